@@ -1,0 +1,117 @@
+#pragma once
+// The four layouts' calculations, and for each the reading of its window's
+// entry texts in the one order that decides which bad text is reported.
+
+#include <string>
+#include <string_view>
+
+#include "panel.h"
+
+namespace lumavek {
+
+// ---- classic: wing in front, tailplane behind ----
+struct TClassicInput {
+    TPanelDims Wing;
+    TPanelDims Tailplane;
+    double WingTailDistance = 0;
+    double StaticMargin = 0;
+};
+struct TClassicResult {
+    double CgPosition = 0;
+    double CgPercent = 0;
+};
+// The window's ten texts, named after its fields.
+struct TClassicTexts {
+    std::string L, B1, B2, Xn, Lvop, B1vop, B2vop, Xnv, Lkv, R;
+};
+TClassicResult ComputeClassic(const TClassicInput& in);
+TClassicInput ClassicInputFromTexts(const TClassicTexts& t, std::string_view decimalSeparator);
+
+// ---- biplane with tailplane ----
+struct TBiplaneInput {
+    TPanelDims UpperWing;
+    TPanelDims LowerWing;
+    TPanelDims Tailplane;
+    double WingTailDistance = 0;
+    double Stagger = 0;
+    double StaticMargin = 0;
+};
+struct TBiplaneResult {
+    double CgPosition = 0;
+    double CgPercent = 0;
+};
+struct TBiplaneTexts {
+    std::string Lh, B1h, B2h, Xh, Ld, B1d, B2d, Xd, Lv, B1v, B2v, Xv, Lkv, S, R;
+};
+TBiplaneResult ComputeBiplane(const TBiplaneInput& in);
+TBiplaneInput BiplaneInputFromTexts(const TBiplaneTexts& t, std::string_view decimalSeparator);
+
+// ---- canard: foreplane ahead of the wing ----
+struct TCanardInput {
+    TPanelDims Wing;
+    TPanelDims Foreplane;
+    double WingForeplaneDistance = 0;
+    double StaticMargin = 0;
+};
+struct TCanardResult {
+    double CgPosition = 0;  // signed: negative ahead of the wing root's leading edge
+    double CgPercent = 0;   // never negative
+};
+struct TCanardTexts {
+    std::string L, B1, B2, X, Lv, B1v, B2v, Xv, Lkv, R;
+};
+TCanardResult ComputeCanard(const TCanardInput& in);
+TCanardInput CanardInputFromTexts(const TCanardTexts& t, std::string_view decimalSeparator);
+
+// ---- flying wing, in two stages with a chart read in between ----
+enum class TWingChart { NoChart, Chart1, Chart2, Chart3 };
+
+struct TChartScale {
+    int RowOffset = 0;
+    int RowsPerUnit = 0;
+};
+
+struct TChartInfo {
+    const char* PictureFile;  // in the images folder
+    TChartScale Scale;
+};
+// Picture and calibration of Chart1..Chart3; NoChart has no entry.
+const TChartInfo& ChartInfo(TWingChart chart);
+
+struct TFlyingWingInput {
+    TPanelDims Wing;
+    double StaticMargin = 0;
+};
+struct TFlyingWingStage1 {
+    TFlyingWingInput Input;
+    double QcOffset = 0;
+    double QcSlope = 0;
+    double SweepDeg = 0;
+    double MacStation = 0;
+    double MacLe = 0;
+    double MacQcShift = 0;
+    double Mac = 0;
+    double AreaDm2 = 0;
+    double AspectRatio = 0;
+    double Taper = 0;
+    TWingChart Chart = TWingChart::NoChart;
+};
+struct TFlyingWingResult {
+    double AcFraction = 0;
+    double AcDistance = 0;
+    double MarginLength = 0;
+    double CgPosition = 0;
+    double CgPercent = 0;
+};
+struct TFlyingWingTexts {
+    std::string L, B1, B2, X, R;
+};
+TFlyingWingStage1 ComputeFlyingWingStage1(const TFlyingWingInput& in);
+TFlyingWingResult ComputeFlyingWingStage2(const TFlyingWingStage1& stage1, double acFraction);
+double ChartValueAtRow(int height, int row, const TChartScale& scale);
+TFlyingWingInput FlyingWingInputFromTexts(const TFlyingWingTexts& t, std::string_view decimalSeparator);
+
+// The x/bSAT taken when the aspect ratio needs no chart.
+inline constexpr double kFinalAcFraction = 0.25;
+
+}  // namespace lumavek

@@ -1,0 +1,4 @@
+#pragma once
+#include "layouts.h"
+#include "numbers.h"
+#include "panel.h"
