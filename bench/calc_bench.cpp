@@ -1,1 +1,69 @@
-int main() {}
+// Results per second of each layout's calculation, from the entry texts to
+// the result texts, as a window runs it for one press of its button.
+#include <benchmark/benchmark.h>
+
+#include "lumavek_calc.h"
+
+using namespace lumavek;
+
+namespace {
+
+constexpr const char* kSep = ",";
+
+void Classic(benchmark::State& state)
+{
+    const TClassicTexts texts{"1500", "250", "150", "50", "500", "150", "100", "30", "800", "10"};
+    for (auto _ : state) {
+        const TClassicResult r = ComputeClassic(ClassicInputFromTexts(texts, kSep));
+        benchmark::DoNotOptimize(NumberToText(r.CgPosition, kSep));
+        benchmark::DoNotOptimize(NumberToText(r.CgPercent, kSep));
+    }
+    state.counters["results/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(Classic);
+
+void Biplane(benchmark::State& state)
+{
+    const TBiplaneTexts texts{"1200", "250", "150", "50", "1000", "220", "140", "40",
+                              "400",  "120", "80",  "30", "650",  "60",  "10"};
+    for (auto _ : state) {
+        const TBiplaneResult r = ComputeBiplane(BiplaneInputFromTexts(texts, kSep));
+        benchmark::DoNotOptimize(NumberToText(r.CgPosition, kSep));
+        benchmark::DoNotOptimize(NumberToText(r.CgPercent, kSep));
+    }
+    state.counters["results/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(Biplane);
+
+void Canard(benchmark::State& state)
+{
+    const TCanardTexts texts{"1500", "250", "150", "50", "500", "100", "80", "10", "600", "10"};
+    for (auto _ : state) {
+        const TCanardResult r = ComputeCanard(CanardInputFromTexts(texts, kSep));
+        benchmark::DoNotOptimize(NumberToText(r.CgPosition, kSep));
+        benchmark::DoNotOptimize(NumberToText(r.CgPercent, kSep));
+    }
+    state.counters["results/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(Canard);
+
+// Both stages with a chart reading in between.
+void FlyingWing(benchmark::State& state)
+{
+    const TFlyingWingTexts texts{"1000", "300", "90", "210", "5"};
+    for (auto _ : state) {
+        const TFlyingWingStage1 s = ComputeFlyingWingStage1(FlyingWingInputFromTexts(texts, kSep));
+        benchmark::DoNotOptimize(NumberToText(s.SweepDeg, kSep));
+        benchmark::DoNotOptimize(NumberToText(s.AspectRatio, kSep));
+        const double reading = ChartValueAtRow(300, 200, ChartInfo(s.Chart).Scale);
+        const TFlyingWingResult r = ComputeFlyingWingStage2(s, reading);
+        benchmark::DoNotOptimize(NumberToText(r.CgPosition, kSep));
+        benchmark::DoNotOptimize(NumberToText(r.CgPercent, kSep));
+    }
+    state.counters["results/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(FlyingWing);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -60,25 +60,32 @@ struct Reader {
 
 // ---------------------------------------------------------------- classic
 
-TClassicResult ComputeClassic(const TClassicInput& in)
+TClassicSteps ComputeClassicSteps(const TClassicInput& in)
 {
     FpScope scope;
+    TClassicSteps s;
     const ClassicPanel W = ClassicPanelGeometry(in.Wing);
     const ClassicPanel T = ClassicPanelGeometry(in.Tailplane);
-    const double wingArea = AreaDm2(in.Wing);
-    const double tailArea = AreaDm2(in.Tailplane);
-    const double tailArm = Store((X(in.WingTailDistance) + T.AcPos - W.AcPos) / 100);
-    const double tailVolume = Store((X(tailArea) * tailArm) / ((X(k001) * W.Mac) * wingArea));
-    const double tailFactor = Store(X(k035) * tailVolume);
-    const double tailShift = Store(X(tailFactor) * W.Mac);
-    const double marginLength = Store((X(k001) * in.StaticMargin) * W.Mac);
-    const double cgRaw = Store((X(W.AcPos) + tailShift) - marginLength);
-    TClassicResult r;
-    r.CgPosition = RoundToDigit(cgRaw, -2);
-    const double q = Store(X(r.CgPosition) / (X(in.Wing.RootChord) / 100));
-    r.CgPercent = RoundToDigit(q, -2);
-    return r;
+    s.WingMacLe = W.MacLe;
+    s.WingMac = W.Mac;
+    s.WingAcPos = W.AcPos;
+    s.TailMacLe = T.MacLe;
+    s.TailAcPos = T.AcPos;
+    s.WingArea = AreaDm2(in.Wing);
+    s.TailArea = AreaDm2(in.Tailplane);
+    s.TailArm = Store((X(in.WingTailDistance) + T.AcPos - W.AcPos) / 100);
+    s.TailVolume = Store((X(s.TailArea) * s.TailArm) / ((X(k001) * W.Mac) * s.WingArea));
+    const double tailFactor = Store(X(k035) * s.TailVolume);
+    s.TailShift = Store(X(tailFactor) * W.Mac);
+    s.MarginLength = Store((X(k001) * in.StaticMargin) * W.Mac);
+    s.CgRaw = Store((X(W.AcPos) + s.TailShift) - s.MarginLength);
+    s.Result.CgPosition = RoundToDigit(s.CgRaw, -2);
+    const double q = Store(X(s.Result.CgPosition) / (X(in.Wing.RootChord) / 100));
+    s.Result.CgPercent = RoundToDigit(q, -2);
+    return s;
 }
+
+TClassicResult ComputeClassic(const TClassicInput& in) { return ComputeClassicSteps(in).Result; }
 
 TClassicInput ClassicInputFromTexts(const TClassicTexts& t, std::string_view sep)
 {
@@ -100,31 +107,37 @@ TClassicInput ClassicInputFromTexts(const TClassicTexts& t, std::string_view sep
 
 // ---------------------------------------------------------------- biplane
 
-TBiplaneResult ComputeBiplane(const TBiplaneInput& in)
+TBiplaneSteps ComputeBiplaneSteps(const TBiplaneInput& in)
 {
     FpScope scope;
-    const TPanelGeometry up = ComputePanelGeometry(in.UpperWing);
-    const TPanelGeometry lo = ComputePanelGeometry(in.LowerWing);
-    const TPanelGeometry tp = ComputePanelGeometry(in.Tailplane);
-    const double upperArea = up.AreaDm2;
-    const double lowerArea = lo.AreaDm2;
-    const double wingArea = Store(X(upperArea) + lowerArea);
-    const double tailArea = tp.AreaDm2;
-    const double equivalentMac =
-        Store((X(up.Mac) * upperArea + X(lo.Mac) * lowerArea) / (X(upperArea) + lowerArea));
+    TBiplaneSteps s;
+    s.Upper = ComputePanelGeometry(in.UpperWing);
+    s.Lower = ComputePanelGeometry(in.LowerWing);
+    s.Tail = ComputePanelGeometry(in.Tailplane);
+    const TPanelGeometry& up = s.Upper;
+    const TPanelGeometry& lo = s.Lower;
+    s.UpperArea = up.AreaDm2;
+    s.LowerArea = lo.AreaDm2;
+    s.WingArea = Store(X(s.UpperArea) + s.LowerArea);
+    s.TailArea = s.Tail.AreaDm2;
+    s.EquivalentMac =
+        Store((X(up.Mac) * s.UpperArea + X(lo.Mac) * s.LowerArea) / (X(s.UpperArea) + s.LowerArea));
     const double leDifference = Store((X(in.Stagger) + lo.MacLe) - up.MacLe);
-    const double staggerShift = Store(X(leDifference) * lowerArea / (X(upperArea) + lowerArea));
-    const double equivalentAc = Store((X(equivalentMac) / 4 + staggerShift) + up.MacLe);
-    const double tailArm = Store(((X(in.WingTailDistance) + tp.AcPos) - equivalentAc) / 100);
-    const double tailVolume = Store((X(tailArea) * tailArm) / ((X(k001) * equivalentMac) * wingArea));
-    const double tailFactor = Store(X(k035) * tailVolume);
-    const double tailShift = Store(X(tailFactor) * equivalentMac);
-    const double marginLength = Store((X(k001) * in.StaticMargin) * equivalentMac);
-    TBiplaneResult r;
-    r.CgPosition = RoundToDigit(Store((X(equivalentAc) + tailShift) - marginLength), -2);
-    r.CgPercent = RoundToDigit(Store(X(r.CgPosition) / (X(in.UpperWing.RootChord) / 100)), -2);
-    return r;
+    s.StaggerShift = Store(X(leDifference) * s.LowerArea / (X(s.UpperArea) + s.LowerArea));
+    s.EquivalentAc = Store((X(s.EquivalentMac) / 4 + s.StaggerShift) + up.MacLe);
+    s.TailArm = Store(((X(in.WingTailDistance) + s.Tail.AcPos) - s.EquivalentAc) / 100);
+    s.TailVolume = Store((X(s.TailArea) * s.TailArm) / ((X(k001) * s.EquivalentMac) * s.WingArea));
+    const double tailFactor = Store(X(k035) * s.TailVolume);
+    s.TailShift = Store(X(tailFactor) * s.EquivalentMac);
+    s.MarginLength = Store((X(k001) * in.StaticMargin) * s.EquivalentMac);
+    s.CgRaw = Store((X(s.EquivalentAc) + s.TailShift) - s.MarginLength);
+    s.Result.CgPosition = RoundToDigit(s.CgRaw, -2);
+    s.Result.CgPercent =
+        RoundToDigit(Store(X(s.Result.CgPosition) / (X(in.UpperWing.RootChord) / 100)), -2);
+    return s;
 }
+
+TBiplaneResult ComputeBiplane(const TBiplaneInput& in) { return ComputeBiplaneSteps(in).Result; }
 
 TBiplaneInput BiplaneInputFromTexts(const TBiplaneTexts& t, std::string_view sep)
 {
@@ -150,30 +163,34 @@ TBiplaneInput BiplaneInputFromTexts(const TBiplaneTexts& t, std::string_view sep
 
 // ---------------------------------------------------------------- canard
 
-TCanardResult ComputeCanard(const TCanardInput& in)
+TCanardSteps ComputeCanardSteps(const TCanardInput& in)
 {
     FpScope scope;
+    TCanardSteps s;
     // The panel model forms AcPos as MacLe + Mac / 4 from the held Mac, which
     // is the same sum as Mac / 4 + MacLe.
-    const TPanelGeometry W = ComputePanelGeometry(in.Wing);
-    const TPanelGeometry F = ComputePanelGeometry(in.Foreplane);
-    const double wingArea = W.AreaDm2;
-    const double foreArea = F.AreaDm2;
-    const double wingAr = AspectRatioOf(in.Wing.Span, wingArea);
-    const double foreAr = AspectRatioOf(in.Foreplane.Span, foreArea);
-    const double arm = Store((X(in.WingForeplaneDistance) + W.AcPos - F.AcPos) / 100);
-    const double volume = Store((X(foreArea) * arm) / ((X(k001) * W.Mac) * wingArea));
-    const double shift =
-        Store((X(wingAr) + 2) * foreAr * volume / ((X(foreAr) + 2) * wingAr) * W.Mac);
-    const double marginLength = Store((X(k001) * in.StaticMargin) * W.Mac);
-    const double cgRaw = Store((X(W.AcPos) - shift) - marginLength);
-    TCanardResult r;
-    r.CgPosition = RoundToDigit(cgRaw, -2);
-    const double q = Store(X(r.CgPosition) / (X(in.Wing.RootChord) / 100));
+    s.WingPanel = ComputePanelGeometry(in.Wing);
+    s.ForeplanePanel = ComputePanelGeometry(in.Foreplane);
+    const TPanelGeometry& W = s.WingPanel;
+    const TPanelGeometry& F = s.ForeplanePanel;
+    s.WingArea = W.AreaDm2;
+    s.ForeplaneArea = F.AreaDm2;
+    s.WingAspectRatio = AspectRatioOf(in.Wing.Span, s.WingArea);
+    s.ForeplaneAspectRatio = AspectRatioOf(in.Foreplane.Span, s.ForeplaneArea);
+    s.ForeplaneArm = Store((X(in.WingForeplaneDistance) + W.AcPos - F.AcPos) / 100);
+    s.ForeplaneVolume = Store((X(s.ForeplaneArea) * s.ForeplaneArm) / ((X(k001) * W.Mac) * s.WingArea));
+    s.ForeplaneShift = Store((X(s.WingAspectRatio) + 2) * s.ForeplaneAspectRatio * s.ForeplaneVolume /
+                             ((X(s.ForeplaneAspectRatio) + 2) * s.WingAspectRatio) * W.Mac);
+    s.MarginLength = Store((X(k001) * in.StaticMargin) * W.Mac);
+    s.CgRaw = Store((X(W.AcPos) - s.ForeplaneShift) - s.MarginLength);
+    s.Result.CgPosition = RoundToDigit(s.CgRaw, -2);
+    const double q = Store(X(s.Result.CgPosition) / (X(in.Wing.RootChord) / 100));
     const double p = RoundToDigit(q, -2);
-    r.CgPercent = p < 0 ? -p : p;
-    return r;
+    s.Result.CgPercent = p < 0 ? -p : p;
+    return s;
 }
+
+TCanardResult ComputeCanard(const TCanardInput& in) { return ComputeCanardSteps(in).Result; }
 
 TCanardInput CanardInputFromTexts(const TCanardTexts& t, std::string_view sep)
 {

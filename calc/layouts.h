@@ -24,6 +24,15 @@ struct TClassicResult {
 struct TClassicTexts {
     std::string L, B1, B2, Xn, Lvop, B1vop, B2vop, Xnv, Lkv, R;
 };
+// Every named quantity of the classic calculation, for checking and display.
+struct TClassicSteps {
+    double WingMacLe = 0, WingMac = 0, WingAcPos = 0;
+    double TailMacLe = 0, TailAcPos = 0;
+    double WingArea = 0, TailArea = 0;
+    double TailArm = 0, TailVolume = 0, TailShift = 0, MarginLength = 0, CgRaw = 0;
+    TClassicResult Result;
+};
+TClassicSteps ComputeClassicSteps(const TClassicInput& in);
 TClassicResult ComputeClassic(const TClassicInput& in);
 TClassicInput ClassicInputFromTexts(const TClassicTexts& t, std::string_view decimalSeparator);
 
@@ -43,6 +52,14 @@ struct TBiplaneResult {
 struct TBiplaneTexts {
     std::string Lh, B1h, B2h, Xh, Ld, B1d, B2d, Xd, Lv, B1v, B2v, Xv, Lkv, S, R;
 };
+struct TBiplaneSteps {
+    TPanelGeometry Upper, Lower, Tail;
+    double UpperArea = 0, LowerArea = 0, WingArea = 0, TailArea = 0;
+    double EquivalentMac = 0, StaggerShift = 0, EquivalentAc = 0;
+    double TailArm = 0, TailVolume = 0, TailShift = 0, MarginLength = 0, CgRaw = 0;
+    TBiplaneResult Result;
+};
+TBiplaneSteps ComputeBiplaneSteps(const TBiplaneInput& in);
 TBiplaneResult ComputeBiplane(const TBiplaneInput& in);
 TBiplaneInput BiplaneInputFromTexts(const TBiplaneTexts& t, std::string_view decimalSeparator);
 
@@ -60,6 +77,14 @@ struct TCanardResult {
 struct TCanardTexts {
     std::string L, B1, B2, X, Lv, B1v, B2v, Xv, Lkv, R;
 };
+struct TCanardSteps {
+    TPanelGeometry WingPanel, ForeplanePanel;
+    double WingArea = 0, ForeplaneArea = 0;
+    double WingAspectRatio = 0, ForeplaneAspectRatio = 0;
+    double ForeplaneArm = 0, ForeplaneVolume = 0, ForeplaneShift = 0, MarginLength = 0, CgRaw = 0;
+    TCanardResult Result;
+};
+TCanardSteps ComputeCanardSteps(const TCanardInput& in);
 TCanardResult ComputeCanard(const TCanardInput& in);
 TCanardInput CanardInputFromTexts(const TCanardTexts& t, std::string_view decimalSeparator);
 
