@@ -184,6 +184,33 @@ private slots:
         QVERIFY(errors_->Messages().isEmpty());
     }
 
+    // From the chooser to the result and back.
+    void userComputesTheClassicExample()
+    {
+        ui::TForm1 w;
+        folder_->Use();
+        ShowAndActivate(&w);
+        MoveOver(w.Image4);
+        QString position, percent, picture;
+        QVERIFY(WhileOpen<ui::TFormKlas>(w.Image4, [&](ui::TFormKlas& k) {
+            for (const QString text : {"1500", "250", "150", "50", "500", "150", "100", "30", "800", "10"}) {
+                Type(text);
+                PressTab();
+            }
+            QTest::mouseClick(k.Button1, Qt::LeftButton);
+            position = k.EditT->text();
+            percent = k.EditProc->text();
+            picture = QFileInfo(k.Image1->Source()).fileName();
+            QTest::mouseClick(k.Button2, Qt::LeftButton);
+        }));
+        QCOMPARE(position, QStringLiteral("109,81"));
+        QCOMPARE(percent, QStringLiteral("43,92"));
+        QCOMPARE(picture, QStringLiteral("klasika11.gif"));
+        QVERIFY(w.isEnabled() && w.isVisible());
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(errors_->Messages().isEmpty());
+    }
+
     void otherTilesOpenNothingYet()
     {
         ui::TForm1 w;

@@ -112,6 +112,25 @@ private slots:
         }
     }
 
+    void fontsAndColours()
+    {
+        ui::TFormKlas w;
+        QCOMPARE(w.font(), ui::UiFont(8));
+        QCOMPARE(w.Button1->font(), ui::UiFont(8, true, true));
+        QCOMPARE(w.Button2->font(), ui::UiFont(10, true));
+        QCOMPARE(w.Button4->font(), ui::UiFont(8));
+        const auto* result = w.findChild<QGroupBox*>("GroupBox12");
+        QVERIFY(result->autoFillBackground());
+        QCOMPARE(result->palette().color(QPalette::Window), QColor(171, 175, 175));
+        QCOMPARE(result->palette().color(QPalette::WindowText), QColor(Qt::red));
+        for (const char* inner : {"GroupBox13", "GroupBox14"}) {
+            const auto* box = w.findChild<QGroupBox*>(inner);
+            QCOMPARE(box->palette().color(QPalette::Window), QColor(171, 175, 175));
+            QCOMPARE(box->palette().color(QPalette::WindowText), w.palette().color(QPalette::WindowText));
+        }
+        QCOMPARE(w.EditT->palette().color(QPalette::Base), w.palette().color(QPalette::Base));
+    }
+
     void everyTextFitsItsControl()
     {
         ui::TFormKlas w;
