@@ -189,7 +189,9 @@ QStringList ClippedTexts(QWidget* root)
 
 int RunUiTest(int argc, char** argv, QObject* test)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless told otherwise (xvfb-run with QT_QPA_PLATFORM=xcb
+    // runs the same tests on a real X server).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ui::Application app(argc, argv);
     // The examples are written with a decimal comma; Qt's own locale data
     // gives it without any locale installed on the machine.
