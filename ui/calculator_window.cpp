@@ -67,6 +67,14 @@ QLineEdit* CalculatorWindow::AddEntryField(QWidget* parent, const QString& name,
     return field;
 }
 
+QLineEdit* CalculatorWindow::AddEntryGroup(QWidget* parent, const EntryGroup& entry)
+{
+    QGroupBox* box = AddGroupBox(parent, entry.GroupName, entry.Caption, entry.Group);
+    QLineEdit* field = AddEntryField(box, entry.FieldName, entry.Field, entry.Kind, entry.Tag, entry.Picture);
+    AddLabel(box, entry.UnitName, entry.Unit, entry.UnitPosition, entry.UnitWidth);
+    return field;
+}
+
 QLineEdit* CalculatorWindow::AddResultField(QWidget* parent, const QString& name,
                                             const QRect& geometry, int tag)
 {

@@ -30,6 +30,22 @@ namespace lumavek::ui {
 // Colour of the result group boxes: red 171, green 175, blue 175.
 inline const QColor kResultGroupColour{171, 175, 175};
 
+// One entry field in a group box of its own, with its unit label.
+struct EntryGroup {
+    QString GroupName;     // "GroupBox2"
+    QString Caption;       // "Rozpětí křídla"
+    QRect Group;           // in the parent
+    QString FieldName;     // "EditL"
+    QRect Field;           // in the group box
+    FieldKind Kind = FieldKind::Number;
+    int Tag = 1;
+    QString Picture;       // shown when the field receives the focus
+    QString UnitName;      // "Label1"
+    QString Unit;          // "mm"
+    QPoint UnitPosition;   // in the group box
+    int UnitWidth = 0;     // 0: as wide as its text
+};
+
 class CalculatorWindow : public QDialog {
     Q_OBJECT
 public:
@@ -59,6 +75,8 @@ protected:
     // An entry field: key filter of its kind, and on focus its picture.
     QLineEdit* AddEntryField(QWidget* parent, const QString& name, const QRect& geometry,
                              FieldKind kind, int tag, const QString& pictureFile);
+    // A group box holding an entry field and its unit label; returns the field.
+    QLineEdit* AddEntryGroup(QWidget* parent, const EntryGroup& entry);
     // A result field: editable, no filter, no picture.
     QLineEdit* AddResultField(QWidget* parent, const QString& name, const QRect& geometry, int tag);
     // A push button that is never the default button; its handler runs guarded.

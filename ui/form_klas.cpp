@@ -10,31 +10,25 @@
 namespace lumavek::ui {
 namespace {
 
-struct EntrySpec {
-    QLineEdit* TFormKlas::*Field;
-    const char* Name;
-    const char* Group;
-    const char* Caption;
-    QPoint GroupPosition;
-    FieldKind Kind;
-    const char* Unit;
-    const char* UnitLabel;
-    const char* Picture;
+// The entry fields in display order, which is the tab order: group box,
+// caption, position in "Vstupní hodnoty", field, class, picture, unit label.
+struct EntryRow {
+    QLineEdit* TFormKlas::*Member;
+    EntryGroup Entry;
 };
 
-// In display order, which is the tab order.
-const EntrySpec kEntries[] = {
-    {&TFormKlas::EditL, "EditL", "GroupBox2", "Rozpětí křídla", {5, 18}, FieldKind::Number, "mm", "Label1", "klasika01.gif"},
-    {&TFormKlas::EditB1, "EditB1", "GroupBox3", "Hloubka křídla u kořene", {5, 58}, FieldKind::Number, "mm", "Label2", "klasika02.gif"},
-    {&TFormKlas::EditB2, "EditB2", "GroupBox4", "Hloubka křídla na konci", {5, 98}, FieldKind::Number, "mm", "Label3", "klasika03.gif"},
-    {&TFormKlas::EditXn, "EditXn", "GroupBox5", "Úkos náběžné hrany", {5, 138}, FieldKind::SignedNumber, "mm", "Label4", "klasika04.gif"},
-    {&TFormKlas::EditLvop, "EditLvop", "GroupBox6", "Rozpětí VOP", {138, 18}, FieldKind::Number, "mm", "Label5", "klasika05.gif"},
-    {&TFormKlas::EditB1vop, "EditB1vop", "GroupBox7", "Hloubka VOP u kořene", {138, 58}, FieldKind::Number, "mm", "Label6", "klasika06.gif"},
-    {&TFormKlas::EditB2vop, "EditB2vop", "GroupBox8", "Hloubka VOP na konci", {138, 98}, FieldKind::Number, "mm", "Label7", "klasika07.gif"},
-    {&TFormKlas::EditXnv, "EditXnv", "GroupBox9", "Úkos náběžné hrany", {138, 138}, FieldKind::SignedNumber, "mm", "Label8", "klasika08.gif"},
-    {&TFormKlas::EditLkv, "EditLkv", "GroupBox10", "Vzdálenost křídlo-VOP", {5, 178}, FieldKind::Number, "mm", "Label9", "klasika09.gif"},
-    {&TFormKlas::EditR, "EditR", "GroupBox11", "Těžištní rezerva", {138, 178}, FieldKind::Number, "%bSAT", "Label10", "klasika10.gif"},
-};
+EntryGroup Row(const char* group, const char* caption, QPoint at, const char* field, FieldKind kind,
+               const char* picture, const char* unitName, const char* unit = "mm")
+{
+    const bool bottomRow = at.y() == 178;
+    const bool wideUnit = QLatin1String(unit) == QLatin1String("%bSAT");
+    return EntryGroup{group, QString::fromUtf8(caption), QRect(at, QSize(130, 40)), field,
+                      QRect(8, 14, 73, 21), kind, 1, picture, unitName, unit,
+                      QPoint(bottomRow ? 85 : 88, 18), wideUnit ? 35 : 0};
+}
+
+const FieldKind kNumber = FieldKind::Number;
+const FieldKind kSigned = FieldKind::SignedNumber;
 
 std::string Utf8(const QLineEdit* field) { return field->text().toStdString(); }
 
@@ -49,14 +43,19 @@ TFormKlas::TFormKlas(QWidget* parent)
                             EmbeddedPicture(QStringLiteral("sketch_classic.gif")));
 
     QGroupBox* input = AddGroupBox(this, "GroupBox1", "Vstupní hodnoty", QRect(5, 5, 273, 228));
-    for (const EntrySpec& e : kEntries) {
-        QGroupBox* box = AddGroupBox(input, e.Group, QString::fromUtf8(e.Caption),
-                                     QRect(e.GroupPosition, QSize(130, 40)));
-        this->*e.Field = AddEntryField(box, e.Name, QRect(8, 14, 73, 21), e.Kind, 1, e.Picture);
-        const bool bottomRow = e.GroupPosition.y() == 178;
-        const bool margin = QLatin1String(e.Unit) == QLatin1String("%bSAT");
-        AddLabel(box, e.UnitLabel, e.Unit, QPoint(bottomRow ? 85 : 88, 18), margin ? 35 : 0);
-    }
+    const EntryRow rows[] = {
+        {&TFormKlas::EditL, Row("GroupBox2", "Rozpětí křídla", {5, 18}, "EditL", kNumber, "klasika01.gif", "Label1")},
+        {&TFormKlas::EditB1, Row("GroupBox3", "Hloubka křídla u kořene", {5, 58}, "EditB1", kNumber, "klasika02.gif", "Label2")},
+        {&TFormKlas::EditB2, Row("GroupBox4", "Hloubka křídla na konci", {5, 98}, "EditB2", kNumber, "klasika03.gif", "Label3")},
+        {&TFormKlas::EditXn, Row("GroupBox5", "Úkos náběžné hrany", {5, 138}, "EditXn", kSigned, "klasika04.gif", "Label4")},
+        {&TFormKlas::EditLvop, Row("GroupBox6", "Rozpětí VOP", {138, 18}, "EditLvop", kNumber, "klasika05.gif", "Label5")},
+        {&TFormKlas::EditB1vop, Row("GroupBox7", "Hloubka VOP u kořene", {138, 58}, "EditB1vop", kNumber, "klasika06.gif", "Label6")},
+        {&TFormKlas::EditB2vop, Row("GroupBox8", "Hloubka VOP na konci", {138, 98}, "EditB2vop", kNumber, "klasika07.gif", "Label7")},
+        {&TFormKlas::EditXnv, Row("GroupBox9", "Úkos náběžné hrany", {138, 138}, "EditXnv", kSigned, "klasika08.gif", "Label8")},
+        {&TFormKlas::EditLkv, Row("GroupBox10", "Vzdálenost křídlo-VOP", {5, 178}, "EditLkv", kNumber, "klasika09.gif", "Label9")},
+        {&TFormKlas::EditR, Row("GroupBox11", "Těžištní rezerva", {138, 178}, "EditR", kNumber, "klasika10.gif", "Label10", "%bSAT")},
+    };
+    for (const EntryRow& row : rows) this->*row.Member = AddEntryGroup(input, row.Entry);
 
     QGroupBox* result = AddGroupBox(this, "GroupBox12", "Výsledek", QRect(5, 245, 273, 88));
     QGroupBox* percent = AddGroupBox(result, "GroupBox14", "Lumavek leží na těžnici v", QRect(5, 18, 130, 60));

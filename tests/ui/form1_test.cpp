@@ -44,8 +44,7 @@ bool WhileOpen(QWidget* clicked, const std::function<void(Window&)>& inspect)
     QTimer::singleShot(0, [&] {
         auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
         if (!window) return;
-        seen = true;
-        QTest::qWaitForWindowActive(window);
+        seen = QTest::qWaitForWindowActive(window);
         QCoreApplication::processEvents();
         inspect(*window);
         window->close();
