@@ -1,5 +1,19 @@
 #!/usr/bin/env bash
+# Builds (installing what is missing) and starts Lumavek from the ready
+# folder, laid out as installed: build/ready/4/Lumavek beside its images/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+build=${LUMAVEK_BUILD_DIR:-$root/build}
 bash "$root/scripts/build.sh"
-echo "Built. The windows are not there yet."
+
+app="$build/ready/4/Lumavek"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != "offscreen" ]; then
+  cat >&2 <<MSG
+Built $app, but there is no display to show its window on
+(neither DISPLAY nor WAYLAND_DISPLAY is set). Either
+  - run this from a desktop session, or log in with "ssh -X" to forward the window, or
+  - start it on a virtual display:  xvfb-run -a bash scripts/run.sh
+MSG
+  exit 2
+fi
+exec "$app" "$@"

@@ -1,0 +1,235 @@
+// The chooser: its tiles and highlight, and opening the classic window.
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "form1.h"
+#include "form_klas.h"
+#include "platform.h"
+#include "ui_test_support.h"
+
+using namespace lumavek;
+using namespace lumavek::test;
+
+namespace {
+
+QList<QColor> Fills(const ui::TForm1& w)
+{
+    return {w.Shape1->BrushColor(), w.Shape2->BrushColor(), w.Shape3->BrushColor(),
+            w.Shape4->BrushColor()};
+}
+
+void MoveOver(QWidget* image)
+{
+    QTest::mouseMove(image, image->rect().center());
+    // mouseMove on offscreen may not reach a widget with mouse tracking;
+    // send the move as the platform would.
+    QMouseEvent move(QEvent::MouseMove, QPointF(image->rect().center()),
+                     image->mapToGlobal(QPointF(image->rect().center())), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(image, &move);
+}
+
+// Runs inspect on the modal window a click opens, then closes it.
+template <class Window>
+bool WhileOpen(QWidget* clicked, const std::function<void(Window&)>& inspect)
+{
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
+        if (!window) return;
+        seen = QTest::qWaitForWindowActive(window);
+        QCoreApplication::processEvents();
+        inspect(*window);
+        window->close();
+    });
+    QTest::mouseClick(clicked, Qt::LeftButton);
+    return seen;
+}
+
+}  // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<FixtureFolder> folder_;
+    std::unique_ptr<ErrorRecorder> errors_;
+
+private slots:
+    void init()
+    {
+        errors_ = std::make_unique<ErrorRecorder>();
+        folder_ = std::make_unique<FixtureFolder>();
+        folder_->AddPictures();
+    }
+    void cleanup()
+    {
+        errors_.reset();
+        folder_.reset();
+        QVERIFY2(TheWatchdog().TakeTripped().isEmpty(), "a modal window was left open");
+    }
+
+    void layoutAndCaptions()
+    {
+        ui::TForm1 w;
+        QCOMPARE(w.size(), QSize(359, 311));
+        QCOMPARE(w.minimumSize(), w.maximumSize());
+        QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(w.GroupBox1->title(), QStringLiteral("Vyber požadovaný typ modelu "));
+        QCOMPARE(w.GroupBox1->geometry(), QRect(8, 8, 345, 265));
+        QCOMPARE(w.Button1->geometry(), QRect(144, 280, 75, 25));
+        QCOMPARE(w.Button1->text(), QStringLiteral("Konec"));
+        const QList<QPoint> frames = {{8, 24}, {176, 24}, {8, 144}, {176, 144}};
+        const QList<ui::Shape*> shapes = {w.Shape1, w.Shape2, w.Shape3, w.Shape4};
+        const QList<ui::PictureArea*> images = {w.Image1, w.Image2, w.Image3, w.Image4};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(shapes[i]->geometry(), QRect(frames[i], QSize(160, 112)));
+            QCOMPARE(images[i]->geometry(), QRect(frames[i] + QPoint(3, 3), QSize(154, 106)));
+            QCOMPARE(images[i]->Picture().size(), QSize(154, 106));
+            QCOMPARE(ui::Tag(images[i]), i + 1);
+        }
+        QCOMPARE(Fills(w), (QList<QColor>{Qt::red, Qt::white, Qt::white, Qt::white}));
+        const QStringList clipped = ClippedTexts(&w);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
+    }
+
+    void showingSetsTheTitles()
+    {
+        ui::SetApplicationTitle(QStringLiteral("something else"));
+        ui::TForm1 w;
+        w.setWindowTitle(QString());
+        ShowAndActivate(&w);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Lumavek 1.0"));
+        QCOMPARE(ui::ApplicationTitle(), QStringLiteral("Lumavek 1.0"));
+    }
+
+    void creatingRecordsTheProgramsFolder()
+    {
+        ui::SetAppFolder(QStringLiteral("/elsewhere"));
+        ui::TForm1 w;
+        QCOMPARE(ui::AppFolder(), ui::ExecutableFolder());
+    }
+
+    // Start-up builds only the chooser.
+    void noCalculatorWindowAhead()
+    {
+        ui::TForm1 w;
+        ShowAndActivate(&w);
+        QVERIFY(w.findChildren<QDialog*>().isEmpty());
+        for (QWidget* top : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<QDialog*>(top) || !top->isVisible());
+    }
+
+    void highlightFollowsTheMouse_data()
+    {
+        QTest::addColumn<QList<int>>("path");    // the pictures crossed, by Tag
+        QTest::addColumn<int>("red");           // the frame left red
+        QTest::newRow("canard to classic") << QList<int>{1, 4} << 4;
+        QTest::newRow("over all of them") << QList<int>{1, 2, 3, 4, 3} << 3;
+        QTest::newRow("biplane only") << QList<int>{2} << 2;
+        QTest::newRow("nothing crossed") << QList<int>{} << 1;
+    }
+    void highlightFollowsTheMouse()
+    {
+        QFETCH(QList<int>, path);
+        QFETCH(int, red);
+        ui::TForm1 w;
+        ShowAndActivate(&w);
+        const QList<ui::PictureArea*> images = {w.Image1, w.Image2, w.Image3, w.Image4};
+        for (int tag : path) MoveOver(images[tag - 1]);
+        // Leaving the pictures keeps the highlight.
+        MoveOver(w.Button1);
+        QList<QColor> expected(4, Qt::white);
+        expected[red - 1] = Qt::red;
+        QCOMPARE(Fills(w), expected);
+    }
+
+    void otherTagsChangeNothing()
+    {
+        ui::TForm1 w;
+        ui::SetTag(w.Image2, 7);
+        MoveOver(w.Image2);
+        QCOMPARE(Fills(w), (QList<QColor>{Qt::red, Qt::white, Qt::white, Qt::white}));
+    }
+
+    void classicTileOpensAFreshWindowEachTime()
+    {
+        ui::TForm1 w;
+        folder_->Use();
+        ShowAndActivate(&w);
+        bool firstEmpty = false;
+        QVERIFY(WhileOpen<ui::TFormKlas>(w.Image4, [&](ui::TFormKlas& k) {
+            firstEmpty = k.EditL->text().isEmpty();
+            QCOMPARE(QApplication::focusWidget(), k.EditL);
+            QTest::keyClicks(k.EditL, QStringLiteral("1500"));
+            k.EditT->setText(QStringLiteral("1"));
+            QVERIFY(!w.isEnabled() || QApplication::activeModalWidget() == &k);
+        }));
+        QVERIFY(firstEmpty);
+        QStringList texts;
+        QVERIFY(WhileOpen<ui::TFormKlas>(w.Image4, [&](ui::TFormKlas& k) {
+            for (QLineEdit* field : k.findChildren<QLineEdit*>()) texts << field->text();
+            QCOMPARE(QFileInfo(k.Image1->Source()).fileName(), QStringLiteral("klasika01.gif"));
+        }));
+        QCOMPARE(texts, QStringList(12, QString()));
+        // The window is freed when it closes.
+        QVERIFY(w.findChildren<ui::TFormKlas*>().isEmpty());
+        QVERIFY(errors_->Messages().isEmpty());
+    }
+
+    // From the chooser to the result and back.
+    void userComputesTheClassicExample()
+    {
+        ui::TForm1 w;
+        folder_->Use();
+        ShowAndActivate(&w);
+        MoveOver(w.Image4);
+        QString position, percent, picture;
+        QVERIFY(WhileOpen<ui::TFormKlas>(w.Image4, [&](ui::TFormKlas& k) {
+            for (const QString text : {"1500", "250", "150", "50", "500", "150", "100", "30", "800", "10"}) {
+                Type(text);
+                PressTab();
+            }
+            QTest::mouseClick(k.Button1, Qt::LeftButton);
+            position = k.EditT->text();
+            percent = k.EditProc->text();
+            picture = QFileInfo(k.Image1->Source()).fileName();
+            QTest::mouseClick(k.Button2, Qt::LeftButton);
+        }));
+        QCOMPARE(position, QStringLiteral("109,81"));
+        QCOMPARE(percent, QStringLiteral("43,92"));
+        QCOMPARE(picture, QStringLiteral("klasika11.gif"));
+        QVERIFY(w.isEnabled() && w.isVisible());
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(errors_->Messages().isEmpty());
+    }
+
+    void otherTilesOpenNothingYet()
+    {
+        ui::TForm1 w;
+        ShowAndActivate(&w);
+        for (QWidget* image : {static_cast<QWidget*>(w.Image1), static_cast<QWidget*>(w.Image2),
+                               static_cast<QWidget*>(w.Image3)}) {
+            QTest::mouseClick(image, Qt::LeftButton);
+            QVERIFY(!QApplication::activeModalWidget());
+        }
+    }
+
+    void konecClosesTheChooser()
+    {
+        ui::TForm1 w;
+        ShowAndActivate(&w);
+        MoveOver(w.Image3);
+        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        QVERIFY(!w.isVisible());
+    }
+};
+
+LUMAVEK_UI_TEST_MAIN(Form1Test)
+#include "form1_test.moc"

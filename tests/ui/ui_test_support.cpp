@@ -1,0 +1,203 @@
+#include "ui_test_support.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTest>
+
+namespace lumavek::test {
+
+ErrorRecorder::ErrorRecorder()
+{
+    previous_ = ui::SetErrorInterceptor([this](const QString& message) { messages_.append(message); });
+}
+
+ErrorRecorder::~ErrorRecorder() { ui::SetErrorInterceptor(std::move(previous_)); }
+
+Watchdog::Watchdog(int graceMs) : graceMs_(graceMs)
+{
+    timer_.setInterval(100);
+    connect(&timer_, &QTimer::timeout, this, [this] { Check(); });
+    timer_.start();
+}
+
+void Watchdog::Check()
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    QHash<QWidget*, QDateTime> stillOpen;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(widget);
+        if (!dialog || !dialog->isVisible()) continue;
+        const QDateTime since = seen_.value(dialog, now);
+        // An error box is never expected: the tests record reports instead.
+        const bool box = !boxesExpected_ && qobject_cast<QMessageBox*>(dialog) != nullptr;
+        if (box || since.msecsTo(now) > graceMs_) {
+            tripped_.append(QStringLiteral("%1 \"%2\" %3")
+                                .arg(QString::fromLatin1(dialog->metaObject()->className()),
+                                     dialog->windowTitle(),
+                                     box ? static_cast<QMessageBox*>(dialog)->text() : QString()));
+            dialog->reject();
+            continue;
+        }
+        stillOpen.insert(dialog, since);
+    }
+    seen_ = stillOpen;
+}
+
+QStringList Watchdog::TakeTripped() { return std::exchange(tripped_, {}); }
+
+Watchdog& TheWatchdog()
+{
+    static Watchdog* watchdog = new Watchdog;
+    return *watchdog;
+}
+
+QString BuiltImagesFolder() { return QStringLiteral(LUMAVEK_TEST_IMAGES_DIR); }
+
+FixtureFolder::FixtureFolder() { QDir(dir_.path()).mkpath(QStringLiteral("images")); }
+
+QString FixtureFolder::Path() const { return QDir::toNativeSeparators(dir_.path()) + QDir::separator(); }
+
+QString FixtureFolder::ImagesPath() const { return Path() + QStringLiteral("images") + QDir::separator(); }
+
+void FixtureFolder::AddPictures(const QStringList& names)
+{
+    const QDir built(BuiltImagesFolder());
+    for (const QString& file : built.entryList(names, QDir::Files)) {
+        QFile::remove(ImagesPath() + file);
+        QFile::copy(built.filePath(file), ImagesPath() + file);
+    }
+}
+
+void FixtureFolder::RemovePicture(const QString& name) { QFile::remove(ImagesPath() + name); }
+
+void FixtureFolder::WriteFile(const QString& name, const QByteArray& contents)
+{
+    QFile file(ImagesPath() + name);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(contents);
+}
+
+void FixtureFolder::Use() const { ui::SetAppFolder(Path()); }
+
+bool ShowAndActivate(QWidget* window)
+{
+    window->show();
+    window->activateWindow();
+    const bool active = QTest::qWaitForWindowActive(window);
+    QCoreApplication::processEvents();
+    return active;
+}
+
+void Type(const QString& text)
+{
+    for (const QChar c : text) {
+        QWidget* target = QApplication::focusWidget();
+        if (!target) return;
+        QTest::keyClick(target, c.toLatin1());
+    }
+}
+
+void TypeInto(QLineEdit* field, const QString& text)
+{
+    field->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    QTest::keyClicks(field, text);
+}
+
+void PressTab()
+{
+    if (QWidget* target = QApplication::focusWidget()) QTest::keyClick(target, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+}
+
+namespace {
+
+QString Describe(const QWidget* widget, const QString& text, const QString& why)
+{
+    return QStringLiteral("%1 \"%2\": %3").arg(widget->objectName(), text, why);
+}
+
+bool FontShows(const QFontMetrics& metrics, const QString& text)
+{
+    for (const QChar c : text)
+        if (!c.isSpace() && !metrics.inFont(c)) return false;
+    return true;
+}
+
+}  // namespace
+
+QStringList ClippedTexts(QWidget* root)
+{
+    QStringList problems;
+    for (QLabel* label : root->findChildren<QLabel*>()) {
+        const QString text = label->text();
+        if (text.isEmpty()) continue;
+        const QFontMetrics metrics(label->font());
+        const int needed = metrics.horizontalAdvance(text);
+        if (needed > label->width())
+            problems << Describe(label, text, QStringLiteral("needs %1, has %2").arg(needed).arg(label->width()));
+        if (label->parentWidget() && label->x() + needed > label->parentWidget()->width())
+            problems << Describe(label, text, QStringLiteral("runs out of its parent"));
+        if (metrics.height() > label->height())
+            problems << Describe(label, text, QStringLiteral("too low"));
+        if (!FontShows(metrics, text)) problems << Describe(label, text, QStringLiteral("missing glyphs"));
+    }
+    for (QGroupBox* box : root->findChildren<QGroupBox*>()) {
+        const QString text = box->title();
+        if (text.isEmpty()) continue;
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = text;
+        option.textAlignment = box->alignment();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        option.lineWidth = 1;
+        const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                         QStyle::SC_GroupBoxLabel, box);
+        const QFontMetrics metrics(box->font());
+        const int needed = metrics.horizontalAdvance(text.trimmed());
+        if (title.left() + needed > box->width() - 2)
+            problems << Describe(box, text, QStringLiteral("needs %1 from %2, box is %3")
+                                                .arg(needed).arg(title.left()).arg(box->width()));
+        if (!FontShows(metrics, text)) problems << Describe(box, text, QStringLiteral("missing glyphs"));
+    }
+    for (QPushButton* button : root->findChildren<QPushButton*>()) {
+        const QString text = button->text();
+        if (text.isEmpty()) continue;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = text;
+        const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QFontMetrics metrics(button->font());
+        const int needed = metrics.horizontalAdvance(text);
+        if (needed > contents.width())
+            problems << Describe(button, text, QStringLiteral("needs %1, has %2").arg(needed).arg(contents.width()));
+        if (!FontShows(metrics, text)) problems << Describe(button, text, QStringLiteral("missing glyphs"));
+    }
+    return problems;
+}
+
+int RunUiTest(int argc, char** argv, QObject* test)
+{
+    // Offscreen unless told otherwise (xvfb-run with QT_QPA_PLATFORM=xcb
+    // runs the same tests on a real X server).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    ui::Application app(argc, argv);
+    // The examples are written with a decimal comma; Qt's own locale data
+    // gives it without any locale installed on the machine.
+    QLocale::setDefault(QLocale(QStringLiteral("cs_CZ")));
+    TheWatchdog();
+    return QTest::qExec(test, argc, argv);
+}
+
+}  // namespace lumavek::test

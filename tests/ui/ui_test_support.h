@@ -1,0 +1,102 @@
+#pragma once
+// What the window tests share: the application object they run in, the
+// recorder that takes error reports instead of boxes, the watchdog that
+// keeps a stray modal window from hanging the run, a fixture program
+// folder, typing helpers and the check that every text fits its control.
+
+#include <QDateTime>
+#include <QHash>
+#include <QLineEdit>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+
+#include "platform.h"
+
+namespace lumavek::test {
+
+// Records every reported failure while it lives.
+class ErrorRecorder {
+public:
+    ErrorRecorder();
+    ~ErrorRecorder();
+    ErrorRecorder(const ErrorRecorder&) = delete;
+    ErrorRecorder& operator=(const ErrorRecorder&) = delete;
+    const QStringList& Messages() const { return messages_; }
+    void Clear() { messages_.clear(); }
+
+private:
+    QStringList messages_;
+    ui::ErrorInterceptor previous_;
+};
+
+// Closes any modal window that stays open longer than it should and
+// remembers it, so that the test fails instead of waiting for ever.
+class Watchdog : public QObject {
+public:
+    explicit Watchdog(int graceMs = 5000);
+    // Names of the windows closed since the last call; clears the list.
+    QStringList TakeTripped();
+    // A test that shows a real message box on purpose says so meanwhile.
+    void ExpectBoxes(bool expected) { boxesExpected_ = expected; }
+
+private:
+    void Check();
+    QTimer timer_;
+    int graceMs_;
+    bool boxesExpected_ = false;
+    QHash<QWidget*, QDateTime> seen_;
+    QStringList tripped_;
+};
+Watchdog& TheWatchdog();
+
+// A program folder for the windows: its images/ holds copies of the built
+// pictures that are asked for (all when none are named).
+class FixtureFolder {
+public:
+    FixtureFolder();
+    bool IsValid() const { return dir_.isValid(); }
+    QString Path() const;  // with a trailing separator
+    QString ImagesPath() const;
+    // Copies built pictures into images/ ("*" for all of them).
+    void AddPictures(const QStringList& names = {QStringLiteral("*")});
+    void RemovePicture(const QString& name);
+    void WriteFile(const QString& name, const QByteArray& contents);
+    // Makes this the AppFolder of the windows.
+    void Use() const;
+
+private:
+    QTemporaryDir dir_;
+};
+
+// The folder the build writes the pictures into.
+QString BuiltImagesFolder();
+
+// Shows a window and waits until it is active and has handled its focus.
+bool ShowAndActivate(QWidget* window);
+// Types text character by character into the widget that has the focus.
+void Type(const QString& text);
+// Types text into one field after giving it the focus.
+void TypeInto(QLineEdit* field, const QString& text);
+void PressTab();
+
+// Every label, group-box title and button text under root whose text does
+// not fit its control (or leaves its parent), or that the font cannot show.
+QStringList ClippedTexts(QWidget* root);
+
+// Runs the test object inside the program's own application object, with a
+// Czech number format (decimal comma) as the default locale.
+int RunUiTest(int argc, char** argv, QObject* test);
+
+}  // namespace lumavek::test
+
+#define LUMAVEK_UI_TEST_MAIN(TestClass)                               \
+    int main(int argc, char** argv)                                   \
+    {                                                                 \
+        TestClass test;                                               \
+        return lumavek::test::RunUiTest(argc, argv, &test);           \
+    }

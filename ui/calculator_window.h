@@ -1,0 +1,110 @@
+#pragma once
+// The base of the calculator windows: a fixed-size modal window at its
+// designed position, built from group boxes holding an entry field and its
+// unit label, with a picture area that shows the focused field's picture,
+// a reset over the Tagged text fields, and no default or cancel button.
+
+#include <QDialog>
+#include <QFont>
+#include <QImage>
+#include <QList>
+#include <QPointer>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <initializer_list>
+
+#include "key_filter.h"
+#include "platform.h"
+#include "widgets.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace lumavek::ui {
+
+// Colour of the result group boxes: red 171, green 175, blue 175.
+inline const QColor kResultGroupColour{171, 175, 175};
+
+// One entry field in a group box of its own, with its unit label.
+struct EntryGroup {
+    QString GroupName;     // "GroupBox2"
+    QString Caption;       // "Rozpětí křídla"
+    QRect Group;           // in the parent
+    QString FieldName;     // "EditL"
+    QRect Field;           // in the group box
+    FieldKind Kind = FieldKind::Number;
+    int Tag = 1;
+    QString Picture;       // shown when the field receives the focus
+    QString UnitName;      // "Label1"
+    QString Unit;          // "mm"
+    QPoint UnitPosition;   // in the group box
+    int UnitWidth = 0;     // 0: as wide as its text
+};
+
+class CalculatorWindow : public QDialog {
+    Q_OBJECT
+public:
+    // clientSize is fixed; position is the designed place of the window's
+    // top-left corner on the screen.
+    CalculatorWindow(QWidget* parent, const QString& caption, QSize clientSize, QPoint position);
+
+    // The picture area (Image1) and its frame (Shape1); null in a window
+    // that draws its pictures itself.
+    PictureArea* Picture() const { return picture_; }
+
+    // The entry field's picture file, its class, and the fields in creation order.
+    QString FieldPicture(const QLineEdit* field) const;
+    QList<QLineEdit*> EntryFields() const;
+
+    // "Vynulovat": empties every single-line text field of the window with a
+    // Tag above 0; the picture, the focus and all else stay.
+    void ResetFields();
+
+protected:
+    // ---- building the window ----
+    QGroupBox* AddGroupBox(QWidget* parent, const QString& name, const QString& caption,
+                           const QRect& geometry);
+    // A label; width 0 sizes it to its text, as an auto-sized label.
+    QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, QPoint position,
+                     int width = 0, const QFont& font = QFont());
+    // An entry field: key filter of its kind, and on focus its picture.
+    QLineEdit* AddEntryField(QWidget* parent, const QString& name, const QRect& geometry,
+                             FieldKind kind, int tag, const QString& pictureFile);
+    // A group box holding an entry field and its unit label; returns the field.
+    QLineEdit* AddEntryGroup(QWidget* parent, const EntryGroup& entry);
+    // A result field: editable, no filter, no picture.
+    QLineEdit* AddResultField(QWidget* parent, const QString& name, const QRect& geometry, int tag);
+    // A push button that is never the default button; its handler runs guarded.
+    QPushButton* AddButton(const QString& name, const QString& caption, const QRect& geometry,
+                           const QFont& font, std::function<void()> onClick);
+    // Shape1 at framePosition, 2 pixels larger on each side than Image1,
+    // which shows the built-in picture.
+    PictureArea* AddPictureArea(QPoint framePosition, QSize pictureSize, const QImage& builtIn);
+    // Colours a result group: its own background and caption colour; inner
+    // group boxes take the background but keep the window-text colour.
+    void ColourResultGroup(QGroupBox* outer, std::initializer_list<QGroupBox*> inner,
+                           const QColor& captionColour = Qt::red);
+    // The tab order, first to last.
+    void SetTabOrder(std::initializer_list<QWidget*> order);
+
+    // ---- behaviour ----
+    // Runs when an entry field receives the focus: shows its picture.
+    virtual void EntryFieldEnter(QLineEdit* field);
+    // Shows a picture file of the images folder in the picture area.
+    virtual void ShowPicture(const QString& fileName);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    PictureArea* picture_ = nullptr;
+    QList<QLineEdit*> entryFields_;
+    QPointer<QLineEdit> lastEntered_;
+};
+
+}  // namespace lumavek::ui

@@ -1,0 +1,98 @@
+#include "form_klas.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "lumavek_calc.h"
+
+namespace lumavek::ui {
+namespace {
+
+// The entry fields in display order, which is the tab order: group box,
+// caption, position in "Vstupní hodnoty", field, class, picture, unit label.
+struct EntryRow {
+    QLineEdit* TFormKlas::*Member;
+    EntryGroup Entry;
+};
+
+EntryGroup Row(const char* group, const char* caption, QPoint at, const char* field, FieldKind kind,
+               const char* picture, const char* unitName, const char* unit = "mm")
+{
+    const bool bottomRow = at.y() == 178;
+    const bool wideUnit = QLatin1String(unit) == QLatin1String("%bSAT");
+    return EntryGroup{group, QString::fromUtf8(caption), QRect(at, QSize(130, 40)), field,
+                      QRect(8, 14, 73, 21), kind, 1, picture, unitName, unit,
+                      QPoint(bottomRow ? 85 : 88, 18), wideUnit ? 35 : 0};
+}
+
+const FieldKind kNumber = FieldKind::Number;
+const FieldKind kSigned = FieldKind::SignedNumber;
+
+std::string Utf8(const QLineEdit* field) { return field->text().toStdString(); }
+
+}  // namespace
+
+TFormKlas::TFormKlas(QWidget* parent)
+    : CalculatorWindow(parent, QStringLiteral("Lumavek 1.0 \"Klasická konstrukce\""), QSize(487, 340),
+                       QPoint(297, 177))
+{
+    setObjectName(QStringLiteral("FormKlas"));
+    Image1 = AddPictureArea(QPoint(284, 10), QSize(193, 233),
+                            EmbeddedPicture(QStringLiteral("sketch_classic.gif")));
+
+    QGroupBox* input = AddGroupBox(this, "GroupBox1", "Vstupní hodnoty", QRect(5, 5, 273, 228));
+    const EntryRow rows[] = {
+        {&TFormKlas::EditL, Row("GroupBox2", "Rozpětí křídla", {5, 18}, "EditL", kNumber, "klasika01.gif", "Label1")},
+        {&TFormKlas::EditB1, Row("GroupBox3", "Hloubka křídla u kořene", {5, 58}, "EditB1", kNumber, "klasika02.gif", "Label2")},
+        {&TFormKlas::EditB2, Row("GroupBox4", "Hloubka křídla na konci", {5, 98}, "EditB2", kNumber, "klasika03.gif", "Label3")},
+        {&TFormKlas::EditXn, Row("GroupBox5", "Úkos náběžné hrany", {5, 138}, "EditXn", kSigned, "klasika04.gif", "Label4")},
+        {&TFormKlas::EditLvop, Row("GroupBox6", "Rozpětí VOP", {138, 18}, "EditLvop", kNumber, "klasika05.gif", "Label5")},
+        {&TFormKlas::EditB1vop, Row("GroupBox7", "Hloubka VOP u kořene", {138, 58}, "EditB1vop", kNumber, "klasika06.gif", "Label6")},
+        {&TFormKlas::EditB2vop, Row("GroupBox8", "Hloubka VOP na konci", {138, 98}, "EditB2vop", kNumber, "klasika07.gif", "Label7")},
+        {&TFormKlas::EditXnv, Row("GroupBox9", "Úkos náběžné hrany", {138, 138}, "EditXnv", kSigned, "klasika08.gif", "Label8")},
+        {&TFormKlas::EditLkv, Row("GroupBox10", "Vzdálenost křídlo-VOP", {5, 178}, "EditLkv", kNumber, "klasika09.gif", "Label9")},
+        {&TFormKlas::EditR, Row("GroupBox11", "Těžištní rezerva", {138, 178}, "EditR", kNumber, "klasika10.gif", "Label10", "%bSAT")},
+    };
+    for (const EntryRow& row : rows) this->*row.Member = AddEntryGroup(input, row.Entry);
+
+    QGroupBox* result = AddGroupBox(this, "GroupBox12", "Výsledek", QRect(5, 245, 273, 88));
+    QGroupBox* percent = AddGroupBox(result, "GroupBox14", "Lumavek leží na těžnici v", QRect(5, 18, 130, 60));
+    QGroupBox* position = AddGroupBox(result, "GroupBox13", "což je:", QRect(138, 18, 130, 60));
+    ColourResultGroup(result, {percent, position});
+    EditProc = AddResultField(percent, "EditProc", QRect(32, 14, 49, 21), 1);
+    AddLabel(percent, "Label13", "%", QPoint(88, 18));
+    AddLabel(percent, "Label14", "hloubky křídla", QPoint(28, 40));
+    EditT = AddResultField(position, "EditT", QRect(32, 14, 49, 21), 1);
+    AddLabel(position, "Label11", "mm", QPoint(88, 18));
+    AddLabel(position, "Label12", "od náběžné hrany křídla.", QPoint(8, 40));
+
+    Button1 = AddButton("Button1", "Výpočet", QRect(291, 261, 87, 25), UiFont(8, true, true),
+                        [this] { Button1Click(); });
+    Button4 = AddButton("Button4", "Vynulovat", QRect(386, 261, 87, 25), UiFont(8),
+                        [this] { Button4Click(); });
+    Button2 = AddButton("Button2", "Zavřít", QRect(338, 296, 87, 25), UiFont(10, true),
+                        [this] { Button2Click(); });
+
+    SetTabOrder({EditL, EditB1, EditB2, EditXn, EditLvop, EditB1vop, EditB2vop, EditXnv, EditLkv,
+                 EditR, EditT, EditProc, Button2, Button1, Button4});
+}
+
+void TFormKlas::Button1Click()
+{
+    const TClassicTexts texts{Utf8(EditL),    Utf8(EditB1),    Utf8(EditB2),  Utf8(EditXn),
+                              Utf8(EditLvop), Utf8(EditB1vop), Utf8(EditB2vop), Utf8(EditXnv),
+                              Utf8(EditLkv),  Utf8(EditR)};
+    const std::string separator = DecimalSeparator().toStdString();
+    const TClassicResult result = ComputeClassic(ClassicInputFromTexts(texts, separator));
+    EditT->setText(QString::fromStdString(NumberToText(result.CgPosition, separator)));
+    EditProc->setText(QString::fromStdString(NumberToText(result.CgPercent, separator)));
+    ShowPicture(QStringLiteral("klasika11.gif"));
+}
+
+void TFormKlas::Button2Click() { close(); }
+
+void TFormKlas::Button4Click() { ResetFields(); }
+
+}  // namespace lumavek::ui

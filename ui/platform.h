@@ -1,0 +1,111 @@
+#pragma once
+// The thin platform layer every window of Lumavek builds on: the
+// application object, the program's folder and picture paths, GIF loading,
+// the one place where failures are reported, the screen fonts, the decimal
+// separator and the integer Tag that controls carry.
+
+#include <QApplication>
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+class QObject;
+class QWidget;
+
+namespace lumavek::ui {
+
+// Caption of the main window and of every error message box.
+inline const QString kApplicationTitle = QStringLiteral("Lumavek 1.0");
+
+QString ApplicationTitle();
+void SetApplicationTitle(const QString& title);
+
+// The folder of the running executable with a trailing separator, resolved
+// to the real file (symbolic links followed).
+QString ExecutableFolder();
+// The folder the calculator windows read their pictures below. The chooser
+// sets it when it is created; tests set a folder of their own.
+QString AppFolder();
+void SetAppFolder(const QString& folder);
+// AppFolder + "images" + separator + name.
+QString PicturePath(const QString& fileName);
+
+// A picture that cannot be loaded.
+class EPictureError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+// Loads a GIF file: "Cannot open file <path>" when the file cannot be opened,
+// the decoder's message when it is not a GIF picture the decoder accepts.
+QImage LoadGif(const QString& path);
+// A picture compiled into the program (":/pictures/<name>").
+QImage EmbeddedPicture(const QString& name);
+// The centre-of-gravity icon of every window.
+QIcon WindowIcon();
+
+// The text of the error box: the message, with a full stop appended when its
+// last character's code is greater than that of the full stop.
+QString ErrorBoxText(const QString& message);
+// Reports a failure: a modal message box with the error icon, one OK button
+// and the application title as caption, or the interceptor when one is set.
+void ReportError(const QString& message);
+using ErrorInterceptor = std::function<void(const QString& message)>;
+// Tests record the reports instead of showing boxes; an empty function
+// restores the box. Returns the previous interceptor.
+ErrorInterceptor SetErrorInterceptor(ErrorInterceptor interceptor);
+
+// Runs a handler of ours. Qt's own frames must never see an exception, so
+// every handler runs through this: a failure ends the handler and is
+// reported, and the window goes on.
+template <class Handler>
+void Guarded(Handler&& handler) noexcept
+{
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const std::exception& e) {
+        ReportError(QString::fromUtf8(e.what()));
+    } catch (...) {
+        ReportError(QStringLiteral("Unknown failure"));
+    }
+}
+// The same, as a slot: connect(button, &QPushButton::clicked, this, GuardedSlot([this] {...})).
+template <class Handler>
+auto GuardedSlot(Handler handler)
+{
+    return [handler = std::move(handler)]() { Guarded(handler); };
+}
+
+// The decimal separator of the user's locale (QLocale's default, which is the
+// system locale unless a test sets another one).
+QString DecimalSeparator();
+
+// The screen font the windows were laid out for, at a size given in points
+// of a 96-dpi screen, rendered at the matching pixel size so that every
+// caption fits its control whatever the screen's resolution. Tahoma when it
+// is installed (fonts-wine), the default sans-serif font otherwise.
+QFont UiFont(int points, bool bold = false, bool underline = false);
+// The family UiFont uses.
+QString UiFontFamily();
+
+// The integer Tag of a control: the reset empties text fields with a Tag
+// above 0 and the chooser's highlight reads the Tag of its pictures.
+void SetTag(QWidget* widget, int tag);
+int Tag(const QObject* object);
+
+// The application object: single place of last resort for failures that
+// escape a handler, the widget style the windows were laid out with, the
+// window icon and the fonts.
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// What every application object sets up; the tests call it for their own.
+void InitialiseApplication();
+
+}  // namespace lumavek::ui
