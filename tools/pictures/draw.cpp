@@ -1,0 +1,199 @@
+#include "draw.h"
+
+#include <QFontDatabase>
+#include <QLineF>
+#include <QPainterPath>
+#include <QStringList>
+#include <cmath>
+
+namespace pictures {
+
+QImage NewCanvas(int width, int height, const QColor& ground)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(ground);
+    return image;
+}
+
+void BeginDrawing(QPainter& painter, QImage& image)
+{
+    painter.begin(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setPen(QPen(colour::Outline, 1));
+}
+
+QFont PictureFont(int pixelSize, bool bold)
+{
+    static const QString family = [] {
+        const QStringList files = {"/usr/share/wine/fonts/tahoma.ttf",
+                                   "/usr/share/wine/fonts/tahomabd.ttf"};
+        QString name;
+        for (const QString& file : files) {
+            const int id = QFontDatabase::addApplicationFont(file);
+            if (id >= 0 && name.isEmpty()) {
+                const QStringList families = QFontDatabase::applicationFontFamilies(id);
+                if (!families.isEmpty()) name = families.first();
+            }
+        }
+        return name.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()
+                              : name;
+    }();
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QPolygonF HalfPanel::Outline() const
+{
+    return QPolygonF({RootLe(), TipLe(), TipTe(), RootTe()});
+}
+
+void Panel(QPainter& painter, const HalfPanel& panel, const QColor& fill)
+{
+    painter.save();
+    painter.setPen(QPen(colour::Outline, 1));
+    painter.setBrush(fill);
+    painter.drawPolygon(panel.Outline());
+    painter.restore();
+}
+
+void HiddenPanel(QPainter& painter, const HalfPanel& panel, const QColor& colour)
+{
+    const QPolygonF outline = panel.Outline();
+    for (int i = 0; i < outline.size(); ++i)
+        DashedLine(painter, outline[i], outline[(i + 1) % outline.size()], colour);
+}
+
+void FuselageStrip(QPainter& painter, const QRectF& strip, const QColor& fill)
+{
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawRect(strip);
+    painter.setPen(QPen(colour::Outline, 1));
+    painter.drawLine(QPointF(strip.right(), strip.top()), QPointF(strip.right(), strip.bottom()));
+    painter.restore();
+}
+
+void CentreLine(QPainter& painter, double x, double top, double bottom)
+{
+    DashDotLine(painter, QPointF(x, top), QPointF(x, bottom));
+}
+
+namespace {
+
+void StyledLine(QPainter& painter, QPointF from, QPointF to, const QColor& colour,
+                const QList<qreal>& pattern)
+{
+    painter.save();
+    QPen pen(colour, 1);
+    pen.setDashPattern(pattern);
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+    painter.drawLine(from, to);
+    painter.restore();
+}
+
+}  // namespace
+
+void DashedLine(QPainter& painter, QPointF from, QPointF to, const QColor& colour)
+{
+    StyledLine(painter, from, to, colour, {4, 3});
+}
+
+void DashDotLine(QPainter& painter, QPointF from, QPointF to, const QColor& colour)
+{
+    StyledLine(painter, from, to, colour, {8, 3, 2, 3});
+}
+
+namespace {
+
+void ArrowHead(QPainter& painter, QPointF tip, QPointF from)
+{
+    const QLineF back(tip, from);
+    if (back.length() == 0) return;
+    const QPointF unit = (from - tip) / back.length();
+    const QPointF normal(-unit.y(), unit.x());
+    constexpr double kLength = 7;
+    constexpr double kHalfWidth = 2.5;
+    const QPointF base = tip + unit * kLength;
+    painter.drawPolygon(QPolygonF({tip, base + normal * kHalfWidth, base - normal * kHalfWidth}));
+}
+
+}  // namespace
+
+void DimensionLine(QPainter& painter, QPointF from, QPointF to, bool arrowAtFrom, bool arrowAtTo)
+{
+    painter.save();
+    painter.setPen(QPen(colour::Dimension, 1));
+    painter.setBrush(colour::Dimension);
+    painter.drawLine(from, to);
+    if (arrowAtFrom) ArrowHead(painter, from, to);
+    if (arrowAtTo) ArrowHead(painter, to, from);
+    painter.restore();
+}
+
+void ExtensionLine(QPainter& painter, QPointF from, QPointF to)
+{
+    painter.save();
+    painter.setPen(QPen(colour::Dimension, 1));
+    painter.drawLine(from, to);
+    painter.restore();
+}
+
+void DimensionText(QPainter& painter, QPointF topLeft, const QString& text)
+{
+    Text(painter, topLeft, text, colour::Dimension, 12, true);
+}
+
+void Text(QPainter& painter, QPointF topLeft, const QString& text, const QColor& colour,
+          int pixelSize, bool bold)
+{
+    painter.save();
+    QFont font = PictureFont(pixelSize, bold);
+    font.setStyleStrategy(QFont::NoAntialias);
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.drawText(QRectF(topLeft, QSizeF(400, 100)), Qt::AlignLeft | Qt::AlignTop, text);
+    painter.restore();
+}
+
+void CentredText(QPainter& painter, QPointF centre, const QString& text, const QColor& colour,
+                 const QFont& font, bool outlined)
+{
+    painter.save();
+    painter.setFont(font);
+    const QRectF box(centre.x() - 200, centre.y() - 50, 400, 100);
+    if (outlined) {
+        painter.setPen(QColor(0, 0, 0));
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (dx || dy) painter.drawText(box.translated(dx, dy), Qt::AlignCenter, text);
+    }
+    painter.setPen(colour);
+    painter.drawText(box, Qt::AlignCenter, text);
+    painter.restore();
+}
+
+void CgMark(QPainter& painter, QPointF centre, double radius)
+{
+    painter.save();
+    const QRectF circle(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+    painter.setPen(Qt::NoPen);
+    // Qt's angles run counter-clockwise from three o'clock in 1/16 degree.
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        painter.setBrush(quarter % 2 == 0 ? QColor(0, 0, 0) : QColor(255, 255, 255));
+        painter.drawPie(circle, quarter * 90 * 16, 90 * 16);
+    }
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0, 0, 0), 1));
+    painter.drawEllipse(circle);
+    const double arm = radius * 1.45;
+    painter.drawLine(QPointF(centre.x() - arm, centre.y()), QPointF(centre.x() + arm, centre.y()));
+    painter.drawLine(QPointF(centre.x(), centre.y() - arm), QPointF(centre.x(), centre.y() + arm));
+    painter.restore();
+}
+
+}  // namespace pictures

@@ -1,0 +1,38 @@
+#pragma once
+// A picture set: the pictures of one window, drawn by one source file.
+// To add a set, write set_NAME.cpp with a function returning its pictures,
+// declare it below, add one line to the list in sets.cpp and one
+// lumavek_picture_set() line to CMakeLists.txt naming the files it writes.
+
+#include <QImage>
+#include <QString>
+#include <vector>
+
+namespace pictures {
+
+enum class Destination {
+    Images,    // a file in the images folder beside the program
+    Embedded,  // compiled into the program
+};
+
+struct Picture {
+    QString FileName;
+    QImage Image;
+    Destination Where = Destination::Images;
+};
+
+using Pictures = std::vector<Picture>;
+
+struct PictureSet {
+    const char* Name;
+    Pictures (*Draw)();
+};
+
+// Every set the tool knows, in the order of the list in sets.cpp.
+const std::vector<PictureSet>& AllPictureSets();
+
+// The sets.
+Pictures DrawClassicSet();   // set_classic.cpp
+Pictures DrawChooserSet();   // set_chooser.cpp: tiles and the window icon
+
+}  // namespace pictures

@@ -1,0 +1,149 @@
+// The classic layout: a top view of the right half of a wing with a
+// tailplane behind it, nose up. The window's built-in sketch, one picture
+// per entry field with that field's dimension in red, and the result
+// picture with the centre of gravity on the wing root.
+
+#include <QPainter>
+#include <functional>
+
+#include "draw.h"
+#include "picture_set.h"
+
+namespace pictures {
+namespace {
+
+constexpr double kCentreX = 3;      // centre line of the model
+constexpr double kFuselageRight = 12;
+
+const HalfPanel kWing{kCentreX, 62, 58, 180, 18, 32};
+const HalfPanel kTail{kCentreX, 176, 34, 72, 14, 20};
+
+void DrawModel(QPainter& p)
+{
+    Panel(p, kWing, colour::Wing);
+    Panel(p, kTail, colour::Tailplane);
+    // The fuselage covers the roots; where the surfaces run through it
+    // their edges go on dashed.
+    FuselageStrip(p, QRectF(0, 0, kFuselageRight, kSketchHeight));
+    for (const HalfPanel* panel : {&kWing, &kTail}) {
+        const double yLe = panel->RootLeY + panel->LeOffset * (kFuselageRight - kCentreX) / panel->HalfSpan;
+        const double yTe = panel->RootLeY + panel->RootChord
+                           + (panel->LeOffset + panel->TipChord - panel->RootChord)
+                                 * (kFuselageRight - kCentreX) / panel->HalfSpan;
+        DashedLine(p, panel->RootLe(), QPointF(kFuselageRight, yLe));
+        DashedLine(p, panel->RootTe(), QPointF(kFuselageRight, yTe));
+        DashedLine(p, QPointF(kFuselageRight, yLe), QPointF(kFuselageRight, yTe));
+    }
+    CentreLine(p, kCentreX, 0, kSketchHeight);
+}
+
+// Horizontal span dimension from the centre line to a tip, above the panel.
+void SpanDimension(QPainter& p, const HalfPanel& panel, double y, const QString& label,
+                   double labelX, bool arrowAtCentre)
+{
+    DimensionLine(p, QPointF(kCentreX, y), QPointF(panel.TipX(), y), arrowAtCentre, true);
+    ExtensionLine(p, QPointF(panel.TipX(), y - 4), panel.TipLe());
+    if (!label.isEmpty()) DimensionText(p, QPointF(labelX, y - 16), label);
+}
+
+// Vertical dimension at x between two heights, with extension lines that
+// reach from the measured points.
+void ChordwiseDimension(QPainter& p, double x, double top, double bottom, double fromXTop,
+                        double fromXBottom)
+{
+    const double reach = fromXTop < x ? 4 : -4;
+    ExtensionLine(p, QPointF(fromXTop, top), QPointF(x + reach, top));
+    ExtensionLine(p, QPointF(fromXBottom, bottom), QPointF(x + (fromXBottom < x ? 4 : -4), bottom));
+    DimensionLine(p, QPointF(x, top), QPointF(x, bottom));
+}
+
+QImage Draw(const std::function<void(QPainter&)>& marks)
+{
+    QImage image = NewCanvas(kSketchWidth, kSketchHeight);
+    QPainter p;
+    BeginDrawing(p, image);
+    DrawModel(p);
+    marks(p);
+    p.end();
+    return image;
+}
+
+}  // namespace
+
+Pictures DrawClassicSet()
+{
+    const auto wingTipLe = kWing.TipLe();
+    const auto wingTipTe = kWing.TipTe();
+    const auto tailTipLe = kTail.TipLe();
+    const auto tailTipTe = kTail.TipTe();
+
+    const std::function<void(QPainter&)> fields[] = {
+        // 01 wing span
+        [](QPainter& p) { SpanDimension(p, kWing, 30, "L/2", 80, true); },
+        // 02 wing root chord
+        [](QPainter& p) {
+            ChordwiseDimension(p, 28, kWing.RootLeY, kWing.RootTe().y(), kCentreX, kCentreX);
+            DimensionText(p, QPointF(33, 80), "b1");
+        },
+        // 03 wing tip chord
+        [&](QPainter& p) {
+            ChordwiseDimension(p, 188, wingTipLe.y(), wingTipTe.y(), wingTipLe.x(), wingTipTe.x());
+            DimensionText(p, QPointF(164, 120), "b2");
+        },
+        // 04 wing leading-edge offset
+        [&](QPainter& p) {
+            ChordwiseDimension(p, 188, kWing.RootLeY, wingTipLe.y(), kCentreX, wingTipLe.x());
+            DimensionText(p, QPointF(172, 40), "x");
+        },
+        // 05 tailplane span
+        [](QPainter& p) { SpanDimension(p, kTail, 156, "Lvop/2", 22, true); },
+        // 06 tailplane root chord
+        [](QPainter& p) {
+            ChordwiseDimension(p, 24, kTail.RootLeY, kTail.RootTe().y(), kCentreX, kCentreX);
+            DimensionText(p, QPointF(28, 214), "b1vop");
+        },
+        // 07 tailplane tip chord
+        [&](QPainter& p) {
+            ChordwiseDimension(p, 84, tailTipLe.y(), tailTipTe.y(), tailTipLe.x(), tailTipTe.x());
+            DimensionText(p, QPointF(90, 192), "b2vop");
+        },
+        // 08 tailplane leading-edge offset
+        [&](QPainter& p) {
+            ChordwiseDimension(p, 84, kTail.RootLeY, tailTipLe.y(), kCentreX, tailTipLe.x());
+            DimensionText(p, QPointF(90, 172), "xvop");
+        },
+        // 09 distance between the roots' leading edges
+        [](QPainter& p) {
+            ChordwiseDimension(p, 110, kWing.RootLeY, kTail.RootLeY, kCentreX, kCentreX);
+            DimensionText(p, QPointF(115, 140), "Lkv");
+        },
+        // 10 static margin: the centre of gravity ahead of the neutral point
+        [](QPainter& p) {
+            const double cg = kWing.RootLeY + 22;
+            const double neutral = kWing.RootLeY + 36;
+            ChordwiseDimension(p, 40, cg, neutral, kCentreX, kCentreX);
+            DimensionText(p, QPointF(46, cg + 1), "R");
+            Text(p, QPointF(60, cg - 10), "T", colour::Outline, 11, true);
+            Text(p, QPointF(60, neutral - 2), "N", colour::Outline, 11, true);
+            Text(p, QPointF(96, 150), "R v % bSAT", colour::Dimension, 12, true);
+        },
+    };
+
+    Pictures set;
+    set.push_back({"sketch_classic.gif",
+                   Draw([](QPainter& p) { SpanDimension(p, kWing, 30, QString(), 0, false); }),
+                   Destination::Embedded});
+    int number = 1;
+    for (const auto& marks : fields)
+        set.push_back({QString("klasika%1.gif").arg(number++, 2, 10, QChar('0')), Draw(marks)});
+    // 11: the result, the centre of gravity on the wing root
+    set.push_back({"klasika11.gif", Draw([](QPainter& p) {
+                       const double cg = kWing.RootLeY + 22;
+                       ChordwiseDimension(p, 40, kWing.RootLeY, cg, kCentreX, kCentreX);
+                       DimensionText(p, QPointF(46, kWing.RootLeY + 4), "T");
+                       CgMark(p, QPointF(kFuselageRight - 2, cg), 7);
+                   })});
+    return set;
+}
+
+}  // namespace pictures

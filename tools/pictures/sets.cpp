@@ -1,0 +1,14 @@
+#include "picture_set.h"
+
+namespace pictures {
+
+const std::vector<PictureSet>& AllPictureSets()
+{
+    static const std::vector<PictureSet> sets = {
+        {"chooser", DrawChooserSet},
+        {"classic", DrawClassicSet},
+    };
+    return sets;
+}
+
+}  // namespace pictures
