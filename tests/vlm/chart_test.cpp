@@ -1,9 +1,9 @@
 // The chart pictures are read with a one-pixel cross-hair through
 // ChartValueAtRow; these tests read them back the same way.
-#include "wing_chart.h"
-
+#include "chart_reading.h"
 #include "layouts.h"
 #include "vlm.h"
+#include "wing_chart.h"
 
 #include <QSet>
 #include <QtTest>
@@ -12,24 +12,11 @@
 #include <stdexcept>
 
 using namespace lumavek;
+using namespace chart_reading;
 
 namespace {
 
-constexpr int kRows = kChartHeight;
-// One row of the picture, plus the rounding of the reading to thousandths.
-constexpr double kOneRow = 1.0 / 530 + 0.0005;
-
 const vlm::TLattice kCoarse{8, 4};
-
-double Reading(int chart, int row)
-{
-    return ChartValueAtRow(kRows, row, ChartInfo(WingChartOf(chart)).Scale);
-}
-
-double DistanceToMultiple(double v, double step)
-{
-    return std::abs(v - step * std::round(v / step));
-}
 
 }  // namespace
 
@@ -104,21 +91,15 @@ private slots:
         QFETCH(int, curve);
         const TChartCurve c = ComputeChartCurves(chart, kCoarse, 5)[static_cast<size_t>(curve)];
         const QImage image = DrawWingChart(chart, {c});
-        const QColor colour = ChartCurveColour(0);
         for (const auto& p : c.Points) {
-            const int column = static_cast<int>(std::lround(ChartColumnOfSweep(p.SweepDeg)));
+            const int column = SweepColumn(p.SweepDeg);
             QVERIFY(column >= 0 && column < kChartWidth);
-            int found = -1;
-            for (int row = 0; row < kRows; ++row)
-                if (image.pixelColor(column, row) == colour &&
-                    (found < 0 || std::abs(Reading(chart, row) - p.AcFraction) <
-                                      std::abs(Reading(chart, found) - p.AcFraction)))
-                    found = row;
-            QVERIFY2(found >= 0, qPrintable(QStringLiteral("no curve pixel at %1°").arg(p.SweepDeg)));
-            QVERIFY2(std::abs(Reading(chart, found) - p.AcFraction) <= kOneRow,
+            const int row = NearestRowOfColour(image, column, ChartCurveColour(0), chart, p.AcFraction);
+            QVERIFY2(row >= 0, qPrintable(QStringLiteral("no curve pixel at %1°").arg(p.SweepDeg)));
+            QVERIFY2(std::abs(Reading(chart, row) - p.AcFraction) <= kOneRow,
                      qPrintable(QStringLiteral("%1° reads %2, curve %3")
                                     .arg(p.SweepDeg)
-                                    .arg(Reading(chart, found))
+                                    .arg(Reading(chart, row))
                                     .arg(p.AcFraction)));
         }
     }
@@ -126,37 +107,20 @@ private slots:
     void gridLinesSitOnTheirValues_data() { chartData(); }
     // In a column clear of curves and vertical lines every horizontal line is a
     // grid line on a hundredth of x/bSAT, the labelled ones on twentieths, the
-    // sweep axis on a tenth. Scanned upwards from the axis to where the grid's
-    // spacing stops, which leaves out the header and the sweep labels.
+    // sweep axis on a tenth.
     void gridLinesSitOnTheirValues()
     {
         QFETCH(int, chart);
-        const QImage image = DrawWingChart(chart, {});
-        const int column = static_cast<int>(std::lround(ChartColumnOfSweep(2)));
-        int row = kRows - 1;
-        while (row >= 0 && image.pixelColor(column, row) != Qt::black)
-            --row;
-        QVERIFY(row >= 0);
-        const double axis = Reading(chart, row);
+        const GridScan scan = ScanGrid(DrawWingChart(chart, {}), SweepColumn(2));
+        QVERIFY(scan.AxisRow >= 0);
+        const double axis = Reading(chart, scan.AxisRow);
         QVERIFY2(DistanceToMultiple(axis, 0.1) <= 0.0005, qPrintable(QString::number(axis)));
-        int lines = 0, labelled = 0, white = 0;
-        for (--row; row >= 0 && white <= 8; --row) {
-            const QColor c = image.pixelColor(column, row);
-            if (c == Qt::white) {
-                ++white;
-                continue;
-            }
-            white = 0;
-            ++lines;
-            const double v = Reading(chart, row);
-            QVERIFY2(DistanceToMultiple(v, 0.01) <= kOneRow, qPrintable(QString::number(v)));
-            if (c.lightness() < 200) {
-                ++labelled;
-                QVERIFY2(DistanceToMultiple(v, 0.05) <= kOneRow, qPrintable(QString::number(v)));
-            }
-        }
-        QVERIFY(labelled >= 8);
-        QVERIFY(lines >= 40);
+        for (int row : scan.Lines)
+            QVERIFY2(DistanceToMultiple(Reading(chart, row), 0.01) <= kOneRow, qPrintable(QString::number(row)));
+        for (int row : scan.LabelledLines)
+            QVERIFY2(DistanceToMultiple(Reading(chart, row), 0.05) <= kOneRow, qPrintable(QString::number(row)));
+        QVERIFY(scan.LabelledLines.size() >= 8);
+        QVERIFY(scan.Lines.size() >= 40);
     }
 
     void fullChartFitsAGifPalette_data() { chartData(); }
