@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev libgif-dev
-  fonts-wine
+  fonts-wine fonts-dejavu-core
   xvfb xauth
   desktop-file-utils appstream dpkg-dev file
 )

@@ -34,5 +34,6 @@ const std::vector<PictureSet>& AllPictureSets();
 // The sets.
 Pictures DrawClassicSet();   // set_classic.cpp
 Pictures DrawChooserSet();   // set_chooser.cpp: tiles and the window icon
+Pictures DrawChartsSet();    // set_charts.cpp: graf1.gif to graf3.gif of the flying wing
 
 }  // namespace pictures

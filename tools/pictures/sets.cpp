@@ -7,6 +7,7 @@ const std::vector<PictureSet>& AllPictureSets()
     static const std::vector<PictureSet> sets = {
         {"chooser", DrawChooserSet},
         {"classic", DrawClassicSet},
+        {"charts", DrawChartsSet},
     };
     return sets;
 }

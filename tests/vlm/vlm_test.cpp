@@ -1,0 +1,235 @@
+// The vortex lattice checked against published lattice results, so that the
+// charts built on it can be trusted for balancing real wings.
+#include "vlm.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <ostream>
+#include <stdexcept>
+
+namespace lumavek::vlm {
+void PrintTo(const TPlanform& w, std::ostream* os)
+{
+    *os << "root " << w.RootChord << " tip " << w.TipChord << " semi-span " << w.SemiSpan
+        << " tip LE " << w.TipLeOffset;
+}
+}  // namespace lumavek::vlm
+
+namespace {
+
+using namespace lumavek::vlm;
+
+constexpr double kDeg = std::numbers::pi / 180;
+
+// ---- planform ----
+
+struct ShapeCase {
+    double AspectRatio, Taper, SweepDeg;
+    friend void PrintTo(const ShapeCase& c, std::ostream* os)
+    {
+        *os << "AR " << c.AspectRatio << " taper " << c.Taper << " sweep " << c.SweepDeg;
+    }
+};
+
+class ShapeRoundTrip : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(ShapeRoundTrip, PlanformHasTheRequestedShape)
+{
+    const ShapeCase c = GetParam();
+    const TPlanform w = PlanformFromShape(c.AspectRatio, c.Taper, c.SweepDeg);
+    EXPECT_DOUBLE_EQ(w.RootChord, 1);
+    EXPECT_NEAR(w.AspectRatio(), c.AspectRatio, 1e-12);
+    EXPECT_NEAR(w.Taper(), c.Taper, 1e-12);
+    EXPECT_NEAR(w.QuarterChordSweepDeg(), c.SweepDeg, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ShapeRoundTrip,
+                         ::testing::Values(ShapeCase{1, 0.1, 0}, ShapeCase{4, 0.5456, 45},
+                                           ShapeCase{2, 0.8859, 60}, ShapeCase{5, 0, 30},
+                                           ShapeCase{3, 1, -20}));
+
+class MacOfTrapezoid : public ::testing::TestWithParam<TPlanform> {};
+
+// The mean aerodynamic chord of a trapezoid is the local chord at its station,
+// and its leading edge lies on the wing's leading edge there.
+TEST_P(MacOfTrapezoid, IsTheChordAtTheMacStation)
+{
+    const TPlanform w = GetParam();
+    const double t = w.Taper();
+    const double station = w.SemiSpan / 3 * (1 + 2 * t) / (1 + t);
+    const double chordThere = w.RootChord + (w.TipChord - w.RootChord) * station / w.SemiSpan;
+    EXPECT_NEAR(w.Mac(), chordThere, 1e-12);
+    EXPECT_NEAR(w.MacLe(), w.TipLeOffset * station / w.SemiSpan, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Planforms, MacOfTrapezoid,
+                         ::testing::Values(TPlanform{2, 2, 3, 1.5}, TPlanform{3, 0, 2, 2},
+                                           TPlanform{1.5, 0.5, std::sqrt(2.0), 1.91421},
+                                           TPlanform{250, 150, 1000, -50}));
+
+TEST(Planform, KnownMacValues)
+{
+    const TPlanform delta{3, 0, 2, 2};  // pointed tip: MAC two thirds of the root, a third out
+    EXPECT_NEAR(delta.Mac(), 2, 1e-12);
+    EXPECT_NEAR(delta.MacLe(), 2.0 / 3, 1e-12);
+    const TPlanform rectangle{2, 2, 3, 1.5};
+    EXPECT_NEAR(rectangle.Mac(), 2, 1e-12);
+    EXPECT_NEAR(rectangle.MacLe(), 0.75, 1e-12);
+}
+
+// ---- published lattice results ----
+
+// Bertin & Smith's worked example: four horseshoes per semi-span, uniformly
+// spaced, one chordwise panel.
+TEST(PublishedResults, BertinSmithSweptWing)
+{
+    const TWingSolution r =
+        SolveWing(PlanformFromShape(5, 1, 45), {4, 1, TSpanSpacing::Uniform});
+    EXPECT_NEAR(r.LiftSlope * kDeg, 0.0601, 0.0001);
+}
+
+// The Warren-12 wing: root chord 1.5, tip chord 0.5, leading edge swept 53.54°,
+// semi-span √2.
+TEST(PublishedResults, Warren12)
+{
+    const double s = std::sqrt(2.0);
+    const TPlanform w{1.5, 0.5, s, s * std::tan(53.54 * kDeg)};
+    const TWingSolution r = SolveWing(w);
+    EXPECT_NEAR(r.LiftSlope, 2.743, 2.743 * 0.01);
+    EXPECT_NEAR(r.AcFraction, 0.307, 0.003);
+}
+
+struct DatabaseCase {
+    double Taper, AspectRatio, SweepDeg, AcFraction;
+    friend void PrintTo(const DatabaseCase& c, std::ostream* os)
+    {
+        *os << "taper " << c.Taper << " AR " << c.AspectRatio << " sweep " << c.SweepDeg
+            << " -> " << c.AcFraction;
+    }
+};
+
+class SweptWingDatabase : public ::testing::TestWithParam<DatabaseCase> {};
+
+TEST_P(SweptWingDatabase, ConvergedLatticeMatches)
+{
+    const DatabaseCase c = GetParam();
+    EXPECT_NEAR(AcFraction(c.AspectRatio, c.Taper, c.SweepDeg), c.AcFraction, 0.003);
+}
+
+INSTANTIATE_TEST_SUITE_P(Published, SweptWingDatabase,
+                         ::testing::Values(DatabaseCase{0.1, 1, 0, 0.169},
+                                           DatabaseCase{0.1, 4, 45, 0.372},
+                                           DatabaseCase{0.2637, 2, 30, 0.250},
+                                           DatabaseCase{0.5456, 4, 45, 0.260},
+                                           DatabaseCase{0.8859, 2, 45, 0.184},
+                                           DatabaseCase{0.8859, 4, 45, 0.1925}));
+
+// ---- properties of the lattice ----
+
+class SingleChordwisePanel : public ::testing::TestWithParam<double> {};
+
+// With one panel per strip the whole load sits on the quarter-chord line, so an
+// unswept rectangle has its centre there whatever its aspect ratio; this is
+// also why coarse chordwise lattices cannot be used for the charts.
+TEST_P(SingleChordwisePanel, PutsTheCentreOfAnUnsweptRectangleOnTheQuarterChord)
+{
+    for (TSpanSpacing spacing : {TSpanSpacing::Uniform, TSpanSpacing::TipClustered}) {
+        const TWingSolution r =
+            SolveWing(PlanformFromShape(GetParam(), 1, 0), {10, 1, spacing});
+        EXPECT_NEAR(r.AcFraction, 0.25, 1e-12);
+        EXPECT_GT(r.LiftSlope, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AspectRatios, SingleChordwisePanel, ::testing::Values(0.5, 1.0, 3.0, 8.0));
+
+// A model's wing in millimetres gives the same answer as the same shape in any
+// other unit.
+TEST(Lattice, ResultDoesNotDependOnScale)
+{
+    const TPlanform unit{1.5, 0.5, std::sqrt(2.0), 1.91421};
+    TPlanform model = unit;
+    model.RootChord *= 250;
+    model.TipChord *= 250;
+    model.SemiSpan *= 250;
+    model.TipLeOffset *= 250;
+    const TLattice coarse{12, 4};
+    const TWingSolution a = SolveWing(unit, coarse), b = SolveWing(model, coarse);
+    EXPECT_NEAR(b.AcFraction, a.AcFraction, 1e-12);
+    EXPECT_NEAR(b.LiftSlope, a.LiftSlope, 1e-12);
+    EXPECT_NEAR(b.XAc, 250 * a.XAc, 1e-9);
+}
+
+// Towards large aspect ratios an unswept rectangle approaches the
+// two-dimensional plate: centre on the quarter chord, lift slope towards 2π.
+TEST(Lattice, SlenderUnsweptWingApproachesThePlate)
+{
+    const TWingSolution r = SolveWing(PlanformFromShape(40, 1, 0), {40, 8});
+    EXPECT_NEAR(r.AcFraction, 0.25, 0.005);
+    EXPECT_GT(r.LiftSlope, 0.9 * 2 * std::numbers::pi);
+    EXPECT_LT(r.LiftSlope, 2 * std::numbers::pi);
+}
+
+TEST(Lattice, PointedTipIsSolved)
+{
+    const double ac = AcFraction(3, 0, 30, {16, 8});
+    EXPECT_NEAR(ac, 0.299, 0.01);
+}
+
+struct BadInput {
+    const char* Name;
+    TPlanform Wing;
+    TLattice Lattice;
+    friend void PrintTo(const BadInput& c, std::ostream* os) { *os << c.Name; }
+};
+
+class RejectedInput : public ::testing::TestWithParam<BadInput> {};
+
+TEST_P(RejectedInput, Throws)
+{
+    EXPECT_THROW(SolveWing(GetParam().Wing, GetParam().Lattice), std::invalid_argument);
+}
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RejectedInput,
+    ::testing::Values(BadInput{"NoStrips", {1, 1, 1, 0}, {0, 4}},
+                      BadInput{"NoChordPanels", {1, 1, 1, 0}, {4, 0}},
+                      BadInput{"ZeroSemiSpan", {1, 1, 0, 0}, {4, 4}},
+                      BadInput{"ZeroRootChord", {0, 1, 1, 0}, {4, 4}},
+                      BadInput{"NegativeTipChord", {1, -0.1, 1, 0}, {4, 4}},
+                      BadInput{"NaNOffset", {1, 1, 1, kNaN}, {4, 4}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// ---- chart curves ----
+
+TEST(AcCurve, RunsFromZeroToTheEndInEqualSteps)
+{
+    const TLattice coarse{8, 4};
+    const auto curve = AcCurve(0.5, 3, 2.5, 60, coarse);
+    ASSERT_EQ(curve.size(), 25u);
+    for (size_t i = 0; i < curve.size(); ++i)
+        EXPECT_DOUBLE_EQ(curve[i].SweepDeg, 2.5 * static_cast<double>(i));
+    for (size_t i : {size_t{0}, size_t{9}, size_t{24}})
+        EXPECT_DOUBLE_EQ(curve[i].AcFraction, AcFraction(3, 0.5, curve[i].SweepDeg, coarse));
+}
+
+TEST(AcCurve, EndsExactlyOnTheEndWhenTheStepDoesNotDivideIt)
+{
+    const auto curve = AcCurve(0.2, 2, 7, 60, {4, 2});
+    ASSERT_EQ(curve.size(), 10u);
+    EXPECT_DOUBLE_EQ(curve[8].SweepDeg, 56);
+    EXPECT_DOUBLE_EQ(curve.back().SweepDeg, 60);
+}
+
+TEST(AcCurve, RejectsANonPositiveStep)
+{
+    EXPECT_THROW(AcCurve(0.2, 2, 0, 60, {4, 2}), std::invalid_argument);
+    EXPECT_THROW(AcCurve(0.2, 2, -1, 60, {4, 2}), std::invalid_argument);
+}
+
+}  // namespace

@@ -1,0 +1,257 @@
+#include "wing_chart.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace lumavek {
+namespace {
+
+// Sweep axis: 5 pixels a degree puts 0° to 60° on 300 columns and leaves room
+// for the value labels on the left and the curve labels on the right.
+constexpr int kPlotLeft = 44;
+constexpr double kColumnsPerDeg = 5;
+constexpr int kPlotRight = kPlotLeft + static_cast<int>(kColumnsPerDeg * kChartMaxSweepDeg);
+
+// The sweep axis sits on the lowest tenth of x/bSAT at or above this row, so
+// that its labels and title fit below it; grid lines stop above the header.
+constexpr int kLowestAxisRow = 274;
+constexpr int kHighestGridRow = 24;
+
+constexpr double kLabelledStep = 0.05;
+constexpr double kFineStep = 0.01;
+
+const QColor kBackground(255, 255, 255);
+const QColor kFineGrid(232, 232, 232);
+const QColor kLabelledGrid(185, 185, 185);
+const QColor kInk(0, 0, 0);
+
+const TChartScale& ScaleOf(int chart) { return ChartInfo(WingChartOf(chart)).Scale; }
+
+int PixelRow(double exactRow) { return static_cast<int>(std::floor(exactRow + 0.5)); }
+
+// x/bSAT as the user reads it: a decimal comma, as in the window's fields.
+QString Decimal(double v, int decimals)
+{
+    return QString::number(v, 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+double ValueOnCurve(const std::vector<vlm::TCurvePoint>& points, double sweep)
+{
+    auto after = std::lower_bound(points.begin(), points.end(), sweep,
+                                  [](const vlm::TCurvePoint& p, double s) { return p.SweepDeg < s; });
+    if (after == points.begin())
+        return after->AcFraction;
+    if (after == points.end())
+        return points.back().AcFraction;
+    const auto before = after - 1;
+    const double t = (sweep - before->SweepDeg) / (after->SweepDeg - before->SweepDeg);
+    return before->AcFraction + t * (after->AcFraction - before->AcFraction);
+}
+
+QFont ChartFont(int pixelSize)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixelSize);
+    // Plain pixels: no blended edges to lose in the GIF's palette, and sharp
+    // figures under the cross-hair.
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+QString ChartHeader(int chart)
+{
+    static const char* const kClass[] = {"do 0,3", "0,3 až 0,7", "nad 0,7"};
+    return QStringLiteral("Graf %1 – zúžení křídla %2 (pro zúžení %3)")
+        .arg(chart)
+        .arg(Decimal(ChartTaper(chart), 2 - (std::fmod(ChartTaper(chart) * 100, 10) == 0)))
+        .arg(QString::fromUtf8(kClass[chart - 1]));
+}
+
+// Draws the curve pixel by pixel, one pixel per column on the nearest row, and
+// closes steep steps within the column, so that every pixel of the curve reads
+// back within one row of the curve's value.
+void DrawCurve(QImage& image, int chart, const TChartCurve& curve, QColor colour, int lowestRow)
+{
+    int previous = -1;
+    for (int column = kPlotLeft; column <= kPlotRight; ++column) {
+        const double sweep = (column - kPlotLeft) / kColumnsPerDeg;
+        const int row = PixelRow(ChartRowOfValue(chart, ValueOnCurve(curve.Points, sweep)));
+        int from = row, to = row;
+        if (previous >= 0 && std::abs(row - previous) > 1) {
+            from = std::min(row, previous + (row > previous ? 1 : -1));
+            to = std::max(row, previous + (row > previous ? 1 : -1));
+        }
+        for (int r = std::max(from, 0); r <= std::min(to, lowestRow); ++r)
+            image.setPixelColor(column, r, colour);
+        previous = row;
+    }
+}
+
+}  // namespace
+
+TWingChart WingChartOf(int chart)
+{
+    switch (chart) {
+    case 1: return TWingChart::Chart1;
+    case 2: return TWingChart::Chart2;
+    case 3: return TWingChart::Chart3;
+    default: throw std::invalid_argument("wing chart: there are charts 1 to 3 only");
+    }
+}
+
+double ChartTaper(int chart)
+{
+    // Each taper is the one whose curves lie nearest, in the worst case over
+    // aspect ratios 1 to 5 and sweeps 0° to 60°, to those of every other taper
+    // of its class (0 to 0.3, 0.3 to 0.7, 0.7 to 1), in steps of 0.05.
+    switch (WingChartOf(chart)) {
+    case TWingChart::Chart1: return 0.2;
+    case TWingChart::Chart2: return 0.5;
+    default: return 0.85;
+    }
+}
+
+std::vector<TChartCurve> ComputeChartCurves(int chart, const vlm::TLattice& lattice, double stepDeg)
+{
+    const double taper = ChartTaper(chart);
+    std::vector<TChartCurve> curves;
+    for (int ar : kChartAspectRatios)
+        curves.push_back({ar, vlm::AcCurve(taper, ar, stepDeg, kChartMaxSweepDeg, lattice)});
+    return curves;
+}
+
+double ChartRowOfValue(int chart, double acFraction)
+{
+    const TChartScale& s = ScaleOf(chart);
+    return kChartHeight + s.RowOffset - acFraction * s.RowsPerUnit;
+}
+
+double ChartColumnOfSweep(double sweepDeg) { return kPlotLeft + sweepDeg * kColumnsPerDeg; }
+
+QColor ChartCurveColour(int index)
+{
+    static const QColor kColours[] = {
+        QColor(0, 0, 205),    // blue
+        QColor(0, 125, 0),    // green
+        QColor(150, 0, 160),  // purple
+        QColor(190, 95, 0),   // brown-orange
+        QColor(0, 0, 0),      // black
+    };
+    return kColours[static_cast<size_t>(index) % std::size(kColours)];
+}
+
+QImage DrawWingChart(int chart) { return DrawWingChart(chart, ComputeChartCurves(chart)); }
+
+QImage DrawWingChart(int chart, const std::vector<TChartCurve>& curves)
+{
+    QImage image(kChartWidth, kChartHeight, QImage::Format_RGB32);
+    image.fill(kBackground);
+
+    // The grid in hundredths of x/bSAT, so that its values are exact.
+    const auto rowOf = [&](int hundredths) { return ChartRowOfValue(chart, hundredths / 100.0); };
+    int axis = 0;
+    while (rowOf(axis) > kLowestAxisRow)
+        axis += 10;
+    while (rowOf(axis - 10) <= kLowestAxisRow)
+        axis -= 10;
+    const int step = static_cast<int>(std::lround(kLabelledStep * 100));
+    int top = axis;
+    while (rowOf(top + step) >= kHighestGridRow)
+        top += step;
+    const int axisRow = PixelRow(rowOf(axis));
+    const int topRow = PixelRow(rowOf(top));
+
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+
+    const int fine = static_cast<int>(std::lround(kFineStep * 100));
+    p.setPen(kFineGrid);
+    for (int v = axis + fine; v < top; v += fine)
+        p.drawLine(kPlotLeft, PixelRow(rowOf(v)), kPlotRight, PixelRow(rowOf(v)));
+    for (int deg = 5; deg <= kChartMaxSweepDeg; deg += 10) {
+        const int c = static_cast<int>(ChartColumnOfSweep(deg));
+        p.drawLine(c, topRow, c, axisRow);
+    }
+    p.setPen(kLabelledGrid);
+    for (int v = axis + step; v <= top; v += step)
+        p.drawLine(kPlotLeft, PixelRow(rowOf(v)), kPlotRight, PixelRow(rowOf(v)));
+    for (int deg = 10; deg <= kChartMaxSweepDeg; deg += 10) {
+        const int c = static_cast<int>(ChartColumnOfSweep(deg));
+        p.drawLine(c, topRow, c, axisRow);
+    }
+    p.setPen(kInk);
+    p.drawLine(kPlotLeft, axisRow, kPlotRight, axisRow);
+    p.drawLine(kPlotLeft, topRow, kPlotLeft, axisRow);
+
+    const QFont font = ChartFont(10);
+    p.setFont(font);
+    const QFontMetrics fm(font);
+    const int half = fm.ascent() / 2;
+    for (int v = axis; v <= top; v += step) {
+        const QString text = Decimal(v / 100.0, 2);
+        p.drawText(kPlotLeft - 4 - fm.horizontalAdvance(text), PixelRow(rowOf(v)) + half, text);
+    }
+    for (int deg = 0; deg <= kChartMaxSweepDeg; deg += 10) {
+        const QString text = QStringLiteral("%1°").arg(deg);
+        const int c = static_cast<int>(ChartColumnOfSweep(deg));
+        p.drawLine(c, axisRow, c, axisRow + 2);
+        p.drawText(c - fm.horizontalAdvance(QStringLiteral("%1").arg(deg)) / 2, axisRow + 3 + fm.ascent(), text);
+    }
+    const QString sweepTitle = QStringLiteral("Úhel šípu křídla [°]");
+    p.drawText((kPlotLeft + kPlotRight - fm.horizontalAdvance(sweepTitle)) / 2, kChartHeight - 2, sweepTitle);
+    p.save();
+    p.translate(fm.ascent() + 1, (topRow + axisRow) / 2);
+    p.rotate(-90);
+    const QString valueTitle = QStringLiteral("x/bSAT");
+    p.drawText(-fm.horizontalAdvance(valueTitle) / 2, 0, valueTitle);
+    p.restore();
+    p.drawText(kPlotLeft, 4 + fm.ascent(), ChartHeader(chart));
+    p.end();
+
+    for (size_t i = 0; i < curves.size(); ++i)
+        DrawCurve(image, chart, curves[i], ChartCurveColour(static_cast<int>(i)), axisRow - 1);
+
+    // Curve names beside the curves' ends, pushed apart where the ends crowd,
+    // each tied to its curve by a short line.
+    struct TLabel {
+        int EndRow;
+        int Row;
+        size_t Curve;
+    };
+    std::vector<TLabel> labels;
+    for (size_t i = 0; i < curves.size(); ++i) {
+        const int end = PixelRow(ChartRowOfValue(chart, ValueOnCurve(curves[i].Points, kChartMaxSweepDeg)));
+        labels.push_back({end, end, i});
+    }
+    std::sort(labels.begin(), labels.end(), [](const TLabel& a, const TLabel& b) { return a.EndRow < b.EndRow; });
+    const int spacing = fm.ascent() + 4;
+    for (size_t i = 1; i < labels.size(); ++i)
+        labels[i].Row = std::max(labels[i].Row, labels[i - 1].Row + spacing);
+    // Pushed below the axis: move the whole stack up again.
+    const int overflow = labels.empty() ? 0 : labels.back().Row + half - (axisRow - 2);
+    if (overflow > 0)
+        for (TLabel& l : labels)
+            l.Row -= overflow;
+    for (size_t i = labels.size(); i-- > 1;)
+        labels[i - 1].Row = std::min(labels[i - 1].Row, labels[i].Row - spacing);
+
+    QPainter q(&image);
+    q.setRenderHint(QPainter::Antialiasing, false);
+    q.setFont(font);
+    for (const TLabel& l : labels) {
+        const QColor colour = ChartCurveColour(static_cast<int>(l.Curve));
+        q.setPen(colour);
+        q.drawLine(kPlotRight + 2, l.EndRow, kPlotRight + 6, l.Row);
+        q.drawText(kPlotRight + 9, l.Row + half, QStringLiteral("λ = %1").arg(curves[l.Curve].AspectRatio));
+    }
+    q.end();
+    return image;
+}
+
+}  // namespace lumavek

@@ -1,0 +1,56 @@
+// The flying-wing charts "graf1.gif" to "graf3.gif": x/bSAT of the aerodynamic
+// centre against quarter-chord sweep, one curve per aspect ratio, computed with
+// the vortex lattice and drawn exactly to the calibration the flying-wing
+// window reads them with.
+#pragma once
+
+#include "layouts.h"
+#include "vlm.h"
+
+#include <QColor>
+#include <QImage>
+
+#include <vector>
+
+namespace lumavek {
+
+inline constexpr int kChartWidth = 400;
+inline constexpr int kChartHeight = 300;
+inline constexpr double kChartMaxSweepDeg = 60;
+inline constexpr double kChartSweepStepDeg = 2.5;
+// One curve each; the charts serve wings with aspect ratios below 6.
+inline constexpr int kChartAspectRatios[] = {1, 2, 3, 4, 5};
+
+// The chart (1 to 3) as the calculation names it; throws std::invalid_argument
+// for any other number.
+TWingChart WingChartOf(int chart);
+
+// The taper each chart is drawn for, standing for its whole taper class.
+double ChartTaper(int chart);
+
+struct TChartCurve {
+    int AspectRatio = 0;
+    std::vector<vlm::TCurvePoint> Points;
+};
+
+// The curves of a chart, from 0° to 60° sweep.
+std::vector<TChartCurve> ComputeChartCurves(int chart,
+                                            const vlm::TLattice& lattice = vlm::kConvergedLattice,
+                                            double stepDeg = kChartSweepStepDeg);
+
+// Where the drawing puts a value and a sweep angle. Rows count from the top,
+// as ChartValueAtRow counts them; fractions are exact positions, a pixel covers
+// the nearest whole number.
+double ChartRowOfValue(int chart, double acFraction);
+double ChartColumnOfSweep(double sweepDeg);
+
+// Colour of the curve of the n-th aspect ratio of kChartAspectRatios. The curves
+// keep clear of red, the colour of the window's cross-hair.
+QColor ChartCurveColour(int index);
+
+// The 400 × 300 picture. Needs a QGuiApplication for its fonts. The first form
+// computes the curves on the converged lattice, which takes a few seconds.
+QImage DrawWingChart(int chart);
+QImage DrawWingChart(int chart, const std::vector<TChartCurve>& curves);
+
+}  // namespace lumavek

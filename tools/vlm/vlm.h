@@ -1,0 +1,77 @@
+// Planar vortex-lattice method for a flat, untwisted trapezoidal wing in
+// incompressible flow. It supplies the aerodynamic centre that the flying-wing
+// charts plot; it knows nothing of the charts' pictures.
+#pragma once
+
+#include <vector>
+
+namespace lumavek::vlm {
+
+// One half of a symmetric trapezoidal wing. x runs chordwise backwards from the
+// leading edge of the root chord, y spanwise outwards; any consistent length unit.
+struct TPlanform {
+    double RootChord = 1;
+    double TipChord = 1;
+    double SemiSpan = 1;
+    double TipLeOffset = 0;  // x of the tip's leading edge
+
+    double Area() const;         // whole wing, both halves
+    double AspectRatio() const;  // span squared over area
+    double Taper() const;        // tip chord over root chord
+    double QuarterChordSweepDeg() const;
+    double LeadingEdgeSweepDeg() const;
+    // The mean aerodynamic chord of the trapezoid: its length and the x of its
+    // leading edge.
+    double Mac() const;
+    double MacLe() const;
+};
+
+// The wing with root chord 1 that has the given aspect ratio, taper and
+// quarter-chord sweep (degrees, positive swept back).
+TPlanform PlanformFromShape(double aspectRatio, double taper, double quarterChordSweepDeg);
+
+enum class TSpanSpacing {
+    Uniform,
+    // Stations s·sin(πj/2N): strips narrow towards the tip, where the load
+    // falls off steeply.
+    TipClustered,
+};
+
+struct TLattice {
+    int Strips = 40;       // per semi-span
+    int ChordPanels = 12;  // per strip, equal in chord
+    TSpanSpacing Spacing = TSpanSpacing::TipClustered;
+};
+
+// The lattice whose aerodynamic centre lies within about 0.002 of the
+// converged value over the charts' range of shapes.
+inline constexpr TLattice kConvergedLattice{};
+
+struct TWingSolution {
+    double LiftSlope = 0;  // per radian, on the whole wing's area
+    double XAc = 0;        // x of the aerodynamic centre
+    double AcFraction = 0; // (XAc − MacLe) / Mac, the charts' x/bSAT
+};
+
+// Solves for unit angle of attack. Throws std::invalid_argument for a lattice
+// with fewer than one strip or panel, and for a planform whose semi-span or
+// root chord is not positive or whose tip chord is negative (a pointed tip,
+// tip chord 0, is allowed).
+TWingSolution SolveWing(const TPlanform& wing, const TLattice& lattice = kConvergedLattice);
+
+// x/bSAT of the wing with root chord 1 and the given shape.
+double AcFraction(double aspectRatio, double taper, double quarterChordSweepDeg,
+                  const TLattice& lattice = kConvergedLattice);
+
+struct TCurvePoint {
+    double SweepDeg = 0;
+    double AcFraction = 0;
+};
+
+// One chart curve: x/bSAT against quarter-chord sweep from 0° to maxSweepDeg
+// (both ends included) in steps of stepDeg, for one taper and aspect ratio.
+std::vector<TCurvePoint> AcCurve(double taper, double aspectRatio, double stepDeg = 2.5,
+                                 double maxSweepDeg = 60,
+                                 const TLattice& lattice = kConvergedLattice);
+
+}  // namespace lumavek::vlm
