@@ -130,8 +130,14 @@ double TextToNumber(std::string_view text, std::string_view sep)
     // Digits beyond the significand's reach and large scales round on the
     // way; the digit loop itself cannot fail.
     std::feclearexcept(FE_ALL_EXCEPT);
+    // Powers up to 10^27 are exact in extended precision; beyond that the
+    // library's powl is within an ulp, which repeated products are not.
+    const int magnitude = scale < 0 ? -scale : scale;
     Extended power = 1;
-    for (int k = scale < 0 ? -scale : scale; k > 0; --k) power *= 10;
+    if (magnitude <= 27)
+        for (int k = magnitude; k > 0; --k) power *= 10;
+    else
+        power = std::pow(static_cast<Extended>(10), static_cast<Extended>(magnitude));
     Extended value = scale < 0 ? mantissa / power : mantissa * power;
     if (negative) value = -value;
     std::feclearexcept(FE_ALL_EXCEPT);
