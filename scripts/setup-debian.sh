@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev libgl-dev libgif-dev
   fonts-wine fonts-dejavu-core
   xvfb xauth
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file xdotool
 )
 
 missing=()

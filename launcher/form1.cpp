@@ -1,0 +1,196 @@
+#include "form1.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "fonts.h"
+#include "platform.h"
+#include "shape.h"
+
+namespace hangarix {
+
+namespace {
+
+const QColor kNavy(0, 0, 128);
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+const QColor kBlack(0, 0, 0);
+
+// The picture is compiled in; a build without it still gets a working
+// launcher on the navy frame.
+const QString kPicture = QStringLiteral(":/hangarix/monoplane.gif");
+
+void SetTextColour(QLabel* label, const QColor& colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+// A label sized to its text, drawn straight onto whatever lies under it.
+QLabel* TransparentLabel(QWidget* parent, const char* name, const QString& text, QPoint at,
+                         const QFont& font, const QColor& colour)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font);
+    label->setAutoFillBackground(false);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(false);
+    SetTextColour(label, colour);
+    label->adjustSize();
+    label->move(at);
+    return label;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(kLauncherTitle);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(391, 295);
+    setFont(FormFont(8));
+
+    Shape1 = new Shape(this);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setGeometry(0, 0, 390, 295);
+    Shape1->SetBrushColor(kNavy);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(5, 5, 380, 285);
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setScaledContents(false);
+    if (QFile::exists(kPicture)) Image1->setPixmap(QPixmap(kPicture));
+
+    const QFont launchFont = FormFont(10, true);
+    QLabel** fields[] = {&Label1, &Label2, &Label3, &Label4};
+    for (std::size_t i = 0; i < kLaunchTable.size(); ++i) {
+        const LaunchEntry& entry = kLaunchTable[i];
+        QLabel* label = TransparentLabel(this, entry.Label, QString::fromUtf8(entry.Caption),
+                                         entry.Position, launchFont, kBlack);
+        label->setProperty("Tag", entry.Tag);
+        label->installEventFilter(this);
+        *fields[i] = label;
+    }
+
+    Label5 = TransparentLabel(this, "Label5", QStringLiteral("Kliknutím spusť zvolený program"),
+                              {62, 10}, FormFont(12, true, true), kBlue);
+
+    Button5 = new QPushButton(QStringLiteral("Konec"), this);
+    Button5->setObjectName(QStringLiteral("Button5"));
+    Button5->setGeometry(152, 256, 75, 25);
+    Button5->setFont(FormFont(12, true));
+    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+}
+
+QString TForm1::ProgramPath(int tag) const
+{
+    for (const LaunchEntry& entry : kLaunchTable) {
+        if (entry.Tag != tag) continue;
+        return AppFolder + QString::fromLatin1(entry.Folder) + QDir::separator() +
+               platform::ExecutableName(QString::fromLatin1(entry.Program));
+    }
+    return {};
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) FormShow();
+}
+
+void TForm1::FormShow()
+{
+    AppFolder = platform::ExecutableFolder();
+}
+
+std::array<QLabel*, 4> TForm1::LaunchLabels() const
+{
+    return {Label1, Label2, Label3, Label4};
+}
+
+QLabel* TForm1::LaunchLabel(QObject* object) const
+{
+    for (QLabel* label : LaunchLabels())
+        if (label == object) return label;
+    return nullptr;
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    QLabel* label = LaunchLabel(watched);
+    if (!label) return QWidget::eventFilter(watched, event);
+
+    switch (event->type()) {
+    case QEvent::Enter:
+        LabelsMouseEnter(label);
+        break;
+    case QEvent::Leave:
+        LabelsMouseLeave(label);
+        break;
+    case QEvent::MouseButtonRelease: {
+        // A click is a release of the left button over the label it was
+        // pressed on.
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton || !label->rect().contains(mouse->position().toPoint()))
+            break;
+        if (label == Label1) Label1Click();
+        else if (label == Label2) Label2Click();
+        else if (label == Label3) Label3Click();
+        else if (label == Label4) Label4Click();
+        return true;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::LabelsMouseEnter(QLabel* label)
+{
+    SetTextColour(label, kRed);
+}
+
+void TForm1::LabelsMouseLeave(QLabel* label)
+{
+    SetTextColour(label, kBlack);
+}
+
+void TForm1::Label1Click() { StartProgram(1); }
+void TForm1::Label2Click() { StartProgram(2); }
+void TForm1::Label3Click() { StartProgram(3); }
+void TForm1::Label4Click() { StartProgram(4); }
+
+void TForm1::Button5Click()
+{
+    close();
+}
+
+void TForm1::StartProgram(int tag)
+{
+    const QString program = ProgramPath(tag);
+    const platform::StartResult result = platform::StartDetached(program);
+    if (result == platform::StartResult::Started) return;
+
+    // Say what the system's file manager would say, in the launcher's
+    // language, and leave the window as it was.
+    const QString text = result == platform::StartResult::Missing
+                             ? QStringLiteral("Program „%1“ nebyl nalezen.").arg(program)
+                             : QStringLiteral("Program „%1“ nelze spustit.").arg(program);
+    QMessageBox box(QMessageBox::Critical, windowTitle(), text, QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("StartFailedMessage"));
+    box.exec();
+}
+
+}  // namespace hangarix

@@ -1,0 +1,76 @@
+#pragma once
+// Hangarix's only window: a picture with four labels, each of which starts
+// one model-building utility kept in a numbered folder beside the launcher.
+
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+#include <array>
+
+class QLabel;
+class QPushButton;
+
+namespace hangarix {
+
+class Shape;
+
+// One row of the launch table.
+struct LaunchEntry {
+    const char* Label;    // objectName of the label that starts it
+    int Tag;
+    const char* Caption;
+    QPoint Position;
+    const char* Folder;   // numbered sub-folder of the launcher's folder
+    const char* Program;  // executable's name without the platform's suffix
+};
+
+inline constexpr std::array<LaunchEntry, 4> kLaunchTable = {{
+    {"Label1", 1, "Přepočet rozměrů vrtule", {16, 36}, "1", "Kolinda"},
+    {"Label2", 2, "Výpočet převodového poměru", {168, 60}, "2", "Merota"},
+    {"Label3", 3, "Výpočet plochy křídla", {16, 208}, "3", "Sarvina"},
+    {"Label4", 4, "Výpočet polohy těžiště", {200, 224}, "4", "Lumavek"},
+}};
+
+inline const QString kLauncherTitle = QStringLiteral("Hangarix 1.0");
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // The launcher's folder with a trailing separator, taken anew each time
+    // the window is shown.
+    QString AppFolder;
+
+    // The full path that the label with this tag (1 to 4) starts.
+    QString ProgramPath(int tag) const;
+
+    Shape* Shape1 = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QPushButton* Button5 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormShow();
+    void LabelsMouseEnter(QLabel* label);
+    void LabelsMouseLeave(QLabel* label);
+    void Label1Click();
+    void Label2Click();
+    void Label3Click();
+    void Label4Click();
+    void Button5Click();
+
+    void StartProgram(int tag);
+    QLabel* LaunchLabel(QObject* object) const;
+    std::array<QLabel*, 4> LaunchLabels() const;
+};
+
+}  // namespace hangarix

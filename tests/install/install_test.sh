@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# `cmake --install` lays the toolset out as the ready folder, both into a
+# staging root (as a package build does) and into a prefix whose path holds
+# spaces and Czech letters.
+#   install_test.sh BUILD_DIR APP_DIR READY_DIR ICONS_DIR SCRATCH
+set -euo pipefail
+build=$1 app=$2 ready=$3 icons=$4 scratch=$5
+here=$(dirname "$0")
+rm -rf "$scratch"
+mkdir -p "$scratch"
+
+DESTDIR="$scratch/staging" cmake --install "$build" --prefix /usr >/dev/null
+bash "$here/check_layout.sh" "$scratch/staging/usr" "$app" "$ready" "$icons"
+
+prefix="$scratch/Modelářské programy/usr"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+bash "$here/check_layout.sh" "$prefix" "$app" "$ready" "$icons"

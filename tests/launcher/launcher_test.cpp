@@ -1,0 +1,436 @@
+// The launcher window: its controls, the hover colours, and which program
+// each label starts. The programs are stand-ins, shell scripts that note
+// how they were started, put into the numbered folders beside this test's
+// executable, which stands in for the launcher's.
+
+#include <QApplication>
+#include <QDir>
+#include <QEnterEvent>
+#include <QFile>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "form1.h"
+#include "shape.h"
+
+using hangarix::TForm1;
+
+namespace {
+
+const QColor kBlack(0, 0, 0);
+const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kNavy(0, 0, 128);
+
+QString ExecutableFolder()
+{
+    return QDir(QCoreApplication::applicationDirPath()).canonicalPath() + QLatin1Char('/');
+}
+
+QColor TextColour(const QWidget* widget)
+{
+    return widget->palette().color(QPalette::WindowText);
+}
+
+// What a stand-in wrote: one line per start, "path it was started as|argument count".
+QStringList StartRecords(const QString& folder)
+{
+    QFile file(folder + QStringLiteral("/started.txt"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+void WriteStandIn(const QString& path, bool executable)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("#!/bin/sh\n"
+               "printf '%s|%s\\n' \"$0\" \"$#\" >> \"$(dirname \"$0\")/started.txt\"\n");
+    file.close();
+    QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    if (executable) permissions |= QFile::ExeOwner | QFile::ExeGroup;
+    QVERIFY(file.setPermissions(permissions));
+}
+
+// Keeps a modal box from hanging the run: the box a test waits for is
+// handed to it, any other one is closed and remembered as a fault.
+class ModalWatchdog : public QObject {
+public:
+    ModalWatchdog()
+    {
+        timer_.setInterval(20);
+        connect(&timer_, &QTimer::timeout, this, &ModalWatchdog::Poll);
+        timer_.start();
+    }
+
+    void Expect(std::function<void(QMessageBox*)> handler) { expected_ = std::move(handler); }
+    bool StillExpecting() const { return static_cast<bool>(expected_); }
+    // Drops a wait that no box answered; tells whether there was one.
+    bool CancelExpectation() { return static_cast<bool>(std::exchange(expected_, nullptr)); }
+    QStringList TakeUnexpected() { return std::exchange(unexpected_, {}); }
+
+private:
+    void Poll()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (expected_ && box) {
+            std::exchange(expected_, nullptr)(box);
+        } else {
+            unexpected_ << (box ? box->text() : modal->metaObject()->className());
+        }
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+        else modal->close();
+    }
+
+    QTimer timer_;
+    std::function<void(QMessageBox*)> expected_;
+    QStringList unexpected_;
+};
+
+}  // namespace
+
+class LauncherTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void windowFrame();
+    void controls_data();
+    void controls();
+    void labelsShowThePictureAroundTheLetters_data();
+    void labelsShowThePictureAroundTheLetters();
+    void hoverColours_data();
+    void hoverColours();
+    void appFolderIsTheExecutablesFolder();
+    void labelStartsItsProgram_data();
+    void labelStartsItsProgram();
+    void failedStartShowsMessage_data();
+    void failedStartShowsMessage();
+    void konecClosesTheWindow();
+
+private:
+    QLabel* Label(const QString& name) const { return form_->findChild<QLabel*>(name); }
+    void ClearStandIns();
+    void InstallStandIns();
+
+    ModalWatchdog* watchdog_ = nullptr;
+    std::unique_ptr<QTemporaryDir> elsewhere_;
+    std::unique_ptr<TForm1> form_;
+    QString startFolder_;
+};
+
+void LauncherTest::initTestCase()
+{
+    watchdog_ = new ModalWatchdog;
+    watchdog_->setParent(this);
+    startFolder_ = ExecutableFolder();
+    // The path cases the launcher must survive are in this folder's name.
+    QVERIFY2(startFolder_.contains(QLatin1Char(' ')) && startFolder_.contains(QStringLiteral("š")),
+             qPrintable(startFolder_));
+    // Clicks happen from an unrelated current folder.
+    elsewhere_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(elsewhere_->isValid());
+    QVERIFY(QDir::setCurrent(elsewhere_->path()));
+}
+
+void LauncherTest::ClearStandIns()
+{
+    for (const auto& entry : hangarix::kLaunchTable)
+        QDir(startFolder_ + QLatin1String(entry.Folder)).removeRecursively();
+}
+
+void LauncherTest::InstallStandIns()
+{
+    for (const auto& entry : hangarix::kLaunchTable) {
+        const QString folder = startFolder_ + QLatin1String(entry.Folder);
+        QVERIFY(QDir().mkpath(folder));
+        WriteStandIn(folder + QLatin1Char('/') + QLatin1String(entry.Program), true);
+    }
+}
+
+void LauncherTest::init()
+{
+    ClearStandIns();
+    form_ = std::make_unique<TForm1>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+}
+
+void LauncherTest::cleanup()
+{
+    form_.reset();
+    ClearStandIns();
+    QVERIFY(!watchdog_->CancelExpectation());
+    const QStringList unexpected = watchdog_->TakeUnexpected();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QStringLiteral("; "))));
+}
+
+void LauncherTest::windowFrame()
+{
+    QCOMPARE(form_->objectName(), QStringLiteral("Form1"));
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Hangarix 1.0"));
+    QCOMPARE(form_->size(), QSize(391, 295));
+    QCOMPARE(form_->minimumSize(), QSize(391, 295));
+    QCOMPARE(form_->maximumSize(), QSize(391, 295));
+    const Qt::WindowFlags flags = form_->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(form_->font().pixelSize(), 11);
+
+    auto* shape = form_->findChild<hangarix::Shape*>(QStringLiteral("Shape1"));
+    QVERIFY(shape);
+    QCOMPARE(shape->BrushColor(), kNavy);
+    // The navy shows as a 5-pixel frame around the picture.
+    const QImage window = form_->grab().toImage();
+    QCOMPARE(window.pixelColor(2, 150), kNavy);
+    QCOMPARE(window.pixelColor(387, 150), kNavy);
+    QCOMPARE(window.pixelColor(200, 292), kNavy);
+}
+
+void LauncherTest::controls_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("geometry");  // width and height -1: sized to the text
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QColor>("colour");
+
+    QTest::newRow("Label1") << "Přepočet rozměrů vrtule" << QRect(16, 36, -1, -1) << 13 << true << false << kBlack;
+    QTest::newRow("Label2") << "Výpočet převodového poměru" << QRect(168, 60, -1, -1) << 13 << true << false << kBlack;
+    QTest::newRow("Label3") << "Výpočet plochy křídla" << QRect(16, 208, -1, -1) << 13 << true << false << kBlack;
+    QTest::newRow("Label4") << "Výpočet polohy těžiště" << QRect(200, 224, -1, -1) << 13 << true << false << kBlack;
+    QTest::newRow("Label5") << "Kliknutím spusť zvolený program" << QRect(62, 10, -1, -1) << 16 << true << true << kBlue;
+    QTest::newRow("Button5") << "Konec" << QRect(152, 256, 75, 25) << 16 << true << false << QColor();
+    QTest::newRow("Image1") << "" << QRect(5, 5, 380, 285) << 11 << false << false << QColor();
+}
+
+void LauncherTest::controls()
+{
+    QFETCH(QString, text);
+    QFETCH(QRect, geometry);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(QColor, colour);
+
+    auto* widget = form_->findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(widget);
+    if (auto* label = qobject_cast<QLabel*>(widget)) QCOMPARE(label->text(), text);
+    if (auto* button = qobject_cast<QPushButton*>(widget)) QCOMPARE(button->text(), text);
+
+    QCOMPARE(widget->pos(), geometry.topLeft());
+    if (geometry.width() > 0) {
+        QCOMPARE(widget->size(), geometry.size());
+    } else {
+        // Sized to its text: nothing cut off, and all of it on the picture.
+        QCOMPARE(widget->size(), widget->sizeHint());
+        const QRect picture = form_->findChild<QWidget*>(QStringLiteral("Image1"))->geometry();
+        QVERIFY2(picture.contains(widget->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+            .arg(widget->x()).arg(widget->y()).arg(widget->width()).arg(widget->height())));
+    }
+
+    QCOMPARE(widget->font().pixelSize(), pixelSize);
+    const QFontInfo shown(widget->font());
+    QCOMPARE(shown.family(), QStringLiteral("Tahoma"));
+    QCOMPARE(shown.bold(), bold);
+    QCOMPARE(widget->font().italic(), italic);
+    if (colour.isValid()) QCOMPARE(TextColour(widget), colour);
+}
+
+void LauncherTest::labelsShowThePictureAroundTheLetters_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void LauncherTest::labelsShowThePictureAroundTheLetters()
+{
+    QFETCH(QString, name);
+    QLabel* label = Label(name);
+    QVERIFY(label);
+    const QRect area = label->geometry();
+
+    const QImage with = form_->grab(area).toImage();
+    label->hide();
+    const QImage without = form_->grab(area).toImage();
+    label->show();
+    QCOMPARE(with.size(), without.size());
+
+    // Only the letters may differ from what lies under the label, and
+    // letters cover far less than half of its box.
+    int changed = 0;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y)) ++changed;
+    QVERIFY(changed > 0);
+    QVERIFY2(changed < with.width() * with.height() / 2, qPrintable(QString::number(changed)));
+}
+
+void LauncherTest::hoverColours_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("before");
+    QTest::addColumn<QColor>("inside");
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4"})
+        QTest::newRow(name) << QString::fromLatin1(name) << kBlack << kRed;
+    // The title is no launch label and keeps its colour.
+    QTest::newRow("Label5") << QStringLiteral("Label5") << kBlue << kBlue;
+}
+
+void LauncherTest::hoverColours()
+{
+    QFETCH(QString, name);
+    QFETCH(QColor, before);
+    QFETCH(QColor, inside);
+    QLabel* label = Label(name);
+    QVERIFY(label);
+
+    QCOMPARE(TextColour(label), before);
+    QEnterEvent enter(QPointF(2, 2), label->mapToGlobal(QPointF(2, 2)), label->mapToGlobal(QPointF(2, 2)));
+    QApplication::sendEvent(label, &enter);
+    QCOMPARE(TextColour(label), inside);
+    // Only the label under the mouse changes.
+    for (const auto& entry : hangarix::kLaunchTable) {
+        if (name == QLatin1String(entry.Label)) continue;
+        QCOMPARE(TextColour(Label(QLatin1String(entry.Label))), kBlack);
+    }
+    // The colour is drawn, not only kept.
+    const QImage drawn = label->grab().toImage();
+    bool seen = false;
+    for (int y = 0; y < drawn.height() && !seen; ++y)
+        for (int x = 0; x < drawn.width() && !seen; ++x) seen = drawn.pixelColor(x, y) == inside;
+    QVERIFY(seen);
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(label, &leave);
+    QCOMPARE(TextColour(label), before);
+}
+
+void LauncherTest::appFolderIsTheExecutablesFolder()
+{
+    QCOMPARE(form_->AppFolder, startFolder_);
+    QVERIFY(QDir::currentPath() != QDir(startFolder_).canonicalPath());
+
+    // It is taken anew each time the window is shown.
+    form_->hide();
+    form_->AppFolder = QStringLiteral("/nowhere/");
+    form_->show();
+    QCOMPARE(form_->AppFolder, startFolder_);
+}
+
+void LauncherTest::labelStartsItsProgram_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("program");
+    QTest::newRow("Label1") << "Label1" << "1/Kolinda";
+    QTest::newRow("Label2") << "Label2" << "2/Merota";
+    QTest::newRow("Label3") << "Label3" << "3/Sarvina";
+    QTest::newRow("Label4") << "Label4" << "4/Lumavek";
+}
+
+void LauncherTest::labelStartsItsProgram()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, program);
+    InstallStandIns();
+    const QString path = startFolder_ + program;
+    QCOMPARE(form_->ProgramPath(name.right(1).toInt()), path);
+
+    // The same program may be started again while it runs.
+    QTest::mouseClick(Label(name), Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseClick(Label(name), Qt::LeftButton, {}, QPoint(3, 3));
+
+    const QString folder = QFileInfo(path).path();
+    const QString started = path + QStringLiteral("|0");
+    QTRY_COMPARE_WITH_TIMEOUT(StartRecords(folder), QStringList({started, started}), 10000);
+    for (const auto& entry : hangarix::kLaunchTable) {
+        const QString other = startFolder_ + QLatin1String(entry.Folder);
+        if (other != folder) QCOMPARE(StartRecords(other), QStringList());
+    }
+    QVERIFY(form_->isVisible());
+}
+
+void LauncherTest::failedStartShowsMessage_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("setUp");
+    QTest::addColumn<QString>("says");
+
+    QTest::newRow("folder absent") << "Label1" << "1/Kolinda" << "no folder" << "nebyl nalezen";
+    QTest::newRow("file absent") << "Label4" << "4/Lumavek" << "empty folder" << "nebyl nalezen";
+    QTest::newRow("not executable") << "Label2" << "2/Merota" << "not executable" << "nelze spustit";
+    QTest::newRow("a folder in its place") << "Label3" << "3/Sarvina" << "folder" << "nelze spustit";
+}
+
+void LauncherTest::failedStartShowsMessage()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, program);
+    QFETCH(QString, setUp);
+    QFETCH(QString, says);
+
+    const QString path = startFolder_ + program;
+    const QString folder = QFileInfo(path).path();
+    if (setUp != QLatin1String("no folder")) QVERIFY(QDir().mkpath(folder));
+    if (setUp == QLatin1String("not executable")) WriteStandIn(path, false);
+    if (setUp == QLatin1String("folder")) QVERIFY(QDir().mkpath(path));
+
+    QLabel* label = Label(name);
+    QEnterEvent enter(QPointF(2, 2), label->mapToGlobal(QPointF(2, 2)), label->mapToGlobal(QPointF(2, 2)));
+    QApplication::sendEvent(label, &enter);
+
+    QString text, title;
+    QWidget* owner = nullptr;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool modal = false;
+    watchdog_->Expect([&](QMessageBox* box) {
+        text = box->text();
+        title = box->windowTitle();
+        owner = box->parentWidget();
+        icon = box->icon();
+        modal = box->isModal();
+    });
+    QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(3, 3));
+
+    QVERIFY2(!watchdog_->StillExpecting(), "no message box");
+    QVERIFY2(text.contains(path), qPrintable(text));
+    QVERIFY2(text.contains(says), qPrintable(text));
+    QCOMPARE(title, QStringLiteral("Hangarix 1.0"));
+    QCOMPARE(owner, form_.get());
+    QCOMPARE(icon, QMessageBox::Critical);
+    QVERIFY(modal);
+
+    // The launcher stays as it was.
+    QVERIFY(form_->isVisible());
+    QCOMPARE(form_->AppFolder, startFolder_);
+    QCOMPARE(TextColour(label), kRed);
+    QCOMPARE(StartRecords(folder), QStringList());
+}
+
+void LauncherTest::konecClosesTheWindow()
+{
+    // Closing the only window is what ends the program.
+    QVERIFY(form_->testAttribute(Qt::WA_QuitOnClose));
+    QVERIFY(QGuiApplication::quitOnLastWindowClosed());
+    QTest::mouseClick(form_->findChild<QPushButton*>(QStringLiteral("Button5")), Qt::LeftButton);
+    QVERIFY(!form_->isVisible());
+}
+
+QTEST_MAIN(LauncherTest)
+#include "launcher_test.moc"
