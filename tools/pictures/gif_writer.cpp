@@ -1,5 +1,14 @@
 #include "gif_writer.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include <QFile>
+
 #include <gif_lib.h>
 
 #include <memory>
@@ -61,9 +70,17 @@ void WriteGif(const QImage& image, const QString& path)
                                       static_cast<GifByteType>(qBlue(c))};
     }
 
+    // giflib's own EGifOpenFileName creates files readable by their owner
+    // only; installed pictures must be readable by every user.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) throw std::runtime_error(path.toStdString() + ": " + std::strerror(errno));
+    ::fchmod(fd, 0644);  // also when an older picture of another mode is overwritten
     int error = 0;
-    GifFileType* gif = EGifOpenFileName(path.toLocal8Bit().constData(), false, &error);
-    if (!gif) Fail(path, error);
+    GifFileType* gif = EGifOpenFileHandle(fd, &error);
+    if (!gif) {
+        ::close(fd);
+        Fail(path, error);
+    }
     EGifSetGifVersion(gif, true);
 
     const int width = indexed.width();
