@@ -78,7 +78,7 @@ void TForm1::FormShow()
     SetApplicationTitle(kApplicationTitle);
 }
 
-// The other layouts' windows open here as they come: OpenModal<TFormKachna>() ...
+// The flying wing's window opens here as it comes: OpenModal<TFormWing>().
 void TForm1::Image1Click() { OpenModal<TFormKachna>(); }
 void TForm1::Image2Click() { OpenModal<TFormBiplane>(); }
 void TForm1::Image3Click() {}
