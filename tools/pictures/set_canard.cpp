@@ -48,9 +48,9 @@ void DrawModel(QPainter& p)
 
 // The span arrow of the sketch: across the fuselage just ahead of the wing
 // root's leading edge and out to the wing tip.
-void WingSpan(QPainter& p, const QString& label)
+void WingSpan(QPainter& p, const QString& label, bool arrowAtRoot)
 {
-    SpanDimension(p, kWing, kWing.RootLeY - 8, label, 90, true);
+    SpanDimension(p, kWing, kWing.RootLeY - 8, label, 90, arrowAtRoot);
 }
 
 QImage Draw(const std::function<void(QPainter&)>& marks)
@@ -79,7 +79,7 @@ Pictures DrawCanardSet()
 {
     const std::function<void(QPainter&)> fields[] = {
         // 01 wing span
-        [](QPainter& p) { WingSpan(p, "L/2"); },
+        [](QPainter& p) { WingSpan(p, "L/2", true); },
         // 02 wing root chord
         [](QPainter& p) {
             ChordwiseDimension(p, 34, kWing.RootLeY, kWing.RootTe().y(), kCentreX, kCentreX);
@@ -130,7 +130,7 @@ Pictures DrawCanardSet()
     };
 
     Pictures set;
-    set.push_back({"sketch_canard.gif", Draw([](QPainter& p) { WingSpan(p, QString()); }),
+    set.push_back({"sketch_canard.gif", Draw([](QPainter& p) { WingSpan(p, QString(), false); }),
                    Destination::Embedded});
     int number = 1;
     for (const auto& marks : fields)
