@@ -6,6 +6,8 @@
 #include <QPushButton>
 
 #include "form_klas.h"
+#include "form_biplane.h"
+#include "form_kachna.h"
 
 namespace lumavek::ui {
 
@@ -76,9 +78,9 @@ void TForm1::FormShow()
     SetApplicationTitle(kApplicationTitle);
 }
 
-// The other layouts' windows open here as they come: OpenModal<TFormKachna>() ...
-void TForm1::Image1Click() {}
-void TForm1::Image2Click() {}
+// The flying wing's window opens here as it comes: OpenModal<TFormWing>().
+void TForm1::Image1Click() { OpenModal<TFormKachna>(); }
+void TForm1::Image2Click() { OpenModal<TFormBiplane>(); }
 void TForm1::Image3Click() {}
 void TForm1::Image4Click() { OpenModal<TFormKlas>(); }
 

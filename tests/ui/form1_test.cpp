@@ -1,4 +1,4 @@
-// The chooser: its tiles and highlight, and opening the classic window.
+// The chooser: its tiles and highlight, and opening the calculator windows.
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -10,6 +10,8 @@
 #include <memory>
 
 #include "form1.h"
+#include "form_biplane.h"
+#include "form_kachna.h"
 #include "form_klas.h"
 #include "platform.h"
 #include "ui_test_support.h"
@@ -214,11 +216,108 @@ private slots:
     {
         ui::TForm1 w;
         ShowAndActivate(&w);
-        for (QWidget* image : {static_cast<QWidget*>(w.Image1), static_cast<QWidget*>(w.Image2),
-                               static_cast<QWidget*>(w.Image3)}) {
-            QTest::mouseClick(image, Qt::LeftButton);
-            QVERIFY(!QApplication::activeModalWidget());
-        }
+        QTest::mouseClick(w.Image3, Qt::LeftButton);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void biplaneTileOpensAFreshWindowEachTime()
+    {
+        ui::TForm1 w;
+        folder_->Use();
+        ShowAndActivate(&w);
+        QVERIFY(WhileOpen<ui::TFormBiplane>(w.Image2, [&](ui::TFormBiplane& b) {
+            QCOMPARE(QApplication::focusWidget(), b.EditLh);
+            QTest::keyClicks(b.EditLh, QStringLiteral("1200"));
+            b.EditT->setText(QStringLiteral("1"));
+            QVERIFY(QApplication::activeModalWidget() == &b);
+        }));
+        QStringList texts;
+        QString picture;
+        QVERIFY(WhileOpen<ui::TFormBiplane>(w.Image2, [&](ui::TFormBiplane& b) {
+            for (QLineEdit* field : b.findChildren<QLineEdit*>()) texts << field->text();
+            picture = QFileInfo(b.Image1->Source()).fileName();
+        }));
+        QCOMPARE(texts, QStringList(17, QString()));
+        QCOMPARE(picture, QStringLiteral("biplane01.gif"));
+        QVERIFY(w.findChildren<ui::TFormBiplane*>().isEmpty());
+        QVERIFY(errors_->Messages().isEmpty());
+    }
+
+    void canardTileOpensAFreshWindowEachTime()
+    {
+        ui::TForm1 w;
+        folder_->Use();
+        ShowAndActivate(&w);
+        QVERIFY(WhileOpen<ui::TFormKachna>(w.Image1, [&](ui::TFormKachna& k) {
+            QCOMPARE(QApplication::focusWidget(), k.EditL);
+            QTest::keyClicks(k.EditL, QStringLiteral("1000"));
+            k.EditTza->setText(QStringLiteral("1"));
+            QVERIFY(QApplication::activeModalWidget() == &k);
+        }));
+        QStringList texts;
+        QString picture;
+        QVERIFY(WhileOpen<ui::TFormKachna>(w.Image1, [&](ui::TFormKachna& k) {
+            for (QLineEdit* field : k.findChildren<QLineEdit*>()) texts << field->text();
+            picture = QFileInfo(k.Image1->Source()).fileName();
+        }));
+        QCOMPARE(texts, QStringList(13, QString()));
+        QCOMPARE(picture, QStringLiteral("kachna01.gif"));
+        QVERIFY(w.findChildren<ui::TFormKachna*>().isEmpty());
+        QVERIFY(errors_->Messages().isEmpty());
+    }
+
+    // From the chooser to the result and back, typing with the stagger's
+    // minus after its digits.
+    void userComputesTheBiplaneExample()
+    {
+        ui::TForm1 w;
+        folder_->Use();
+        ShowAndActivate(&w);
+        MoveOver(w.Image2);
+        QStringList shown;
+        QVERIFY(WhileOpen<ui::TFormBiplane>(w.Image2, [&](ui::TFormBiplane& b) {
+            for (const QString text : {"1200", "250", "150", "50", "1000", "220", "140", "40", "400",
+                                       "120", "80", "30", "650", "60-", "10"}) {
+                Type(text);
+                PressTab();
+            }
+            QTest::mouseClick(b.Button1, Qt::LeftButton);
+            shown << b.EditTproc->text() << b.EditT->text() << QFileInfo(b.Image1->Source()).fileName();
+            QTest::mouseClick(b.Button2, Qt::LeftButton);
+        }));
+        QCOMPARE(shown, (QStringList{"18,44", "46,09", "biplane16.gif"}));
+        QVERIFY(w.isEnabled() && w.isVisible());
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(errors_->Messages().isEmpty());
+    }
+
+    void userComputesTheCanardExamples()
+    {
+        ui::TForm1 w;
+        folder_->Use();
+        ShowAndActivate(&w);
+        MoveOver(w.Image1);
+        QStringList shown;
+        QVERIFY(WhileOpen<ui::TFormKachna>(w.Image1, [&](ui::TFormKachna& k) {
+            const auto compute = [&](const QStringList& texts) {
+                k.EditL->setFocus(Qt::TabFocusReason);
+                for (const QString& text : texts) {
+                    qobject_cast<QLineEdit*>(QApplication::focusWidget())->selectAll();
+                    Type(text);
+                    PressTab();
+                }
+                QTest::mouseClick(k.Button1, Qt::LeftButton);
+                shown << k.EditTproc->text() << k.EditT->text() << k.EditTza->text()
+                      << QFileInfo(k.Image1->Source()).fileName();
+            };
+            compute({"1000", "200", "200", "0", "400", "100", "100", "0", "500", "10"});
+            compute({"1000", "200", "200", "0", "300", "50", "50", "0", "300", "5"});
+            QTest::mouseClick(k.Button3, Qt::LeftButton);
+        }));
+        QCOMPARE(shown, (QStringList{"34", "68", "", "kachna11.gif", "6,71", "", "13,42", "kachna12.gif"}));
+        QVERIFY(w.isEnabled() && w.isVisible());
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(errors_->Messages().isEmpty());
     }
 
     void konecClosesTheChooser()

@@ -94,11 +94,40 @@ private slots:
         }
     }
 
+    // Every field picture and result picture of the biplane and canard
+    // windows is a sketch of the picture area's size, each one different.
+    void buildWritesTheBiplaneAndCanardPictures_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("sketch");
+        QTest::newRow("biplane") << "biplane" << 16 << "sketch_biplane.gif";
+        QTest::newRow("canard") << "kachna" << 12 << "sketch_canard.gif";
+    }
+    void buildWritesTheBiplaneAndCanardPictures()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(int, count);
+        QFETCH(QString, sketch);
+        const QDir images(BuiltImagesFolder());
+        QList<QImage> seen{ui::EmbeddedPicture(sketch)};
+        for (int i = 1; i <= count; ++i) {
+            const QString name = QStringLiteral("%1%2.gif").arg(prefix).arg(i, 2, 10, QChar('0'));
+            const QImage picture = ui::LoadGif(images.filePath(name));
+            QCOMPARE(picture.size(), QSize(193, 233));
+            QVERIFY2(!seen.contains(picture), qPrintable(name));
+            seen << picture;
+        }
+        QVERIFY(!images.exists(QStringLiteral("%1%2.gif").arg(prefix).arg(count + 1, 2, 10, QChar('0'))));
+    }
+
     void programCarriesItsPictures_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("size");
         QTest::newRow("classic sketch") << "sketch_classic.gif" << QSize(193, 233);
+        QTest::newRow("biplane sketch") << "sketch_biplane.gif" << QSize(193, 233);
+        QTest::newRow("canard sketch") << "sketch_canard.gif" << QSize(193, 233);
         QTest::newRow("canard tile") << "tile_canard.gif" << QSize(154, 106);
         QTest::newRow("biplane tile") << "tile_biplane.gif" << QSize(154, 106);
         QTest::newRow("flying-wing tile") << "tile_wing.gif" << QSize(154, 106);

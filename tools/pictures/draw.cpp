@@ -148,6 +148,34 @@ void DimensionText(QPainter& painter, QPointF topLeft, const QString& text)
     Text(painter, topLeft, text, colour::Dimension, 12, true);
 }
 
+void SpanDimension(QPainter& painter, const HalfPanel& panel, double y, const QString& label,
+                   double labelX, bool arrowAtRoot)
+{
+    DimensionLine(painter, QPointF(panel.RootX, y), QPointF(panel.TipX(), y), arrowAtRoot, true);
+    ExtensionLine(painter, QPointF(panel.TipX(), y - 4), panel.TipLe());
+    if (!label.isEmpty()) DimensionText(painter, QPointF(labelX, y - 16), label);
+}
+
+void ChordwiseDimension(QPainter& painter, double x, double top, double bottom, double fromXTop,
+                        double fromXBottom)
+{
+    ExtensionLine(painter, QPointF(fromXTop, top), QPointF(x + (fromXTop < x ? 4 : -4), top));
+    ExtensionLine(painter, QPointF(fromXBottom, bottom),
+                  QPointF(x + (fromXBottom < x ? 4 : -4), bottom));
+    DimensionLine(painter, QPointF(x, top), QPointF(x, bottom));
+}
+
+void EdgesOverFuselage(QPainter& painter, const HalfPanel& panel, double fuselageRight)
+{
+    const double inside = fuselageRight - panel.RootX;
+    const double yLe = panel.RootLeY + panel.LeOffset * inside / panel.HalfSpan;
+    const double yTe = panel.RootLeY + panel.RootChord
+                       + (panel.LeOffset + panel.TipChord - panel.RootChord) * inside / panel.HalfSpan;
+    DashedLine(painter, panel.RootLe(), QPointF(fuselageRight, yLe));
+    DashedLine(painter, panel.RootTe(), QPointF(fuselageRight, yTe));
+    DashedLine(painter, QPointF(fuselageRight, yLe), QPointF(fuselageRight, yTe));
+}
+
 void Text(QPainter& painter, QPointF topLeft, const QString& text, const QColor& colour,
           int pixelSize, bool bold)
 {

@@ -78,6 +78,20 @@ void ExtensionLine(QPainter& painter, QPointF from, QPointF to);
 // A red dimension text whose top-left corner is at the given point.
 void DimensionText(QPainter& painter, QPointF topLeft, const QString& text);
 
+// The half span of a panel: a horizontal dimension line at height y from
+// the panel's root to its tip, a line from there down to the tip's leading
+// edge, and the label (if any) above the line at labelX.
+void SpanDimension(QPainter& painter, const HalfPanel& panel, double y, const QString& label,
+                   double labelX, bool arrowAtRoot);
+// A chordwise dimension: a vertical dimension line at x from top to bottom,
+// with extension lines that reach from the measured points at fromXTop and
+// fromXBottom.
+void ChordwiseDimension(QPainter& painter, double x, double top, double bottom, double fromXTop,
+                        double fromXBottom);
+// Where a panel runs over the fuselage, from its root out to the fuselage's
+// side at x = fuselageRight, its edges go on dashed.
+void EdgesOverFuselage(QPainter& painter, const HalfPanel& panel, double fuselageRight);
+
 // Text in any colour with its top-left corner at the given point.
 void Text(QPainter& painter, QPointF topLeft, const QString& text, const QColor& colour,
           int pixelSize = 11, bool bold = false);

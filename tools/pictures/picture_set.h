@@ -35,5 +35,7 @@ const std::vector<PictureSet>& AllPictureSets();
 Pictures DrawClassicSet();   // set_classic.cpp
 Pictures DrawChooserSet();   // set_chooser.cpp: tiles and the window icon
 Pictures DrawChartsSet();    // set_charts.cpp: graf1.gif to graf3.gif of the flying wing
+Pictures DrawBiplaneSet();   // set_biplane.cpp
+Pictures DrawCanardSet();    // set_canard.cpp
 
 }  // namespace pictures

@@ -25,36 +25,8 @@ void DrawModel(QPainter& p)
     // The fuselage covers the roots; where the surfaces run through it
     // their edges go on dashed.
     FuselageStrip(p, QRectF(0, 0, kFuselageRight, kSketchHeight));
-    for (const HalfPanel* panel : {&kWing, &kTail}) {
-        const double yLe = panel->RootLeY + panel->LeOffset * (kFuselageRight - kCentreX) / panel->HalfSpan;
-        const double yTe = panel->RootLeY + panel->RootChord
-                           + (panel->LeOffset + panel->TipChord - panel->RootChord)
-                                 * (kFuselageRight - kCentreX) / panel->HalfSpan;
-        DashedLine(p, panel->RootLe(), QPointF(kFuselageRight, yLe));
-        DashedLine(p, panel->RootTe(), QPointF(kFuselageRight, yTe));
-        DashedLine(p, QPointF(kFuselageRight, yLe), QPointF(kFuselageRight, yTe));
-    }
+    for (const HalfPanel* panel : {&kWing, &kTail}) EdgesOverFuselage(p, *panel, kFuselageRight);
     CentreLine(p, kCentreX, 0, kSketchHeight);
-}
-
-// Horizontal span dimension from the centre line to a tip, above the panel.
-void SpanDimension(QPainter& p, const HalfPanel& panel, double y, const QString& label,
-                   double labelX, bool arrowAtCentre)
-{
-    DimensionLine(p, QPointF(kCentreX, y), QPointF(panel.TipX(), y), arrowAtCentre, true);
-    ExtensionLine(p, QPointF(panel.TipX(), y - 4), panel.TipLe());
-    if (!label.isEmpty()) DimensionText(p, QPointF(labelX, y - 16), label);
-}
-
-// Vertical dimension at x between two heights, with extension lines that
-// reach from the measured points.
-void ChordwiseDimension(QPainter& p, double x, double top, double bottom, double fromXTop,
-                        double fromXBottom)
-{
-    const double reach = fromXTop < x ? 4 : -4;
-    ExtensionLine(p, QPointF(fromXTop, top), QPointF(x + reach, top));
-    ExtensionLine(p, QPointF(fromXBottom, bottom), QPointF(x + (fromXBottom < x ? 4 : -4), bottom));
-    DimensionLine(p, QPointF(x, top), QPointF(x, bottom));
 }
 
 QImage Draw(const std::function<void(QPainter&)>& marks)

@@ -8,6 +8,8 @@ const std::vector<PictureSet>& AllPictureSets()
         {"chooser", DrawChooserSet},
         {"classic", DrawClassicSet},
         {"charts", DrawChartsSet},
+        {"biplane", DrawBiplaneSet},
+        {"canard", DrawCanardSet},
     };
     return sets;
 }

@@ -1,0 +1,120 @@
+#include "form_biplane.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "lumavek_calc.h"
+
+namespace lumavek::ui {
+namespace {
+
+const FieldKind kNumber = FieldKind::Number;
+const FieldKind kSigned = FieldKind::SignedNumber;
+
+// One of the four small boxes of a surface: span, root chord, tip chord and
+// leading-edge offset, each with its field and "mm".
+EntryGroup Dimension(const char* group, const char* caption, QPoint at, const char* field,
+                     FieldKind kind, const char* picture, const char* unitName)
+{
+    return EntryGroup{group, QString::fromUtf8(caption), QRect(at, QSize(113, 41)), field,
+                      QRect(8, 14, 50, 21), kind, 1, picture, unitName, "mm", QPoint(64, 18), 0};
+}
+
+// The three boxes under the surfaces: distance, stagger and margin.
+EntryGroup Scalar(const char* group, const char* caption, QPoint at, const char* field,
+                  FieldKind kind, int fieldX, const char* picture, const char* unitName,
+                  const char* unit, int unitX, int unitWidth)
+{
+    return EntryGroup{group, QString::fromUtf8(caption), QRect(at, QSize(122, 41)), field,
+                      QRect(fieldX, 14, 50, 21), kind, 1, picture, unitName, unit,
+                      QPoint(unitX, 18), unitWidth};
+}
+
+std::string Utf8(const QLineEdit* field) { return field->text().toStdString(); }
+
+}  // namespace
+
+TFormBiplane::TFormBiplane(QWidget* parent)
+    : CalculatorWindow(parent, QStringLiteral("Lumavek 1.0 \"Dvouplošník\""), QSize(495, 445),
+                       QPoint(279, 126))
+{
+    setObjectName(QStringLiteral("FormBiplane"));
+    Image1 = AddPictureArea(QPoint(290, 13), QSize(193, 233),
+                            EmbeddedPicture(QStringLiteral("sketch_biplane.gif")));
+
+    QGroupBox* input = AddGroupBox(this, "GroupBox1", "Vstupní hodnoty", QRect(8, 8, 278, 433));
+    QGroupBox* upper = AddGroupBox(input, "GroupBox2", "Horní křídlo", QRect(8, 24, 129, 201));
+    QGroupBox* lower = AddGroupBox(input, "GroupBox7", "Dolní křídlo", QRect(140, 24, 129, 201));
+    QGroupBox* tail = AddGroupBox(input, "GroupBox12", "VOP", QRect(8, 232, 261, 110));
+
+    // The entry fields in display order, which is the tab order and the
+    // order in which the calculation reads them.
+    struct EntryRow {
+        QLineEdit* TFormBiplane::*Member;
+        QGroupBox* Parent;
+        EntryGroup Entry;
+    };
+    const EntryRow rows[] = {
+        {&TFormBiplane::EditLh, upper, Dimension("GroupBox3", "Rozpětí", {8, 16}, "EditLh", kNumber, "biplane01.gif", "Label1")},
+        {&TFormBiplane::EditB1h, upper, Dimension("GroupBox4", "Hloubka u kořene", {8, 60}, "EditB1h", kNumber, "biplane02.gif", "Label2")},
+        {&TFormBiplane::EditB2h, upper, Dimension("GroupBox5", "Hloubka na konci", {8, 105}, "EditB2h", kNumber, "biplane03.gif", "Label3")},
+        {&TFormBiplane::EditXh, upper, Dimension("GroupBox6", "Úkos náběžné hrany", {8, 150}, "EditXh", kSigned, "biplane04.gif", "Label4")},
+        {&TFormBiplane::EditLd, lower, Dimension("GroupBox8", "Rozpětí", {8, 16}, "EditLd", kNumber, "biplane05.gif", "Label5")},
+        {&TFormBiplane::EditB1d, lower, Dimension("GroupBox9", "Hloubka u kořene", {8, 60}, "EditB1d", kNumber, "biplane06.gif", "Label6")},
+        {&TFormBiplane::EditB2d, lower, Dimension("GroupBox10", "Hloubka na konci", {8, 105}, "EditB2d", kNumber, "biplane07.gif", "Label7")},
+        {&TFormBiplane::EditXd, lower, Dimension("GroupBox11", "Úkos náběžné hrany", {8, 150}, "EditXd", kSigned, "biplane08.gif", "Label8")},
+        // The tailplane's four boxes stand in a 2 x 2 grid.
+        {&TFormBiplane::EditLv, tail, Dimension("GroupBox13", "Rozpětí", {8, 16}, "EditLv", kNumber, "biplane09.gif", "Label9")},
+        {&TFormBiplane::EditB1v, tail, Dimension("GroupBox14", "Hloubka u kořene", {139, 16}, "EditB1v", kNumber, "biplane10.gif", "Label10")},
+        {&TFormBiplane::EditB2v, tail, Dimension("GroupBox15", "Hloubka na konci", {8, 60}, "EditB2v", kNumber, "biplane11.gif", "Label11")},
+        {&TFormBiplane::EditXv, tail, Dimension("GroupBox16", "Úkos náběžné hrany", {139, 60}, "EditXv", kSigned, "biplane12.gif", "Label12")},
+        {&TFormBiplane::EditLkv, input, Scalar("GroupBox17", "Vzdálenost křídlo-VOP", {8, 345}, "EditLkv", kNumber, 16, "biplane13.gif", "Label13", "mm", 72, 0)},
+        {&TFormBiplane::EditS, input, Scalar("GroupBox18", "Stupnění křídel", {147, 345}, "EditS", kSigned, 16, "biplane14.gif", "Label14", "mm", 72, 0)},
+        {&TFormBiplane::EditR, input, Scalar("GroupBox22", "Těžištní rezerva", {83, 386}, "EditR", kNumber, 8, "biplane15.gif", "Label15", "%bSAT", 64, 35)},
+    };
+    for (const EntryRow& row : rows) this->*row.Member = AddEntryGroup(row.Parent, row.Entry);
+
+    QGroupBox* result = AddGroupBox(this, "GroupBox19", "Výsledek", QRect(290, 252, 197, 125));
+    QGroupBox* percent = AddGroupBox(result, "GroupBox20", "Lumavek leží na těžnici v", QRect(6, 18, 185, 41));
+    QGroupBox* position = AddGroupBox(result, "GroupBox21", "Což je", QRect(6, 66, 185, 52));
+    ColourResultGroup(result, {percent, position});
+    EditTproc = AddResultField(percent, "EditTproc", QRect(16, 14, 42, 21), 1);
+    // Two pixels further left than the other labels, so that the longest
+    // text of the group stays inside its box in the wider screen font.
+    AddLabel(percent, "Label16", "% hloubky horního křídla", QPoint(62, 18));
+    EditT = AddResultField(position, "EditT", QRect(16, 14, 42, 21), 1);
+    AddLabel(position, "Label17", "mm od náběžné hrany", QPoint(64, 18));
+    AddLabel(position, "Label18", "horního křídla", QPoint(70, 34));
+
+    Button1 = AddButton("Button1", "Výpočet", QRect(296, 385, 89, 25), UiFont(8, true, true),
+                        [this] { Button1Click(); });
+    Button4 = AddButton("Button4", "Vynulovat", QRect(392, 385, 87, 25), UiFont(8),
+                        [this] { Button4Click(); });
+    Button2 = AddButton("Button2", "Zavřít", QRect(344, 415, 87, 25), UiFont(10, true),
+                        [this] { Button2Click(); });
+
+    SetTabOrder({EditLh, EditB1h, EditB2h, EditXh, EditLd, EditB1d, EditB2d, EditXd, EditLv,
+                 EditB1v, EditB2v, EditXv, EditLkv, EditS, EditR, EditTproc, EditT, Button1,
+                 Button4, Button2});
+}
+
+void TFormBiplane::Button1Click()
+{
+    const TBiplaneTexts texts{Utf8(EditLh),  Utf8(EditB1h), Utf8(EditB2h), Utf8(EditXh),
+                              Utf8(EditLd),  Utf8(EditB1d), Utf8(EditB2d), Utf8(EditXd),
+                              Utf8(EditLv),  Utf8(EditB1v), Utf8(EditB2v), Utf8(EditXv),
+                              Utf8(EditLkv), Utf8(EditS),   Utf8(EditR)};
+    const std::string separator = DecimalSeparator().toStdString();
+    const TBiplaneResult result = ComputeBiplane(BiplaneInputFromTexts(texts, separator));
+    EditT->setText(QString::fromStdString(NumberToText(result.CgPosition, separator)));
+    EditTproc->setText(QString::fromStdString(NumberToText(result.CgPercent, separator)));
+    ShowPicture(QStringLiteral("biplane16.gif"));
+}
+
+void TFormBiplane::Button2Click() { close(); }
+
+void TFormBiplane::Button4Click() { ResetFields(); }
+
+}  // namespace lumavek::ui

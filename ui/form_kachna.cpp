@@ -1,0 +1,121 @@
+#include "form_kachna.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "lumavek_calc.h"
+
+namespace lumavek::ui {
+namespace {
+
+const FieldKind kNumber = FieldKind::Number;
+const FieldKind kSigned = FieldKind::SignedNumber;
+
+// One of the four small boxes of a surface: span, root chord, tip chord and
+// leading-edge offset, each with its field and "mm".
+EntryGroup Dimension(const char* group, const char* caption, QPoint at, const char* field,
+                     FieldKind kind, const char* picture, const char* unitName)
+{
+    return EntryGroup{group, QString::fromUtf8(caption), QRect(at, QSize(113, 41)), field,
+                      QRect(8, 14, 50, 21), kind, 1, picture, unitName, "mm", QPoint(64, 18), 0};
+}
+
+std::string Utf8(const QLineEdit* field) { return field->text().toStdString(); }
+
+}  // namespace
+
+TFormKachna::TFormKachna(QWidget* parent)
+    : CalculatorWindow(parent, QStringLiteral("Lumavek 1.0 \"Kachna\""), QSize(488, 422),
+                       QPoint(282, 140))
+{
+    setObjectName(QStringLiteral("FormKachna"));
+    Image1 = AddPictureArea(QPoint(285, 13), QSize(193, 233),
+                            EmbeddedPicture(QStringLiteral("sketch_canard.gif")));
+
+    QGroupBox* input = AddGroupBox(this, "GroupBox1", "Vstupní hodnoty", QRect(5, 8, 276, 281));
+    QGroupBox* wing = AddGroupBox(input, "GroupBox2", "Křídlo", QRect(8, 24, 129, 201));
+    QGroupBox* fore = AddGroupBox(input, "GroupBox7", "VOP", QRect(140, 24, 129, 201));
+
+    // The entry fields in display order, which is the tab order and the
+    // order in which the calculation reads them.
+    struct EntryRow {
+        QLineEdit* TFormKachna::*Member;
+        QGroupBox* Parent;
+        EntryGroup Entry;
+    };
+    const EntryRow rows[] = {
+        {&TFormKachna::EditL, wing, Dimension("GroupBox3", "Rozpětí", {8, 16}, "EditL", kNumber, "kachna01.gif", "Label1")},
+        {&TFormKachna::EditB1, wing, Dimension("GroupBox4", "Hloubka u kořene", {8, 60}, "EditB1", kNumber, "kachna02.gif", "Label2")},
+        {&TFormKachna::EditB2, wing, Dimension("GroupBox5", "Hloubka na konci", {8, 105}, "EditB2", kNumber, "kachna03.gif", "Label3")},
+        {&TFormKachna::EditX, wing, Dimension("GroupBox6", "Úkos náběžné hrany", {8, 150}, "EditX", kSigned, "kachna04.gif", "Label4")},
+        {&TFormKachna::EditLv, fore, Dimension("GroupBox8", "Rozpětí", {8, 16}, "EditLv", kNumber, "kachna05.gif", "Label5")},
+        {&TFormKachna::EditB1v, fore, Dimension("GroupBox9", "Hloubka u kořene", {8, 60}, "EditB1v", kNumber, "kachna06.gif", "Label6")},
+        {&TFormKachna::EditB2v, fore, Dimension("GroupBox10", "Hloubka na konci", {8, 105}, "EditB2v", kNumber, "kachna07.gif", "Label7")},
+        {&TFormKachna::EditXv, fore, Dimension("GroupBox11", "Úkos náběžné hrany", {8, 150}, "EditXv", kSigned, "kachna08.gif", "Label8")},
+        {&TFormKachna::EditLkv, input,
+         EntryGroup{"GroupBox12", QString::fromUtf8("Vzdálenost křídlo-VOP"), QRect(8, 232, 129, 41), "EditLkv",
+                    QRect(16, 14, 50, 21), kNumber, 1, "kachna09.gif", "Label9", "mm", QPoint(72, 18), 0}},
+        {&TFormKachna::EditR, input,
+         EntryGroup{"GroupBox13", QString::fromUtf8("Těžištní rezerva"), QRect(140, 232, 129, 41), "EditR",
+                    QRect(12, 14, 50, 21), kNumber, 1, "kachna10.gif", "Label10", "%bSAT", QPoint(68, 18), 35}},
+    };
+    for (const EntryRow& row : rows) this->*row.Member = AddEntryGroup(row.Parent, row.Entry);
+
+    // Three sentences around the result fields: the percentage of the root
+    // chord, then the millimetres ahead of or behind the leading edge. The
+    // labels take the width of their texts.
+    QGroupBox* result = AddGroupBox(this, "GroupBox14", "Výsledek", QRect(5, 296, 276, 121));
+    QGroupBox* percent = AddGroupBox(result, "GroupBox15", "Lumavek leží na těžnici v", QRect(64, 14, 153, 41));
+    QGroupBox* ahead = AddGroupBox(result, "GroupBox16", "Což je", QRect(8, 58, 129, 55));
+    QGroupBox* behind = AddGroupBox(result, "GroupBox17", "Což je", QRect(140, 58, 129, 55));
+    ColourResultGroup(result, {percent, ahead, behind});
+    EditTproc = AddResultField(percent, "EditTproc", QRect(16, 14, 42, 21), 1);
+    AddLabel(percent, "Label11", "% hloubky křídla", QPoint(64, 18));
+    EditT = AddResultField(ahead, "EditT", QRect(16, 14, 42, 21), 1);
+    AddLabel(ahead, "Label12", "mm před", QPoint(64, 18));
+    AddLabel(ahead, "Label13", "náběžnou hranou křídla", QPoint(8, 38));
+    EditTza = AddResultField(behind, "EditTza", QRect(16, 14, 42, 21), 1);
+    AddLabel(behind, "Label14", "mm za", QPoint(64, 18));
+    AddLabel(behind, "Label15", "náběžnou hranou křídla", QPoint(8, 38));
+
+    Button1 = AddButton("Button1", "Výpočet", QRect(312, 264, 145, 33), UiFont(8, true, true),
+                        [this] { Button1Click(); });
+    // Its font names the window colour, but push buttons draw their captions
+    // in the button-text colour whatever their font says.
+    Button4 = AddButton("Button4", "Vynulovat", QRect(312, 325, 145, 33), UiFont(8),
+                        [this] { Button4Click(); });
+    Button3 = AddButton("Button3", "Zavřít", QRect(312, 384, 145, 33), UiFont(10, true),
+                        [this] { Button3Click(); });
+
+    // "Zavřít" comes before "Vynulovat" although it stands below it.
+    SetTabOrder({EditL, EditB1, EditB2, EditX, EditLv, EditB1v, EditB2v, EditXv, EditLkv, EditR,
+                 EditTproc, EditT, EditTza, Button1, Button3, Button4});
+}
+
+void TFormKachna::Button1Click()
+{
+    const TCanardTexts texts{Utf8(EditL),  Utf8(EditB1),  Utf8(EditB2),  Utf8(EditX),
+                             Utf8(EditLv), Utf8(EditB1v), Utf8(EditB2v), Utf8(EditXv),
+                             Utf8(EditLkv), Utf8(EditR)};
+    const std::string separator = DecimalSeparator().toStdString();
+    const TCanardResult result = ComputeCanard(CanardInputFromTexts(texts, separator));
+    const auto text = [&](double value) { return QString::fromStdString(NumberToText(value, separator)); };
+    EditTproc->setText(text(result.CgPercent));
+    // Only one of the two position fields holds this result; the other is
+    // emptied, so that no earlier result stands beside the new one. A CG
+    // exactly on the leading edge is neither ahead of it nor behind it.
+    EditT->setText(result.CgPosition < 0 ? text(-result.CgPosition) : QString());
+    EditTza->setText(result.CgPosition > 0 ? text(result.CgPosition) : QString());
+    if (result.CgPosition < 0)
+        ShowPicture(QStringLiteral("kachna11.gif"));
+    else if (result.CgPosition > 0)
+        ShowPicture(QStringLiteral("kachna12.gif"));
+}
+
+void TFormKachna::Button3Click() { close(); }
+
+void TFormKachna::Button4Click() { ResetFields(); }
+
+}  // namespace lumavek::ui
