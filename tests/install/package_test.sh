@@ -23,10 +23,12 @@ for needed in fonts-wine libqt6widgets6; do
   [[ $depends == *"$needed"* ]] || fail "does not depend on $needed: $depends"
 done
 # Everything lies below /usr; nothing outside it.
-outside=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '^\./usr/' | grep -v '^\./$' || true)
+# Listed once: grep -q leaving a pipe early would kill dpkg-deb with SIGPIPE.
+listing=$(dpkg-deb -c "$deb")
+outside=$(awk '{print $6}' <<<"$listing" | grep -v '^\./usr/' | grep -v '^\./$' || true)
 [ -z "$outside" ] || fail "files outside /usr: $outside"
 # The programs are executable in the package itself, not only once unpacked.
-dpkg-deb -c "$deb" | grep -q "^-rwxr-xr-x .* \./usr/$app/Hangarix$" || fail "Hangarix is not an executable in the package"
+grep -q "^-rwxr-xr-x .* \./usr/$app/Hangarix$" <<<"$listing" || fail "Hangarix is not an executable in the package"
 
 dpkg-deb -x "$deb" "$scratch/root"
 bash "$here/check_layout.sh" "$scratch/root/usr" "$app" "$ready" "$icons" || fail "layout of the unpacked package"
