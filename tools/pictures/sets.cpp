@@ -8,6 +8,7 @@ const std::vector<PictureSet>& AllPictureSets()
         {"chooser", DrawChooserSet},
         {"classic", DrawClassicSet},
         {"charts", DrawChartsSet},
+        {"launcher", DrawLauncherSet},
     };
     return sets;
 }
