@@ -445,7 +445,7 @@ using IconDrawing = std::vector<IconShape>;
 IconDrawing LumavekIcon()
 {
     const QPointF centre(16, 16);
-    const double radius = 11;
+    const double radius = 11.5;
     const QRectF circle(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
     IconDrawing icon;
     for (int quarter = 0; quarter < 4; ++quarter) {
@@ -456,14 +456,15 @@ IconDrawing LumavekIcon()
     }
     QPainterPath ring;
     ring.addEllipse(circle);
-    icon.push_back({ring, Qt::transparent, QColor(0, 0, 0), 1.5});
+    icon.push_back({ring, Qt::transparent, QColor(0, 0, 0), 2});
     const double arm = radius * 1.3;
     QPainterPath cross;
     cross.moveTo(centre.x() - arm, centre.y());
     cross.lineTo(centre.x() + arm, centre.y());
     cross.moveTo(centre.x(), centre.y() - arm);
     cross.lineTo(centre.x(), centre.y() + arm);
-    icon.push_back({cross, Qt::transparent, QColor(0, 0, 0), 1.5});
+    // Two units wide: whole pixels from 32 pixels up, still seen at 16.
+    icon.push_back({cross, Qt::transparent, QColor(0, 0, 0), 2});
     return icon;
 }
 
