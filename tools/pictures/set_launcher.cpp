@@ -53,10 +53,12 @@ Vec3 Normalised(Vec3 a)
 double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
 // Model axes: X forward to the nose, Y to the right wing tip, Z up. The
-// camera looks at the model's right side from slightly below, so the nose
-// points to the left of the picture and the undersides of the wings show.
+// camera looks at the model's right side, so the nose points to the left of
+// the picture; the angles are in degrees.
 class View {
 public:
+    // cameraBelow: how far the camera looks up at the model (negative: down
+    // on it, showing the tops of the wings).
     View(double yaw, double pitch, double roll, double cameraBelow)
         : yaw_(Radians(yaw)), pitch_(Radians(pitch)), roll_(Radians(roll)),
           below_(Radians(cameraBelow))
@@ -74,7 +76,7 @@ public:
              p.X * std::sin(pitch_) + p.Z * std::cos(pitch_)};
         p = {p.X * std::cos(yaw_) - p.Y * std::sin(yaw_), p.X * std::sin(yaw_) + p.Y * std::cos(yaw_),
              p.Z};
-        // The camera stands on the right (+Y) and looks up at the model.
+        // The camera stands on the right (+Y), below or above the model.
         const double y = p.Y * std::cos(below_) - p.Z * std::sin(below_);
         const double z = p.Y * std::sin(below_) + p.Z * std::cos(below_);
         return {-p.X, z, -y};
@@ -356,9 +358,9 @@ void DrawModel(QPainter& p, const Model& model, const View& view, const QRectF& 
         if (item->Shaded && item->Points.size() >= 3) {
             Vec3 normal = Normalised(Cross(item->Points[1] - item->Points[0],
                                            item->Points[2] - item->Points[0]));
-            // The side the camera sees: an underside is in its own shadow.
-            const Vec3 toCamera{0, 1, -0.2};
-            if (Dot(normal, toCamera) < 0) normal = {-normal.X, -normal.Y, -normal.Z};
+            // The side the camera sees (turned, it faces the camera's -Z);
+            // a side away from the sun lies in its own shadow.
+            if (view.Turn(normal).Z > 0) normal = {-normal.X, -normal.Y, -normal.Z};
             const double light = Dot(normal, sun);
             const int percent = static_cast<int>(100 + 30 * std::clamp(-light, 0.0, 1.0));
             fill = fill.darker(light >= 0 ? 100 : percent);
@@ -419,7 +421,8 @@ QImage MonoplanePicture()
     p.setBrush(QColor(198, 212, 204));
     p.drawPath(hills);
 
-    // Climbing gently, banked a little, the nose turned towards us.
+    // Climbing gently, banked a little, the nose turned towards us, seen
+    // from a little above as from a companion aircraft.
     DrawModel(p, BuildMonoplane(), View(35, 3, -5, -8), kAircraftBand);
     p.end();
     return image;
