@@ -2,7 +2,7 @@
 
 #include <QDir>
 #include <QEvent>
-#include <QFile>
+#include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -22,9 +22,17 @@ const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
 
-// The picture is compiled in; a build without it still gets a working
-// launcher on the navy frame.
-const QString kPicture = QStringLiteral(":/hangarix/monoplane.gif");
+// Both are compiled into the program by the picture tool.
+const QString kPicture = QStringLiteral(":/hangarix/monoplane.png");
+const char* const kIconSizes[] = {"16", "32", "48", "64"};
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (const char* size : kIconSizes)
+        icon.addFile(QStringLiteral(":/hangarix/icon_%1.png").arg(QLatin1String(size)));
+    return icon;
+}
 
 void SetTextColour(QLabel* label, const QColor& colour)
 {
@@ -55,6 +63,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kLauncherTitle);
+    setWindowIcon(ProgramIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -71,7 +80,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     Image1->setGeometry(5, 5, 380, 285);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setScaledContents(false);
-    if (QFile::exists(kPicture)) Image1->setPixmap(QPixmap(kPicture));
+    Image1->setPixmap(QPixmap(kPicture));
 
     const QFont launchFont = FormFont(10, true);
     QLabel** fields[] = {&Label1, &Label2, &Label3, &Label4};

@@ -43,19 +43,50 @@ for program in "${programs[@]}"; do
     grep -qx "Exec=${program,,}" "$desktop" || fail "$desktop does not run ${program,,}"
     grep -qx "Icon=$id" "$desktop" || fail "$desktop does not name the icon $id"
   fi
-  if [ -d "$icons" ] && ! ls "$root"/share/icons/hicolor/*/apps/"$id".* >/dev/null 2>&1; then
-    fail "no icon $id"
-  fi
+  # The menu finds the entry's icon in the hicolor theme at the sizes
+  # desktops ask for, and as a drawing for any other size.
+  icon=$(sed -n 's/^Icon=//p' "$desktop" 2>/dev/null | head -n1)
+  for size in 16 32 48 64 128 256; do
+    png=$root/share/icons/hicolor/${size}x${size}/apps/$icon.png
+    if [ ! -f "$png" ]; then
+      fail "no $size px icon for Icon=$icon of $desktop"
+    elif ! file -b "$png" | grep -q "^PNG image data, $size x $size,"; then
+      fail "$png is no $size px picture: $(file -b "$png")"
+    fi
+  done
+  svg=$root/share/icons/hicolor/scalable/apps/$icon.svg
+  file -b "$svg" 2>/dev/null | grep -q "SVG" || fail "no scalable icon $svg for Icon=$icon"
 done
 
 # Nothing else is a command or a menu entry.
 [ "$(ls "$root/bin" | wc -l)" -eq "${#programs[@]}" ] || fail "unexpected commands: $(ls "$root/bin")"
 [ "$(ls "$root/share/applications" | wc -l)" -eq "${#programs[@]}" ] || fail "unexpected menu entries"
 
-# The icons, when the build drew them, all under hicolor.
-if [ -d "$icons" ]; then
-  if ! diff <(listing "$icons") <(listing "$root/share/icons/hicolor") >&2; then
-    fail "the installed icons differ from the drawn ones"
+# The icons the build drew, all under hicolor.
+if ! diff <(listing "$icons") <(listing "$root/share/icons/hicolor") >&2; then
+  fail "the installed icons differ from the drawn ones"
+fi
+
+# Everything is readable by every user; only the programs and the commands
+# are executable.
+while IFS= read -r -d '' path; do
+  if [ -d "$path" ]; then
+    want=755
+  else
+    case $path in
+      "$app/Hangarix" | "$app/4/Lumavek" | "$root/bin/"*) want=755 ;;
+      *) want=644 ;;
+    esac
+  fi
+  mode=$(stat -c %a "$path")
+  [ "$mode" = "$want" ] || fail "$path has mode $mode, not $want"
+done < <(find "$app" "$root/bin" "$root/share" -print0)
+
+# The installed AppStream data agrees with the menu entries beside it (the
+# root is the folder that holds usr/).
+if [ "$(basename "$root")" = usr ]; then
+  if ! report=$(appstreamcli validate-tree --no-net "$(dirname "$root")" 2>&1); then
+    fail "AppStream data of the installed tree: $report"
   fi
 fi
 

@@ -9,8 +9,11 @@ here=$(dirname "$0")
 rm -rf "$scratch"
 mkdir -p "$scratch"
 
-DESTDIR="$scratch/staging" cmake --install "$build" --prefix /usr >/dev/null
+DESTDIR="$scratch/staging" cmake --install "$build" --prefix /usr >"$scratch/staging.log"
 bash "$here/check_layout.sh" "$scratch/staging/usr" "$app" "$ready" "$icons"
+# Each file comes from one install rule only.
+twice=$(sed -n 's/^-- \(Installing\|Up-to-date\): //p' "$scratch/staging.log" | sort | uniq -d)
+[ -z "$twice" ] || { echo "FAIL: installed more than once: $twice" >&2; exit 1; }
 
 prefix="$scratch/Modelářské programy/usr"
 cmake --install "$build" --prefix "$prefix" >/dev/null

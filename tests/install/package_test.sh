@@ -22,13 +22,15 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for needed in fonts-wine libqt6widgets6; do
   [[ $depends == *"$needed"* ]] || fail "does not depend on $needed: $depends"
 done
+# Read once: a reader that stops early would break dpkg-deb's pipe.
+contents=$(dpkg-deb -c "$deb")
 # Everything lies below /usr; nothing outside it.
-# Listed once: grep -q leaving a pipe early would kill dpkg-deb with SIGPIPE.
-listing=$(dpkg-deb -c "$deb")
-outside=$(awk '{print $6}' <<<"$listing" | grep -v '^\./usr/' | grep -v '^\./$' || true)
+outside=$(awk '{print $6}' <<<"$contents" | grep -v '^\./usr/' | grep -v '^\./$' || true)
 [ -z "$outside" ] || fail "files outside /usr: $outside"
 # The programs are executable in the package itself, not only once unpacked.
-grep -q "^-rwxr-xr-x .* \./usr/$app/Hangarix$" <<<"$listing" || fail "Hangarix is not an executable in the package"
+for program in Hangarix 4/Lumavek; do
+  grep -q "^-rwxr-xr-x .* \./usr/$app/$program$" <<<"$contents" || fail "$program is not an executable in the package"
+done
 
 dpkg-deb -x "$deb" "$scratch/root"
 bash "$here/check_layout.sh" "$scratch/root/usr" "$app" "$ready" "$icons" || fail "layout of the unpacked package"

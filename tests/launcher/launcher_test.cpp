@@ -34,6 +34,11 @@ QString ExecutableFolder()
     return QDir(QCoreApplication::applicationDirPath()).canonicalPath() + QLatin1Char('/');
 }
 
+int Lightness(QRgb pixel)
+{
+    return qGray(pixel);
+}
+
 QColor TextColour(const QWidget* widget)
 {
     return widget->palette().color(QPalette::WindowText);
@@ -109,6 +114,9 @@ private slots:
     void windowFrame();
     void controls_data();
     void controls();
+    void pictureAndIcon();
+    void captionsLieOnPlainSky_data();
+    void captionsLieOnPlainSky();
     void labelsShowThePictureAroundTheLetters_data();
     void labelsShowThePictureAroundTheLetters();
     void hoverColours_data();
@@ -249,6 +257,54 @@ void LauncherTest::controls()
     QCOMPARE(shown.bold(), bold);
     QCOMPARE(widget->font().italic(), italic);
     if (colour.isValid()) QCOMPARE(TextColour(widget), colour);
+}
+
+void LauncherTest::pictureAndIcon()
+{
+    auto* image = form_->findChild<QLabel*>(QStringLiteral("Image1"));
+    QVERIFY(image);
+    const QImage picture = image->pixmap().toImage();
+    QCOMPARE(picture.size(), QSize(380, 285));
+    // Shown unscaled in its place: the window shows the picture's pixels.
+    const QImage shown = form_->grab(image->geometry()).toImage();
+    QCOMPARE(shown.pixel(3, 140), picture.pixel(3, 140));
+    QCOMPARE(shown.pixel(376, 140), picture.pixel(376, 140));
+
+    // A pale sky along the edges, the aircraft's dark parts in the middle.
+    for (const QPoint at : {QPoint(0, 0), QPoint(379, 0), QPoint(0, 200), QPoint(379, 200)})
+        QVERIFY2(Lightness(picture.pixel(at)) > 170, qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
+    int dark = 0;
+    for (int y = 70; y < 200; ++y)
+        for (int x = 0; x < picture.width(); ++x) dark += Lightness(picture.pixel(x, y)) < 110;
+    QVERIFY2(dark > 1000, qPrintable(QString::number(dark)));
+
+    // The window carries the program's icon.
+    const QList<QSize> sizes = form_->windowIcon().availableSizes();
+    for (int size : {16, 32, 48, 64}) QVERIFY(sizes.contains(QSize(size, size)));
+}
+
+void LauncherTest::captionsLieOnPlainSky_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void LauncherTest::captionsLieOnPlainSky()
+{
+    // Black and blue letters without a background of their own read only on
+    // light parts of the picture: the aircraft must not pass behind them.
+    QFETCH(QString, name);
+    auto* image = form_->findChild<QLabel*>(QStringLiteral("Image1"));
+    QVERIFY(image);
+    const QImage picture = image->pixmap().toImage();
+    const QRect under = Label(name)->geometry().translated(-image->pos());
+    QVERIFY(picture.rect().contains(under));
+    int darkest = 255;
+    for (int y = under.top(); y <= under.bottom(); ++y)
+        for (int x = under.left(); x <= under.right(); ++x)
+            darkest = std::min(darkest, Lightness(picture.pixel(x, y)));
+    QVERIFY2(darkest > 170, qPrintable(QString::number(darkest)));
 }
 
 void LauncherTest::labelsShowThePictureAroundTheLetters_data()

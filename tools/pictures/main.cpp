@@ -1,28 +1,77 @@
-// Draws the pictures of the program at build time.
+// Draws the pictures of the programs at build time.
 //
-//   lumavek_pictures IMAGES_DIR EMBEDDED_DIR [SET...]
+//   lumavek_pictures [--icons=ICONS_DIR] IMAGES_DIR EMBEDDED_DIR [SET...]
 //
 // writes the sets named (all when none is named): pictures for the images
-// folder into IMAGES_DIR, pictures compiled into the program into
-// EMBEDDED_DIR.
+// folder into IMAGES_DIR, pictures compiled into a program into
+// EMBEDDED_DIR, desktop icons below ICONS_DIR (the icon theme's folder).
+// The file name's suffix decides the format: GIF, PNG or SVG.
+
+#include <sys/stat.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QStringList>
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 
 #include "gif_writer.h"
 #include "picture_set.h"
+
+namespace {
+
+// Installed pictures are read by every user, whatever the umask of the build.
+void MakeReadable(const QString& path)
+{
+    if (::chmod(QFile::encodeName(path).constData(), 0644) != 0)
+        throw std::runtime_error(path.toStdString() + ": cannot set its permissions");
+}
+
+void WritePicture(const pictures::Picture& picture, const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("gif")) {
+        pictures::WriteGif(picture.Image, path);
+        return;
+    }
+    if (suffix == QLatin1String("png")) {
+        if (picture.Image.isNull() || !picture.Image.save(path, "PNG"))
+            throw std::runtime_error(path.toStdString() + ": cannot write the PNG picture");
+    } else if (suffix == QLatin1String("svg")) {
+        QFile file(path);
+        if (picture.Data.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(picture.Data) != picture.Data.size() || !file.flush())
+            throw std::runtime_error(path.toStdString() + ": cannot write the SVG picture");
+    } else {
+        throw std::runtime_error(path.toStdString() + ": no format for this suffix");
+    }
+    MakeReadable(path);
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
     // Drawing text needs a QGuiApplication; no display is wanted.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    QStringList args = app.arguments().mid(1);
+    QString iconsDir;
+    const QString iconsOption = QStringLiteral("--icons=");
+    for (auto it = args.begin(); it != args.end();) {
+        if (it->startsWith(iconsOption)) {
+            iconsDir = it->mid(iconsOption.size());
+            it = args.erase(it);
+        } else {
+            ++it;
+        }
+    }
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: lumavek_pictures IMAGES_DIR EMBEDDED_DIR [SET...]\n");
+        std::fprintf(stderr,
+                     "usage: lumavek_pictures [--icons=ICONS_DIR] IMAGES_DIR EMBEDDED_DIR [SET...]\n");
         return 2;
     }
     const QString imagesDir = args[0];
@@ -34,13 +83,24 @@ int main(int argc, char** argv)
         for (const pictures::PictureSet& set : pictures::AllPictureSets()) {
             if (!wanted.isEmpty() && !wanted.contains(QString::fromLatin1(set.Name))) continue;
             for (const pictures::Picture& picture : set.Draw()) {
-                const QString dir =
-                    picture.Where == pictures::Destination::Images ? imagesDir : embeddedDir;
-                if (!QDir().mkpath(dir)) {
-                    std::fprintf(stderr, "cannot create %s\n", qPrintable(dir));
+                QString dir;
+                switch (picture.Where) {
+                case pictures::Destination::Images: dir = imagesDir; break;
+                case pictures::Destination::Embedded: dir = embeddedDir; break;
+                case pictures::Destination::Icons: dir = iconsDir; break;
+                }
+                if (dir.isEmpty()) {
+                    std::fprintf(stderr, "%s: the set %s draws icons; name their folder with --icons=\n",
+                                 qPrintable(picture.FileName), set.Name);
+                    return 2;
+                }
+                const QString path = QDir(dir).filePath(picture.FileName);
+                const QString folder = QFileInfo(path).path();
+                if (!QDir().mkpath(folder)) {
+                    std::fprintf(stderr, "cannot create %s\n", qPrintable(folder));
                     return 1;
                 }
-                pictures::WriteGif(picture.Image, QDir(dir).filePath(picture.FileName));
+                WritePicture(picture, path);
                 ++written;
             }
         }

@@ -10,6 +10,7 @@ const std::vector<PictureSet>& AllPictureSets()
         {"charts", DrawChartsSet},
         {"biplane", DrawBiplaneSet},
         {"canard", DrawCanardSet},
+        {"launcher", DrawLauncherSet},
     };
     return sets;
 }
