@@ -35,5 +35,6 @@ const std::vector<PictureSet>& AllPictureSets();
 Pictures DrawClassicSet();   // set_classic.cpp
 Pictures DrawChooserSet();   // set_chooser.cpp: tiles and the window icon
 Pictures DrawChartsSet();    // set_charts.cpp: graf1.gif to graf3.gif of the flying wing
+Pictures DrawWingSet();      // set_wing.cpp: wing01.gif to wing06.gif
 
 }  // namespace pictures

@@ -8,6 +8,7 @@ const std::vector<PictureSet>& AllPictureSets()
         {"chooser", DrawChooserSet},
         {"classic", DrawClassicSet},
         {"charts", DrawChartsSet},
+        {"wing", DrawWingSet},
     };
     return sets;
 }
