@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "form_klas.h"
+#include "form_wing.h"
 
 namespace lumavek::ui {
 
@@ -79,7 +80,7 @@ void TForm1::FormShow()
 // The other layouts' windows open here as they come: OpenModal<TFormKachna>() ...
 void TForm1::Image1Click() {}
 void TForm1::Image2Click() {}
-void TForm1::Image3Click() {}
+void TForm1::Image3Click() { OpenModal<TFormWing>(); }
 void TForm1::Image4Click() { OpenModal<TFormKlas>(); }
 
 void TForm1::ImagesMouseMove(QObject* image)
