@@ -8,6 +8,7 @@
 #include "form_klas.h"
 #include "form_biplane.h"
 #include "form_kachna.h"
+#include "form_wing.h"
 
 namespace lumavek::ui {
 
@@ -78,10 +79,9 @@ void TForm1::FormShow()
     SetApplicationTitle(kApplicationTitle);
 }
 
-// The flying wing's window opens here as it comes: OpenModal<TFormWing>().
 void TForm1::Image1Click() { OpenModal<TFormKachna>(); }
 void TForm1::Image2Click() { OpenModal<TFormBiplane>(); }
-void TForm1::Image3Click() {}
+void TForm1::Image3Click() { OpenModal<TFormWing>(); }
 void TForm1::Image4Click() { OpenModal<TFormKlas>(); }
 
 void TForm1::ImagesMouseMove(QObject* image)

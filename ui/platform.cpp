@@ -8,7 +8,9 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QLocale>
+#include <QList>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
 #include <QStyleFactory>
 #include <QVariant>
@@ -27,6 +29,12 @@ QString& AppFolderStore()
 {
     static QString folder;
     return folder;
+}
+
+QList<QPointer<QWidget>>& ApplicationOwnedStore()
+{
+    static QList<QPointer<QWidget>> windows;
+    return windows;
 }
 
 ErrorInterceptor& InterceptorStore()
@@ -165,6 +173,18 @@ void InitialiseApplication()
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     InitialiseApplication();
+}
+
+Application::~Application()
+{
+    for (const QPointer<QWidget>& window : std::exchange(ApplicationOwnedStore(), {})) delete window.data();
+}
+
+void KeepUntilApplicationEnds(QWidget* window)
+{
+    QList<QPointer<QWidget>>& windows = ApplicationOwnedStore();
+    windows.removeIf([](const QPointer<QWidget>& w) { return w.isNull(); });
+    windows.append(window);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

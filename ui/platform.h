@@ -102,8 +102,15 @@ int Tag(const QObject* object);
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv);
+    // Frees the windows handed over with KeepUntilApplicationEnds.
+    ~Application() override;
     bool notify(QObject* receiver, QEvent* event) override;
 };
+
+// A top-level window the application owns: it outlives the window that
+// opened it and is freed when the application object ends (while the
+// widget machinery is still there to take it down).
+void KeepUntilApplicationEnds(QWidget* window);
 
 // What every application object sets up; the tests call it for their own.
 void InitialiseApplication();

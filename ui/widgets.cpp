@@ -68,4 +68,78 @@ void PictureArea::mouseReleaseEvent(QMouseEvent* event)
     else QWidget::mouseReleaseEvent(event);
 }
 
+PaintBox::PaintBox(QWidget* parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void PaintBox::FitSurface()
+{
+    if (surface_.size() == size()) return;
+    QImage fitted(size(), QImage::Format_ARGB32_Premultiplied);
+    fitted.fill(Qt::transparent);
+    if (!surface_.isNull()) {
+        QPainter painter(&fitted);
+        painter.drawImage(0, 0, surface_);
+    }
+    surface_ = fitted;
+}
+
+const QImage& PaintBox::Surface()
+{
+    FitSurface();
+    return surface_;
+}
+
+void PaintBox::Draw(const std::function<void(QPainter&)>& drawing)
+{
+    FitSurface();
+    {
+        QPainter painter(&surface_);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
+        drawing(painter);
+    }
+    // Inside a system repaint the surface is shown right after Paint; a box
+    // not on the screen is shown by the system later.
+    if (inPaint_ || !isVisible()) return;
+    ownPaint_ = true;
+    repaint();
+    ownPaint_ = false;
+}
+
+void PaintBox::paintEvent(QPaintEvent*)
+{
+    if (!ownPaint_ && !inPaint_) {
+        inPaint_ = true;
+        Guarded([this] { emit Paint(); });
+        inPaint_ = false;
+    }
+    FitSurface();
+    QPainter painter(this);
+    painter.drawImage(0, 0, surface_);
+}
+
+void PaintBox::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+    QWidget::mousePressEvent(event);
+}
+
+void PaintBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton
+                       && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click) emit Clicked();
+    else QWidget::mouseReleaseEvent(event);
+}
+
+void PaintBox::mouseMoveEvent(QMouseEvent* event)
+{
+    emit MouseMoved(event->position().toPoint());
+    QWidget::mouseMoveEvent(event);
+}
+
 }  // namespace lumavek::ui

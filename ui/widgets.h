@@ -4,8 +4,12 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPoint>
 #include <QString>
 #include <QWidget>
+#include <functional>
+
+class QPainter;
 
 namespace lumavek::ui {
 
@@ -53,6 +57,44 @@ protected:
 private:
     QImage picture_;
     QString source_;
+    bool pressed_ = false;
+};
+
+// A drawing surface without a picture of its own. Its owner draws onto the
+// surface, a picture or lines, and the box shows at once what was drawn.
+// When the system asks for a repaint (the box was uncovered, the window
+// changed state), the box first asks its owner to redraw the surface
+// (Paint), and then shows it; the owner's own drawing never causes Paint.
+class PaintBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PaintBox(QWidget* parent = nullptr);
+    // What the box shows: transparent, the window's background showing
+    // through, where nothing has been drawn.
+    const QImage& Surface();
+    // Draws onto the surface with a painter that starts with a solid black
+    // one-pixel pen and no antialiasing, then shows the surface.
+    void Draw(const std::function<void(QPainter&)>& drawing);
+
+signals:
+    // The system repaints the box; receivers must not throw.
+    void Paint();
+    // A press and release of the left button inside the box.
+    void Clicked();
+    // The mouse moved over the box, with or without a button held.
+    void MouseMoved(QPoint position);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void FitSurface();
+    QImage surface_;
+    bool ownPaint_ = false;
+    bool inPaint_ = false;
     bool pressed_ = false;
 };
 

@@ -13,6 +13,7 @@
 #include "form_biplane.h"
 #include "form_kachna.h"
 #include "form_klas.h"
+#include "form_wing.h"
 #include "platform.h"
 #include "ui_test_support.h"
 
@@ -30,12 +31,8 @@ QList<QColor> Fills(const ui::TForm1& w)
 void MoveOver(QWidget* image)
 {
     QTest::mouseMove(image, image->rect().center());
-    // mouseMove on offscreen may not reach a widget with mouse tracking;
-    // send the move as the platform would.
-    QMouseEvent move(QEvent::MouseMove, QPointF(image->rect().center()),
-                     image->mapToGlobal(QPointF(image->rect().center())), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(image, &move);
+    // mouseMove on offscreen may not reach a widget with mouse tracking.
+    MoveMouse(image, image->rect().center());
 }
 
 // Runs inspect on the modal window a click opens, then closes it.
@@ -212,12 +209,65 @@ private slots:
         QVERIFY(errors_->Messages().isEmpty());
     }
 
-    void otherTilesOpenNothingYet()
+    void flyingWingTileOpensAFreshWindowEachTime()
     {
+        ui::ResetWingState();
         ui::TForm1 w;
+        folder_->Use();
         ShowAndActivate(&w);
-        QTest::mouseClick(w.Image3, Qt::LeftButton);
+        QVERIFY(WhileOpen<ui::TFormWing>(w.Image3, [&](ui::TFormWing& f) {
+            QCOMPARE(QApplication::focusWidget(), f.EditL);
+            QTest::keyClicks(f.EditL, QStringLiteral("1000"));
+            QTest::mouseClick(f.PaintBox1, Qt::LeftButton, {}, QPoint(5, 5));
+            QVERIFY(f.Measuring);
+        }));
+        QVERIFY(WhileOpen<ui::TFormWing>(w.Image3, [&](ui::TFormWing& f) {
+            for (QLineEdit* field : f.findChildren<QLineEdit*>()) QVERIFY(field->text().isEmpty());
+            QVERIFY(!f.Measuring);
+            QVERIFY(!f.Button2->isEnabled());
+            QCOMPARE(QFileInfo(ui::WingState().PicturePath).fileName(), QStringLiteral("wing01.gif"));
+        }));
+        QVERIFY(w.findChildren<ui::TFormWing*>().isEmpty());
+        QVERIFY(errors_->Messages().isEmpty());
+    }
+
+    // Both worked examples from the chooser, the second read off the chart
+    // with the mouse.
+    void userComputesTheFlyingWingExamples()
+    {
+        ui::ResetWingState();
+        ui::TForm1 w;
+        folder_->Use();
+        ShowAndActivate(&w);
+        QStringList results;
+        QVERIFY(WhileOpen<ui::TFormWing>(w.Image3, [&](ui::TFormWing& f) {
+            auto typeAll = [](const QStringList& texts) {
+                for (const QString& text : texts) {
+                    Type(text);
+                    PressTab();
+                }
+            };
+            typeAll({"2000", "250", "150", "200", "5"});
+            QTest::mouseClick(f.Button1, Qt::LeftButton);
+            results << f.EditAlfa->text() << f.EditStih->text() << f.EditT->text() << f.EditTproc->text();
+            QTest::mouseClick(f.Button5, Qt::LeftButton);
+            f.EditL->setFocus(Qt::MouseFocusReason);
+            typeAll({"1000", "300", "90", "210", "5"});
+            QTest::mouseClick(f.Button1, Qt::LeftButton);
+            results << f.EditAlfa->text() << f.EditStih->text();
+            for (int y = 60; y <= 200; y += 20) MoveMouse(f.PaintBox1, QPoint(140, y));
+            results << f.EditXC->text();
+            QTest::mouseClick(f.PaintBox1, Qt::LeftButton, {}, QPoint(140, 200));
+            MoveMouse(f.PaintBox1, QPoint(300, 250));
+            QTest::mouseClick(f.Button2, Qt::LeftButton);
+            results << f.EditXC->text() << f.EditT->text() << f.EditTproc->text();
+            QTest::mouseClick(f.Button3, Qt::LeftButton);
+        }));
+        QCOMPARE(results, (QStringList{"9,9", "10", "123,33", "49,33", "17,5", "5,1", "0,236", "0,236",
+                                       "125,93", "41,98"}));
+        QVERIFY(w.isEnabled() && w.isVisible());
         QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(errors_->Messages().isEmpty());
     }
 
     void biplaneTileOpensAFreshWindowEachTime()

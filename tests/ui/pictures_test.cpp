@@ -121,6 +121,20 @@ private slots:
         QVERIFY(!images.exists(QStringLiteral("%1%2.gif").arg(prefix).arg(count + 1, 2, 10, QChar('0'))));
     }
 
+    void buildWritesTheFlyingWingPictures()
+    {
+        const QDir images(BuiltImagesFolder());
+        QList<QImage> seen;
+        for (int i = 1; i <= 6; ++i) {
+            const QString name = QStringLiteral("wing%1.gif").arg(i, 2, 10, QChar('0'));
+            const QImage picture = ui::LoadGif(images.filePath(name));
+            // Drawn unscaled into the window's paint box, which they fill.
+            QCOMPARE(picture.size(), QSize(400, 300));
+            QVERIFY2(!seen.contains(picture), qPrintable(name));
+            seen << picture;
+        }
+    }
+
     void programCarriesItsPictures_data()
     {
         QTest::addColumn<QString>("name");

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -83,6 +84,9 @@ void Type(const QString& text);
 // Types text into one field after giving it the focus.
 void TypeInto(QLineEdit* field, const QString& text);
 void PressTab();
+// Sends a mouse move without buttons to the widget, as the platform would
+// (the offscreen platform does not move a pointer over widgets).
+void MoveMouse(QWidget* widget, QPoint at);
 
 // Every label, group-box title and button text under root whose text does
 // not fit its control (or leaves its parent), or that the font cannot show.

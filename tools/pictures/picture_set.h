@@ -41,5 +41,6 @@ Pictures DrawChartsSet();    // set_charts.cpp: graf1.gif to graf3.gif of the fl
 Pictures DrawBiplaneSet();   // set_biplane.cpp
 Pictures DrawCanardSet();    // set_canard.cpp
 Pictures DrawLauncherSet();  // set_launcher.cpp: Hangarix's picture and both programs' icons
+Pictures DrawWingSet();      // set_wing.cpp: wing01.gif to wing06.gif
 
 }  // namespace pictures

@@ -11,6 +11,7 @@ const std::vector<PictureSet>& AllPictureSets()
         {"biplane", DrawBiplaneSet},
         {"canard", DrawCanardSet},
         {"launcher", DrawLauncherSet},
+        {"wing", DrawWingSet},
     };
     return sets;
 }

@@ -1,0 +1,880 @@
+// The flying-wing window: layout, the two stages, reading the chart with
+// the cross-hair, the window's states, repaints, failures and the help
+// window.
+
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "form_winf.h"
+#include "form_wing.h"
+#include "platform.h"
+#include "ui_test_support.h"
+
+using namespace lumavek;
+using namespace lumavek::test;
+
+namespace {
+
+const QStringList kEntryNames = {"EditL", "EditB1", "EditB2", "EditX", "EditR"};
+const QStringList kReadingControls = {"EditXC",  "Label19", "Label20", "Label21",
+                                      "Label22", "Label23", "Label24"};
+// The worked examples.
+const QStringList kFinalAtOnce = {"2000", "250", "150", "200", "5"};
+const QStringList kWithChart = {"1000", "300", "90", "210", "5"};
+
+QImage Argb(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); }
+
+// The picture as the paint box shows it with the cross-hair at x, y.
+QImage WithCrossHair(const QImage& picture, int x, int y)
+{
+    QImage expected = Argb(picture);
+    for (int row = 0; row < expected.height(); ++row) expected.setPixel(x, row, qRgb(255, 0, 0));
+    for (int col = 0; col < expected.width(); ++col) expected.setPixel(col, y, qRgb(255, 0, 0));
+    return expected;
+}
+
+bool AnyRed(const QImage& image)
+{
+    const QImage argb = Argb(image);
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            if (argb.pixel(x, y) == qRgb(255, 0, 0)) return true;
+    return false;
+}
+
+}  // namespace
+
+class FormWingTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<FixtureFolder> folder_;
+    std::unique_ptr<ErrorRecorder> errors_;
+    std::unique_ptr<ui::TFormWing> window_;
+
+    // A fresh window, shown and active, over the fixture's program folder.
+    ui::TFormWing& Open()
+    {
+        window_ = std::make_unique<ui::TFormWing>();
+        ShowAndActivate(window_.get());
+        return *window_;
+    }
+    QLineEdit* Field(const QString& name) { return window_->findChild<QLineEdit*>(name); }
+    void Fill(const QStringList& texts)
+    {
+        for (int i = 0; i < texts.size(); ++i) Field(kEntryNames[i])->setText(texts[i]);
+    }
+    QImage Picture(const QString& name) { return Argb(ui::LoadGif(folder_->ImagesPath() + name)); }
+    QImage Surface() { return Argb(window_->PaintBox1->Surface()); }
+    bool Shows(const QString& name) { return Surface() == Picture(name); }
+    QString PicturePath(const QString& name) { return folder_->ImagesPath() + name; }
+    // Example 2 up to the chart, and the cross-hair on row 200.
+    ui::TFormWing& Measure()
+    {
+        ui::TFormWing& w = Open();
+        Fill(kWithChart);
+        w.Button1->click();
+        MoveMouse(w.PaintBox1, QPoint(123, 200));
+        return w;
+    }
+    bool ReadingControlsShown(bool shown)
+    {
+        for (const QString& name : kReadingControls) {
+            auto* control = window_->findChild<QWidget*>(name);
+            if (!control || control->isVisibleTo(window_.get()) != shown) return false;
+        }
+        return true;
+    }
+    // The paint box repaints for a reason of the system's: it was
+    // uncovered, the window changed state.
+    void SystemRepaint()
+    {
+        window_->PaintBox1->update();
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void init()
+    {
+        ui::ResetWingState();
+        folder_ = std::make_unique<FixtureFolder>();
+        folder_->AddPictures();
+        folder_->Use();
+        errors_ = std::make_unique<ErrorRecorder>();
+    }
+    void cleanup()
+    {
+        window_.reset();
+        errors_.reset();
+        folder_.reset();
+        QVERIFY2(TheWatchdog().TakeTripped().isEmpty(), "a modal window was left open");
+    }
+
+    // ---- layout ----
+
+    void controlsHaveTheirPlaces_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("paint box") << "PaintBox1" << "FormWing" << QRect(156, 14, 400, 300);
+        QTest::newRow("inputs") << "GroupBox1" << "FormWing" << QRect(8, 8, 123, 305);
+        QTest::newRow("span box") << "GroupBox2" << "GroupBox1" << QRect(5, 16, 113, 41);
+        QTest::newRow("offset box") << "GroupBox5" << "GroupBox1" << QRect(5, 196, 113, 41);
+        QTest::newRow("margin box") << "GroupBox6" << "GroupBox1" << QRect(5, 256, 113, 41);
+        QTest::newRow("span") << "EditL" << "GroupBox2" << QRect(8, 14, 50, 21);
+        QTest::newRow("tip chord") << "EditB2" << "GroupBox4" << QRect(8, 14, 50, 21);
+        QTest::newRow("margin") << "EditR" << "GroupBox6" << QRect(8, 14, 50, 21);
+        QTest::newRow("results") << "GroupBox7" << "FormWing" << QRect(8, 368, 273, 83);
+        QTest::newRow("percent box") << "GroupBox8" << "GroupBox7" << QRect(5, 16, 130, 60);
+        QTest::newRow("position box") << "GroupBox9" << "GroupBox7" << QRect(138, 16, 130, 60);
+        QTest::newRow("percent") << "EditTproc" << "GroupBox8" << QRect(34, 14, 50, 21);
+        QTest::newRow("position") << "EditT" << "GroupBox9" << QRect(34, 14, 50, 21);
+        QTest::newRow("info") << "GroupBox10" << "FormWing" << QRect(285, 320, 273, 209);
+        QTest::newRow("aspect ratio") << "EditStih" << "GroupBox10" << QRect(160, 14, 40, 21);
+        QTest::newRow("sweep") << "EditAlfa" << "GroupBox10" << QRect(160, 42, 40, 21);
+        QTest::newRow("reading") << "EditXC" << "GroupBox10" << QRect(160, 68, 40, 21);
+        QTest::newRow("line") << "Label18" << "GroupBox10" << QRect(4, 86, 264, 0);
+        QTest::newRow("compute 1") << "Button1" << "FormWing" << QRect(16, 327, 123, 33);
+        QTest::newRow("compute 2") << "Button2" << "FormWing" << QRect(150, 327, 123, 33);
+        QTest::newRow("reset") << "Button5" << "FormWing" << QRect(32, 460, 97, 30);
+        QTest::newRow("help") << "ButtonInfo" << "FormWing" << QRect(168, 460, 97, 30);
+        QTest::newRow("close") << "Button3" << "FormWing" << QRect(96, 498, 97, 30);
+    }
+    void controlsHaveTheirPlaces()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, parent);
+        QFETCH(QRect, geometry);
+        ui::TFormWing w;
+        auto* control = w.findChild<QWidget*>(name);
+        QVERIFY(control);
+        QCOMPARE(control->parentWidget()->objectName(), parent);
+        // A height of 0: the label's height follows its font.
+        if (geometry.height() == 0) geometry.setHeight(control->height());
+        QCOMPARE(control->geometry(), geometry);
+    }
+
+    void labelsHaveTheirPlacesAndTexts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("position");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("span unit") << "Label1" << QPoint(64, 18) << "mm";
+        QTest::newRow("margin unit") << "Label5" << QPoint(64, 18) << "%bSAT";
+        QTest::newRow("percent") << "Label6" << QPoint(88, 18) << "%";
+        QTest::newRow("of the chord") << "Label7" << QPoint(28, 40) << "hloubky křídla";
+        QTest::newRow("mm") << "Label8" << QPoint(88, 18) << "mm";
+        QTest::newRow("from the edge") << "Label9" << QPoint(7, 40) << "od náběžné hrany křídla";
+        QTest::newRow("aspect ratio") << "Label10" << QPoint(55, 18) << "Štíhlost křídla";
+        QTest::newRow("lambda") << "Label11" << QPoint(127, 14) << "λ";
+        QTest::newRow("is 1") << "Label12" << QPoint(143, 18) << "je:";
+        QTest::newRow("sweep") << "Label13" << QPoint(47, 46) << "Úhel šípu křídla";
+        QTest::newRow("alpha") << "Label14" << QPoint(127, 42) << "α";
+        QTest::newRow("is 2") << "Label15" << QPoint(143, 46) << "je:";
+        QTest::newRow("degree") << "Label17" << QPoint(205, 42) << "°";
+        QTest::newRow("reading") << "Label22" << QPoint(8, 73) << "Odečítaná hodnota x/bSAT je:";
+        QTest::newRow("instruction 1") << "Label23" << QPoint(14, 107)
+                                       << "Nyní odečtěte z grafu hodnotu x/bSAT pro zjištěnou";
+        QTest::newRow("instruction 2") << "Label24" << QPoint(60, 126) << "štíhlost křídla a úhel šípu křídla.";
+        QTest::newRow("instruction 3") << "Label19" << QPoint(40, 145) << "Kliknutím do grafu zastavíte odměřování.";
+        QTest::newRow("instruction 4") << "Label20" << QPoint(15, 165)
+                                       << "Pokud jste odečetli požadovanou hodnotu x/bSAT,";
+        QTest::newRow("instruction 5") << "Label21" << QPoint(32, 185)
+                                       << "pokračujte kliknutím na tlačítko \"Výpočet 2\"";
+    }
+    void labelsHaveTheirPlacesAndTexts()
+    {
+        QFETCH(QString, name);
+        QFETCH(QPoint, position);
+        QFETCH(QString, text);
+        ui::TFormWing w;
+        auto* label = w.findChild<QLabel*>(name);
+        QVERIFY(label);
+        QCOMPARE(label->pos(), position);
+        QCOMPARE(label->text(), text);
+    }
+
+    void windowIsFixedAndCaptioned()
+    {
+        ui::TFormWing w;
+        QCOMPARE(w.size(), QSize(564, 536));
+        QCOMPARE(w.minimumSize(), w.maximumSize());
+        QCOMPARE(w.pos(), QPoint(252, 90));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Lumavek 1.0 \"Samokřídlo\""));
+        QVERIFY(!w.windowIcon().isNull());
+        for (auto* button : w.findChildren<QPushButton*>()) {
+            QVERIFY(!button->isDefault());
+            QVERIFY(!button->autoDefault());
+        }
+        QCOMPARE(w.PaintBox1->focusPolicy(), Qt::NoFocus);
+    }
+
+    void fieldsCarryTheirTags()
+    {
+        ui::TFormWing w;
+        const QList<QLineEdit*> order = {w.EditL,     w.EditB1, w.EditB2,   w.EditX,    w.EditR,
+                                         w.EditTproc, w.EditT,  w.EditStih, w.EditAlfa, w.EditXC};
+        for (int i = 0; i < order.size(); ++i) QCOMPARE(ui::Tag(order[i]), i + 1);
+        QCOMPARE(w.findChildren<QLineEdit*>().size(), 10);
+    }
+
+    void fontsAndColours()
+    {
+        ui::TFormWing w;
+        QCOMPARE(w.font(), ui::UiFont(8));
+        QCOMPARE(w.Button1->font(), ui::UiFont(8, true, true));
+        QCOMPARE(w.Button2->font(), ui::UiFont(8, true, true));
+        QCOMPARE(w.Button5->font(), ui::UiFont(8));
+        QCOMPARE(w.ButtonInfo->font(), ui::UiFont(8));
+        QCOMPARE(w.Button3->font(), ui::UiFont(10, true));
+        const QColor blue(0, 0, 255), red(255, 0, 0), black(0, 0, 0);
+        QCOMPARE(w.Button3->palette().color(QPalette::ButtonText), black);
+        auto colour = [&](const char* name) {
+            return w.findChild<QWidget*>(name)->palette().color(QPalette::WindowText);
+        };
+        const auto* result = w.findChild<QGroupBox*>("GroupBox7");
+        QVERIFY(result->autoFillBackground());
+        QCOMPARE(result->palette().color(QPalette::Window), QColor(171, 175, 175));
+        QCOMPARE(colour("GroupBox7"), red);
+        for (const char* inner : {"GroupBox8", "GroupBox9"}) {
+            QCOMPARE(w.findChild<QWidget*>(inner)->palette().color(QPalette::Window), QColor(171, 175, 175));
+            QCOMPARE(colour(inner), w.palette().color(QPalette::WindowText));
+        }
+        QCOMPARE(colour("GroupBox10"), blue);
+        QCOMPARE(colour("Label22"), blue);
+        for (const char* name : {"Label10", "Label11", "Label12", "Label13", "Label14", "Label15", "Label17"})
+            QCOMPARE(colour(name), black);
+        for (const char* name : {"Label19", "Label20", "Label21", "Label23", "Label24"})
+            QCOMPARE(colour(name), red);
+        for (QLineEdit* field : {w.EditStih, w.EditAlfa, w.EditXC})
+            QCOMPARE(field->palette().color(QPalette::Text), blue);
+        QCOMPARE(w.findChild<QLabel*>("Label11")->font(), ui::UiFont(12, true));
+        QCOMPARE(w.findChild<QLabel*>("Label14")->font(), ui::UiFont(12, true));
+        QCOMPARE(w.findChild<QLabel*>("Label17")->font(), ui::UiFont(12));
+    }
+
+    void everyTextFitsItsControl()
+    {
+        ui::TFormWing w;
+        QStringList clipped = ClippedTexts(&w);
+        // The labels in front of the info fields end before what follows them.
+        const QList<QPair<const char*, int>> before = {{"Label10", 127}, {"Label11", 143}, {"Label12", 160},
+                                                       {"Label13", 127}, {"Label14", 143}, {"Label15", 160},
+                                                       {"Label22", 160}};
+        for (const auto& [name, next] : before) {
+            const auto* label = w.findChild<QLabel*>(name);
+            const int end = label->x() + QFontMetrics(label->font()).horizontalAdvance(label->text());
+            if (end > next) clipped << QStringLiteral("%1 runs to %2, past %3").arg(name).arg(end).arg(next);
+        }
+        // The separating line fills its width.
+        const auto* line = w.findChild<QLabel*>("Label18");
+        const int lineWidth = QFontMetrics(line->font()).horizontalAdvance(line->text());
+        QVERIFY2(lineWidth > 250, qPrintable(QString::number(lineWidth)));
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
+    }
+
+    // ---- opening and the entry fields ----
+
+    void openingShowsTheSpanPictureInInputState()
+    {
+        ui::TFormWing& w = Open();
+        QCOMPARE(QApplication::focusWidget(), w.EditL);
+        QVERIFY(Shows("wing01.gif"));
+        QCOMPARE(ui::WingState().PicturePath, PicturePath("wing01.gif"));
+        QVERIFY(w.Button1->isEnabled());
+        QVERIFY(!w.Button2->isEnabled());
+        QVERIFY(ReadingControlsShown(false));
+        QVERIFY(w.EditStih->isVisible() && w.EditAlfa->isVisible());
+        QVERIFY(!w.Measuring);
+        QVERIFY(errors_->Messages().isEmpty());
+    }
+
+    void tabbingShowsEachFieldsPicture()
+    {
+        ui::TFormWing& w = Open();
+        for (int i = 1; i < kEntryNames.size(); ++i) {
+            PressTab();
+            QCOMPARE(QApplication::focusWidget()->objectName(), kEntryNames[i]);
+            QVERIFY(Shows(QStringLiteral("wing%1.gif").arg(i + 1, 2, 10, QChar('0'))));
+        }
+        // EditXC is hidden in the input state and left out.
+        for (const QString next : {"EditTproc", "EditT", "EditStih", "EditAlfa", "Button5", "Button1",
+                                   "Button3", "ButtonInfo", "EditL"}) {
+            PressTab();
+            QCOMPARE(QApplication::focusWidget()->objectName(), next);
+        }
+        QVERIFY(Shows("wing01.gif"));
+        // While a chart is read, the reading field and "Výpočet 2" take
+        // their places in the order.
+        Fill(kWithChart);
+        w.Button1->click();
+        w.EditAlfa->setFocus(Qt::TabFocusReason);
+        for (const QString next : {"EditXC", "Button5", "Button2", "Button3"}) {
+            PressTab();
+            QCOMPARE(QApplication::focusWidget()->objectName(), next);
+        }
+        QVERIFY(errors_->Messages().isEmpty());
+    }
+
+    void minusOnlyInTheOffsetField_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("after");
+        for (const QString& name : kEntryNames)
+            QTest::newRow(qPrintable(name)) << name << (name == QLatin1String("EditX") ? "-50" : "50");
+    }
+    void minusOnlyInTheOffsetField()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, after);
+        Open();
+        QLineEdit* edit = Field(field);
+        TypeInto(edit, QStringLiteral("50-"));
+        QCOMPARE(edit->text(), after);
+    }
+
+    // ---- the calculation ----
+
+    void finalResultAtStage1_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("sweep");
+        QTest::addColumn<QString>("aspectRatio");
+        QTest::addColumn<QString>("position");
+        QTest::addColumn<QString>("percent");
+        QTest::newRow("example") << kFinalAtOnce << "9,9" << "10" << "123,33" << "49,33";
+        QTest::newRow("aspect ratio exactly 6")
+            << QStringList{"1200", "250", "150", "200", "5"} << "16,3" << "6" << "123,33" << "49,33";
+        QTest::newRow("forward offset")
+            << QStringList{"2000", "250", "150", "-50", "5"} << "-4,3" << "10" << "31,67" << "12,67";
+    }
+    void finalResultAtStage1()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QString, sweep);
+        QFETCH(QString, aspectRatio);
+        QFETCH(QString, position);
+        QFETCH(QString, percent);
+        ui::TFormWing& w = Open();
+        for (const QString& text : texts) {
+            Type(text);
+            PressTab();
+        }
+        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        QVERIFY2(errors_->Messages().isEmpty(), qPrintable(errors_->Messages().join('\n')));
+        QCOMPARE(w.EditAlfa->text(), sweep);
+        QCOMPARE(w.EditStih->text(), aspectRatio);
+        QCOMPARE(w.EditT->text(), position);
+        QCOMPARE(w.EditTproc->text(), percent);
+        QVERIFY(Shows("wing06.gif"));
+        QCOMPARE(w.EditXC->text(), QStringLiteral(" "));
+        QVERIFY(ReadingControlsShown(false));
+        QVERIFY(w.Button1->isEnabled());
+        QVERIFY(!w.Button2->isEnabled());
+        QVERIFY(!w.Measuring);
+        // It may be pressed again.
+        w.EditT->clear();
+        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        QCOMPARE(w.EditT->text(), position);
+    }
+
+    void chartReadWithTheMouse()
+    {
+        ui::TFormWing& w = Open();
+        Fill(kWithChart);
+        w.EditXC->setText(QStringLiteral("earlier"));
+        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        QVERIFY2(errors_->Messages().isEmpty(), qPrintable(errors_->Messages().join('\n')));
+        QCOMPARE(w.EditAlfa->text(), QStringLiteral("17,5"));
+        QCOMPARE(w.EditStih->text(), QStringLiteral("5,1"));
+        QVERIFY(Shows("graf1.gif"));
+        QVERIFY(!w.Button1->isEnabled());
+        QVERIFY(w.Button2->isEnabled());
+        QVERIFY(ReadingControlsShown(true));
+        QVERIFY(w.Measuring);
+        QCOMPARE(w.EditXC->text(), QStringLiteral("earlier"));
+        QVERIFY(w.EditT->text().isEmpty());
+
+        MoveMouse(w.PaintBox1, QPoint(40, 120));
+        QCOMPARE(w.EditXC->text(), QStringLiteral("0,387"));
+        MoveMouse(w.PaintBox1, QPoint(123, 200));
+        QCOMPARE(w.EditXC->text(), QStringLiteral("0,236"));
+        QCOMPARE(ui::WingState().LastReading, 0.236);
+        // One cross-hair, over the chart held in memory: the earlier one is gone.
+        QCOMPARE(Surface(), WithCrossHair(Picture("graf1.gif"), 123, 200));
+
+        // A click freezes the reading and leaves the cross-hair.
+        QTest::mouseClick(w.PaintBox1, Qt::LeftButton, {}, QPoint(123, 200));
+        QVERIFY(!w.Measuring);
+        MoveMouse(w.PaintBox1, QPoint(300, 30));
+        QCOMPARE(w.EditXC->text(), QStringLiteral("0,236"));
+        QCOMPARE(ui::WingState().LastReading, 0.236);
+        QCOMPARE(Surface(), WithCrossHair(Picture("graf1.gif"), 123, 200));
+        QVERIFY(!w.Button1->isEnabled() && w.Button2->isEnabled() && ReadingControlsShown(true));
+
+        QTest::mouseClick(w.Button2, Qt::LeftButton);
+        QCOMPARE(w.EditT->text(), QStringLiteral("125,93"));
+        QCOMPARE(w.EditTproc->text(), QStringLiteral("41,98"));
+        QVERIFY(Shows("wing06.gif"));
+        QVERIFY(!w.Button1->isEnabled() && w.Button2->isEnabled() && ReadingControlsShown(true));
+        QVERIFY(!w.Measuring);
+
+        // Another click resumes the measuring.
+        QTest::mouseClick(w.PaintBox1, Qt::LeftButton, {}, QPoint(10, 10));
+        QVERIFY(w.Measuring);
+        MoveMouse(w.PaintBox1, QPoint(10, 150));
+        QCOMPARE(w.EditXC->text(), QStringLiteral("0,33"));
+        QVERIFY(errors_->Messages().isEmpty());
+    }
+
+    // "Výpočet 2" takes the last reading of the program's run, whichever
+    // window made it, and nothing else.
+    void stage2TakesTheLastReadingOfTheRun_data()
+    {
+        QTest::addColumn<int>("earlierRow");  // read in an earlier window; -1: none
+        QTest::addColumn<QString>("position");
+        QTest::addColumn<QString>("percent");
+        QTest::newRow("no reading yet") << -1 << "75,46" << "25,15";
+        QTest::newRow("row 200 in an earlier window") << 200 << "125,93" << "41,98";
+    }
+    void stage2TakesTheLastReadingOfTheRun()
+    {
+        QFETCH(int, earlierRow);
+        QFETCH(QString, position);
+        QFETCH(QString, percent);
+        if (earlierRow >= 0) {
+            ui::TFormWing& earlier = Measure();
+            MoveMouse(earlier.PaintBox1, QPoint(5, earlierRow));
+            earlier.Button3->click();
+        }
+        ui::TFormWing& w = Open();
+        Fill(kWithChart);
+        w.Button1->click();
+        // Neither the reading field nor the entry fields count now.
+        w.EditXC->setText(QStringLiteral("0,5"));
+        w.EditL->setText(QStringLiteral("3000"));
+        w.EditR->setText(QStringLiteral("x"));
+        w.Button2->click();
+        QCOMPARE(w.EditT->text(), position);
+        QCOMPARE(w.EditTproc->text(), percent);
+        QVERIFY(errors_->Messages().isEmpty());
+    }
+
+    void stage2AgainUsesTheReadingOfThatMoment()
+    {
+        ui::TFormWing& w = Measure();
+        w.Button2->click();
+        QCOMPARE(w.EditT->text(), QStringLiteral("125,93"));
+        MoveMouse(w.PaintBox1, QPoint(123, 300 + 25 - 125 - 125));  // row 75: 0,472
+        QCOMPARE(w.EditXC->text(), QStringLiteral("0,472"));
+        w.Button2->click();
+        QVERIFY(w.EditT->text() != QStringLiteral("125,93"));
+        QCOMPARE(w.EditT->text(), QStringLiteral("176,4"));
+    }
+
+    void taperChoosesTheChart_data()
+    {
+        QTest::addColumn<QString>("tipChord");
+        QTest::addColumn<QString>("chart");
+        QTest::addColumn<QString>("atRow200");
+        // Root chord 100, span 300: aspect ratios well below 6.
+        QTest::newRow("0,3") << "30" << "graf1.gif" << "0,236";
+        QTest::newRow("0,31") << "31" << "graf2.gif" << "0,236";
+        QTest::newRow("0,7") << "70" << "graf2.gif" << "0,236";
+        QTest::newRow("0,71") << "71" << "graf3.gif" << "0,136";
+    }
+    void taperChoosesTheChart()
+    {
+        QFETCH(QString, tipChord);
+        QFETCH(QString, chart);
+        QFETCH(QString, atRow200);
+        ui::TFormWing& w = Open();
+        Fill({"300", "100", tipChord, "0", "5"});
+        w.Button1->click();
+        QVERIFY(errors_->Messages().isEmpty());
+        QVERIFY(w.Measuring);
+        QVERIFY(Shows(chart));
+        QCOMPARE(ui::WingState().PicturePath, PicturePath(chart));
+        MoveMouse(w.PaintBox1, QPoint(200, 200));
+        QCOMPARE(w.EditXC->text(), atRow200);
+    }
+
+    // ---- states ----
+
+    void resetReturnsToInput()
+    {
+        ui::TFormWing& w = Measure();
+        w.Button2->click();
+        MoveMouse(w.PaintBox1, QPoint(60, 200));
+        const QImage before = Surface();
+        const ui::TWingState state = ui::WingState();
+        QTest::mouseClick(w.Button5, Qt::LeftButton);
+        for (QLineEdit* field : w.findChildren<QLineEdit*>())
+            QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
+        QVERIFY(w.Button1->isEnabled());
+        QVERIFY(!w.Button2->isEnabled());
+        QVERIFY(ReadingControlsShown(false));
+        QVERIFY(!w.Measuring);
+        QCOMPARE(Surface(), before);
+        // The cross-hair no longer follows the mouse, and nothing is read.
+        MoveMouse(w.PaintBox1, QPoint(300, 20));
+        QCOMPARE(Surface(), before);
+        QVERIFY(w.EditXC->text().isEmpty());
+        QCOMPARE(ui::WingState().LastReading, state.LastReading);
+        QCOMPARE(ui::WingState().PicturePath, state.PicturePath);
+        QCOMPARE(ui::WingState().ChartScale.RowOffset, 25);
+        QCOMPARE(ui::WingState().Stage1.Mac, state.Stage1.Mac);
+    }
+
+    void closingWhileMeasuringOpensTheNextInInput()
+    {
+        {
+            ui::TFormWing& first = Measure();
+            QVERIFY(first.Measuring);
+            QTimer::singleShot(0, &first, [&first] { QTest::mouseClick(first.Button3, Qt::LeftButton); });
+            first.exec();
+            QVERIFY(!first.isVisible());
+            QVERIFY(first.WingPicture.isNull());
+        }
+        ui::TFormWing& w = Open();
+        QVERIFY(!w.Measuring);
+        QVERIFY(!w.Button2->isEnabled() && w.Button1->isEnabled());
+        QVERIFY(ReadingControlsShown(false));
+        QVERIFY(Shows("wing01.gif"));
+        MoveMouse(w.PaintBox1, QPoint(70, 100));
+        QVERIFY(Shows("wing01.gif"));
+        QCOMPARE(ui::WingState().LastReading, 0.236);
+        // Clicked into measuring, the cross-hair follows over the picture
+        // and reads with the chart shown last in the run.
+        QTest::mouseClick(w.PaintBox1, Qt::LeftButton, {}, QPoint(70, 100));
+        QVERIFY(w.Measuring);
+        MoveMouse(w.PaintBox1, QPoint(70, 200));
+        QCOMPARE(Surface(), WithCrossHair(Picture("wing01.gif"), 70, 200));
+        QCOMPARE(w.EditXC->text(), QStringLiteral("0,236"));
+        QVERIFY(w.Button1->isEnabled());
+        QVERIFY(errors_->Messages().isEmpty());
+    }
+
+    void focusChangeWhileMeasuring()
+    {
+        ui::TFormWing& w = Measure();
+        w.EditB1->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        QVERIFY(Shows("wing02.gif"));
+        QVERIFY(w.Measuring);
+        MoveMouse(w.PaintBox1, QPoint(250, 150));
+        QCOMPARE(Surface(), WithCrossHair(Picture("wing02.gif"), 250, 150));
+        QCOMPARE(w.EditXC->text(), QStringLiteral("0,33"));
+        // The result picture, too, gets the cross-hair while measuring.
+        w.Button2->click();
+        QVERIFY(Shows("wing06.gif"));
+        MoveMouse(w.PaintBox1, QPoint(20, 200));
+        QCOMPARE(Surface(), WithCrossHair(Picture("wing06.gif"), 20, 200));
+        QCOMPARE(w.EditXC->text(), QStringLiteral("0,236"));
+    }
+
+    // ---- the paint box ----
+
+    void mouseMovesReadNoFile()
+    {
+        ui::TFormWing& w = Measure();
+        const int loads = w.PictureLoads();
+        const QImage chart = Picture("graf1.gif");
+        folder_->RemovePicture("graf1.gif");
+        for (int y = 0; y < 300; y += 7) MoveMouse(w.PaintBox1, QPoint(y + 50, y));
+        MoveMouse(w.PaintBox1, QPoint(399, 299));
+        QCOMPARE(w.PictureLoads(), loads);
+        QCOMPARE(Surface(), WithCrossHair(chart, 399, 299));
+        QCOMPARE(w.EditXC->text(), QStringLiteral("0,049"));
+        QVERIFY(errors_->Messages().isEmpty());
+    }
+
+    void systemRepaintReloadsWithoutCrossHair()
+    {
+        ui::TFormWing& w = Measure();
+        const int loads = w.PictureLoads();
+        QVERIFY(AnyRed(Surface()));
+        // Another picture under the chart's name: the repaint reads the file.
+        QFile::remove(PicturePath("graf1.gif"));
+        QVERIFY(QFile::copy(PicturePath("wing03.gif"), PicturePath("graf1.gif")));
+        SystemRepaint();
+        QCOMPARE(w.PictureLoads(), loads + 1);
+        QCOMPARE(Surface(), Picture("wing03.gif"));
+        QVERIFY(w.Measuring);
+        QCOMPARE(w.EditXC->text(), QStringLiteral("0,236"));
+        // The next move draws the cross-hair over what the repaint loaded.
+        MoveMouse(w.PaintBox1, QPoint(10, 20));
+        QCOMPARE(Surface(), WithCrossHair(Picture("wing03.gif"), 10, 20));
+        QVERIFY(errors_->Messages().isEmpty());
+    }
+
+    // Fault mended: before any chart the calibration is 0, 0, and each move
+    // used to fail with a division by zero in a message box.
+    void noReadingBeforeAnyChartOfTheRun()
+    {
+        ui::TFormWing& w = Open();
+        w.EditXC->setText(QStringLiteral("before"));
+        QTest::mouseClick(w.PaintBox1, Qt::LeftButton, {}, QPoint(100, 100));
+        QVERIFY(w.Measuring);
+        for (const int row : {0, 100, 272, 299}) MoveMouse(w.PaintBox1, QPoint(100, row));
+        QVERIFY2(errors_->Messages().isEmpty(), qPrintable(errors_->Messages().join('\n')));
+        QCOMPARE(w.EditXC->text(), QStringLiteral("before"));
+        QCOMPARE(ui::WingState().LastReading, 0.0);
+        QCOMPARE(Surface(), WithCrossHair(Picture("wing01.gif"), 100, 299));
+        // "Výpočet 2" of a later chart still starts from 0.
+        Fill(kWithChart);
+        w.Button1->click();
+        w.Button2->click();
+        QCOMPARE(w.EditT->text(), QStringLiteral("75,46"));
+    }
+
+    // Fault mended: a repaint that cannot read its picture reports nothing
+    // (a box would come back with every repaint) and leaves the surface.
+    void repaintThatCannotLoadStaysQuiet_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("file removed") << "remove";
+        QTest::newRow("not a GIF") << "garbage";
+    }
+    void repaintThatCannotLoadStaysQuiet()
+    {
+        QFETCH(QString, damage);
+        ui::TFormWing& w = Measure();
+        const QImage before = Surface();
+        const QImage chart = Picture("graf1.gif");
+        if (damage == QLatin1String("remove")) folder_->RemovePicture("graf1.gif");
+        else folder_->WriteFile("graf1.gif", "GIF89a but not really");
+        SystemRepaint();
+        w.PaintBox1->repaint();
+        SystemRepaint();
+        QVERIFY2(errors_->Messages().isEmpty(), qPrintable(errors_->Messages().join('\n')));
+        QCOMPARE(Surface(), before);
+        QCOMPARE(ui::WingState().PicturePath, PicturePath("graf1.gif"));
+        // Moves go on with the chart held in memory.
+        MoveMouse(w.PaintBox1, QPoint(30, 40));
+        QCOMPARE(Surface(), WithCrossHair(chart, 30, 40));
+    }
+
+    void repaintBeforeAnyPictureStaysQuiet()
+    {
+        FixtureFolder empty;
+        QDir(empty.ImagesPath()).removeRecursively();
+        empty.Use();
+        ui::TFormWing& w = Open();
+        // Only the focus picture of the span field is reported.
+        QCOMPARE(errors_->Messages(),
+                 QStringList{"Cannot open file " + empty.ImagesPath() + "wing01.gif"});
+        QVERIFY(ui::WingState().PicturePath.isEmpty());
+        SystemRepaint();
+        w.PaintBox1->repaint();
+        QCOMPARE(errors_->Messages().size(), 1);
+        QCOMPARE(w.PictureLoads(), 1);
+        // Nothing drawn: the window's background shows through.
+        const QImage surface = w.PaintBox1->Surface();
+        QCOMPARE(surface.size(), QSize(400, 300));
+        QCOMPARE(qAlpha(surface.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(surface.pixel(399, 299)), 0);
+    }
+
+    // ---- failures ----
+
+    void failingStage1ChangesNothing_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty margin") << QStringList{"1000", "300", "90", "210", ""}
+                                      << "'' is not a valid floating point value";
+        QTest::newRow("first bad field wins") << QStringList{"1000", "3x", "90", "", "5"}
+                                              << "'3x' is not a valid floating point value";
+        QTest::newRow("two minus signs") << QStringList{"1000", "300", "90", "--210", "5"}
+                                         << "'--210' is not a valid floating point value";
+        QTest::newRow("span 0") << QStringList{"0", "250", "150", "200", "5"}
+                                << "Floating point division by zero";
+        QTest::newRow("span 0, square wing") << QStringList{"0", "200", "200", "0", "5"}
+                                             << "Invalid floating point operation";
+        QTest::newRow("root chord 0") << QStringList{"1000", "0", "150", "100", "5"}
+                                      << "Floating point division by zero";
+    }
+    void failingStage1ChangesNothing()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QString, message);
+        ui::TFormWing& w = Open();
+        Fill(kFinalAtOnce);
+        w.Button1->click();
+        const double mac = ui::WingState().Stage1.Mac;
+        w.EditB2->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        Fill(texts);
+        w.Button1->click();
+        QCOMPARE(errors_->Messages(), QStringList{message});
+        QCOMPARE(w.EditAlfa->text(), QStringLiteral("9,9"));
+        QCOMPARE(w.EditStih->text(), QStringLiteral("10"));
+        QCOMPARE(w.EditT->text(), QStringLiteral("123,33"));
+        QCOMPARE(w.EditTproc->text(), QStringLiteral("49,33"));
+        QCOMPARE(ui::WingState().Stage1.Mac, mac);
+        QVERIFY(Shows("wing03.gif"));
+        QVERIFY(w.Button1->isEnabled() && !w.Button2->isEnabled() && !w.Measuring);
+        QVERIFY(ReadingControlsShown(false));
+    }
+
+    void chartThatCannotBeLoaded()
+    {
+        folder_->RemovePicture("graf1.gif");
+        ui::TFormWing& w = Open();
+        Fill(kWithChart);
+        w.Button1->click();
+        QCOMPARE(errors_->Messages(), QStringList{"Cannot open file " + PicturePath("graf1.gif")});
+        // The window has switched to measuring all the same.
+        QVERIFY(!w.Button1->isEnabled() && w.Button2->isEnabled() && w.Measuring);
+        QVERIFY(ReadingControlsShown(true));
+        QCOMPARE(w.EditAlfa->text(), QStringLiteral("17,5"));
+        QCOMPARE(w.EditStih->text(), QStringLiteral("5,1"));
+        QCOMPARE(ui::WingState().PicturePath, PicturePath("wing01.gif"));
+        QVERIFY(Shows("wing01.gif"));
+        MoveMouse(w.PaintBox1, QPoint(123, 200));
+        QCOMPARE(w.EditXC->text(), QStringLiteral("0,236"));
+        QCOMPARE(Surface(), WithCrossHair(Picture("wing01.gif"), 123, 200));
+    }
+
+    void resultPictureThatCannotBeLoaded_data()
+    {
+        QTest::addColumn<bool>("viaChart");
+        QTest::newRow("stage 1 final") << false;
+        QTest::newRow("stage 2") << true;
+    }
+    void resultPictureThatCannotBeLoaded()
+    {
+        QFETCH(bool, viaChart);
+        folder_->RemovePicture("wing06.gif");
+        ui::TFormWing& w = viaChart ? Measure() : Open();
+        if (viaChart) {
+            w.Button2->click();
+        } else {
+            Fill(kFinalAtOnce);
+            w.Button1->click();
+        }
+        QCOMPARE(errors_->Messages(), QStringList{"Cannot open file " + PicturePath("wing06.gif")});
+        QCOMPARE(w.EditT->text(), viaChart ? QStringLiteral("125,93") : QStringLiteral("123,33"));
+        QCOMPARE(w.EditTproc->text(), viaChart ? QStringLiteral("41,98") : QStringLiteral("49,33"));
+        QCOMPARE(ui::WingState().PicturePath, PicturePath(viaChart ? "graf1.gif" : "wing01.gif"));
+    }
+
+    // ---- the help window ----
+
+    void helpWindowLayout()
+    {
+        ui::TFormWinf w;
+        QCOMPARE(w.windowTitle(), QStringLiteral("Lumavek 1.0  \"Jak na to?\""));
+        QCOMPARE(w.size(), QSize(355, 290));
+        QCOMPARE(w.minimumSize(), w.maximumSize());
+        QCOMPARE(w.pos(), QPoint(368, 210));
+        QVERIFY(!(w.windowFlags() & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                                     | Qt::WindowMinMaxButtonsHint)));
+        QCOMPARE(w.font(), ui::UiFont(8));
+        QCOMPARE(w.Memo1->geometry(), QRect(1, 0, 353, 249));
+        QVERIFY(w.Memo1->isReadOnly());
+        QCOMPARE(w.Memo1->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(w.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(w.Memo1->palette().color(QPalette::Base), QColor(255, 255, 213));
+        QCOMPARE(w.Button1->text(), QStringLiteral("OK"));
+        QCOMPARE(w.Button1->geometry(), QRect(139, 256, 75, 25));
+        const QStringList clipped = ClippedTexts(&w);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
+    }
+
+    void helpTextIsLaidOutWithBlanks()
+    {
+        ui::TFormWinf w;
+        ShowAndActivate(&w);
+        const QStringList lines = w.Memo1->toPlainText().split('\n');
+        QCOMPARE(lines.size(), 38);
+        QCOMPARE(w.Memo1->document()->blockCount(), 38);
+        QVERIFY(lines[0].isEmpty());
+        QCOMPARE(lines[1], QStringLiteral("         Několik rad pro práci."));
+        QVERIFY(lines[36].isEmpty() && lines[37].isEmpty());
+        QVERIFY(!lines[35].isEmpty());
+        auto indent = [](const QString& line) {
+            int n = 0;
+            while (n < line.size() && line[n] == ' ') ++n;
+            return n;
+        };
+        // The signature far right, the wish above it eight blanks in; all
+        // other lines start paragraphs (7) or carry them on (5).
+        QVERIFY(indent(lines[35]) > 30);
+        int wish = 34;
+        while (lines[wish].isEmpty()) --wish;
+        QCOMPARE(indent(lines[wish]), 8);
+        int paragraphs = 0;
+        for (int i = 2; i < wish; ++i) {
+            if (lines[i].isEmpty()) continue;
+            const int n = indent(lines[i]);
+            QVERIFY2(n == 5 || n == 7, qPrintable(lines[i]));
+            if (n == 7) ++paragraphs;
+        }
+        QCOMPARE(paragraphs, 7);
+        QVERIFY(w.Memo1->toPlainText().contains("\"Výpočet1\""));
+        QVERIFY(w.Memo1->toPlainText().contains("\"Výpočet2\""));
+        // Every line fits the box without wrapping or scrolling sideways.
+        const QFontMetrics metrics(w.Memo1->font());
+        const int room = w.Memo1->viewport()->width() - 2 * int(w.Memo1->document()->documentMargin());
+        for (const QString& line : lines)
+            QVERIFY2(metrics.horizontalAdvance(line) <= room,
+                     qPrintable(QStringLiteral("%1 > %2: %3").arg(metrics.horizontalAdvance(line)).arg(room).arg(line)));
+        QVERIFY(w.Memo1->verticalScrollBar()->isVisible());
+    }
+
+    void helpOpensAFreshModalWindowEachPress()
+    {
+        ui::TFormWing& w = Measure();
+        auto helpWindows = [] {
+            QList<ui::TFormWinf*> found;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* help = qobject_cast<ui::TFormWinf*>(top)) found << help;
+            return found;
+        };
+        const auto before = helpWindows();
+        QList<ui::TFormWinf*> seen;
+        for (int press = 0; press < 2; ++press) {
+            QTimer::singleShot(0, [&] {
+                auto* help = qobject_cast<ui::TFormWinf*>(QApplication::activeModalWidget());
+                if (!help) return;
+                seen << help;
+                QVERIFY(QTest::qWaitForWindowActive(help));
+                QVERIFY(help->isModal());
+                QVERIFY(!help->parentWidget());
+                QTest::keyClick(help, Qt::Key_Escape);
+                QVERIFY(help->isVisible());
+                QTest::mouseClick(help->Button1, Qt::LeftButton);
+            });
+            QTest::mouseClick(w.ButtonInfo, Qt::LeftButton);
+        }
+        QCOMPARE(seen.size(), 2);
+        QVERIFY(seen[0] != seen[1]);
+        const auto after = helpWindows();
+        QCOMPARE(after.size(), before.size() + 2);
+        for (ui::TFormWinf* help : seen) {
+            QVERIFY(after.contains(help));
+            QVERIFY(!help->isVisible());
+        }
+        QVERIFY(w.Measuring);
+        QCOMPARE(w.EditL->text(), QStringLiteral("1000"));
+        QCOMPARE(w.EditXC->text(), QStringLiteral("0,236"));
+        QVERIFY(w.Button2->isEnabled());
+        QVERIFY(errors_->Messages().isEmpty());
+    }
+};
+
+LUMAVEK_UI_TEST_MAIN(FormWingTest)
+#include "form_wing_test.moc"

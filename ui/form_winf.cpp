@@ -1,0 +1,103 @@
+#include "form_winf.h"
+
+#include <QKeyEvent>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "platform.h"
+
+namespace lumavek::ui {
+
+// Paragraphs start seven blanks in, their further lines five; the heading
+// nine and the closing wish eight.
+QStringList TFormWinf::HelpLines()
+{
+    return {
+        "",
+        "         Několik rad pro práci.",
+        "",
+        "       Základní postup je stejný jako u ostatních typů",
+        "     modelů: zadejte vstupní údaje a spusťte výpočet",
+        "     tlačítkem \"Výpočet1\". Zobrazí-li se hned výsledek, je",
+        "     vše v pořádku: samokřídlo nemá výrazné odchylky tvaru",
+        "     a těžiště se vůči neutrálnímu bodu znatelně neposouvá.",
+        "",
+        "       Objeví-li se po výpočtu v pravé části okna graf,",
+        "     je třeba z něj odečíst posun aerodynamického středu",
+        "     křídla, který způsobuje jeho štíhlost, zúžení a šíp.",
+        "       Štíhlost a úhel šípu vypočtené ze zadaných hodnot",
+        "     najdete v informačních polích vpravo dole pod",
+        "     grafem; ukázaný graf patří k vypočtenému zúžení.",
+        "",
+        "       Na vodorovné ose grafu nastavte svislou čáru",
+        "     odměřovacího kříže na úhel šípu křídla. Vodorovnou",
+        "     čáru nastavte do průsečíku svislé čáry s křivkou",
+        "     vypočtené štíhlosti, případně mezi dvě křivky,",
+        "     leží-li štíhlost mezi nimi.",
+        "       Svislá osa pak udává hledaný posun aerodynamického",
+        "     středu, který se ukazuje i v nejnižším info poli.",
+        "     Když jej najdete, klikněte na tomto místě: kříž se",
+        "     zastaví a můžete pokračovat tlačítkem \"Výpočet2\".",
+        "",
+        "       Tento postup byl jedinou cestou, jak vzít v úvahu",
+        "     alespoň základní vliv štíhlosti, šípu a zúžení",
+        "     křídla na polohu těžiště.",
+        "       Vlivem nutných zjednodušení není vypočtená poloha",
+        "     těžiště jediná správná, je však vodítkem, kde má být",
+        "     samokřídlo vyváženo pro první let; skutečnou polohu",
+        "     zjistíte při zalétávání.",
+        "",
+        "        Hodně úspěchů při stavbě a létání!",
+        "                                                      autor programu",
+        "",
+        "",
+    };
+}
+
+TFormWinf::TFormWinf(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("FormWinf"));
+    setWindowTitle(QStringLiteral("Lumavek 1.0  \"Jak na to?\""));
+    setWindowIcon(WindowIcon());
+    setFont(UiFont(8));
+    setFixedSize(355, 290);
+    move(368, 210);
+    setSizeGripEnabled(false);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(1, 0, 353, 249);
+    Memo1->setReadOnly(true);
+    Memo1->setFocusPolicy(Qt::NoFocus);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The lines are laid out with blanks; wrapping them would undo that.
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QPalette palette = Memo1->palette();
+    palette.setColor(QPalette::Base, QColor(255, 255, 213));
+    palette.setColor(QPalette::Text, QColor(0, 0, 0));
+    Memo1->setPalette(palette);
+    Memo1->setPlainText(HelpLines().join(QLatin1Char('\n')));
+
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(139, 256, 75, 25);
+    connect(Button1, &QPushButton::clicked, this, GuardedSlot([this] { Button1Click(); }));
+}
+
+void TFormWinf::Button1Click() { close(); }
+
+void TFormWinf::keyPressEvent(QKeyEvent* event)
+{
+    // There is no cancel button: Esc does not close the window.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace lumavek::ui

@@ -1,0 +1,31 @@
+#pragma once
+// The flying wing's help window ("Jak na to?"): how to read the chart.
+
+#include <QDialog>
+#include <QStringList>
+
+class QKeyEvent;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace lumavek::ui {
+
+class TFormWinf : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormWinf(QWidget* parent = nullptr);
+
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* Button1 = nullptr;  // "OK"
+
+    // The help text, line by line, laid out with blanks.
+    static QStringList HelpLines();
+
+    // "OK": the window closes; it is hidden, not destroyed.
+    void Button1Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace lumavek::ui
