@@ -34,16 +34,6 @@ void DrawWing(QPainter& p)
     CentreLine(p, kCentreX, 20, 290);
 }
 
-// Vertical dimension at x between two heights, with extension lines that
-// reach from the measured points.
-void ChordwiseDimension(QPainter& p, double x, double top, double bottom, double fromXTop,
-                        double fromXBottom)
-{
-    ExtensionLine(p, QPointF(fromXTop, top), QPointF(x + (fromXTop < x ? 4 : -4), top));
-    ExtensionLine(p, QPointF(fromXBottom, bottom), QPointF(x + (fromXBottom < x ? 4 : -4), bottom));
-    DimensionLine(p, QPointF(x, top), QPointF(x, bottom));
-}
-
 QImage Draw(const std::function<void(QPainter&)>& marks)
 {
     QImage image = NewCanvas(kWidth, kHeight);
