@@ -7,6 +7,7 @@ packages=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev libgl-dev libgif-dev
+  libmpfr-dev
   fonts-wine fonts-dejavu-core
   xvfb xauth
   desktop-file-utils appstream dpkg-dev file xdotool
