@@ -39,45 +39,21 @@ QStringList With(QStringList texts, int index, const QString& text)
 
 }  // namespace
 
-class FormKachnaTest : public QObject {
+class FormKachnaTest : public QObject, private WindowFixture<ui::TFormKachna> {
     Q_OBJECT
 
-    std::unique_ptr<FixtureFolder> folder_;
-    std::unique_ptr<ErrorRecorder> errors_;
-    std::unique_ptr<ui::TFormKachna> window_;
+public:
+    FormKachnaTest() : WindowFixture(kEntryNames) {}
 
-    // A fresh window over a program folder with all pictures, shown and active.
-    ui::TFormKachna& Open()
-    {
-        window_ = std::make_unique<ui::TFormKachna>();
-        ShowAndActivate(window_.get());
-        return *window_;
-    }
-    QLineEdit* Field(const QString& name) { return window_->findChild<QLineEdit*>(name); }
-    void Fill(const QStringList& texts)
-    {
-        for (int i = 0; i < texts.size(); ++i) Field(kEntryNames[i])->setText(texts[i]);
-    }
+private:
     QStringList Results() const
     {
         return {window_->EditTproc->text(), window_->EditT->text(), window_->EditTza->text()};
     }
 
 private slots:
-    void init()
-    {
-        folder_ = std::make_unique<FixtureFolder>();
-        folder_->AddPictures();
-        folder_->Use();
-        errors_ = std::make_unique<ErrorRecorder>();
-    }
-    void cleanup()
-    {
-        window_.reset();
-        errors_.reset();
-        folder_.reset();
-        QVERIFY2(TheWatchdog().TakeTripped().isEmpty(), "a modal window was left open");
-    }
+    void init() { SetUpFixture(); }
+    void cleanup() { TearDownFixture(); }
 
     void controlsHaveTheirPlaces_data()
     {

@@ -29,41 +29,15 @@ QString Shown(const ui::TFormKlas& w)
 
 }  // namespace
 
-class FormKlasTest : public QObject {
+class FormKlasTest : public QObject, private WindowFixture<ui::TFormKlas> {
     Q_OBJECT
 
-    std::unique_ptr<FixtureFolder> folder_;
-    std::unique_ptr<ErrorRecorder> errors_;
-    std::unique_ptr<ui::TFormKlas> window_;
-
-    // A fresh window over a program folder with all pictures, shown and active.
-    ui::TFormKlas& Open()
-    {
-        window_ = std::make_unique<ui::TFormKlas>();
-        ShowAndActivate(window_.get());
-        return *window_;
-    }
-    QLineEdit* Field(const QString& name) { return window_->findChild<QLineEdit*>(name); }
-    void Fill(const QStringList& texts)
-    {
-        for (int i = 0; i < texts.size(); ++i) Field(kEntryNames[i])->setText(texts[i]);
-    }
+public:
+    FormKlasTest() : WindowFixture(kEntryNames) {}
 
 private slots:
-    void init()
-    {
-        folder_ = std::make_unique<FixtureFolder>();
-        folder_->AddPictures();
-        folder_->Use();
-        errors_ = std::make_unique<ErrorRecorder>();
-    }
-    void cleanup()
-    {
-        window_.reset();
-        errors_.reset();
-        folder_.reset();
-        QVERIFY2(TheWatchdog().TakeTripped().isEmpty(), "a modal window was left open");
-    }
+    void init() { SetUpFixture(); }
+    void cleanup() { TearDownFixture(); }
 
     void controlsHaveTheirPlaces_data()
     {

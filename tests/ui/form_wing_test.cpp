@@ -55,25 +55,13 @@ bool AnyRed(const QImage& image)
 
 }  // namespace
 
-class FormWingTest : public QObject {
+class FormWingTest : public QObject, private WindowFixture<ui::TFormWing> {
     Q_OBJECT
 
-    std::unique_ptr<FixtureFolder> folder_;
-    std::unique_ptr<ErrorRecorder> errors_;
-    std::unique_ptr<ui::TFormWing> window_;
+public:
+    FormWingTest() : WindowFixture(kEntryNames) {}
 
-    // A fresh window, shown and active, over the fixture's program folder.
-    ui::TFormWing& Open()
-    {
-        window_ = std::make_unique<ui::TFormWing>();
-        ShowAndActivate(window_.get());
-        return *window_;
-    }
-    QLineEdit* Field(const QString& name) { return window_->findChild<QLineEdit*>(name); }
-    void Fill(const QStringList& texts)
-    {
-        for (int i = 0; i < texts.size(); ++i) Field(kEntryNames[i])->setText(texts[i]);
-    }
+private:
     QImage Picture(const QString& name) { return Argb(ui::LoadGif(folder_->ImagesPath() + name)); }
     QImage Surface() { return Argb(window_->PaintBox1->Surface()); }
     bool Shows(const QString& name) { return Surface() == Picture(name); }
@@ -107,18 +95,9 @@ private slots:
     void init()
     {
         ui::ResetWingState();
-        folder_ = std::make_unique<FixtureFolder>();
-        folder_->AddPictures();
-        folder_->Use();
-        errors_ = std::make_unique<ErrorRecorder>();
+        SetUpFixture();
     }
-    void cleanup()
-    {
-        window_.reset();
-        errors_.reset();
-        folder_.reset();
-        QVERIFY2(TheWatchdog().TakeTripped().isEmpty(), "a modal window was left open");
-    }
+    void cleanup() { TearDownFixture(); }
 
     // ---- layout ----
 

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
+#include <QtTest>
+#include <memory>
 
 #include "platform.h"
 
@@ -91,6 +93,54 @@ void MoveMouse(QWidget* widget, QPoint at);
 // Every label, group-box title and button text under root whose text does
 // not fit its control (or leaves its parent), or that the font cannot show.
 QStringList ClippedTexts(QWidget* root);
+
+// What every calculator window's test starts from: a program folder with all
+// pictures as AppFolder, failure reports recorded instead of shown, and the
+// window under test, opened fresh. A test class derives from QObject first
+// and from this second.
+template <class Form>
+class WindowFixture {
+protected:
+    // The window's entry fields in display order, for Fill.
+    explicit WindowFixture(QStringList entryNames) : entryNames_(std::move(entryNames)) {}
+
+    std::unique_ptr<FixtureFolder> folder_;
+    std::unique_ptr<ErrorRecorder> errors_;
+    std::unique_ptr<Form> window_;
+
+    // For the test's init().
+    void SetUpFixture()
+    {
+        folder_ = std::make_unique<FixtureFolder>();
+        folder_->AddPictures();
+        folder_->Use();
+        errors_ = std::make_unique<ErrorRecorder>();
+    }
+    // For the test's cleanup().
+    void TearDownFixture()
+    {
+        window_.reset();
+        errors_.reset();
+        folder_.reset();
+        QVERIFY2(TheWatchdog().TakeTripped().isEmpty(), "a modal window was left open");
+    }
+    // A fresh window, shown and active.
+    Form& Open()
+    {
+        window_ = std::make_unique<Form>();
+        ShowAndActivate(window_.get());
+        return *window_;
+    }
+    QLineEdit* Field(const QString& name) const { return window_->template findChild<QLineEdit*>(name); }
+    // Sets the first texts.size() entry fields, in display order.
+    void Fill(const QStringList& texts)
+    {
+        for (int i = 0; i < texts.size(); ++i) Field(entryNames_[i])->setText(texts[i]);
+    }
+
+private:
+    QStringList entryNames_;
+};
 
 // Runs the test object inside the program's own application object, with a
 // Czech number format (decimal comma) as the default locale.
