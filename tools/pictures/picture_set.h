@@ -26,6 +26,16 @@ struct Picture {
 
 using Pictures = std::vector<Picture>;
 
+// The field pictures of a window: prefix01.gif, prefix02.gif, ... one per
+// entry of fields, in order, each drawn by draw(field).
+template <class Fields, class DrawField>
+void AddNumbered(Pictures& set, const QString& prefix, const Fields& fields, DrawField draw)
+{
+    int number = 1;
+    for (const auto& field : fields)
+        set.push_back({QString("%1%2.gif").arg(prefix).arg(number++, 2, 10, QChar('0')), draw(field)});
+}
+
 struct PictureSet {
     const char* Name;
     Pictures (*Draw)();

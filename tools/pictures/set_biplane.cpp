@@ -132,9 +132,7 @@ Pictures DrawBiplaneSet()
     set.push_back({"sketch_biplane.gif",
                    Draw([](QPainter& p) { SpanDimension(p, kUpper, 30, QString(), 0, false); }),
                    Destination::Embedded});
-    int number = 1;
-    for (const auto& marks : fields)
-        set.push_back({QString("biplane%1.gif").arg(number++, 2, 10, QChar('0')), Draw(marks)});
+    AddNumbered(set, "biplane", fields, Draw);
     // 16: the result, the centre of gravity behind the upper wing's root leading edge
     set.push_back({"biplane16.gif", Draw([](QPainter& p) {
                        const double cg = kUpper.RootLeY + 26;

@@ -132,9 +132,7 @@ Pictures DrawCanardSet()
     Pictures set;
     set.push_back({"sketch_canard.gif", Draw([](QPainter& p) { WingSpan(p, QString(), false); }),
                    Destination::Embedded});
-    int number = 1;
-    for (const auto& marks : fields)
-        set.push_back({QString("kachna%1.gif").arg(number++, 2, 10, QChar('0')), Draw(marks)});
+    AddNumbered(set, "kachna", fields, Draw);
     // 11: the centre of gravity ahead of the wing root's leading edge
     set.push_back({"kachna11.gif", Draw([](QPainter& p) {
                        CgFromLeadingEdge(p, kWing.RootLeY - 18);

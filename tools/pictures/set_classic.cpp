@@ -105,9 +105,7 @@ Pictures DrawClassicSet()
     set.push_back({"sketch_classic.gif",
                    Draw([](QPainter& p) { SpanDimension(p, kWing, 30, QString(), 0, false); }),
                    Destination::Embedded});
-    int number = 1;
-    for (const auto& marks : fields)
-        set.push_back({QString("klasika%1.gif").arg(number++, 2, 10, QChar('0')), Draw(marks)});
+    AddNumbered(set, "klasika", fields, Draw);
     // 11: the result, the centre of gravity on the wing root
     set.push_back({"klasika11.gif", Draw([](QPainter& p) {
                        const double cg = kWing.RootLeY + 22;

@@ -93,9 +93,7 @@ Pictures DrawWingSet()
     };
 
     Pictures set;
-    int number = 1;
-    for (const auto& marks : fields)
-        set.push_back({QString("wing%1.gif").arg(number++, 2, 10, QChar('0')), Draw(marks)});
+    AddNumbered(set, "wing", fields, Draw);
     // 06: the result, the centre of gravity on the wing root
     set.push_back({"wing06.gif", Draw([](QPainter& p) {
                        ChordwiseDimension(p, 150, kRight.RootLeY, kCgY, kCentreX, kCentreX);
