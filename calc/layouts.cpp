@@ -4,12 +4,15 @@
 
 #include "fp_checked.h"
 #include "numbers.h"
+#include "panel_steps.h"
 
 namespace lumavek {
 
+using detail::Calculate;
 using detail::FpScope;
+using detail::PanelGeometry;
+using detail::Round;
 using detail::Store;
-using detail::X;
 
 namespace {
 
@@ -23,6 +26,7 @@ constexpr Extended kDegPerRad = 57.29577951308232L;
 struct ClassicPanel {
     double MacLe, Mac, AcPos;
 };
+template <class X>
 ClassicPanel ClassicPanelGeometry(const TPanelDims& d)
 {
     const double L = d.Span, B1 = d.RootChord, B2 = d.TipChord, Xo = d.LeOffset;
@@ -40,9 +44,11 @@ ClassicPanel ClassicPanelGeometry(const TPanelDims& d)
     return {macLe, mac, acPos};
 }
 
+template <class X>
 double AreaDm2(const TPanelDims& d) { return Store((X(d.RootChord) + d.TipChord) / 2 * d.Span / 10000); }
 
 // (L / 100)² over the area, the span squared in extended precision.
+template <class X>
 double AspectRatioOf(double span, double areaDm2)
 {
     const X dm = X(span) / 100;
@@ -50,45 +56,52 @@ double AspectRatioOf(double span, double areaDm2)
 }
 
 // Converting the entry texts: the first text that is no number is reported,
-// the ones after it are not looked at.
+// the ones after it are not looked at. The caller holds one FpScope for all
+// of a window's texts.
 struct Reader {
     std::string_view sep;
-    double operator()(const std::string& text) const { return TextToNumber(text, sep); }
+    double operator()(const std::string& text) const { return detail::ReadNumber(text, sep); }
 };
 
 }  // namespace
 
 // ---------------------------------------------------------------- classic
 
-TClassicSteps ComputeClassicSteps(const TClassicInput& in)
+template <class X>
+TClassicSteps ClassicSteps(const TClassicInput& in)
 {
-    FpScope scope;
     TClassicSteps s;
-    const ClassicPanel W = ClassicPanelGeometry(in.Wing);
-    const ClassicPanel T = ClassicPanelGeometry(in.Tailplane);
+    const ClassicPanel W = ClassicPanelGeometry<X>(in.Wing);
+    const ClassicPanel T = ClassicPanelGeometry<X>(in.Tailplane);
     s.WingMacLe = W.MacLe;
     s.WingMac = W.Mac;
     s.WingAcPos = W.AcPos;
     s.TailMacLe = T.MacLe;
     s.TailAcPos = T.AcPos;
-    s.WingArea = AreaDm2(in.Wing);
-    s.TailArea = AreaDm2(in.Tailplane);
+    s.WingArea = AreaDm2<X>(in.Wing);
+    s.TailArea = AreaDm2<X>(in.Tailplane);
     s.TailArm = Store((X(in.WingTailDistance) + T.AcPos - W.AcPos) / 100);
     s.TailVolume = Store((X(s.TailArea) * s.TailArm) / ((X(k001) * W.Mac) * s.WingArea));
     const double tailFactor = Store(X(k035) * s.TailVolume);
     s.TailShift = Store(X(tailFactor) * W.Mac);
     s.MarginLength = Store((X(k001) * in.StaticMargin) * W.Mac);
     s.CgRaw = Store((X(W.AcPos) + s.TailShift) - s.MarginLength);
-    s.Result.CgPosition = RoundToDigit(s.CgRaw, -2);
+    s.Result.CgPosition = Round<X>(s.CgRaw, -2);
     const double q = Store(X(s.Result.CgPosition) / (X(in.Wing.RootChord) / 100));
-    s.Result.CgPercent = RoundToDigit(q, -2);
+    s.Result.CgPercent = Round<X>(q, -2);
     return s;
+}
+
+TClassicSteps ComputeClassicSteps(const TClassicInput& in)
+{
+    return Calculate([&]<class X>(X) { return ClassicSteps<X>(in); });
 }
 
 TClassicResult ComputeClassic(const TClassicInput& in) { return ComputeClassicSteps(in).Result; }
 
 TClassicInput ClassicInputFromTexts(const TClassicTexts& t, std::string_view sep)
 {
+    FpScope scope;
     const Reader read{sep};
     TClassicInput in;
     in.Wing.Span = read(t.L);
@@ -107,13 +120,13 @@ TClassicInput ClassicInputFromTexts(const TClassicTexts& t, std::string_view sep
 
 // ---------------------------------------------------------------- biplane
 
-TBiplaneSteps ComputeBiplaneSteps(const TBiplaneInput& in)
+template <class X>
+TBiplaneSteps BiplaneSteps(const TBiplaneInput& in)
 {
-    FpScope scope;
     TBiplaneSteps s;
-    s.Upper = ComputePanelGeometry(in.UpperWing);
-    s.Lower = ComputePanelGeometry(in.LowerWing);
-    s.Tail = ComputePanelGeometry(in.Tailplane);
+    s.Upper = PanelGeometry<X>(in.UpperWing);
+    s.Lower = PanelGeometry<X>(in.LowerWing);
+    s.Tail = PanelGeometry<X>(in.Tailplane);
     const TPanelGeometry& up = s.Upper;
     const TPanelGeometry& lo = s.Lower;
     s.UpperArea = up.AreaDm2;
@@ -131,16 +144,22 @@ TBiplaneSteps ComputeBiplaneSteps(const TBiplaneInput& in)
     s.TailShift = Store(X(tailFactor) * s.EquivalentMac);
     s.MarginLength = Store((X(k001) * in.StaticMargin) * s.EquivalentMac);
     s.CgRaw = Store((X(s.EquivalentAc) + s.TailShift) - s.MarginLength);
-    s.Result.CgPosition = RoundToDigit(s.CgRaw, -2);
+    s.Result.CgPosition = Round<X>(s.CgRaw, -2);
     s.Result.CgPercent =
-        RoundToDigit(Store(X(s.Result.CgPosition) / (X(in.UpperWing.RootChord) / 100)), -2);
+        Round<X>(Store(X(s.Result.CgPosition) / (X(in.UpperWing.RootChord) / 100)), -2);
     return s;
+}
+
+TBiplaneSteps ComputeBiplaneSteps(const TBiplaneInput& in)
+{
+    return Calculate([&]<class X>(X) { return BiplaneSteps<X>(in); });
 }
 
 TBiplaneResult ComputeBiplane(const TBiplaneInput& in) { return ComputeBiplaneSteps(in).Result; }
 
 TBiplaneInput BiplaneInputFromTexts(const TBiplaneTexts& t, std::string_view sep)
 {
+    FpScope scope;
     const Reader read{sep};
     TBiplaneInput in;
     in.UpperWing.Span = read(t.Lh);
@@ -163,37 +182,43 @@ TBiplaneInput BiplaneInputFromTexts(const TBiplaneTexts& t, std::string_view sep
 
 // ---------------------------------------------------------------- canard
 
-TCanardSteps ComputeCanardSteps(const TCanardInput& in)
+template <class X>
+TCanardSteps CanardSteps(const TCanardInput& in)
 {
-    FpScope scope;
     TCanardSteps s;
     // The panel model forms AcPos as MacLe + Mac / 4 from the held Mac, which
     // is the same sum as Mac / 4 + MacLe.
-    s.WingPanel = ComputePanelGeometry(in.Wing);
-    s.ForeplanePanel = ComputePanelGeometry(in.Foreplane);
+    s.WingPanel = PanelGeometry<X>(in.Wing);
+    s.ForeplanePanel = PanelGeometry<X>(in.Foreplane);
     const TPanelGeometry& W = s.WingPanel;
     const TPanelGeometry& F = s.ForeplanePanel;
     s.WingArea = W.AreaDm2;
     s.ForeplaneArea = F.AreaDm2;
-    s.WingAspectRatio = AspectRatioOf(in.Wing.Span, s.WingArea);
-    s.ForeplaneAspectRatio = AspectRatioOf(in.Foreplane.Span, s.ForeplaneArea);
+    s.WingAspectRatio = AspectRatioOf<X>(in.Wing.Span, s.WingArea);
+    s.ForeplaneAspectRatio = AspectRatioOf<X>(in.Foreplane.Span, s.ForeplaneArea);
     s.ForeplaneArm = Store((X(in.WingForeplaneDistance) + W.AcPos - F.AcPos) / 100);
     s.ForeplaneVolume = Store((X(s.ForeplaneArea) * s.ForeplaneArm) / ((X(k001) * W.Mac) * s.WingArea));
     s.ForeplaneShift = Store((X(s.WingAspectRatio) + 2) * s.ForeplaneAspectRatio * s.ForeplaneVolume /
                              ((X(s.ForeplaneAspectRatio) + 2) * s.WingAspectRatio) * W.Mac);
     s.MarginLength = Store((X(k001) * in.StaticMargin) * W.Mac);
     s.CgRaw = Store((X(W.AcPos) - s.ForeplaneShift) - s.MarginLength);
-    s.Result.CgPosition = RoundToDigit(s.CgRaw, -2);
+    s.Result.CgPosition = Round<X>(s.CgRaw, -2);
     const double q = Store(X(s.Result.CgPosition) / (X(in.Wing.RootChord) / 100));
-    const double p = RoundToDigit(q, -2);
+    const double p = Round<X>(q, -2);
     s.Result.CgPercent = p < 0 ? -p : p;
     return s;
+}
+
+TCanardSteps ComputeCanardSteps(const TCanardInput& in)
+{
+    return Calculate([&]<class X>(X) { return CanardSteps<X>(in); });
 }
 
 TCanardResult ComputeCanard(const TCanardInput& in) { return ComputeCanardSteps(in).Result; }
 
 TCanardInput CanardInputFromTexts(const TCanardTexts& t, std::string_view sep)
 {
+    FpScope scope;
     const Reader read{sep};
     TCanardInput in;
     in.Wing.Span = read(t.L);
@@ -222,18 +247,15 @@ const TChartInfo& ChartInfo(TWingChart chart)
     return table[static_cast<int>(chart)];
 }
 
-TFlyingWingStage1 ComputeFlyingWingStage1(const TFlyingWingInput& in)
+template <class X>
+TFlyingWingStage1 FlyingWingStage1(const TFlyingWingInput& in)
 {
-    FpScope scope;
     const double L = in.Wing.Span, B1 = in.Wing.RootChord, B2 = in.Wing.TipChord, Xo = in.Wing.LeOffset;
     TFlyingWingStage1 s;
     s.Input = in;
     s.QcOffset = Store((X(B2) / 4 + Xo) - X(B1) / 4);
     s.QcSlope = Store(X(s.QcOffset) / (X(L) / 2));
-    {
-        const X angle = detail::Checked([&] { return std::atan(static_cast<Extended>(s.QcSlope)); });
-        s.SweepDeg = RoundToDigit(Store(angle * X(kDegPerRad)), -1);
-    }
+    s.SweepDeg = Round<X>(Store(Atan(X(s.QcSlope)) * X(kDegPerRad)), -1);
     {
         const X num = X(2) * B2 + B1;
         const X den = X(B1) + B2;
@@ -244,7 +266,7 @@ TFlyingWingStage1 ComputeFlyingWingStage1(const TFlyingWingInput& in)
     s.MacQcShift = Store(X(s.MacStation) * s.QcSlope);
     s.Mac = Store(((X(B1) / 4 + s.MacQcShift) - s.MacLe) * 4);
     s.AreaDm2 = Store(((X(B1) + B2) / 2) * L / 10000);
-    s.AspectRatio = RoundToDigit(AspectRatioOf(L, s.AreaDm2), -1);
+    s.AspectRatio = Round<X>(AspectRatioOf<X>(L, s.AreaDm2), -1);
     s.Taper = Store(X(B2) / B1);
     if (s.AspectRatio >= 6)
         s.Chart = TWingChart::NoChart;
@@ -257,28 +279,44 @@ TFlyingWingStage1 ComputeFlyingWingStage1(const TFlyingWingInput& in)
     return s;
 }
 
-TFlyingWingResult ComputeFlyingWingStage2(const TFlyingWingStage1& s, double acFraction)
+TFlyingWingStage1 ComputeFlyingWingStage1(const TFlyingWingInput& in)
 {
-    FpScope scope;
+    return Calculate([&]<class X>(X) { return FlyingWingStage1<X>(in); });
+}
+
+template <class X>
+TFlyingWingResult FlyingWingStage2(const TFlyingWingStage1& s, double acFraction)
+{
     TFlyingWingResult r;
     r.AcFraction = acFraction;
     r.AcDistance = Store(X(acFraction) * s.Mac);
     r.MarginLength = Store((X(s.Input.StaticMargin) * s.Mac) / 100);
-    r.CgPosition = RoundToDigit(Store((X(s.MacLe) + r.AcDistance) - r.MarginLength), -2);
-    r.CgPercent = RoundToDigit(Store(X(r.CgPosition) / (X(s.Input.Wing.RootChord) / 100)), -2);
+    r.CgPosition = Round<X>(Store((X(s.MacLe) + r.AcDistance) - r.MarginLength), -2);
+    r.CgPercent = Round<X>(Store(X(r.CgPosition) / (X(s.Input.Wing.RootChord) / 100)), -2);
     return r;
+}
+
+TFlyingWingResult ComputeFlyingWingStage2(const TFlyingWingStage1& s, double acFraction)
+{
+    return Calculate([&]<class X>(X) { return FlyingWingStage2<X>(s, acFraction); });
+}
+
+template <class X>
+double ChartValue(int height, int row, const TChartScale& scale)
+{
+    const long long n = static_cast<long long>(height) - row + scale.RowOffset;
+    const double v = Store(X(static_cast<Extended>(n)) / X(scale.RowsPerUnit));
+    return Round<X>(v, -3);
 }
 
 double ChartValueAtRow(int height, int row, const TChartScale& scale)
 {
-    FpScope scope;
-    const long long n = static_cast<long long>(height) - row + scale.RowOffset;
-    const double v = Store(X(static_cast<Extended>(n)) / X(scale.RowsPerUnit));
-    return RoundToDigit(v, -3);
+    return Calculate([&]<class X>(X) { return ChartValue<X>(height, row, scale); });
 }
 
 TFlyingWingInput FlyingWingInputFromTexts(const TFlyingWingTexts& t, std::string_view sep)
 {
+    FpScope scope;
     const Reader read{sep};
     TFlyingWingInput in;
     in.Wing.Span = read(t.L);

@@ -1,34 +1,12 @@
 #include "panel.h"
 
-#include "fp_checked.h"
+#include "panel_steps.h"
 
 namespace lumavek {
 
-using detail::FpScope;
-using detail::Store;
-using detail::X;
-
 TPanelGeometry ComputePanelGeometry(const TPanelDims& d)
 {
-    FpScope scope;
-    const double L = d.Span, B1 = d.RootChord, B2 = d.TipChord, Xo = d.LeOffset;
-    TPanelGeometry g;
-    g.SemiSpan = Store(X(L) / 2);
-    g.LeSlope = Store(X(Xo) / g.SemiSpan);
-    g.MidOffset = Store(X(B2) / 2 + Xo - X(B1) / 2);
-    g.MidSlope = Store(X(g.MidOffset) / g.SemiSpan);
-    {
-        const X num = X(2) * B2 + B1;
-        const X den = X(B1) + B2;
-        const X third = X(g.SemiSpan) / 3;
-        g.MacStation = Store(num / den * third);
-    }
-    g.MacMidShift = Store(X(g.MacStation) * g.MidSlope);
-    g.MacLe = Store(X(g.MacStation) * g.LeSlope);
-    g.Mac = Store((X(B1) / 2 + g.MacMidShift - g.MacLe) * 2);
-    g.AcPos = Store(X(g.MacLe) + X(g.Mac) / 4);
-    g.AreaDm2 = Store((X(B1) + B2) / 2 * L / 10000);
-    return g;
+    return detail::Calculate([&]<class X>(X) { return detail::PanelGeometry<X>(d); });
 }
 
 }  // namespace lumavek
