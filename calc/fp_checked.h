@@ -57,7 +57,8 @@ inline constexpr unsigned kFailureBits = kInvalidBit | kZeroDivideBit | kOverflo
 inline constexpr std::uint16_t kCalcX87Control = 0x037F;
 inline constexpr std::uint16_t kX87ControlBits = 0x0F3F;
 // MXCSR: all exceptions masked, round to nearest, no flush-to-zero, no
-// denormals-are-zero; the flag bits are whatever they were.
+// denormals-are-zero. Of the caller's flags only the failure flags are
+// cleared for the calculation.
 inline constexpr unsigned kCalcMxcsr = 0x1F80;
 
 // The failure flags raised since they were last cleared, x87 and SSE together.

@@ -96,6 +96,40 @@ TEST(TextToNumber, ExponentBeyondDoubleRangeOverflows)
     }
 }
 
+// Far more digits than can change the double: the ones past the extended
+// range only move the decimal point. Texts that converted before keep their
+// bits (the 4 932 zeros).
+struct LongTextCase {
+    const char* head;
+    int zeros;
+    const char* tail;
+    double expected;
+};
+
+void PrintTo(const LongTextCase& c, std::ostream* os) { *os << c.head << " + " << c.zeros << " zeros + " << c.tail; }
+
+class TextToNumberLongTexts : public ::testing::TestWithParam<LongTextCase> {};
+
+TEST_P(TextToNumberLongTexts, ReadAsTheirValue)
+{
+    const LongTextCase& c = GetParam();
+    const std::string text = c.head + std::string(static_cast<std::size_t>(c.zeros), '0') + c.tail;
+    EXPECT_EQ(TextToNumber(text, ","), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextToNumberLongTexts,
+    ::testing::Values(LongTextCase{"1,", 4940, "", 1}, LongTextCase{"-1,", 4940, "", -1},
+                      LongTextCase{"1,", 4932, "", 1}, LongTextCase{"1,", 20000, "", 1},
+                      LongTextCase{" 12,5", 6000, " ", 12.5}, LongTextCase{"1,", 4940, "E2", 100},
+                      LongTextCase{"0,00000000001", 4940, "", 1e-11}, LongTextCase{"-0,", 6000, "", -0.0}));
+
+TEST(TextToNumber, LongIntegerBeyondDoubleRangeStillOverflows)
+{
+    EXPECT_THROW(TextToNumber("1" + std::string(4940, '0'), ","), EOverflow);
+    EXPECT_THROW(TextToNumber("1" + std::string(1000, '0') + "E-499", ","), EOverflow);
+}
+
 class TextToNumberRejects : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(TextToNumberRejects, WithTheTextInTheMessage)
