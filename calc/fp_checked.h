@@ -144,11 +144,18 @@ template <bool C> inline Ext<C> operator+(Ext<C> a, Ext<C> b) { return Ext<C>::O
 template <bool C> inline Ext<C> operator-(Ext<C> a, Ext<C> b) { return Ext<C>::Op(a.v - b.v); }
 template <bool C> inline Ext<C> operator*(Ext<C> a, Ext<C> b) { return Ext<C>::Op(a.v * b.v); }
 template <bool C> inline Ext<C> operator/(Ext<C> a, Ext<C> b) { return Ext<C>::Op(a.v / b.v); }
-// Mixed with a stored double or an integer constant, as the steps write them.
-template <bool C, class N> inline Ext<C> operator+(Ext<C> a, N b) { return a + Ext<C>(b); }
-template <bool C, class N> inline Ext<C> operator-(Ext<C> a, N b) { return a - Ext<C>(b); }
-template <bool C, class N> inline Ext<C> operator*(Ext<C> a, N b) { return a * Ext<C>(b); }
-template <bool C, class N> inline Ext<C> operator/(Ext<C> a, N b) { return a / Ext<C>(b); }
+// Mixed with a stored double or a constant, on either side, as the steps
+// write them.
+template <class N>
+concept Plain = std::is_arithmetic_v<N>;
+template <bool C, Plain N> inline Ext<C> operator+(Ext<C> a, N b) { return a + Ext<C>(b); }
+template <bool C, Plain N> inline Ext<C> operator-(Ext<C> a, N b) { return a - Ext<C>(b); }
+template <bool C, Plain N> inline Ext<C> operator*(Ext<C> a, N b) { return a * Ext<C>(b); }
+template <bool C, Plain N> inline Ext<C> operator/(Ext<C> a, N b) { return a / Ext<C>(b); }
+template <bool C, Plain N> inline Ext<C> operator+(N a, Ext<C> b) { return Ext<C>(a) + b; }
+template <bool C, Plain N> inline Ext<C> operator-(N a, Ext<C> b) { return Ext<C>(a) - b; }
+template <bool C, Plain N> inline Ext<C> operator*(N a, Ext<C> b) { return Ext<C>(a) * b; }
+template <bool C, Plain N> inline Ext<C> operator/(N a, Ext<C> b) { return Ext<C>(a) / b; }
 template <bool C> inline Ext<C> operator-(Ext<C> a) { return Ext<C>(-a.v); }
 
 template <bool C> inline Ext<C> Atan(Ext<C> a) { return Ext<C>::Op(std::atan(a.v)); }
