@@ -4,12 +4,12 @@
 #include <QEvent>
 #include <QIcon>
 #include <QLabel>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 
 #include "fonts.h"
+#include "message_box.h"
 #include "platform.h"
 #include "shape.h"
 
@@ -105,6 +105,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 
 QString TForm1::ProgramPath(int tag) const
 {
+    // Without the launcher's own folder a relative path would start whatever
+    // lies in the working folder.
+    if (!AppFolder.startsWith(QLatin1Char('/'))) return {};
     for (const LaunchEntry& entry : kLaunchTable) {
         if (entry.Tag != tag) continue;
         return AppFolder + QString::fromLatin1(entry.Folder) + QDir::separator() +
@@ -121,7 +124,7 @@ void TForm1::showEvent(QShowEvent* event)
 
 void TForm1::FormShow()
 {
-    AppFolder = platform::ExecutableFolder();
+    AppFolder = platform::ExecutableFolder(&folderProblem_);
 }
 
 std::array<QLabel*, 4> TForm1::LaunchLabels() const
@@ -189,6 +192,10 @@ void TForm1::Button5Click()
 void TForm1::StartProgram(int tag)
 {
     const QString program = ProgramPath(tag);
+    if (program.isEmpty()) {
+        toolset::ShowErrorBox(this, windowTitle(), folderProblem_, QStringLiteral("StartFailedMessage"));
+        return;
+    }
     const platform::StartResult result = platform::StartDetached(program);
     if (result == platform::StartResult::Started) return;
 
@@ -197,9 +204,7 @@ void TForm1::StartProgram(int tag)
     const QString text = result == platform::StartResult::Missing
                              ? QStringLiteral("Program „%1“ nebyl nalezen.").arg(program)
                              : QStringLiteral("Program „%1“ nelze spustit.").arg(program);
-    QMessageBox box(QMessageBox::Critical, windowTitle(), text, QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("StartFailedMessage"));
-    box.exec();
+    toolset::ShowErrorBox(this, windowTitle(), text, QStringLiteral("StartFailedMessage"));
 }
 
 }  // namespace hangarix

@@ -42,7 +42,8 @@ public:
     // the window is shown.
     QString AppFolder;
 
-    // The full path that the label with this tag (1 to 4) starts.
+    // The full path that the label with this tag (1 to 4) starts; empty
+    // while the launcher's folder is unknown.
     QString ProgramPath(int tag) const;
 
     Shape* Shape1 = nullptr;
@@ -69,6 +70,8 @@ private:
     void Button5Click();
 
     void StartProgram(int tag);
+    // Why AppFolder is empty, when it is.
+    QString folderProblem_;
     QLabel* LaunchLabel(QObject* object) const;
     std::array<QLabel*, 4> LaunchLabels() const;
 };

@@ -1,6 +1,8 @@
 #include <QApplication>
 
 #include "form1.h"
+#include "message_box.h"
+#include "platform.h"
 
 int main(int argc, char* argv[])
 {
@@ -9,6 +11,13 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
     QGuiApplication::setDesktopFileName(QStringLiteral("cz.hangarix.Hangarix"));
 
+    // The utilities lie below the launcher's own folder; without it a click
+    // would start whatever lies below some other folder.
+    QString problem;
+    if (hangarix::platform::ExecutableFolder(&problem).isEmpty()) {
+        toolset::ShowErrorBox(nullptr, hangarix::kLauncherTitle, problem);
+        return 1;
+    }
     hangarix::TForm1 form;
     form.show();
     return app.exec();

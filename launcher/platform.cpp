@@ -1,22 +1,20 @@
 #include "platform.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QProcess>
+#include <cerrno>
+#include <sys/stat.h>
+
+#include "program_folder.h"
 
 namespace hangarix::platform {
 
-QString ExecutableFolder()
+QString ExecutableFolder(QString* problem)
 {
-    const QString dir = QCoreApplication::applicationDirPath();
-    // The commands in bin/ may reach the executable through links; the
+    // The kernel's record of the executable, never the working folder: the
+    // commands in bin/ may reach the launcher through links, and the
     // utilities lie beside the real file.
-    QString folder = QDir(dir).canonicalPath();
-    if (folder.isEmpty()) folder = dir;
-    folder = QDir::toNativeSeparators(folder);
-    if (!folder.endsWith(QDir::separator())) folder += QDir::separator();
-    return folder;
+    return toolset::ProgramFolder(problem);
 }
 
 QString ExecutableName(const QString& base)
@@ -31,7 +29,12 @@ QString ExecutableName(const QString& base)
 StartResult StartDetached(const QString& program)
 {
     if (QProcess::startDetached(program, {})) return StartResult::Started;
-    return QFileInfo::exists(program) ? StartResult::Refused : StartResult::Missing;
+    // Only "no such file" on the way means missing. A folder that may not be
+    // entered hides whether the program is there; it is there as far as the
+    // user can tell from its name, and it cannot be started.
+    struct stat status {};
+    if (::stat(QFile::encodeName(program).constData(), &status) == 0) return StartResult::Refused;
+    return errno == ENOENT || errno == ENOTDIR ? StartResult::Missing : StartResult::Refused;
 }
 
 }  // namespace hangarix::platform

@@ -8,8 +8,9 @@
 namespace hangarix::platform {
 
 // The real folder of the running executable (links resolved), ending with
-// the platform's separator.
-QString ExecutableFolder();
+// the platform's separator; empty when it cannot be found, with the message
+// to show in `problem`.
+QString ExecutableFolder(QString* problem = nullptr);
 
 // The file name of the executable called `base` on this platform:
 // "Lumavek" here, "Lumavek.exe" on Windows.
@@ -18,7 +19,8 @@ QString ExecutableName(const QString& base);
 enum class StartResult {
     Started,
     Missing,   // nothing at that path
-    Refused,   // something there, but it could not be run
+    Refused,   // something there, or a folder on the way that may not be
+               // entered, but it could not be run
 };
 
 // Starts the executable at `program` as a process of its own, without

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only those that
 # are missing. Runs apt-get as root (or through sudo when not root).
+# With --fuzz also what the fuzz targets need.
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,11 @@ packages=(
   xvfb xauth
   desktop-file-utils appstream dpkg-dev file xdotool
 )
+
+# The fuzz targets (README, "Fuzzing") need clang besides.
+if [ "${1:-}" = --fuzz ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,6 @@
 #include "platform.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -9,12 +10,17 @@
 #include <QImageReader>
 #include <QLocale>
 #include <QList>
-#include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
 #include <QStyleFactory>
 #include <QVariant>
 #include <QWidget>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "message_box.h"
+#include "program_folder.h"
 
 namespace lumavek::ui {
 namespace {
@@ -45,6 +51,8 @@ ErrorInterceptor& InterceptorStore()
 
 QString WithTrailingSeparator(const QString& folder)
 {
+    // No folder stays no folder; it must not turn into the root.
+    if (folder.isEmpty()) return folder;
     QString native = QDir::toNativeSeparators(folder);
     if (!native.endsWith(QDir::separator())) native += QDir::separator();
     return native;
@@ -55,13 +63,9 @@ QString WithTrailingSeparator(const QString& folder)
 QString ApplicationTitle() { return TitleStore(); }
 void SetApplicationTitle(const QString& title) { TitleStore() = title; }
 
-QString ExecutableFolder()
+QString ExecutableFolder(QString* problem)
 {
-    // applicationFilePath() reads /proc/self/exe on Linux: the real file even
-    // when the program was started through a symbolic link.
-    const QFileInfo exe(QCoreApplication::applicationFilePath());
-    return WithTrailingSeparator(exe.canonicalPath().isEmpty() ? exe.absolutePath()
-                                                               : exe.canonicalPath());
+    return WithTrailingSeparator(toolset::ProgramFolder(problem));
 }
 
 QString AppFolder() { return AppFolderStore(); }
@@ -72,12 +76,40 @@ QString PicturePath(const QString& fileName)
     return AppFolder() + QStringLiteral("images") + QDir::separator() + fileName;
 }
 
+std::optional<QByteArray> ReadRegularFile(const QString& path)
+{
+    // Only by absolute path: a program folder that could not be found must
+    // never turn into the working folder.
+    if (!QDir::isAbsolutePath(path)) return std::nullopt;
+    const QByteArray name = QFile::encodeName(path);
+    // Decided before opening: opening a named pipe waits for a writer, and a
+    // device may never end. stat() follows links, so a link to a picture is
+    // a picture.
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    // The name may lead elsewhere by now: open without waiting and look again
+    // at what was opened.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return std::nullopt;
+    QFile file;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    return bytes;
+}
+
 QImage LoadGif(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    std::optional<QByteArray> bytes = ReadRegularFile(path);
+    if (!bytes)
         throw EPictureError(("Cannot open file " + QDir::toNativeSeparators(path)).toStdString());
-    QImageReader reader(&file, "gif");
+    QBuffer buffer(&*bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "gif");
     reader.setDecideFormatFromContent(false);
     QImage image = reader.read();
     if (image.isNull()) throw EPictureError(reader.errorString().toStdString());
@@ -104,15 +136,26 @@ QString ErrorBoxText(const QString& message)
     return message;
 }
 
-void ReportError(const QString& message)
+void ReportError(const QString& message) noexcept
 {
-    if (const ErrorInterceptor& intercept = InterceptorStore()) {
-        intercept(message);
-        return;
+    try {
+        if (const ErrorInterceptor& intercept = InterceptorStore()) {
+            intercept(message);
+            return;
+        }
+        toolset::ShowErrorBox(QApplication::activeWindow(), ApplicationTitle(), ErrorBoxText(message));
+    } catch (...) {
+        toolset::ReportUnshowable();
     }
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), ErrorBoxText(message),
-                    QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
+}
+
+void ReportError(const char* message) noexcept
+{
+    try {
+        ReportError(QString::fromUtf8(message));
+    } catch (...) {
+        toolset::ReportUnshowable();
+    }
 }
 
 ErrorInterceptor SetErrorInterceptor(ErrorInterceptor interceptor)
@@ -194,9 +237,9 @@ bool Application::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
-        ReportError(QString::fromUtf8(e.what()));
+        ReportError(e.what());
     } catch (...) {
-        ReportError(QStringLiteral("Unknown failure"));
+        ReportError("Unknown failure");
     }
     return false;
 }

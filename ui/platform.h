@@ -8,7 +8,9 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
+#include <QByteArray>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -25,8 +27,9 @@ QString ApplicationTitle();
 void SetApplicationTitle(const QString& title);
 
 // The folder of the running executable with a trailing separator, resolved
-// to the real file (symbolic links followed).
-QString ExecutableFolder();
+// to the real file (symbolic links followed); empty when it cannot be found,
+// with the message to show in `problem`.
+QString ExecutableFolder(QString* problem = nullptr);
 // The folder the calculator windows read their pictures below. The chooser
 // sets it when it is created; tests set a folder of their own.
 QString AppFolder();
@@ -39,8 +42,13 @@ class EPictureError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
-// Loads a GIF file: "Cannot open file <path>" when the file cannot be opened,
-// the decoder's message when it is not a GIF picture the decoder accepts.
+// The bytes of the regular file at the absolute `path` (links followed);
+// nothing for anything else: a missing or unreadable file, a folder, a
+// named pipe, a device. Never waits for another process.
+std::optional<QByteArray> ReadRegularFile(const QString& path);
+// Loads a GIF file: "Cannot open file <path>" when it is no regular file that
+// can be read, the decoder's message when it is not a GIF picture the decoder
+// accepts.
 QImage LoadGif(const QString& path);
 // A picture compiled into the program (":/pictures/<name>").
 QImage EmbeddedPicture(const QString& name);
@@ -50,9 +58,14 @@ QIcon WindowIcon();
 // The text of the error box: the message, with a full stop appended when its
 // last character's code is greater than that of the full stop.
 QString ErrorBoxText(const QString& message);
-// Reports a failure: a modal message box with the error icon, one OK button
-// and the application title as caption, or the interceptor when one is set.
-void ReportError(const QString& message);
+// Reports a failure: a modal message box with the error icon, one OK button,
+// the application title as caption and the message as plain text, or the
+// interceptor when one is set. Never throws, not even when memory runs out
+// while reporting; the report is then reduced to a line on standard error.
+void ReportError(const QString& message) noexcept;
+// The same for a message in UTF-8, converted inside the guard (for catch
+// blocks, where a failing conversion must not escape).
+void ReportError(const char* message) noexcept;
 using ErrorInterceptor = std::function<void(const QString& message)>;
 // Tests record the reports instead of showing boxes; an empty function
 // restores the box. Returns the previous interceptor.
@@ -67,9 +80,9 @@ void Guarded(Handler&& handler) noexcept
     try {
         std::forward<Handler>(handler)();
     } catch (const std::exception& e) {
-        ReportError(QString::fromUtf8(e.what()));
+        ReportError(e.what());
     } catch (...) {
-        ReportError(QStringLiteral("Unknown failure"));
+        ReportError("Unknown failure");
     }
 }
 // The same, as a slot: connect(button, &QPushButton::clicked, this, GuardedSlot([this] {...})).

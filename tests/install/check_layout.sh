@@ -25,7 +25,10 @@ for program in "${programs[@]}"; do
   command=$root/bin/${program,,}
   [ -x "$command" ] || { fail "no command $command"; continue; }
   # The command leads to the program in the launcher's folder.
-  target=$(sed -n 's|^exec "$here/\(.*\)" "$@"$|\1|p' "$command")
+  # The path is one single-quoted word, in which the shell interprets nothing.
+  quoted=$(sed -n 's|^exec "$here"/\(.*\) "$@"$|\1|p' "$command")
+  [[ $quoted =~ ^\'([^\']|\'\\\'\')*\'$ ]] || { fail "$command starts nothing or no quoted path: $quoted"; continue; }
+  eval "target=$quoted"
   [ -n "$target" ] || { fail "$command starts nothing"; continue; }
   resolved=$(readlink -f "$root/bin/$target" || true)
   case $program in
@@ -81,6 +84,11 @@ while IFS= read -r -d '' path; do
   mode=$(stat -c %a "$path")
   [ "$mode" = "$want" ] || fail "$path has mode $mode, not $want"
 done < <(find "$app" "$root/bin" "$root/share" -print0)
+# So are the folders above the launcher's that the installation made.
+for folder in "$root" "$(dirname "$app")"; do
+  mode=$(stat -c %a "$folder")
+  [ "$mode" = 755 ] || fail "$folder has mode $mode, not 755"
+done
 
 # The installed AppStream data agrees with the menu entries beside it (the
 # root is the folder that holds usr/).

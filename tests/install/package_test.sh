@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# CPack builds a Debian package whose contents unpack to the same layout.
+# CPack builds a Debian package whose contents unpack to the same layout,
+# whatever the umask of whoever builds it.
 #   package_test.sh BUILD_DIR APP_DIR READY_DIR ICONS_DIR SCRATCH
 set -euo pipefail
 build=$1 app=$2 ready=$3 icons=$4 scratch=$5
@@ -7,7 +8,8 @@ here=$(dirname "$0")
 rm -rf "$scratch"
 mkdir -p "$scratch"
 
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch" >/dev/null
+# Built under a umask that lets nobody else in: the package must not care.
+(umask 077 && cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch" >/dev/null)
 shopt -s nullglob
 debs=("$scratch"/*.deb)
 [ ${#debs[@]} -eq 1 ] || { echo "FAIL: expected one package, found ${#debs[@]}" >&2; exit 1; }
@@ -31,6 +33,10 @@ outside=$(awk '{print $6}' <<<"$contents" | grep -v '^\./usr/' | grep -v '^\./$'
 for program in Hangarix 4/Lumavek; do
   grep -q "^-rwxr-xr-x .* \./usr/$app/$program$" <<<"$contents" || fail "$program is not an executable in the package"
 done
+
+# Every folder of the package is 0755.
+closed=$(grep '^d' <<<"$contents" | grep -v '^drwxr-xr-x ' || true)
+[ -z "$closed" ] || fail "folders that not every user may enter: $closed"
 
 dpkg-deb -x "$deb" "$scratch/root"
 bash "$here/check_layout.sh" "$scratch/root/usr" "$app" "$ready" "$icons" || fail "layout of the unpacked package"

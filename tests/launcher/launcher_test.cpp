@@ -10,12 +10,14 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <unistd.h>
 
 #include "form1.h"
 #include "shape.h"
@@ -126,6 +128,8 @@ private slots:
     void labelStartsItsProgram();
     void failedStartShowsMessage_data();
     void failedStartShowsMessage();
+    void startFromFolderThatMayNotBeEntered_data();
+    void startFromFolderThatMayNotBeEntered();
     void konecClosesTheWindow();
 
 private:
@@ -454,9 +458,11 @@ void LauncherTest::failedStartShowsMessage()
     QString text, title;
     QWidget* owner = nullptr;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat format = Qt::AutoText;
     bool modal = false;
     watchdog_->Expect([&](QMessageBox* box) {
         text = box->text();
+        format = box->textFormat();
         title = box->windowTitle();
         owner = box->parentWidget();
         icon = box->icon();
@@ -470,6 +476,8 @@ void LauncherTest::failedStartShowsMessage()
     QCOMPARE(title, QStringLiteral("Hangarix 1.0"));
     QCOMPARE(owner, form_.get());
     QCOMPARE(icon, QMessageBox::Critical);
+    // The path is shown as it is, whatever the folders are called.
+    QCOMPARE(format, Qt::PlainText);
     QVERIFY(modal);
 
     // The launcher stays as it was.
@@ -477,6 +485,56 @@ void LauncherTest::failedStartShowsMessage()
     QCOMPARE(form_->AppFolder, startFolder_);
     QCOMPARE(TextColour(label), kRed);
     QCOMPARE(StartRecords(folder), QStringList());
+}
+
+void LauncherTest::startFromFolderThatMayNotBeEntered_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("in a folder that may not be entered") << "closed/Merota" << "Refused";
+    // The same user sees that a program is missing from a folder it may enter.
+    QTest::newRow("absent from an open folder") << "open/Kolinda" << "Missing";
+    QTest::newRow("in an open folder") << "open/Sarvina" << "Started";
+}
+
+// The program is there, in a folder the user may not enter: the user cannot
+// tell it is missing, and it cannot be started. Run as another user than the
+// test's (root may enter any folder).
+void LauncherTest::startFromFolderThatMayNotBeEntered()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, outcome);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString root = dir.path() + QLatin1Char('/');
+    const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                    QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(dir.path(), open));
+    for (const char* folder : {"open", "closed"}) {
+        QVERIFY(QDir().mkpath(root + QLatin1String(folder)));
+        QVERIFY(QFile::setPermissions(root + QLatin1String(folder), open));
+    }
+    WriteStandIn(root + QStringLiteral("closed/Merota"), true);
+    WriteStandIn(root + QStringLiteral("open/Sarvina"), true);
+    QVERIFY(QFile::setPermissions(root + QStringLiteral("open/Sarvina"), open));
+    QVERIFY(QFile::copy(QStringLiteral(START_PROBE), root + QStringLiteral("start_probe")));
+    QVERIFY(QFile::setPermissions(root + QStringLiteral("start_probe"), open));
+    // Only its owner may enter it, and the probe runs as someone else.
+    const bool asRoot = ::geteuid() == 0;
+    QVERIFY(QFile::setPermissions(root + QStringLiteral("closed"),
+                                  asRoot ? QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                         : QFile::Permissions()));
+
+    QProcess probe;
+    QStringList command{root + QStringLiteral("start_probe"), root + program};
+    if (asRoot)
+        command = QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                              QStringLiteral("--clear-groups")} + command;
+    probe.start(asRoot ? QStringLiteral("setpriv") : command.takeFirst(), command);
+    QVERIFY(probe.waitForFinished(10000));
+    const QString said = QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+    QVERIFY(QFile::setPermissions(root + QStringLiteral("closed"), open));
+    QCOMPARE(said, outcome);
 }
 
 void LauncherTest::konecClosesTheWindow()
