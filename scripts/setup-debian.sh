@@ -11,6 +11,7 @@ packages=(
   fonts-wine fonts-dejavu-core
   xvfb xauth
   desktop-file-utils appstream dpkg-dev file xdotool
+  scdoc lintian
 )
 
 missing=()
