@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -93,6 +94,15 @@ private slots:
         QCOMPARE(ui::AppFolder(), QStringLiteral("/some/where/"));
         QCOMPARE(ui::PicturePath(QStringLiteral("klasika01.gif")),
                  QStringLiteral("/some/where/images/klasika01.gif"));
+    }
+
+    // How a desktop matches the program's windows to its menu entry and icon:
+    // the application id on Wayland, the window class on X11. The test runs
+    // inside the program's own application object.
+    void applicationNamesMatchTheMenuEntry()
+    {
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("cz.hangarix.Lumavek"));
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Lumavek"));
     }
 
     void executableFolderIsTheTestsOwn()
