@@ -12,6 +12,7 @@ packages=(
   fonts-wine fonts-dejavu-core
   xvfb xauth
   desktop-file-utils appstream dpkg-dev file xdotool
+  scdoc lintian
 )
 
 # The fuzz targets (README, "Fuzzing") need clang besides.

@@ -205,6 +205,11 @@ int Tag(const QObject* object)
 
 void InitialiseApplication()
 {
+    // The window class on X11 (the menu entry's StartupWMClass) and the
+    // application id on Wayland: how a dock finds the menu entry and its icon.
+    QApplication::setApplicationName(QStringLiteral("Lumavek"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("cz.hangarix.Lumavek"));
     // The windows are laid out pixel by pixel; one style everywhere keeps
     // every caption inside its control.
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);

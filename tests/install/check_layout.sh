@@ -45,7 +45,14 @@ for program in "${programs[@]}"; do
   if [ -f "$desktop" ]; then
     grep -qx "Exec=${program,,}" "$desktop" || fail "$desktop does not run ${program,,}"
     grep -qx "Icon=$id" "$desktop" || fail "$desktop does not name the icon $id"
+    # The window class the program's windows carry, so that a dock
+    # finds the entry and its icon.
+    grep -qx "StartupWMClass=$program" "$desktop" || fail "$desktop does not name the window class $program"
   fi
+  # The manual page, in English and in Czech, compressed.
+  for page in "$root/share/man/man1/${program,,}.1.gz" "$root/share/man/cs/man1/${program,,}.1.gz"; do
+    gzip -t "$page" 2>/dev/null || fail "no compressed manual page $page"
+  done
   # The menu finds the entry's icon in the hicolor theme at the sizes
   # desktops ask for, and as a drawing for any other size.
   icon=$(sed -n 's/^Icon=//p' "$desktop" 2>/dev/null | head -n1)
@@ -59,6 +66,11 @@ for program in "${programs[@]}"; do
   done
   svg=$root/share/icons/hicolor/scalable/apps/$icon.svg
   file -b "$svg" 2>/dev/null | grep -q "SVG" || fail "no scalable icon $svg for Icon=$icon"
+done
+
+# Who holds the copyright, and the history.
+for doc in copyright changelog.gz; do
+  [ -s "$root/share/doc/hangarix/$doc" ] || fail "no $root/share/doc/hangarix/$doc"
 done
 
 # Nothing else is a command or a menu entry.

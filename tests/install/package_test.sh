@@ -37,8 +37,35 @@ done
 # Every folder of the package is 0755.
 closed=$(grep '^d' <<<"$contents" | grep -v '^drwxr-xr-x ' || true)
 [ -z "$closed" ] || fail "folders that not every user may enter: $closed"
+# The maintainer can be written to.
+[[ $(dpkg-deb -f "$deb" Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^@\>]+\>$ ]] ||
+  fail "maintainer without an e-mail address: $(dpkg-deb -f "$deb" Maintainer)"
+# The history the package carries is of the version it is.
+changelog_version=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/hangarix/changelog.gz |
+  gzip -dc | sed -n '1s/^hangarix (\([^)]*\)).*/\1/p')
+[ "$changelog_version" = "$(dpkg-deb -f "$deb" Version)" ] ||
+  fail "changelog is of version '$changelog_version', the package of $(dpkg-deb -f "$deb" Version)"
+
+# Debian's own check of a package: no error and no warning, pedantic tags
+# included; informational tags are listed but allowed.
+if ! lintian_out=$(lintian --pedantic --display-experimental --fail-on error,warning \
+                     --tag-display-limit 0 "$deb" 2>&1); then
+  fail "lintian finds errors or warnings"
+fi
+printf '%s\n' "$lintian_out"
 
 dpkg-deb -x "$deb" "$scratch/root"
+# The programs carry the distribution's hardening: position-independent,
+# relocations read-only and bound at start, stacks protected.
+for program in Hangarix 4/Lumavek; do
+  file=$scratch/root/usr/$app/$program
+  elf=$(readelf -hlW --dynamic --dyn-syms "$file")
+  grep -q 'Type: *DYN' <<<"$elf" || fail "$program is not position-independent"
+  grep -q 'GNU_RELRO' <<<"$elf" || fail "$program has no read-only relocations"
+  grep -Eq 'BIND_NOW|FLAGS_1.* NOW' <<<"$elf" || fail "$program binds its symbols lazily"
+  grep -q '__stack_chk_fail' <<<"$elf" || fail "$program has no stack protector"
+done
+
 bash "$here/check_layout.sh" "$scratch/root/usr" "$app" "$ready" "$icons" || fail "layout of the unpacked package"
 
 [ "$failures" -eq 0 ] || exit 1

@@ -67,6 +67,14 @@ end_process() {
   fail "process $1 did not end"
 }
 
+# Whether window $1 carries the window class that the installed menu entry
+# of program $2 names, by which a dock finds the entry and its icon.
+has_entry_class() {
+  local class
+  class=$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/cz.hangarix.$2.desktop")
+  [ -n "$class" ] && xdotool search --class "^$class\$" 2>/dev/null | grep -qx "$1"
+}
+
 cd /
 
 # The launcher, through its command.
@@ -76,6 +84,7 @@ started+=("$launcher")
 window=$(wait_window 'Hangarix 1\.0') || fail "the launcher window did not show"
 [ "$(xdotool getwindowpid "$window")" = "$launcher" ] || fail "the launcher window belongs to another process"
 [ -z "$(windows 'Lumavek 1\.0')" ] || fail "a Lumavek window was there before the click"
+has_entry_class "$window" Hangarix || fail "the launcher window's class is not its menu entry's"
 
 # Into "Výpočet polohy těžiště", whose label starts at 200,224.
 xdotool mousemove --window "$window" 212 231 click 1
@@ -85,6 +94,7 @@ started+=("$pid")
 [ "$(program_of "$lumavek")" = "$lumavek_file" ] ||
   fail "the click started $(program_of "$lumavek"), not $lumavek_file"
 [ "$pid" != "$launcher" ] || fail "Lumavek's window belongs to the launcher"
+has_entry_class "$lumavek" Lumavek || fail "the Lumavek window's class is not its menu entry's"
 [ "$(windows 'Lumavek 1\.0' | wc -l)" -eq 1 ] || fail "one click opened more than one Lumavek window"
 kill -0 "$launcher" 2>/dev/null || fail "the launcher did not stay open"
 [ -n "$(windows 'Hangarix 1\.0')" ] || fail "the launcher window went away"

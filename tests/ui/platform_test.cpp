@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -177,6 +178,15 @@ private slots:
         QDir::setCurrent(before);
         QCOMPARE(appFolder, QString());
         QCOMPARE(message, QStringLiteral("Cannot open file images/klasika01.gif"));
+    }
+
+    // How a desktop matches the program's windows to its menu entry and icon:
+    // the application id on Wayland, the window class on X11. The test runs
+    // inside the program's own application object.
+    void applicationNamesMatchTheMenuEntry()
+    {
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("cz.hangarix.Lumavek"));
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Lumavek"));
     }
 
     void executableFolderIsTheTestsOwn()

@@ -1,0 +1,140 @@
+#include "command_line.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace command_line {
+namespace {
+
+std::string Quoted(Language language, std::string_view text)
+{
+    return language == Language::Czech ? "„" + std::string(text) + "“"
+                                       : "'" + std::string(text) + "'";
+}
+
+std::string Usage(const Program& p, Language language)
+{
+    const std::string command(p.command);
+    if (language == Language::Czech) {
+        return "Použití: " + command + " [VOLBA]\n" + std::string(p.aboutCzech) + "\n\n"
+               "  -h, --help     vypíše tuto nápovědu a skončí\n"
+               "  -V, --version  vypíše verzi a skončí\n\n"
+               "Okno potřebuje displej: grafické sezení (X11 nebo Wayland), ssh -X\n"
+               "nebo virtuální displej (xvfb-run -a " + command + "). Více v man " + command + ".\n";
+    }
+    return "Usage: " + command + " [OPTION]\n" + std::string(p.aboutEnglish) + "\n\n"
+           "  -h, --help     show this help and exit\n"
+           "  -V, --version  show the version and exit\n\n"
+           "The window needs a display: a desktop session (X11 or Wayland), ssh -X,\n"
+           "or a virtual display (xvfb-run -a " + command + "). See man " + command + ".\n";
+}
+
+Outcome UsageError(const Program& p, Language language, std::string_view arg, bool isOption)
+{
+    const std::string command(p.command);
+    Outcome outcome;
+    outcome.exitCode = 2;
+    if (language == Language::Czech) {
+        outcome.err = command + ": " + (isOption ? "neznámá volba " : "nečekaný argument ") +
+                      Quoted(language, arg) + "\nNápovědu vypíše " +
+                      Quoted(language, command + " --help") + ".\n";
+    } else {
+        outcome.err = command + ": " + (isOption ? "unknown option " : "unexpected argument ") +
+                      Quoted(language, arg) + "\nTry " + Quoted(language, command + " --help") +
+                      " for more information.\n";
+    }
+    return outcome;
+}
+
+const char* NonEmpty(const Environment& env, const char* name)
+{
+    const char* value = env(name);
+    return value && *value ? value : nullptr;
+}
+
+}  // namespace
+
+Environment ProcessEnvironment()
+{
+    return [](const char* name) -> const char* { return std::getenv(name); };
+}
+
+Language MessageLanguage(const Environment& env)
+{
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = NonEmpty(env, name);
+        if (!value) continue;
+        // "cs", "cs_CZ.UTF-8", "cs@..."; the first setting decides, as in
+        // the C library.
+        const std::string_view locale(value);
+        const bool czech = locale.starts_with("cs") &&
+                           (locale.size() == 2 || locale[2] == '_' || locale[2] == '.' ||
+                            locale[2] == '@');
+        return czech ? Language::Czech : Language::English;
+    }
+    return Language::English;
+}
+
+Outcome Examine(const Program& program, const std::vector<std::string>& args,
+                const Environment& env)
+{
+    const Language language = MessageLanguage(env);
+    bool optionsEnded = false;
+    for (const std::string& arg : args) {
+        if (!optionsEnded && arg == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && (arg == "-h" || arg == "--help")) {
+            return {false, 0, Usage(program, language), {}};
+        } else if (!optionsEnded && (arg == "-V" || arg == "--version")) {
+            return {false, 0, std::string(program.title) + "\n", {}};
+        } else {
+            const bool isOption = !optionsEnded && arg.size() > 1 && arg.front() == '-';
+            return UsageError(program, language, arg, isOption);
+        }
+    }
+    return {true, 0, {}, {}};
+}
+
+std::string NoDisplayLine(const Program& program, const Environment& env)
+{
+    const Language language = MessageLanguage(env);
+    std::string settings;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        if (const char* value = NonEmpty(env, name)) {
+            settings += (settings.empty() ? "" : ", ") + std::string(name) + "=" + value;
+        }
+    }
+    const std::string command(program.command);
+    if (language == Language::Czech) {
+        const std::string missing =
+            settings.empty()
+                ? "chybí displej, na kterém by se ukázalo okno (není nastaveno DISPLAY ani WAYLAND_DISPLAY)"
+                : "displej se nepodařilo otevřít (" + settings + ")";
+        return command + ": " + missing +
+               "; spusťte program v grafickém sezení, přes ssh -X nebo na virtuálním displeji: "
+               "xvfb-run -a " + command;
+    }
+    const std::string missing =
+        settings.empty() ? "no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)"
+                         : "cannot open the display (" + settings + ")";
+    return command + ": " + missing +
+           "; run it from a desktop session, over ssh -X, or on a virtual display: xvfb-run -a " +
+           command;
+}
+
+int Report(const Outcome& outcome)
+{
+    std::fputs(outcome.out.c_str(), stdout);
+    std::fputs(outcome.err.c_str(), stderr);
+    std::fflush(stdout);
+    return outcome.exitCode;
+}
+
+Outcome Examine(const Program& program, int argc, char** argv)
+{
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    return Examine(program, args, ProcessEnvironment());
+}
+
+}  // namespace command_line

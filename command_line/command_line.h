@@ -1,0 +1,63 @@
+#pragma once
+// What both programs do before they open a window: answer --help and
+// --version, refuse what they do not understand, and, when there is no
+// display, say so in one line instead of letting the window system abort.
+// Everything here runs before the application object exists, so it needs no
+// display and no Qt.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace command_line {
+
+// The messages are Czech when the user's locale is Czech, English otherwise.
+enum class Language { English, Czech };
+
+// A program's own texts, in both languages.
+struct Program {
+    std::string_view command;  // the command in bin/, e.g. "lumavek"
+    std::string_view title;    // name and version, e.g. "Lumavek 1.0"
+    std::string_view aboutEnglish;  // what the program does, a line or two
+    std::string_view aboutCzech;
+};
+
+// Reads one environment variable; null when it is not set.
+using Environment = std::function<const char*(const char* name)>;
+// The process's own environment.
+Environment ProcessEnvironment();
+
+// Czech when the first non-empty of LC_ALL, LC_MESSAGES and LANG names Czech.
+Language MessageLanguage(const Environment& env);
+
+struct Outcome {
+    bool openWindow = false;  // nothing to answer: the program goes on
+    int exitCode = 0;         // otherwise the program ends with this code
+    std::string out;          // for standard output
+    std::string err;          // for standard error
+};
+
+// The programs take no arguments but these options:
+//   -h, --help     the usage text on standard output, exit 0
+//   -V, --version  the title on standard output, exit 0
+// Anything else is a usage error: a line naming it and a hint at --help on
+// standard error, exit 2.
+Outcome Examine(const Program& program, const std::vector<std::string>& args,
+                const Environment& env);
+
+// The one line said when no window can be shown: what is missing and how to
+// get a display.
+std::string NoDisplayLine(const Program& program, const Environment& env);
+
+// Exit code of a program that found no display.
+inline constexpr int kNoDisplayExitCode = 1;
+
+// Writes the outcome's texts to standard output and error and returns its
+// exit code.
+int Report(const Outcome& outcome);
+
+// Examines argv (without argv[0]) in the process's environment.
+Outcome Examine(const Program& program, int argc, char** argv);
+
+}  // namespace command_line

@@ -1,0 +1,14 @@
+#include "about.h"
+
+namespace hangarix {
+
+const command_line::Program kCommandLineProgram{
+    "hangarix",
+    "Hangarix 1.0",
+    "Opens a window from which one click starts one of four utilities for builders\n"
+    "of flying model aircraft; the fourth is Lumavek. The window is in Czech.",
+    "Otevře okno, ze kterého se jedním kliknutím spustí jeden ze čtyř programů\n"
+    "pro stavbu leteckých modelů; čtvrtý je Lumavek.",
+};
+
+}  // namespace hangarix

@@ -1,0 +1,165 @@
+#include "command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using command_line::Examine;
+using command_line::Language;
+using command_line::MessageLanguage;
+using command_line::NoDisplayLine;
+using command_line::Outcome;
+
+const command_line::Program kProgram{"prog", "Prog 2.5", "Does the English thing.",
+                                     "Dělá českou věc."};
+
+// An environment made of the given variables only.
+command_line::Environment Env(std::map<std::string, std::string> vars)
+{
+    return [vars = std::move(vars)](const char* name) -> const char* {
+        const auto it = vars.find(name);
+        return it == vars.end() ? nullptr : it->second.c_str();
+    };
+}
+
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+int Lines(const std::string& text)
+{
+    int lines = 0;
+    for (char c : text) lines += c == '\n';
+    return lines;
+}
+
+TEST(CommandLine, NoArgumentsOpensTheWindowSilently)
+{
+    const Outcome outcome = Examine(kProgram, {}, Env({}));
+    EXPECT_TRUE(outcome.openWindow);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, "");
+}
+
+TEST(CommandLine, HelpAndVersionGoToStandardOutputAndSucceed)
+{
+    for (const char* option : {"-h", "--help"}) {
+        SCOPED_TRACE(option);
+        const Outcome outcome = Examine(kProgram, {option}, Env({}));
+        EXPECT_FALSE(outcome.openWindow);
+        EXPECT_EQ(outcome.exitCode, 0);
+        EXPECT_EQ(outcome.err, "");
+        EXPECT_EQ(outcome.out.rfind("Usage: prog [OPTION]\nDoes the English thing.\n", 0), 0u)
+            << outcome.out;
+        EXPECT_TRUE(Contains(outcome.out, "--version")) << outcome.out;
+    }
+    for (const char* option : {"-V", "--version"}) {
+        SCOPED_TRACE(option);
+        const Outcome outcome = Examine(kProgram, {option}, Env({}));
+        EXPECT_FALSE(outcome.openWindow);
+        EXPECT_EQ(outcome.exitCode, 0);
+        EXPECT_EQ(outcome.out, "Prog 2.5\n");
+        EXPECT_EQ(outcome.err, "");
+    }
+}
+
+TEST(CommandLine, TheFirstAnswerableArgumentDecides)
+{
+    EXPECT_EQ(Examine(kProgram, {"--version", "--help"}, Env({})).out, "Prog 2.5\n");
+    EXPECT_EQ(Examine(kProgram, {"--version", "--bogus"}, Env({})).exitCode, 0);
+    EXPECT_EQ(Examine(kProgram, {"--bogus", "--help"}, Env({})).exitCode, 2);
+}
+
+TEST(CommandLine, AnythingElseIsAUsageError)
+{
+    struct Case {
+        std::vector<std::string> args;
+        std::string firstLine;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "prog: unknown option '--bogus'"},
+        {{"-x"}, "prog: unknown option '-x'"},
+        {{"--help=all"}, "prog: unknown option '--help=all'"},
+        {{"--HELP"}, "prog: unknown option '--HELP'"},
+        {{"-hV"}, "prog: unknown option '-hV'"},
+        {{"-platform", "offscreen"}, "prog: unknown option '-platform'"},
+        {{"model.txt"}, "prog: unexpected argument 'model.txt'"},
+        {{"-"}, "prog: unexpected argument '-'"},
+        {{""}, "prog: unexpected argument ''"},
+        {{"--", "--help"}, "prog: unexpected argument '--help'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.firstLine);
+        const Outcome outcome = Examine(kProgram, c.args, Env({}));
+        EXPECT_FALSE(outcome.openWindow);
+        EXPECT_EQ(outcome.exitCode, 2);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(outcome.err, c.firstLine + "\nTry 'prog --help' for more information.\n");
+    }
+    // "--" alone ends the options and leaves nothing to object to.
+    EXPECT_TRUE(Examine(kProgram, {"--"}, Env({})).openWindow);
+}
+
+TEST(CommandLine, CzechLocaleGetsCzechMessages)
+{
+    const auto czech = Env({{"LANG", "cs_CZ.UTF-8"}});
+    EXPECT_EQ(Examine(kProgram, {"--help"}, czech).out.rfind("Použití: prog [VOLBA]\nDělá českou věc.\n", 0),
+              0u);
+    EXPECT_EQ(Examine(kProgram, {"--version"}, czech).out, "Prog 2.5\n");
+    EXPECT_EQ(Examine(kProgram, {"--bogus"}, czech).err,
+              "prog: neznámá volba „--bogus“\nNápovědu vypíše „prog --help“.\n");
+}
+
+TEST(CommandLine, LanguageFollowsTheFirstLocaleSetting)
+{
+    struct Case {
+        std::map<std::string, std::string> vars;
+        Language language;
+    };
+    const Case cases[] = {
+        {{}, Language::English},
+        {{{"LANG", "cs_CZ.UTF-8"}}, Language::Czech},
+        {{{"LANG", "cs"}}, Language::Czech},
+        {{{"LANG", "cs@latin"}}, Language::Czech},
+        {{{"LANG", "csb_PL.UTF-8"}}, Language::English},  // Kashubian, not Czech
+        {{{"LANG", "C.UTF-8"}}, Language::English},
+        {{{"LANG", "cs_CZ.UTF-8"}, {"LC_MESSAGES", "en_GB.UTF-8"}}, Language::English},
+        {{{"LANG", "en_GB.UTF-8"}, {"LC_MESSAGES", "cs_CZ.UTF-8"}}, Language::Czech},
+        {{{"LC_ALL", "C"}, {"LC_MESSAGES", "cs_CZ.UTF-8"}}, Language::English},
+        {{{"LC_ALL", ""}, {"LC_MESSAGES", "cs_CZ.UTF-8"}}, Language::Czech},
+    };
+    for (const Case& c : cases) {
+        std::string trace;
+        for (const auto& [name, value] : c.vars) trace += name + "=" + value + " ";
+        SCOPED_TRACE(trace);
+        EXPECT_EQ(MessageLanguage(Env(c.vars)), c.language);
+    }
+}
+
+TEST(CommandLine, NoDisplayIsOneLineThatSaysWhatIsMissingAndWhatToDo)
+{
+    const std::string unset = NoDisplayLine(kProgram, Env({}));
+    EXPECT_EQ(Lines(unset), 0) << unset;
+    EXPECT_EQ(unset.rfind("prog: no display", 0), 0u) << unset;
+    EXPECT_TRUE(Contains(unset, "neither DISPLAY nor WAYLAND_DISPLAY is set")) << unset;
+    EXPECT_TRUE(Contains(unset, "ssh -X")) << unset;
+    EXPECT_TRUE(Contains(unset, "xvfb-run -a prog")) << unset;
+
+    // A display that is set but cannot be reached is named.
+    const std::string unreachable =
+        NoDisplayLine(kProgram, Env({{"DISPLAY", ":77"}, {"WAYLAND_DISPLAY", ""}}));
+    EXPECT_EQ(unreachable.rfind("prog: cannot open the display (DISPLAY=:77)", 0), 0u) << unreachable;
+    EXPECT_TRUE(Contains(unreachable, "xvfb-run -a prog")) << unreachable;
+
+    const std::string czech = NoDisplayLine(kProgram, Env({{"LC_ALL", "cs_CZ.UTF-8"}}));
+    EXPECT_EQ(Lines(czech), 0) << czech;
+    EXPECT_EQ(czech.rfind("prog: chybí displej", 0), 0u) << czech;
+    EXPECT_TRUE(Contains(czech, "xvfb-run -a prog")) << czech;
+}
+
+}  // namespace

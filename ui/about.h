@@ -1,0 +1,11 @@
+#pragma once
+// What Lumavek says about itself before it opens a window (--help,
+// --version, no display).
+
+#include "command_line.h"
+
+namespace lumavek::ui {
+
+extern const command_line::Program kCommandLineProgram;
+
+}  // namespace lumavek::ui
