@@ -72,7 +72,7 @@ void FlyingWingMarker(benchmark::State& state)
 {
     static const TFlyingWingTexts kWings[] = {
         {"1000", "300", "90", "210", "5"},   // chart 1, the worked example
-        {"1000", "250", "150", "0", "5"},    // chart 2, straight leading edge
+        {"1000", "250", "150", "100", "5"},  // chart 2, square trailing edge
         {"800", "200", "160", "100", "10"},  // chart 3
     };
     const TFlyingWingTexts& texts = kWings[state.range(0)];
