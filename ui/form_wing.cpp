@@ -315,9 +315,9 @@ void TFormWing::Button1Click()
     }
     const TChartInfo& chart = ChartInfo(state.Stage1.Chart);
     state.Marker = WingMarker(state.Stage1, chart.Scale);
-    state.MarkerLegend = state.Marker.OnChart
-                             ? QStringLiteral("◆ vaše křídlo: x/bSAT = %1").arg(Shown(RoundToDigit(state.Marker.AcFraction, -3)))
-                             : QStringLiteral("vaše křídlo leží mimo graf");
+    const QString value = Shown(RoundToDigit(state.Marker.AcFraction, -3));
+    state.MarkerLegend = state.Marker.OnChart ? QStringLiteral("◆ vaše křídlo: x/bSAT = %1").arg(value)
+                                              : QStringLiteral("vaše křídlo leží mimo graf");
     // The focus goes to the chart before "Výpočet 1" is disabled, so that
     // it does not move on into a field whose picture would replace the chart.
     SetChartReading(true);
