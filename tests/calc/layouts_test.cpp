@@ -502,9 +502,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The CG a final stage 1 gives lies the static margin ahead of the wing's
-// neutral point, the quarter of its true mean chord (the examples:
-// the old mean chord put the plank's CG 0,5 % ahead and the forward-swept
-// wing's behind it).
+// neutral point, the quarter of its true mean chord (with the old mean chord
+// a straight leading edge put the CG 0,5 % ahead and a forward offset put
+// it behind).
 struct MarginCase {
     const char* name;
     TFlyingWingInput in;
