@@ -1,11 +1,11 @@
 #include "vlm.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <numbers>
 #include <stdexcept>
 #include <utility>
-#include <algorithm>
 
 namespace lumavek::vlm {
 namespace {
