@@ -2,7 +2,9 @@
 // the result texts, as a window runs it for one press of its button.
 #include <benchmark/benchmark.h>
 
+#include "chart_point.h"
 #include "lumavek_calc.h"
+#include "vlm.h"
 
 using namespace lumavek;
 
@@ -63,6 +65,28 @@ void FlyingWing(benchmark::State& state)
     state.counters["results/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(FlyingWing);
+
+// "Výpočet 1" showing a chart: stage 1 and the marker of the user's wing,
+// solved on the lattice the charts are drawn with. One wing per chart.
+void FlyingWingMarker(benchmark::State& state)
+{
+    static const TFlyingWingTexts kWings[] = {
+        {"1000", "300", "90", "210", "5"},   // chart 1, the worked example
+        {"1000", "250", "150", "100", "5"},  // chart 2, square trailing edge
+        {"800", "200", "160", "100", "10"},  // chart 3
+    };
+    const TFlyingWingTexts& texts = kWings[state.range(0)];
+    for (auto _ : state) {
+        const TFlyingWingStage1 s = ComputeFlyingWingStage1(FlyingWingInputFromTexts(texts, kSep));
+        const TChartScale& scale = ChartInfo(s.Chart).Scale;
+        const TPanelDims& w = s.Input.Wing;
+        const TChartPoint marker =
+            WingOnChart(vlm::PlanformOfWing(w.Span, w.RootChord, w.TipChord, w.LeOffset), s.SweepDeg,
+                        scale.RowOffset, scale.RowsPerUnit);
+        benchmark::DoNotOptimize(marker.AcFraction);
+    }
+}
+BENCHMARK(FlyingWingMarker)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -262,9 +262,12 @@ TFlyingWingStage1 FlyingWingStage1(const TFlyingWingInput& in)
         const X third = X(L) / 2 / 3;
         s.MacStation = Store(num / den * third);
     }
-    s.MacLe = Store(((X(B1) - B2) * 2) * s.MacStation / L);
+    // The mean chord is the trapezoid's chord at MacStation, and its leading
+    // edge lies a quarter of it ahead of the quarter-chord line there; this
+    // holds for any leading-edge offset, not only a square trailing edge.
     s.MacQcShift = Store(X(s.MacStation) * s.QcSlope);
-    s.Mac = Store(((X(B1) / 4 + s.MacQcShift) - s.MacLe) * 4);
+    s.Mac = Store(X(B1) - ((X(B1) - B2) * 2) * s.MacStation / L);
+    s.MacLe = Store((X(B1) / 4 + s.MacQcShift) - X(s.Mac) / 4);
     s.AreaDm2 = Store(((X(B1) + B2) / 2) * L / 10000);
     s.AspectRatio = Round<X>(AspectRatioOf<X>(L, s.AreaDm2), -1);
     s.Taper = Store(X(B2) / B1);

@@ -113,9 +113,9 @@ struct TFlyingWingStage1 {
     double QcSlope = 0;
     double SweepDeg = 0;
     double MacStation = 0;
-    double MacLe = 0;
-    double MacQcShift = 0;
-    double Mac = 0;
+    double MacLe = 0;       // x of the mean chord's leading edge
+    double MacQcShift = 0;  // quarter-chord line at MacStation, behind the root's
+    double Mac = 0;         // the wing's chord at MacStation
     double AreaDm2 = 0;
     double AspectRatio = 0;
     double Taper = 0;

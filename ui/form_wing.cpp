@@ -1,13 +1,20 @@
 #include "form_wing.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 
+#include "chart_point.h"
 #include "form_winf.h"
+#include "vlm.h"
 
 namespace lumavek::ui {
 namespace {
@@ -47,6 +54,33 @@ QString Shown(double value)
     return QString::fromStdString(NumberToText(value, DecimalSeparator().toStdString()));
 }
 
+// The focus frame around the paint box: four strips that keep clear of its
+// 400 × 300 surface, so that showing or hiding them repaints nothing of it.
+class FrameStrip : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter(this).fillRect(rect(), palette().color(QPalette::Highlight));
+    }
+};
+
+// The legend's font: the charts' own, which also has the ◆.
+QFont LegendFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    return font;
+}
+const QString kDiamond = QStringLiteral("◆");
+constexpr int kMarkerRadius = 4;
+constexpr int kLegendLeft = kChartPlotLeft + 4;
+constexpr int kLegendHeight = 15;
+// Under the header, or, when the marker lies there, just above the sweep axis.
+constexpr int kLegendTops[] = {18, 254};
+
 }  // namespace
 
 TWingState& WingState()
@@ -70,6 +104,27 @@ TFormWing::TFormWing(QWidget* parent)
     connect(PaintBox1, &PaintBox::Clicked, this, GuardedSlot([this] { PaintBox1Click(); }));
     connect(PaintBox1, &PaintBox::MouseMoved, this,
             [this](QPoint at) { Guarded([&] { PaintBox1MouseMove(at.x(), at.y()); }); });
+    connect(PaintBox1, &PaintBox::KeyPressed, this, [this](int key, Qt::KeyboardModifiers modifiers) {
+        Guarded([&] { PaintBox1KeyDown(key, modifiers); });
+    });
+    const QRect box = PaintBox1->geometry();
+    const int gap = 1, width = 2, outer = gap + width;
+    for (const QRect& strip : {QRect(box.left() - outer, box.top() - outer, box.width() + 2 * outer, width),
+                               QRect(box.left() - outer, box.bottom() + 1 + gap, box.width() + 2 * outer, width),
+                               QRect(box.left() - outer, box.top() - gap, width, box.height() + 2 * gap),
+                               QRect(box.right() + 1 + gap, box.top() - gap, width, box.height() + 2 * gap)}) {
+        auto* frame = new FrameStrip(this);
+        frame->setGeometry(strip);
+        frame->hide();
+        focusFrame_.append(frame);
+    }
+    // The window's members are gone when its base class takes the focus
+    // away on closing: the handler keeps its own guarded list of the strips.
+    QList<QPointer<QWidget>> strips(focusFrame_.begin(), focusFrame_.end());
+    connect(PaintBox1, &PaintBox::FocusChanged, this, [strips](bool focused) {
+        for (const QPointer<QWidget>& strip : strips)
+            if (strip) strip->setVisible(focused);
+    });
 
     QGroupBox* input = AddGroupBox(this, "GroupBox1", "Vstupní hodnoty", QRect(8, 8, 123, 305));
     const FieldKind number = FieldKind::Number;
@@ -134,7 +189,7 @@ TFormWing::TFormWing(QWidget* parent)
     SetTextColour(Button3, kBlack);
 
     SetTabOrder({EditL, EditB1, EditB2, EditX, EditR, EditTproc, EditT, EditStih, EditAlfa, EditXC,
-                 Button5, Button1, Button2, Button3, ButtonInfo});
+                 Button5, Button1, PaintBox1, Button2, Button3, ButtonInfo});
 
     FormCreate();
 }
@@ -145,6 +200,7 @@ void TFormWing::FormCreate()
     Measuring = false;
     Button2->setEnabled(false);
     ShowReadingControls(false);
+    SetChartReading(false);
 }
 
 void TFormWing::ShowReadingControls(bool shown)
@@ -152,12 +208,83 @@ void TFormWing::ShowReadingControls(bool shown)
     for (QWidget* control : readingControls_) control->setVisible(shown);
 }
 
+void TFormWing::SetChartReading(bool reading)
+{
+    PaintBox1->setFocusPolicy(reading ? Qt::StrongFocus : Qt::NoFocus);
+    if (!reading && PaintBox1->hasFocus()) PaintBox1->clearFocus();
+}
+
 void TFormWing::ShowWingPicture(const QString& path)
 {
     ++pictureLoads_;
     WingPicture = LoadGif(path);
     WingState().PicturePath = path;
-    PaintBox1->Draw([this](QPainter& canvas) { canvas.drawImage(0, 0, WingPicture); });
+    RefreshOnChart();
+    PaintBox1->Draw([this](QPainter& canvas) {
+        canvas.drawImage(0, 0, WingPicture);
+        DrawMarker(canvas);
+    });
+}
+
+void TFormWing::RefreshOnChart()
+{
+    const TWingState& state = WingState();
+    onChart_ = !state.ChartPath.isEmpty() && state.PicturePath == state.ChartPath && !WingPicture.isNull();
+}
+
+QRect TFormWing::MarkerArea() const
+{
+    const TChartPoint& marker = WingState().Marker;
+    if (!onChart_ || !marker.OnChart) return {};
+    return {marker.Column - kMarkerRadius, marker.Row - kMarkerRadius, 2 * kMarkerRadius + 1,
+            2 * kMarkerRadius + 1};
+}
+
+QRect TFormWing::MarkerLegendArea() const
+{
+    if (!onChart_) return {};
+    const QFontMetrics metrics(LegendFont());
+    const QSize size(metrics.horizontalAdvance(WingState().MarkerLegend) + 8, kLegendHeight);
+    const QRect marker = MarkerArea();
+    for (const int top : kLegendTops) {
+        const QRect legend(QPoint(kLegendLeft, top), size);
+        if (marker.isEmpty() || !legend.intersects(marker.adjusted(-2, -2, 2, 2))) return legend;
+    }
+    return QRect(QPoint(kLegendLeft, kLegendTops[0]), size);
+}
+
+// Drawn from what "Výpočet 1" worked out: no file and no lattice here, only
+// pixels.
+void TFormWing::DrawMarker(QPainter& canvas) const
+{
+    if (!onChart_) return;
+    const TWingState& state = WingState();
+    const QRect legend = MarkerLegendArea();
+    canvas.save();
+    canvas.fillRect(legend, Qt::white);
+    canvas.setPen(kMarkerColour);
+    canvas.drawRect(legend.adjusted(0, 0, -1, -1));
+    canvas.setFont(LegendFont());
+    // The legend's diamond in the marker's colour, the words in black.
+    QString words = state.MarkerLegend;
+    QRect text = legend.adjusted(4, 0, 0, 0);
+    if (words.startsWith(kDiamond)) {
+        canvas.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, kDiamond);
+        text.setLeft(text.left() + QFontMetrics(canvas.font()).horizontalAdvance(kDiamond));
+        words.remove(0, kDiamond.size());
+    }
+    canvas.setPen(Qt::black);
+    canvas.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, words);
+    if (!MarkerArea().isEmpty()) {
+        // A filled diamond, pixel by pixel: its centre is the wing's point.
+        const int cx = state.Marker.Column, cy = state.Marker.Row;
+        canvas.setPen(kMarkerColour);
+        for (int dy = -kMarkerRadius; dy <= kMarkerRadius; ++dy) {
+            const int half = kMarkerRadius - std::abs(dy);
+            canvas.drawLine(cx - half, cy + dy, cx + half, cy + dy);
+        }
+    }
+    canvas.restore();
 }
 
 void TFormWing::ShowPicture(const QString& fileName) { ShowWingPicture(PicturePath(fileName)); }
@@ -170,6 +297,12 @@ void TFormWing::Button1Click()
     const TFlyingWingInput input = FlyingWingInputFromTexts(texts, DecimalSeparator().toStdString());
     TWingState& state = WingState();
     state.Stage1 = ComputeFlyingWingStage1(input);
+    // Whatever was read before belongs to another stage 1.
+    state.ReadingOnChart = false;
+    state.ChartPath.clear();
+    state.Marker = TChartPoint();
+    state.MarkerLegend.clear();
+    RefreshOnChart();
     EditAlfa->setText(Shown(state.Stage1.SweepDeg));
     EditStih->setText(Shown(state.Stage1.AspectRatio));
     if (state.Stage1.Chart == TWingChart::NoChart) {
@@ -180,19 +313,47 @@ void TFormWing::Button1Click()
         ShowPicture(QStringLiteral("wing06.gif"));
         return;
     }
-    // Výpočet 2 is enabled first: the focus leaving the disabled button goes
-    // on to it, not into a field that would replace the chart.
+    const TChartInfo& chart = ChartInfo(state.Stage1.Chart);
+    state.Marker = WingMarker(state.Stage1, chart.Scale);
+    const QString value = Shown(RoundToDigit(state.Marker.AcFraction, -3));
+    state.MarkerLegend = state.Marker.OnChart ? QStringLiteral("◆ vaše křídlo: x/bSAT = %1").arg(value)
+                                              : QStringLiteral("vaše křídlo leží mimo graf");
+    // The focus goes to the chart before "Výpočet 1" is disabled, so that
+    // it does not move on into a field whose picture would replace the chart.
+    SetChartReading(true);
+    PaintBox1->setFocus(Qt::OtherFocusReason);
     Button2->setEnabled(true);
     Button1->setEnabled(false);
     Measuring = true;
     ShowReadingControls(true);
-    const TChartInfo& chart = ChartInfo(state.Stage1.Chart);
     state.ChartScale = chart.Scale;
-    ShowPicture(QString::fromLatin1(chart.PictureFile));
+    state.ChartPath = PicturePath(QString::fromLatin1(chart.PictureFile));
+    // Should the chart fail to load, the picture shown is still the chart
+    // only when it was loaded from the same file before.
+    RefreshOnChart();
+    crossHair_ = QPoint(PaintBox1->width() / 2, PaintBox1->height() / 2);
+    ShowWingPicture(state.ChartPath);
+}
+
+TChartPoint TFormWing::WingMarker(const TFlyingWingStage1& stage1, const TChartScale& scale)
+{
+    const TPanelDims& wing = stage1.Input.Wing;
+    try {
+        return WingOnChart(vlm::PlanformOfWing(wing.Span, wing.RootChord, wing.TipChord, wing.LeOffset),
+                           stage1.SweepDeg, scale.RowOffset, scale.RowsPerUnit);
+    } catch (const std::exception&) {
+        // A planform the lattice cannot take has no place on the chart; the
+        // user still reads the chart as before.
+        return TChartPoint();
+    }
 }
 
 void TFormWing::Button2Click()
 {
+    if (!WingState().ReadingOnChart) {
+        ReportError(kReadChartFirst);
+        return;
+    }
     const TFlyingWingResult result = ComputeFlyingWingStage2(WingState().Stage1, WingState().LastReading);
     EditT->setText(Shown(result.CgPosition));
     EditTproc->setText(Shown(result.CgPercent));
@@ -207,6 +368,7 @@ void TFormWing::Button5Click()
     Button1->setEnabled(true);
     Button2->setEnabled(false);
     ShowReadingControls(false);
+    SetChartReading(false);
     ResetFields();
 }
 
@@ -220,21 +382,46 @@ void TFormWing::ButtonInfoClick()
 void TFormWing::PaintBox1MouseMove(int x, int y)
 {
     if (!Measuring) return;
+    crossHair_ = QPoint(x, y);
     const int width = PaintBox1->width();
     const int height = PaintBox1->height();
     // The picture from memory covers the previous cross-hair.
     PaintBox1->Draw([&](QPainter& canvas) {
-        canvas.setPen(QPen(kRed, 1, Qt::SolidLine));
         canvas.drawImage(0, 0, WingPicture);
+        DrawMarker(canvas);
+        canvas.setPen(QPen(kRed, 1, Qt::SolidLine));
         canvas.drawLine(x, 0, x, height);
         canvas.drawLine(0, y, width, y);
     });
-    // Before the first chart of the program's run there is no calibration
-    // to read with; the cross-hair only follows the mouse.
+    // Only the chart of the latest "Výpočet 1" is read: over any other
+    // picture the cross-hair follows, and the reading taken on the chart
+    // stays.
+    if (!onChart_) return;
     TWingState& state = WingState();
-    if (state.ChartScale.RowsPerUnit == 0) return;
     state.LastReading = ChartValueAtRow(height, y, state.ChartScale);
+    state.ReadingOnChart = true;
     EditXC->setText(Shown(state.LastReading));
+}
+
+void TFormWing::PaintBox1KeyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (key == Qt::Key_Space || key == Qt::Key_Enter || key == Qt::Key_Return) {
+        PaintBox1Click();
+        return;
+    }
+    if (!Measuring) return;
+    const int step = modifiers & Qt::ShiftModifier ? 10 : 1;
+    QPoint to = crossHair_;
+    switch (key) {
+    case Qt::Key_Left: to.rx() -= step; break;
+    case Qt::Key_Right: to.rx() += step; break;
+    case Qt::Key_Up: to.ry() -= step; break;
+    case Qt::Key_Down: to.ry() += step; break;
+    default: return;
+    }
+    to.setX(std::clamp(to.x(), 0, PaintBox1->width() - 1));
+    to.setY(std::clamp(to.y(), 0, PaintBox1->height() - 1));
+    PaintBox1MouseMove(to.x(), to.y());
 }
 
 void TFormWing::PaintBox1Click() { Measuring = !Measuring; }

@@ -1,13 +1,20 @@
 #pragma once
 // The calculator window of the flying wing ("Samokřídlo"). Stage 1 of the
 // calculation either gives the result at once or shows a chart; the user
-// then reads the chart with a red cross-hair that follows the mouse, a click
-// freezes the reading, and "Výpočet 2" finishes the calculation with it.
+// then reads the chart with a red cross-hair that follows the mouse (or the
+// arrow keys), a click (or Space, Enter) freezes the reading, and
+// "Výpočet 2" finishes the calculation with it. Over the chart a marker shows
+// where the user's own wing lies on it.
 
+#include <QColor>
 #include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include "calculator_window.h"
+#include "chart_point.h"
 #include "lumavek_calc.h"
 
 class QGroupBox;
@@ -22,12 +29,26 @@ namespace lumavek::ui {
 struct TWingState {
     TChartScale ChartScale;      // calibration of the chart shown last
     double LastReading = 0;      // the last x/bSAT read with the cross-hair
+    // LastReading was taken on the chart of the latest "Výpočet 1"; only
+    // such a reading may go into "Výpočet 2".
+    bool ReadingOnChart = false;
     QString PicturePath;         // full path of the picture loaded last
     TFlyingWingStage1 Stage1;    // the record of the last stage 1
+    // The chart the latest "Výpočet 1" showed (empty when it showed none),
+    // and where the wing of that stage 1 lies on it.
+    QString ChartPath;
+    TChartPoint Marker;
+    QString MarkerLegend;
 };
 TWingState& WingState();
 // Back to the state of a program that has just started.
 void ResetWingState();
+
+// The marker of the user's wing on the chart: a colour that no chart curve,
+// no grid line and not the cross-hair uses.
+inline const QColor kMarkerColour{0, 160, 170};
+// "Výpočet 2" before a reading of the chart.
+inline const QString kReadChartFirst = QStringLiteral("Nejprve odečtěte z grafu hodnotu x/bSAT.");
 
 class TFormWing : public CalculatorWindow {
     Q_OBJECT
@@ -61,6 +82,14 @@ public:
     bool Measuring = false;
     // Picture files read by this window so far.
     int PictureLoads() const { return pictureLoads_; }
+    // Where the marker (a diamond centred on the wing's point) and its legend
+    // are drawn over the chart; empty while the picture shown is not the
+    // chart of the latest "Výpočet 1", the marker's also when the wing lies
+    // off the chart.
+    QRect MarkerArea() const;
+    QRect MarkerLegendArea() const;
+    // The cross-hair's place, which the arrow keys move on from.
+    QPoint CrossHair() const { return crossHair_; }
 
     void FormCreate();
     // Loads the picture at path, remembers it as the one loaded last and
@@ -76,6 +105,9 @@ public:
     // "Jak na to?": a new help window, shown modally.
     void ButtonInfoClick();
     void PaintBox1MouseMove(int x, int y);
+    // Arrows move the cross-hair by a pixel (ten with Shift) as the mouse
+    // would; Space, Enter and Return act as a click.
+    void PaintBox1KeyDown(int key, Qt::KeyboardModifiers modifiers);
     void PaintBox1Click();
     // The system repaints the paint box: the picture loaded last, read again
     // from its file, without the cross-hair.
@@ -90,8 +122,19 @@ protected:
 private:
     // EditXC and the six instruction labels: shown while a chart is read.
     void ShowReadingControls(bool shown);
+    // From "Výpočet 1" showing a chart until "Vynulovat" the paint box takes
+    // the keyboard focus.
+    void SetChartReading(bool reading);
+    void DrawMarker(QPainter& canvas) const;
+    void RefreshOnChart();
+    // Where the wing of this stage 1 lies on a chart of this calibration.
+    static TChartPoint WingMarker(const TFlyingWingStage1& stage1, const TChartScale& scale);
     QList<QWidget*> readingControls_;
+    QList<QWidget*> focusFrame_;
     int pictureLoads_ = 0;
+    // The picture in WingPicture is the chart of the latest "Výpočet 1".
+    bool onChart_ = false;
+    QPoint crossHair_{200, 150};
 };
 
 }  // namespace lumavek::ui

@@ -1,5 +1,6 @@
 #include "widgets.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -136,10 +137,40 @@ void PaintBox::mouseReleaseEvent(QMouseEvent* event)
     else QWidget::mouseReleaseEvent(event);
 }
 
+void PaintBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // Qt would turn the second press into another press (and its release
+    // into another click).
+    pressed_ = false;
+    event->accept();
+}
+
 void PaintBox::mouseMoveEvent(QMouseEvent* event)
 {
     emit MouseMoved(event->position().toPoint());
     QWidget::mouseMoveEvent(event);
 }
+
+void PaintBox::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Space:
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+        event->accept();
+        emit KeyPressed(event->key(), event->modifiers());
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void PaintBox::focusInEvent(QFocusEvent*) { emit FocusChanged(true); }
+
+void PaintBox::focusOutEvent(QFocusEvent*) { emit FocusChanged(false); }
 
 }  // namespace lumavek::ui

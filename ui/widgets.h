@@ -79,16 +79,29 @@ public:
 signals:
     // The system repaints the box; receivers must not throw.
     void Paint();
-    // A press and release of the left button inside the box.
+    // A press and release of the left button inside the box. A double click
+    // is one click, as on the platform the windows were designed for: its
+    // second press starts none.
     void Clicked();
     // The mouse moved over the box, with or without a button held.
     void MouseMoved(QPoint position);
+    // While the box takes the focus (its owner decides when): an arrow key,
+    // Space, Enter or Return pressed in it. Other keys go on to the window.
+    void KeyPressed(int key, Qt::KeyboardModifiers modifiers);
+    // The box received or lost the focus. Unlike a plain widget the box does
+    // not repaint then: a repaint asks its owner to redraw the surface, and
+    // would wipe what was drawn on it.
+    void FocusChanged(bool focused);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void FitSurface();

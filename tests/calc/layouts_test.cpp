@@ -393,11 +393,12 @@ TEST_P(FlyingWingStage1, Quantities)
 INSTANTIATE_TEST_SUITE_P(
     Cases, FlyingWingStage1,
     ::testing::Values(
-        WingStage1Case{"final", {{2000, 250, 150, 200}, 5}, 9.9, 458.333333, 45.833333, 387.5, 40, 10, 0.6, TWingChart::NoChart},
+        WingStage1Case{"final", {{2000, 250, 150, 200}, 5}, 9.9, 458.333333, 91.666667, 204.166667, 40, 10, 0.6, TWingChart::NoChart},
         WingStage1Case{"chart1", {{1000, 300, 90, 210}, 5}, 17.5, 205.128205, 86.153846, 213.846154, 19.5, 5.1, 0.3, TWingChart::Chart1},
-        WingStage1Case{"chart3", {{800, 200, 160, 100}, 10}, 12.7, 192.592593, 19.259259, 296.296296, 14.4, 4.4, 0.8, TWingChart::Chart3},
-        WingStage1Case{"aspectSix", {{1200, 250, 150, 200}, 5}, 16.3, 275, 45.833333, 387.5, 24, 6, 0.6, TWingChart::NoChart},
-        WingStage1Case{"forwardOffset", {{2000, 250, 150, -50}, 5}, -4.3, 458.333333, 45.833333, -70.833333, 40, 10, 0.6, TWingChart::NoChart}),
+        WingStage1Case{"chart3", {{800, 200, 160, 100}, 10}, 12.7, 192.592593, 48.148148, 180.740741, 14.4, 4.4, 0.8, TWingChart::Chart3},
+        WingStage1Case{"aspectSix", {{1200, 250, 150, 200}, 5}, 16.3, 275, 91.666667, 204.166667, 24, 6, 0.6, TWingChart::NoChart},
+        WingStage1Case{"forwardOffset", {{2000, 250, 150, -50}, 5}, -4.3, 458.333333, -22.916667, 204.166667, 40, 10, 0.6, TWingChart::NoChart},
+        WingStage1Case{"straightLeadingEdge", {{1000, 250, 150, 0}, 5}, -2.9, 229.166667, 0, 204.166667, 20, 5, 0.6, TWingChart::Chart2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FlyingWing, WorkedExampleOneSteps)
@@ -408,10 +409,10 @@ TEST(FlyingWing, WorkedExampleOneSteps)
     EXPECT_NEAR(s.MacQcShift, 80.208333, 5e-7);
     const TFlyingWingResult r = ComputeFlyingWingStage2(s, kFinalAcFraction);
     EXPECT_EQ(r.AcFraction, 0.25);
-    EXPECT_EQ(r.AcDistance, 96.875);
-    EXPECT_EQ(r.MarginLength, 19.375);
-    EXPECT_EQ(Shown(r.CgPosition), "123,33");
-    EXPECT_EQ(Shown(r.CgPercent), "49,33");
+    EXPECT_NEAR(r.AcDistance, 51.041667, 5e-7);
+    EXPECT_NEAR(r.MarginLength, 10.208333, 5e-7);
+    EXPECT_EQ(Shown(r.CgPosition), "132,5");
+    EXPECT_EQ(Shown(r.CgPercent), "53");
 }
 
 TEST(FlyingWing, WorkedExampleTwoThroughTheChart)
@@ -434,12 +435,14 @@ TEST(FlyingWing, WorkedExampleTwoThroughTheChart)
 
 TEST(FlyingWing, ExtendedPrecisionDecidesTheLastDigit)
 {
-    // In plain doubles the percentage quotient falls just below 32.725.
-    const TFlyingWingStage1 s = ComputeFlyingWingStage1({{1000, 160, 60, 60}, 5});
+    // In plain doubles the percentage quotient falls just below 28.075.
+    const TFlyingWingStage1 s = ComputeFlyingWingStage1({{800, 160, 100, 40}, 5});
     ASSERT_EQ(s.Chart, TWingChart::NoChart);
     const TFlyingWingResult r = ComputeFlyingWingStage2(s, kFinalAcFraction);
-    EXPECT_EQ(Shown(r.CgPosition), "52,36");
-    EXPECT_EQ(Shown(r.CgPercent), "32,73");
+    EXPECT_EQ(Shown(r.CgPosition), "44,92");
+    EXPECT_EQ(Shown(r.CgPercent), "28,08");
+    const double plainQuotient = r.CgPosition / (s.Input.Wing.RootChord / 100);
+    EXPECT_EQ(Shown(RoundToDigit(plainQuotient, -2)), "28,07");
 }
 
 TEST(FlyingWing, Chart3ReadingAndResult)
@@ -448,8 +451,8 @@ TEST(FlyingWing, Chart3ReadingAndResult)
     const double reading = ChartValueAtRow(300, 200, ChartInfo(s.Chart).Scale);
     EXPECT_EQ(Shown(reading), "0,136");
     const TFlyingWingResult r = ComputeFlyingWingStage2(s, reading);
-    EXPECT_EQ(Shown(r.CgPosition), "29,93");
-    EXPECT_EQ(Shown(r.CgPercent), "14,96");
+    EXPECT_EQ(Shown(r.CgPosition), "54,65");
+    EXPECT_EQ(Shown(r.CgPercent), "27,32");
 }
 
 TEST(FlyingWing, ForwardOffsetStage2)
@@ -458,11 +461,82 @@ TEST(FlyingWing, ForwardOffsetStage2)
     EXPECT_EQ(s.QcOffset, -75);
     EXPECT_EQ(s.MacQcShift, -34.375);
     const TFlyingWingResult r = ComputeFlyingWingStage2(s, kFinalAcFraction);
-    EXPECT_NEAR(r.AcDistance, -17.708333, 5e-7);
-    EXPECT_NEAR(r.MarginLength, -3.541667, 5e-7);
-    EXPECT_EQ(Shown(r.CgPosition), "31,67");
-    EXPECT_EQ(Shown(r.CgPercent), "12,67");
+    EXPECT_NEAR(r.AcDistance, 51.041667, 5e-7);
+    EXPECT_NEAR(r.MarginLength, 10.208333, 5e-7);
+    EXPECT_EQ(Shown(r.CgPosition), "17,92");
+    EXPECT_EQ(Shown(r.CgPercent), "7,17");
 }
+
+// The mean chord is the wing's chord at MacStation and starts on the
+// leading edge there, whatever the leading edge's offset: a plank with a
+// straight leading edge, a swept trailing edge or a forward offset.
+struct MeanChordCase {
+    const char* name;
+    TPanelDims wing;
+};
+
+class FlyingWingMeanChord : public ::testing::TestWithParam<MeanChordCase> {};
+
+TEST_P(FlyingWingMeanChord, IsTheChordOnTheLeadingEdgeAtItsStation)
+{
+    const TPanelDims& d = GetParam().wing;
+    const TFlyingWingStage1 s = ComputeFlyingWingStage1({d, 5});
+    const double semi = d.Span / 2;
+    const double chordThere = d.RootChord + (d.TipChord - d.RootChord) * s.MacStation / semi;
+    const double leadingEdgeThere = d.LeOffset * s.MacStation / semi;
+    const double tolerance = 1e-9 * d.RootChord;
+    EXPECT_NEAR(s.Mac, chordThere, tolerance);
+    EXPECT_NEAR(s.MacLe, leadingEdgeThere, tolerance);
+    // Its quarter point lies on the quarter-chord line.
+    EXPECT_NEAR(s.MacLe + s.Mac / 4, d.RootChord / 4 + s.MacQcShift, tolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FlyingWingMeanChord,
+    ::testing::Values(MeanChordCase{"squareTrailingEdge", {1000, 300, 90, 210}},
+                      MeanChordCase{"straightLeadingEdge", {1000, 250, 150, 0}},
+                      MeanChordCase{"forwardOffset", {2000, 250, 150, -50}},
+                      MeanChordCase{"sweptTrailingEdge", {1000, 300, 90, 600}},
+                      MeanChordCase{"pointedTip", {800, 200, 0, 300}},
+                      MeanChordCase{"rectangle", {1500, 200, 200, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The CG a final stage 1 gives lies the static margin ahead of the wing's
+// neutral point, the quarter of its true mean chord (with the old mean chord
+// a straight leading edge put the CG 0,5 % ahead and a forward offset put
+// it behind).
+struct MarginCase {
+    const char* name;
+    TFlyingWingInput in;
+    const char* position;
+    const char* percent;
+};
+
+class FlyingWingMargin : public ::testing::TestWithParam<MarginCase> {};
+
+TEST_P(FlyingWingMargin, CgLiesTheMarginAheadOfTheNeutralPoint)
+{
+    const MarginCase& c = GetParam();
+    const TFlyingWingStage1 s = ComputeFlyingWingStage1(c.in);
+    const TFlyingWingResult r = ComputeFlyingWingStage2(s, kFinalAcFraction);
+    EXPECT_EQ(Shown(r.CgPosition), c.position);
+    EXPECT_EQ(Shown(r.CgPercent), c.percent);
+    const TPanelDims& d = c.in.Wing;
+    const double semi = d.Span / 2;
+    const double trueMac = d.RootChord + (d.TipChord - d.RootChord) * s.MacStation / semi;
+    const double neutralPoint = d.LeOffset * s.MacStation / semi + trueMac / 4;
+    // To within the rounding of the position to hundredths.
+    EXPECT_NEAR((neutralPoint - r.CgPosition) / trueMac * 100, c.in.StaticMargin, 0.005 / trueMac * 100 + 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FlyingWingMargin,
+    ::testing::Values(MarginCase{"example", {{2000, 250, 150, 200}, 5}, "132,5", "53"},
+                      MarginCase{"forwardOffset", {{2000, 250, 150, -50}, 5}, "17,92", "7,17"},
+                      MarginCase{"tapered", {{1000, 160, 60, 60}, 5}, "48,97", "30,61"},
+                      MarginCase{"straightLeadingEdge", {{2000, 250, 150, 0}, 8}, "34,71", "13,88"},
+                      MarginCase{"sweptTrailingEdge", {{3000, 300, 100, 600}, 12}, "278,17", "92,72"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct TaperCase {
     double tip;

@@ -174,9 +174,9 @@ RefWing RefWingStage1(const TFlyingWingInput& in)
     static const R degPerRad("57.29577951308232");
     const double sweep = RefRound(S(Atan(R(qcSlope)) * degPerRad), -1);
     const double station = S((R(2) * B2 + B1) / (R(B1) + B2) * (R(L) / 2 / 3));
-    const double macLe = S(((R(B1) - B2) * 2) * station / L);
     const double qcShift = S(R(station) * qcSlope);
-    const double mac = S(((R(B1) / 4 + qcShift) - macLe) * 4);
+    const double mac = S(R(B1) - ((R(B1) - B2) * 2) * station / L);
+    const double macLe = S((R(B1) / 4 + qcShift) - R(mac) / 4);
     const double area = S(((R(B1) + B2) / 2) * L / 10000);
     const R dm = R(L) / 100;
     const double aspect = RefRound(S(dm * dm / area), -1);

@@ -263,7 +263,7 @@ private slots:
             results << f.EditXC->text() << f.EditT->text() << f.EditTproc->text();
             QTest::mouseClick(f.Button3, Qt::LeftButton);
         }));
-        QCOMPARE(results, (QStringList{"9,9", "10", "123,33", "49,33", "17,5", "5,1", "0,236", "0,236",
+        QCOMPARE(results, (QStringList{"9,9", "10", "132,5", "53", "17,5", "5,1", "0,236", "0,236",
                                        "125,93", "41,98"}));
         QVERIFY(w.isEnabled() && w.isVisible());
         QVERIFY(!QApplication::activeModalWidget());

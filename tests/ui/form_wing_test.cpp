@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,13 +14,17 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
+#include <QWindow>
+#include <cmath>
 #include <functional>
 #include <memory>
 
+#include "chart_point.h"
 #include "form_winf.h"
 #include "form_wing.h"
 #include "platform.h"
 #include "ui_test_support.h"
+#include "vlm.h"
 
 using namespace lumavek;
 using namespace lumavek::test;
@@ -53,6 +58,25 @@ bool AnyRed(const QImage& image)
     return false;
 }
 
+// The pixels of the marker's colour outside the area left out, and the
+// middle of the rectangle they fill.
+QRect MarkerPixels(const QImage& image, const QRect& leftOut)
+{
+    const QImage argb = Argb(image);
+    QRect found;
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            if (!leftOut.contains(x, y) && argb.pixel(x, y) == ui::kMarkerColour.rgb())
+                found |= QRect(x, y, 1, 1);
+    return found;
+}
+
+// A wing whose chart is to be read: the texts of its five fields.
+struct ChartWing {
+    QStringList texts;
+    const char* chart;
+};
+
 }  // namespace
 
 class FormWingTest : public QObject, private WindowFixture<ui::TFormWing> {
@@ -64,7 +88,26 @@ public:
 private:
     QImage Picture(const QString& name) { return Argb(ui::LoadGif(folder_->ImagesPath() + name)); }
     QImage Surface() { return Argb(window_->PaintBox1->Surface()); }
-    bool Shows(const QString& name) { return Surface() == Picture(name); }
+    // Pictures are compared without the marker of the user's wing and its
+    // legend, which the marker tests check; elsewhere pixel for pixel.
+    QImage WithoutMarker(QImage image)
+    {
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(window_->MarkerArea(), Qt::transparent);
+        painter.fillRect(window_->MarkerLegendArea(), Qt::transparent);
+        return image;
+    }
+    bool Shows(const QString& name) { return WithoutMarker(Surface()) == WithoutMarker(Picture(name)); }
+    bool ShowsWithCrossHair(const QString& name, int x, int y)
+    {
+        return WithoutMarker(Surface()) == WithoutMarker(WithCrossHair(Picture(name), x, y));
+    }
+    bool MarkerDrawn()
+    {
+        const QRect marker = window_->MarkerArea();
+        return !marker.isEmpty() && MarkerPixels(Surface(), window_->MarkerLegendArea()) == marker;
+    }
     QString PicturePath(const QString& name) { return folder_->ImagesPath() + name; }
     // Example 2 up to the chart, and the cross-hair on row 200.
     ui::TFormWing& Measure()
@@ -294,12 +337,13 @@ private slots:
             QCOMPARE(QApplication::focusWidget()->objectName(), next);
         }
         QVERIFY(Shows("wing01.gif"));
-        // While a chart is read, the reading field and "Výpočet 2" take
-        // their places in the order.
+        // While a chart is read, the reading field, the chart itself and
+        // "Výpočet 2" take their places in the order.
         Fill(kWithChart);
         w.Button1->click();
+        QCOMPARE(QApplication::focusWidget(), w.PaintBox1);
         w.EditAlfa->setFocus(Qt::TabFocusReason);
-        for (const QString next : {"EditXC", "Button5", "Button2", "Button3"}) {
+        for (const QString next : {"EditXC", "Button5", "PaintBox1", "Button2", "Button3"}) {
             PressTab();
             QCOMPARE(QApplication::focusWidget()->objectName(), next);
         }
@@ -332,11 +376,11 @@ private slots:
         QTest::addColumn<QString>("aspectRatio");
         QTest::addColumn<QString>("position");
         QTest::addColumn<QString>("percent");
-        QTest::newRow("example") << kFinalAtOnce << "9,9" << "10" << "123,33" << "49,33";
+        QTest::newRow("example") << kFinalAtOnce << "9,9" << "10" << "132,5" << "53";
         QTest::newRow("aspect ratio exactly 6")
-            << QStringList{"1200", "250", "150", "200", "5"} << "16,3" << "6" << "123,33" << "49,33";
+            << QStringList{"1200", "250", "150", "200", "5"} << "16,3" << "6" << "132,5" << "53";
         QTest::newRow("forward offset")
-            << QStringList{"2000", "250", "150", "-50", "5"} << "-4,3" << "10" << "31,67" << "12,67";
+            << QStringList{"2000", "250", "150", "-50", "5"} << "-4,3" << "10" << "17,92" << "7,17";
     }
     void finalResultAtStage1()
     {
@@ -391,7 +435,8 @@ private slots:
         QCOMPARE(w.EditXC->text(), QStringLiteral("0,236"));
         QCOMPARE(ui::WingState().LastReading, 0.236);
         // One cross-hair, over the chart held in memory: the earlier one is gone.
-        QCOMPARE(Surface(), WithCrossHair(Picture("graf1.gif"), 123, 200));
+        QVERIFY(ShowsWithCrossHair("graf1.gif", 123, 200));
+        QVERIFY(MarkerDrawn());
 
         // A click freezes the reading and leaves the cross-hair.
         QTest::mouseClick(w.PaintBox1, Qt::LeftButton, {}, QPoint(123, 200));
@@ -399,7 +444,7 @@ private slots:
         MoveMouse(w.PaintBox1, QPoint(300, 30));
         QCOMPARE(w.EditXC->text(), QStringLiteral("0,236"));
         QCOMPARE(ui::WingState().LastReading, 0.236);
-        QCOMPARE(Surface(), WithCrossHair(Picture("graf1.gif"), 123, 200));
+        QVERIFY(ShowsWithCrossHair("graf1.gif", 123, 200));
         QVERIFY(!w.Button1->isEnabled() && w.Button2->isEnabled() && ReadingControlsShown(true));
 
         QTest::mouseClick(w.Button2, Qt::LeftButton);
@@ -409,57 +454,90 @@ private slots:
         QVERIFY(!w.Button1->isEnabled() && w.Button2->isEnabled() && ReadingControlsShown(true));
         QVERIFY(!w.Measuring);
 
-        // Another click resumes the measuring.
+        // Another click resumes the measuring; over the result picture the
+        // cross-hair follows, but nothing is read any more.
         QTest::mouseClick(w.PaintBox1, Qt::LeftButton, {}, QPoint(10, 10));
         QVERIFY(w.Measuring);
         MoveMouse(w.PaintBox1, QPoint(10, 150));
-        QCOMPARE(w.EditXC->text(), QStringLiteral("0,33"));
+        QCOMPARE(Surface(), WithCrossHair(Picture("wing06.gif"), 10, 150));
+        QCOMPARE(w.EditXC->text(), QStringLiteral("0,236"));
         QVERIFY(errors_->Messages().isEmpty());
     }
 
-    // "Výpočet 2" takes the last reading of the program's run, whichever
-    // window made it, and nothing else.
-    void stage2TakesTheLastReadingOfTheRun_data()
+    // Fault mended: "Výpočet 2" used to take whatever reading was left, 0
+    // or another wing's, and put the CG at the mean chord's leading edge or
+    // at that wing's value. Only a reading taken on the chart of the latest
+    // "Výpočet 1" counts; without one the box asks for it and nothing changes.
+    void stage2NeedsAReadingOfThisChart_data()
     {
-        QTest::addColumn<int>("earlierRow");  // read in an earlier window; -1: none
-        QTest::addColumn<QString>("position");
-        QTest::addColumn<QString>("percent");
-        QTest::newRow("no reading yet") << -1 << "75,46" << "25,15";
-        QTest::newRow("row 200 in an earlier window") << 200 << "125,93" << "41,98";
+        QTest::addColumn<QString>("before");
+        QTest::newRow("no reading yet") << "none";
+        QTest::newRow("read in an earlier window") << "earlier window";
+        QTest::newRow("read before this Výpočet 1") << "earlier stage 1";
+        QTest::newRow("moved only over a field's picture") << "field picture";
     }
-    void stage2TakesTheLastReadingOfTheRun()
+    void stage2NeedsAReadingOfThisChart()
     {
-        QFETCH(int, earlierRow);
-        QFETCH(QString, position);
-        QFETCH(QString, percent);
-        if (earlierRow >= 0) {
+        QFETCH(QString, before);
+        if (before == QLatin1String("earlier window")) {
             ui::TFormWing& earlier = Measure();
-            MoveMouse(earlier.PaintBox1, QPoint(5, earlierRow));
+            earlier.Button2->click();
+            QCOMPARE(earlier.EditT->text(), QStringLiteral("125,93"));
             earlier.Button3->click();
         }
+        ui::TFormWing& w = before == QLatin1String("earlier stage 1") ? Measure() : Open();
+        if (before == QLatin1String("earlier stage 1")) w.Button5->click();
+        Fill(kWithChart);
+        w.Button1->click();
+        if (before == QLatin1String("field picture")) {
+            w.EditB1->setFocus(Qt::MouseFocusReason);
+            QCoreApplication::processEvents();
+            MoveMouse(w.PaintBox1, QPoint(123, 200));
+            QVERIFY(ShowsWithCrossHair("wing02.gif", 123, 200));
+        }
+        w.EditT->setText(QStringLiteral("t"));
+        w.EditTproc->setText(QStringLiteral("p"));
+        const QImage surface = Surface();
+        const QString path = ui::WingState().PicturePath;
+        const QString reading = w.EditXC->text();
+        errors_->Clear();
+        QTest::mouseClick(w.Button2, Qt::LeftButton);
+        QCOMPARE(errors_->Messages(), QStringList{ui::kReadChartFirst});
+        QCOMPARE(ui::kReadChartFirst, QStringLiteral("Nejprve odečtěte z grafu hodnotu x/bSAT."));
+        QCOMPARE(w.EditT->text(), QStringLiteral("t"));
+        QCOMPARE(w.EditTproc->text(), QStringLiteral("p"));
+        QCOMPARE(w.EditXC->text(), reading);
+        QCOMPARE(Surface(), surface);
+        QCOMPARE(ui::WingState().PicturePath, path);
+        QVERIFY(w.Measuring);
+        QVERIFY(!w.Button1->isEnabled() && w.Button2->isEnabled() && ReadingControlsShown(true));
+    }
+
+    void readingOnThisChartFinishesTheCalculation()
+    {
         ui::TFormWing& w = Open();
         Fill(kWithChart);
         w.Button1->click();
-        // Neither the reading field nor the entry fields count now.
-        w.EditXC->setText(QStringLiteral("0,5"));
-        w.EditL->setText(QStringLiteral("3000"));
-        w.EditR->setText(QStringLiteral("x"));
-        w.Button2->click();
-        QCOMPARE(w.EditT->text(), position);
-        QCOMPARE(w.EditTproc->text(), percent);
-        QVERIFY(errors_->Messages().isEmpty());
-    }
-
-    void stage2AgainUsesTheReadingOfThatMoment()
-    {
-        ui::TFormWing& w = Measure();
+        MoveMouse(w.PaintBox1, QPoint(123, 75));  // 0,472
+        MoveMouse(w.PaintBox1, QPoint(123, 200));
+        QTest::mouseClick(w.Button2, Qt::LeftButton);
+        QVERIFY2(errors_->Messages().isEmpty(), qPrintable(errors_->Messages().join('\n')));
+        QCOMPARE(w.EditT->text(), QStringLiteral("125,93"));
+        QCOMPARE(w.EditTproc->text(), QStringLiteral("41,98"));
+        // Over the result picture nothing is read: "Výpočet 2" again takes
+        // the reading of the chart.
+        MoveMouse(w.PaintBox1, QPoint(123, 75));
+        QCOMPARE(w.EditXC->text(), QStringLiteral("0,236"));
+        w.EditT->clear();
         w.Button2->click();
         QCOMPARE(w.EditT->text(), QStringLiteral("125,93"));
-        MoveMouse(w.PaintBox1, QPoint(123, 300 + 25 - 125 - 125));  // row 75: 0,472
-        QCOMPARE(w.EditXC->text(), QStringLiteral("0,472"));
+        // The worked example with a reading of 0: row 325 lies below the
+        // surface, so the reading is taken from the state.
+        ui::WingState().LastReading = 0;
         w.Button2->click();
-        QVERIFY(w.EditT->text() != QStringLiteral("125,93"));
-        QCOMPARE(w.EditT->text(), QStringLiteral("176,4"));
+        QCOMPARE(w.EditT->text(), QStringLiteral("75,46"));
+        QCOMPARE(w.EditTproc->text(), QStringLiteral("25,15"));
+        QVERIFY(errors_->Messages().isEmpty());
     }
 
     void taperChoosesTheChart_data()
@@ -505,6 +583,7 @@ private slots:
         QVERIFY(!w.Button2->isEnabled());
         QVERIFY(ReadingControlsShown(false));
         QVERIFY(!w.Measuring);
+        QCOMPARE(w.PaintBox1->focusPolicy(), Qt::NoFocus);
         QCOMPARE(Surface(), before);
         // The cross-hair no longer follows the mouse, and nothing is read.
         MoveMouse(w.PaintBox1, QPoint(300, 20));
@@ -534,13 +613,14 @@ private slots:
         MoveMouse(w.PaintBox1, QPoint(70, 100));
         QVERIFY(Shows("wing01.gif"));
         QCOMPARE(ui::WingState().LastReading, 0.236);
-        // Clicked into measuring, the cross-hair follows over the picture
-        // and reads with the chart shown last in the run.
+        // Clicked into measuring, the cross-hair follows over the picture,
+        // which is no chart: nothing is read.
         QTest::mouseClick(w.PaintBox1, Qt::LeftButton, {}, QPoint(70, 100));
         QVERIFY(w.Measuring);
-        MoveMouse(w.PaintBox1, QPoint(70, 200));
-        QCOMPARE(Surface(), WithCrossHair(Picture("wing01.gif"), 70, 200));
-        QCOMPARE(w.EditXC->text(), QStringLiteral("0,236"));
+        MoveMouse(w.PaintBox1, QPoint(70, 150));
+        QCOMPARE(Surface(), WithCrossHair(Picture("wing01.gif"), 70, 150));
+        QVERIFY(w.EditXC->text().isEmpty());
+        QCOMPARE(ui::WingState().LastReading, 0.236);
         QVERIFY(w.Button1->isEnabled());
         QVERIFY(errors_->Messages().isEmpty());
     }
@@ -552,29 +632,289 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(Shows("wing02.gif"));
         QVERIFY(w.Measuring);
+        // The cross-hair goes on over the field's picture, which is no
+        // chart: the reading taken on the chart stays.
         MoveMouse(w.PaintBox1, QPoint(250, 150));
         QCOMPARE(Surface(), WithCrossHair(Picture("wing02.gif"), 250, 150));
-        QCOMPARE(w.EditXC->text(), QStringLiteral("0,33"));
+        QCOMPARE(w.EditXC->text(), QStringLiteral("0,236"));
+        QCOMPARE(ui::WingState().LastReading, 0.236);
         // The result picture, too, gets the cross-hair while measuring.
         w.Button2->click();
+        QCOMPARE(w.EditT->text(), QStringLiteral("125,93"));
         QVERIFY(Shows("wing06.gif"));
-        MoveMouse(w.PaintBox1, QPoint(20, 200));
-        QCOMPARE(Surface(), WithCrossHair(Picture("wing06.gif"), 20, 200));
+        MoveMouse(w.PaintBox1, QPoint(20, 100));
+        QCOMPARE(Surface(), WithCrossHair(Picture("wing06.gif"), 20, 100));
         QCOMPARE(w.EditXC->text(), QStringLiteral("0,236"));
+    }
+
+    // ---- reading without a mouse ----
+
+    // Typed, started, read and finished from the keyboard alone; the
+    // reading is the mouse's at the same point.
+    void keyboardReadsLikeTheMouse()
+    {
+        ui::TFormWing& w = Open();
+        for (const QString& text : kWithChart) {
+            Type(text);
+            PressTab();
+        }
+        while (QApplication::focusWidget() != w.Button1) PressTab();
+        QTest::keyClick(w.Button1, Qt::Key_Space);
+        QVERIFY2(errors_->Messages().isEmpty(), qPrintable(errors_->Messages().join('\n')));
+        QCOMPARE(QApplication::focusWidget(), w.PaintBox1);
+        QVERIFY(w.Measuring);
+        auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
+            QTest::keyClick(QApplication::focusWidget(), k, modifiers);
+        };
+        // From the middle of the surface to 123, 200.
+        QCOMPARE(w.CrossHair(), QPoint(200, 150));
+        for (int i = 0; i < 5; ++i) key(Qt::Key_Down, Qt::ShiftModifier);
+        for (int i = 0; i < 8; ++i) key(Qt::Key_Left, Qt::ShiftModifier);
+        for (int i = 0; i < 3; ++i) key(Qt::Key_Right);
+        QCOMPARE(w.CrossHair(), QPoint(123, 200));
+        QCOMPARE(w.EditXC->text(), QStringLiteral("0,236"));
+        QCOMPARE(ui::WingState().LastReading, 0.236);
+        const QImage byKeys = Surface();
+        QVERIFY(ShowsWithCrossHair("graf1.gif", 123, 200));
+        MoveMouse(w.PaintBox1, QPoint(300, 40));
+        MoveMouse(w.PaintBox1, QPoint(123, 200));
+        QCOMPARE(Surface(), byKeys);
+        // Space freezes: the arrows move nothing; Enter goes on.
+        key(Qt::Key_Space);
+        QVERIFY(!w.Measuring);
+        key(Qt::Key_Up);
+        QCOMPARE(w.CrossHair(), QPoint(123, 200));
+        QCOMPARE(Surface(), byKeys);
+        key(Qt::Key_Enter);
+        QVERIFY(w.Measuring);
+        key(Qt::Key_Up);
+        QCOMPARE(w.EditXC->text(), QStringLiteral("0,238"));
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QVERIFY(!w.Measuring);
+        // On to "Výpočet 2", which Space presses.
+        PressTab();
+        QCOMPARE(QApplication::focusWidget(), w.Button2);
+        QTest::keyClick(w.Button2, Qt::Key_Space);
+        QCOMPARE(w.EditT->text(), QStringLiteral("125,93"));
+        QCOMPARE(w.EditTproc->text(), QStringLiteral("41,98"));
+        QVERIFY(errors_->Messages().isEmpty());
+    }
+
+    // The arrows keep the cross-hair on the 400 × 300 surface.
+    void arrowsStopAtTheEdges_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QPoint>("end");
+        QTest::addColumn<QString>("reading");
+        QTest::newRow("up") << int(Qt::Key_Up) << QPoint(200, 0) << "0,613";
+        QTest::newRow("down") << int(Qt::Key_Down) << QPoint(200, 299) << "0,049";
+        QTest::newRow("left") << int(Qt::Key_Left) << QPoint(0, 150) << "0,33";
+        QTest::newRow("right") << int(Qt::Key_Right) << QPoint(399, 150) << "0,33";
+    }
+    void arrowsStopAtTheEdges()
+    {
+        QFETCH(int, key);
+        QFETCH(QPoint, end);
+        QFETCH(QString, reading);
+        ui::TFormWing& w = Open();
+        Fill(kWithChart);
+        w.Button1->click();
+        for (int i = 0; i < 25; ++i) QTest::keyClick(w.PaintBox1, Qt::Key(key), Qt::ShiftModifier);
+        QCOMPARE(w.CrossHair(), end);
+        QCOMPARE(w.EditXC->text(), reading);
+        QVERIFY(ShowsWithCrossHair("graf1.gif", end.x(), end.y()));
+        QVERIFY(errors_->Messages().isEmpty());
+    }
+
+    // The focus shows as a frame around the paint box, outside its surface,
+    // and neither gaining nor losing the focus repaints the surface (which
+    // would load the picture again and wipe the cross-hair).
+    void focusFrameLeavesTheSurfaceAlone()
+    {
+        ui::TFormWing& w = Measure();
+        QCOMPARE(QApplication::focusWidget(), w.PaintBox1);
+        const QRect box = w.PaintBox1->geometry();
+        // The frame: what the window shows within three pixels around the
+        // box, drawn in the highlight colour and never on the box itself.
+        auto frame = [&] {
+            QCoreApplication::processEvents();
+            QList<QWidget*> strips;
+            for (QWidget* child : w.findChildren<QWidget*>()) {
+                if (child->parentWidget() != &w || child == w.PaintBox1 || !child->isVisible()) continue;
+                if (child->geometry().intersects(box.adjusted(-3, -3, 3, 3))) strips << child;
+            }
+            return strips;
+        };
+        const QList<QWidget*> strips = frame();
+        QCOMPARE(strips.size(), 4);
+        QRegion around;
+        for (QWidget* strip : strips) {
+            QVERIFY(!strip->geometry().intersects(box));
+            around += strip->geometry();
+            const QImage drawn = strip->grab().toImage();
+            QCOMPARE(drawn.pixelColor(0, 0), w.palette().color(QPalette::Highlight));
+        }
+        QCOMPARE(around.boundingRect(), box.adjusted(-3, -3, 3, 3));
+        const int loads = w.PictureLoads();
+        const QImage withCrossHair = Surface();
+        QVERIFY(AnyRed(withCrossHair));
+        int repaints = 0;
+        connect(w.PaintBox1, &ui::PaintBox::Paint, &w, [&] { ++repaints; });
+        PressTab();
+        QCOMPARE(QApplication::focusWidget(), w.Button2);
+        QVERIFY(frame().isEmpty());
+        QTest::keyClick(w.Button2, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), w.PaintBox1);
+        QCOMPARE(frame().size(), 4);
+        QCOMPARE(repaints, 0);
+        QCOMPARE(w.PictureLoads(), loads);
+        QCOMPARE(Surface(), withCrossHair);
+        // "Vynulovat" ends the reading: no more focus, no frame.
+        w.Button5->click();
+        QVERIFY(!w.PaintBox1->hasFocus());
+        QVERIFY(frame().isEmpty());
+        QCOMPARE(repaints, 0);
+    }
+
+    // Fault mended: Qt made the second press of a double click a second
+    // click, which left the cross-hair moving.
+    void doubleClickIsOneClick()
+    {
+        ui::TFormWing& w = Measure();
+        QWindow* window = w.windowHandle();
+        const QPoint at = w.PaintBox1->mapTo(&w, QPoint(123, 200));
+        QTest::mouseDClick(window, Qt::LeftButton, {}, at);
+        QVERIFY(!w.Measuring);
+        MoveMouse(w.PaintBox1, QPoint(300, 30));
+        QCOMPARE(w.EditXC->text(), QStringLiteral("0,236"));
+        QVERIFY(ShowsWithCrossHair("graf1.gif", 123, 200));
+        QTest::mouseDClick(window, Qt::LeftButton, {}, at);
+        QVERIFY(w.Measuring);
+        QVERIFY(errors_->Messages().isEmpty());
+    }
+
+    // ---- the marker of the user's wing ----
+
+    void markerMarksTheWing_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("chart");
+        QTest::newRow("chart 1, the worked example") << kWithChart << "graf1.gif";
+        QTest::newRow("chart 2, straight trailing edge")
+            << QStringList{"1000", "250", "150", "100", "5"} << "graf2.gif";
+        QTest::newRow("chart 3") << QStringList{"800", "200", "160", "100", "10"} << "graf3.gif";
+        QTest::newRow("chart 1, pointed tip swept 50°")
+            << QStringList{"600", "300", "0", "430", "5"} << "graf1.gif";
+    }
+    void markerMarksTheWing()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QString, chart);
+        ui::TFormWing& w = Open();
+        Fill(texts);
+        w.Button1->click();
+        QVERIFY2(errors_->Messages().isEmpty(), qPrintable(errors_->Messages().join('\n')));
+        QVERIFY(Shows(chart));
+        // The wing's own planform on the charts' lattice.
+        const double value = vlm::SolveWing(vlm::PlanformOfWing(texts[0].toDouble(), texts[1].toDouble(),
+                                                                texts[2].toDouble(), texts[3].toDouble()))
+                                 .AcFraction;
+        const double sweep = ui::WingState().Stage1.SweepDeg;
+        QCOMPARE(w.EditAlfa->text(), QString::number(sweep).replace('.', ','));
+        // Its centre pixel reads the value within a row, at the sweep's column.
+        const QRect marker = MarkerPixels(Surface(), w.MarkerLegendArea());
+        QVERIFY(!marker.isEmpty());
+        QCOMPARE(marker.size(), QSize(9, 9));
+        const QPoint centre = marker.center();
+        const double atRow = ChartValueAtRow(300, centre.y(), ui::WingState().ChartScale);
+        QVERIFY2(std::abs(atRow - value) <= 1.0 / 530 + 0.0005,
+                 qPrintable(QStringLiteral("row %1 reads %2, the wing %3").arg(centre.y()).arg(atRow).arg(value)));
+        QCOMPARE(centre.x(), int(std::lround(44 + 5 * sweep)));
+        // The legend names the value as the reading field would show it.
+        const QString shown = QString::number(RoundToDigit(value, -3)).replace('.', ',');
+        QCOMPARE(ui::WingState().MarkerLegend, QStringLiteral("◆ vaše křídlo: x/bSAT = ") + shown);
+        const QRect legend = w.MarkerLegendArea();
+        QVERIFY(QRect(0, 0, 400, 300).contains(legend));
+        QVERIFY(!legend.intersects(marker));
+        QVERIFY(QFontMetrics(QFont("DejaVu Sans")).inFontUcs4(0x25C6));
+        int ink = 0;
+        const QImage surface = Surface();
+        for (int y = legend.top(); y <= legend.bottom(); ++y)
+            for (int x = legend.left(); x <= legend.right(); ++x)
+                if (qGray(surface.pixel(x, y)) < 80) ++ink;
+        QVERIFY2(ink > 100, qPrintable(QString::number(ink)));
+        // The marker is no reading: "Výpočet 2" still wants one.
+        w.Button2->click();
+        QCOMPARE(errors_->Messages(), QStringList{ui::kReadChartFirst});
+    }
+
+    // The marker goes with the chart: another picture has none, and the
+    // chart shown again by a later "Výpočet 1" has the new wing's.
+    void markerOnlyOverItsChart()
+    {
+        ui::TFormWing& w = Measure();
+        const QRect first = w.MarkerArea();
+        QVERIFY(MarkerDrawn());
+        w.EditB2->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        QVERIFY(w.MarkerArea().isEmpty() && w.MarkerLegendArea().isEmpty());
+        QVERIFY(MarkerPixels(Surface(), QRect()).isEmpty());
+        w.Button5->click();
+        Fill({"1000", "300", "60", "210", "5"});
+        w.Button1->click();
+        QVERIFY(Shows("graf1.gif"));
+        QVERIFY(MarkerDrawn());
+        QVERIFY(w.MarkerArea() != first);
+    }
+
+    void wingOffTheChart_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("sweep");
+        QTest::newRow("swept forward") << QStringList{"1000", "250", "150", "-50", "5"} << "-8,5";
+        QTest::newRow("swept back past 60°") << QStringList{"400", "200", "150", "400", "5"} << "62,7";
+    }
+    void wingOffTheChart()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QString, sweep);
+        ui::TFormWing& w = Open();
+        Fill(texts);
+        w.Button1->click();
+        QVERIFY2(errors_->Messages().isEmpty(), qPrintable(errors_->Messages().join('\n')));
+        QCOMPARE(w.EditAlfa->text(), sweep);
+        QVERIFY(w.Measuring);
+        QVERIFY(!ui::WingState().Marker.OnChart);
+        QCOMPARE(ui::WingState().MarkerLegend, QStringLiteral("vaše křídlo leží mimo graf"));
+        QVERIFY(w.MarkerArea().isEmpty());
+        QVERIFY(!w.MarkerLegendArea().isEmpty());
+        QVERIFY(MarkerPixels(Surface(), w.MarkerLegendArea()).isEmpty());
+        QVERIFY(Shows(ui::WingState().PicturePath.section('/', -1)));
     }
 
     // ---- the paint box ----
 
-    void mouseMovesReadNoFile()
+    // Neither the cross-hair nor the marker reads a file or solves the
+    // lattice again: both come from memory, whatever changed since.
+    void movesAndKeysReadNoFile()
     {
         ui::TFormWing& w = Measure();
         const int loads = w.PictureLoads();
         const QImage chart = Picture("graf1.gif");
+        const QRect marker = w.MarkerArea();
+        QVERIFY(MarkerDrawn());
         folder_->RemovePicture("graf1.gif");
+        // A marker worked out again would move with the wing.
+        ui::WingState().Stage1.Input.Wing.LeOffset = 600;
         for (int y = 0; y < 300; y += 7) MoveMouse(w.PaintBox1, QPoint(y + 50, y));
-        MoveMouse(w.PaintBox1, QPoint(399, 299));
+        MoveMouse(w.PaintBox1, QPoint(399, 298));
+        QTest::keyClick(w.PaintBox1, Qt::Key_Down);
+        QTest::keyClick(w.PaintBox1, Qt::Key_Down);
         QCOMPARE(w.PictureLoads(), loads);
-        QCOMPARE(Surface(), WithCrossHair(chart, 399, 299));
+        QCOMPARE(WithoutMarker(Surface()), WithoutMarker(WithCrossHair(chart, 399, 299)));
+        QCOMPARE(w.MarkerArea(), marker);
+        QVERIFY(MarkerDrawn());
         QCOMPARE(w.EditXC->text(), QStringLiteral("0,049"));
         QVERIFY(errors_->Messages().isEmpty());
     }
@@ -589,12 +929,15 @@ private slots:
         QVERIFY(QFile::copy(PicturePath("wing03.gif"), PicturePath("graf1.gif")));
         SystemRepaint();
         QCOMPARE(w.PictureLoads(), loads + 1);
-        QCOMPARE(Surface(), Picture("wing03.gif"));
+        QVERIFY(Shows("wing03.gif"));
+        // The marker is drawn again from memory.
+        QVERIFY(MarkerDrawn());
         QVERIFY(w.Measuring);
         QCOMPARE(w.EditXC->text(), QStringLiteral("0,236"));
         // The next move draws the cross-hair over what the repaint loaded.
         MoveMouse(w.PaintBox1, QPoint(10, 20));
-        QCOMPARE(Surface(), WithCrossHair(Picture("wing03.gif"), 10, 20));
+        QVERIFY(ShowsWithCrossHair("wing03.gif", 10, 20));
+        QVERIFY(MarkerDrawn());
         QVERIFY(errors_->Messages().isEmpty());
     }
 
@@ -611,11 +954,12 @@ private slots:
         QCOMPARE(w.EditXC->text(), QStringLiteral("before"));
         QCOMPARE(ui::WingState().LastReading, 0.0);
         QCOMPARE(Surface(), WithCrossHair(Picture("wing01.gif"), 100, 299));
-        // "Výpočet 2" of a later chart still starts from 0.
+        // "Výpočet 2" of a later chart wants a reading of it.
         Fill(kWithChart);
         w.Button1->click();
         w.Button2->click();
-        QCOMPARE(w.EditT->text(), QStringLiteral("75,46"));
+        QCOMPARE(errors_->Messages(), QStringList{ui::kReadChartFirst});
+        QVERIFY(w.EditT->text().isEmpty());
     }
 
     // Fault mended: a repaint that cannot read its picture reports nothing
@@ -641,8 +985,9 @@ private slots:
         QCOMPARE(Surface(), before);
         QCOMPARE(ui::WingState().PicturePath, PicturePath("graf1.gif"));
         // Moves go on with the chart held in memory.
-        MoveMouse(w.PaintBox1, QPoint(30, 40));
-        QCOMPARE(Surface(), WithCrossHair(chart, 30, 40));
+        MoveMouse(w.PaintBox1, QPoint(30, 100));
+        QCOMPARE(WithoutMarker(Surface()), WithoutMarker(WithCrossHair(chart, 30, 100)));
+        QVERIFY(MarkerDrawn());
     }
 
     void repaintBeforeAnyPictureStaysQuiet()
@@ -700,8 +1045,8 @@ private slots:
         QCOMPARE(errors_->Messages(), QStringList{message});
         QCOMPARE(w.EditAlfa->text(), QStringLiteral("9,9"));
         QCOMPARE(w.EditStih->text(), QStringLiteral("10"));
-        QCOMPARE(w.EditT->text(), QStringLiteral("123,33"));
-        QCOMPARE(w.EditTproc->text(), QStringLiteral("49,33"));
+        QCOMPARE(w.EditT->text(), QStringLiteral("132,5"));
+        QCOMPARE(w.EditTproc->text(), QStringLiteral("53"));
         QCOMPARE(ui::WingState().Stage1.Mac, mac);
         QVERIFY(Shows("wing03.gif"));
         QVERIFY(w.Button1->isEnabled() && !w.Button2->isEnabled() && !w.Measuring);
@@ -722,9 +1067,15 @@ private slots:
         QCOMPARE(w.EditStih->text(), QStringLiteral("5,1"));
         QCOMPARE(ui::WingState().PicturePath, PicturePath("wing01.gif"));
         QVERIFY(Shows("wing01.gif"));
+        // The cross-hair works over the picture kept, but without the chart
+        // there is nothing to read, and no marker.
         MoveMouse(w.PaintBox1, QPoint(123, 200));
-        QCOMPARE(w.EditXC->text(), QStringLiteral("0,236"));
+        QVERIFY(w.EditXC->text().isEmpty());
         QCOMPARE(Surface(), WithCrossHair(Picture("wing01.gif"), 123, 200));
+        QVERIFY(w.MarkerArea().isEmpty() && w.MarkerLegendArea().isEmpty());
+        errors_->Clear();
+        w.Button2->click();
+        QCOMPARE(errors_->Messages(), QStringList{ui::kReadChartFirst});
     }
 
     void resultPictureThatCannotBeLoaded_data()
@@ -745,8 +1096,8 @@ private slots:
             w.Button1->click();
         }
         QCOMPARE(errors_->Messages(), QStringList{"Cannot open file " + PicturePath("wing06.gif")});
-        QCOMPARE(w.EditT->text(), viaChart ? QStringLiteral("125,93") : QStringLiteral("123,33"));
-        QCOMPARE(w.EditTproc->text(), viaChart ? QStringLiteral("41,98") : QStringLiteral("49,33"));
+        QCOMPARE(w.EditT->text(), viaChart ? QStringLiteral("125,93") : QStringLiteral("132,5"));
+        QCOMPARE(w.EditTproc->text(), viaChart ? QStringLiteral("41,98") : QStringLiteral("53"));
         QCOMPARE(ui::WingState().PicturePath, PicturePath(viaChart ? "graf1.gif" : "wing01.gif"));
     }
 

@@ -2,6 +2,9 @@
 // charts built on it can be trusted for balancing real wings.
 #include "vlm.h"
 
+#include "chart_point.h"
+#include "layouts.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -230,6 +233,61 @@ TEST(AcCurve, RejectsANonPositiveStep)
 {
     EXPECT_THROW(AcCurve(0.2, 2, 0, 60, {4, 2}), std::invalid_argument);
     EXPECT_THROW(AcCurve(0.2, 2, -1, 60, {4, 2}), std::invalid_argument);
+}
+
+// ---- a wing's point on the charts ----
+
+struct SweepCase {
+    double SweepDeg;
+    bool OnChart;
+};
+
+class WingSweepOnChart : public ::testing::TestWithParam<SweepCase> {};
+
+// The charts run from 0° to 60°; a wing outside them gets no point.
+TEST_P(WingSweepOnChart, OnlyWithinTheChartsSweeps)
+{
+    const double sweep = GetParam().SweepDeg;
+    const lumavek::TChartPoint p =
+        lumavek::WingOnChart(PlanformFromShape(3, 0.2, sweep), sweep, 25, 530, {8, 4});
+    EXPECT_EQ(p.OnChart, GetParam().OnChart) << sweep;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sweeps, WingSweepOnChart,
+                         ::testing::Values(SweepCase{-0.1, false}, SweepCase{0, true}, SweepCase{30, true},
+                                           SweepCase{60, true}, SweepCase{60.1, false}));
+
+// The point reads back through the window's own row mapping within one row,
+// and sits on the sweep's column of the chart drawing.
+TEST(WingOnChart, ReadsBackItsValue)
+{
+    for (const lumavek::TChartScale scale : {lumavek::TChartScale{25, 530}, lumavek::TChartScale{-28, 530}}) {
+        const TPlanform wing = PlanformOfWing(1000, 300, 90, 210);
+        const lumavek::TChartPoint p = lumavek::WingOnChart(wing, 17.5, scale.RowOffset, scale.RowsPerUnit);
+        ASSERT_TRUE(p.OnChart);
+        EXPECT_DOUBLE_EQ(p.AcFraction, SolveWing(wing).AcFraction);
+        EXPECT_EQ(p.Column, 132);  // 44 + 5 · 17.5 = 131.5
+        EXPECT_NEAR(lumavek::ChartValueAtRow(lumavek::kChartHeight, p.Row, scale), p.AcFraction,
+                    1.0 / 530 + 0.0005);
+    }
+}
+
+TEST(WingOnChart, PointOutsideThePictureIsOffTheChart)
+{
+    // A calibration that puts every positive x/bSAT above the picture.
+    const lumavek::TChartPoint p = lumavek::WingOnChart(PlanformFromShape(3, 0.2, 20), 20, -300, 530, {8, 4});
+    EXPECT_FALSE(p.OnChart);
+}
+
+// The window's wing: span tip to tip, chords, and the tip's leading edge.
+TEST(Planform, OfTheWindowsWing)
+{
+    const TPlanform w = PlanformOfWing(1000, 300, 90, 210);
+    EXPECT_EQ(w.SemiSpan, 500);
+    EXPECT_EQ(w.RootChord, 300);
+    EXPECT_EQ(w.TipChord, 90);
+    EXPECT_EQ(w.TipLeOffset, 210);
+    EXPECT_NEAR(w.QuarterChordSweepDeg(), 17.484427, 1e-6);
 }
 
 }  // namespace

@@ -12,11 +12,9 @@
 namespace lumavek {
 namespace {
 
-// Sweep axis: 5 pixels a degree puts 0° to 60° on 300 columns and leaves room
-// for the value labels on the left and the curve labels on the right.
-constexpr int kPlotLeft = 44;
-constexpr double kColumnsPerDeg = 5;
-constexpr int kPlotRight = kPlotLeft + static_cast<int>(kColumnsPerDeg * kChartMaxSweepDeg);
+constexpr int kPlotLeft = kChartPlotLeft;
+constexpr double kColumnsPerDeg = kChartColumnsPerDeg;
+constexpr int kPlotRight = kChartPlotRight;
 
 // The sweep axis sits on the lowest tenth of x/bSAT at or above this row, so
 // that its labels and title fit below it; grid lines stop above the header.
@@ -33,7 +31,7 @@ const QColor kInk(0, 0, 0);
 
 const TChartScale& ScaleOf(int chart) { return ChartInfo(WingChartOf(chart)).Scale; }
 
-int PixelRow(double exactRow) { return static_cast<int>(std::floor(exactRow + 0.5)); }
+int PixelRow(double exactRow) { return ChartPixel(exactRow); }
 
 // x/bSAT as the user reads it: a decimal comma, as in the window's fields.
 QString Decimal(double v, int decimals)
@@ -129,10 +127,8 @@ std::vector<TChartCurve> ComputeChartCurves(int chart, const vlm::TLattice& latt
 double ChartRowOfValue(int chart, double acFraction)
 {
     const TChartScale& s = ScaleOf(chart);
-    return kChartHeight + s.RowOffset - acFraction * s.RowsPerUnit;
+    return ChartRowOf(s.RowOffset, s.RowsPerUnit, acFraction);
 }
-
-double ChartColumnOfSweep(double sweepDeg) { return kPlotLeft + sweepDeg * kColumnsPerDeg; }
 
 QColor ChartCurveColour(int index)
 {

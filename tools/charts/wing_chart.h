@@ -4,6 +4,7 @@
 // window reads them with.
 #pragma once
 
+#include "chart_point.h"
 #include "layouts.h"
 #include "vlm.h"
 
@@ -14,9 +15,6 @@
 
 namespace lumavek {
 
-inline constexpr int kChartWidth = 400;
-inline constexpr int kChartHeight = 300;
-inline constexpr double kChartMaxSweepDeg = 60;
 inline constexpr double kChartSweepStepDeg = 2.5;
 // One curve each; the charts serve wings with aspect ratios below 6.
 inline constexpr int kChartAspectRatios[] = {1, 2, 3, 4, 5};
@@ -38,11 +36,10 @@ std::vector<TChartCurve> ComputeChartCurves(int chart,
                                             const vlm::TLattice& lattice = vlm::kConvergedLattice,
                                             double stepDeg = kChartSweepStepDeg);
 
-// Where the drawing puts a value and a sweep angle. Rows count from the top,
-// as ChartValueAtRow counts them; fractions are exact positions, a pixel covers
-// the nearest whole number.
+// Where the drawing puts a value on the chart (1 to 3). Rows count from the
+// top, as ChartValueAtRow counts them; fractions are exact positions, a pixel
+// covers the nearest whole number. The sweep's column: ChartColumnOfSweep.
 double ChartRowOfValue(int chart, double acFraction);
-double ChartColumnOfSweep(double sweepDeg);
 
 // Colour of the curve of the n-th aspect ratio of kChartAspectRatios. The curves
 // keep clear of red, the colour of the window's cross-hair.

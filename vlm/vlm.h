@@ -30,6 +30,10 @@ struct TPlanform {
 // quarter-chord sweep (degrees, positive swept back).
 TPlanform PlanformFromShape(double aspectRatio, double taper, double quarterChordSweepDeg);
 
+// The wing as the flying-wing window describes it: span from tip to tip, root
+// and tip chord, and how far the tip's leading edge lies behind the root's.
+TPlanform PlanformOfWing(double span, double rootChord, double tipChord, double leOffset);
+
 enum class TSpanSpacing {
     Uniform,
     // Stations s·sin(πj/2N): strips narrow towards the tip, where the load
