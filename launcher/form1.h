@@ -67,6 +67,8 @@ private:
     void Label3Click();
     void Label4Click();
     void Button5Click();
+    // Enter or Space on a launch label: as a click on it.
+    void ActivateLabel(int tag);
 
     void StartProgram(int tag);
     QLabel* LaunchLabel(QObject* object) const;

@@ -88,6 +88,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Names and descriptions for screen readers.
+    void SpeakControls();
     // EditXC and the six instruction labels: shown while a chart is read.
     void ShowReadingControls(bool shown);
     QList<QWidget*> readingControls_;

@@ -1,4 +1,8 @@
 #include "platform.h"
+#include "widgets.h"
+
+#include <algorithm>
+#include <memory>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,7 +12,11 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QLocale>
+#include <QLibraryInfo>
 #include <QList>
+#include <QTranslator>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
@@ -86,7 +94,10 @@ QImage LoadGif(const QString& path)
 
 QImage EmbeddedPicture(const QString& name)
 {
-    QImage image(QStringLiteral(":/pictures/") + name);
+    const QString path = QStringLiteral(":/pictures/") + name;
+    const QString chosen = PictureFileForRatio(path, PictureRatio());
+    QImage image(chosen);
+    if (chosen != path) image.setDevicePixelRatio(2);
     if (image.isNull())
         throw EPictureError(("Cannot open file " + name + " in the program").toStdString());
     return image;
@@ -164,10 +175,13 @@ void InitialiseApplication()
 {
     // The windows are laid out pixel by pixel; one style everywhere keeps
     // every caption inside its control.
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(new AccentRoomStyle(fusion));
     QApplication::setFont(UiFont(8));
     QApplication::setWindowIcon(WindowIcon());
     SetApplicationTitle(kApplicationTitle);
+    LoadQtTranslations(QLocale());
+    InstallAccessibleWidgets();
 }
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
@@ -199,6 +213,47 @@ bool Application::notify(QObject* receiver, QEvent* event)
         ReportError(QStringLiteral("Unknown failure"));
     }
     return false;
+}
+
+bool LoadQtTranslations(const QLocale& locale)
+{
+    static QTranslator* installed = nullptr;
+    auto translator = std::make_unique<QTranslator>();
+    const bool loaded = translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete std::exchange(installed, nullptr);
+    }
+    if (!loaded) return false;
+    installed = translator.release();
+    QCoreApplication::installTranslator(installed);
+    return true;
+}
+
+QString PictureFileForRatio(const QString& path, qreal devicePixelRatio)
+{
+    if (devicePixelRatio <= 1.0) return path;
+    const QFileInfo info(path);
+    const QString doubled = info.path() + QLatin1Char('/') + info.completeBaseName()
+                            + QStringLiteral("@2x.") + info.suffix();
+    const QString native = path.startsWith(QLatin1Char(':')) ? doubled : QDir::toNativeSeparators(doubled);
+    return QFileInfo::exists(native) ? native : path;
+}
+
+QImage LoadGifForRatio(const QString& path, qreal devicePixelRatio)
+{
+    const QString chosen = PictureFileForRatio(path, devicePixelRatio);
+    QImage image = LoadGif(chosen);
+    if (chosen != path) image.setDevicePixelRatio(2);
+    return image;
+}
+
+qreal PictureRatio()
+{
+    qreal ratio = 1.0;
+    for (const QScreen* screen : QGuiApplication::screens()) ratio = std::max(ratio, screen->devicePixelRatio());
+    return ratio;
 }
 
 }  // namespace lumavek::ui
