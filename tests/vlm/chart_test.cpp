@@ -117,7 +117,8 @@ private slots:
         QCOMPARE(doubled.size(), plain.size() * 2);
         const int column = SweepColumn(2);
         int lines = 0;
-        for (int row = 0; row < kChartHeight; ++row) {
+        // Between the header and the sweep axis's labels, where no text is.
+        for (int row = 20; row <= 274; ++row) {
             const QRgb want = plain.pixel(column, row);
             if (want != plain.pixel(0, kChartHeight / 2)) ++lines;
             for (int dy = 0; dy < 2; ++dy)
