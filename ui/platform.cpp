@@ -139,9 +139,12 @@ QString UiFontFamily()
         // Tahoma comes with Debian's fonts-wine; its metrics are close to the
         // old "MS Sans Serif" the windows were laid out with, and it has the
         // Czech letters.
+        // Only the regular face: Wine's "Tahoma Bold" (tahomabd.ttf) has
+        // strokes no heavier than the regular face's, so bold captions set in
+        // it are not visibly bold; without it the font engine emboldens the
+        // regular face, which is.
         QString found;
-        for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf",
-                                 "/usr/share/wine/fonts/tahomabd.ttf"}) {
+        for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf"}) {
             const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
             if (id < 0 || !found.isEmpty()) continue;
             const QStringList families = QFontDatabase::applicationFontFamilies(id);

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPainter>
 #include <QRawFont>
 #include <QSet>
 #include <QTest>
@@ -180,21 +181,33 @@ private slots:
         QVERIFY(!ClippedTexts(&parent).isEmpty());
     }
 
-    // Bold captions use Tahoma's own bold face from fonts-wine, not a
-    // thickened regular one.
-    void boldCaptionsUseTheBoldFace()
+    // Bold captions are visibly bold: their strokes carry clearly more ink
+    // than the regular ones. (Wine's own "Tahoma Bold" face draws strokes as
+    // thin as the regular face's; the emboldened regular face is used.)
+    void boldCaptionsAreVisiblyBold()
     {
-        const QFont bold = ui::UiFont(10, true);
-        const QRawFont raw = QRawFont::fromFont(bold);
-        QCOMPARE(raw.familyName(), QStringLiteral("Tahoma"));
-        QCOMPARE(raw.styleName(), QStringLiteral("Bold"));
-        QVERIFY(QFontInfo(bold).bold());
-        // Visibly bold: the bold face's strokes are wider, so is the word.
-        const QString word = QStringLiteral("Zavřít");
-        QVERIFY(QFontMetrics(bold).horizontalAdvance(word) > QFontMetrics(ui::UiFont(10)).horizontalAdvance(word));
+        const auto ink = [](const QFont& font) {
+            QImage image(200, 40, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(4, 28, QStringLiteral("Zavřít Výpočet"));
+            painter.end();
+            double sum = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) sum += 255 - qGray(image.pixel(x, y));
+            return sum;
+        };
+        QCOMPARE(QRawFont::fromFont(ui::UiFont(10)).familyName(), QStringLiteral("Tahoma"));
+        for (int points : {8, 10}) {
+            const double regular = ink(ui::UiFont(points)), bold = ink(ui::UiFont(points, true));
+            QVERIFY2(bold > 1.3 * regular, qPrintable(QStringLiteral("%1 pt: bold %2, regular %3")
+                                                          .arg(points).arg(bold).arg(regular)));
+            QCOMPARE(QRawFont::fromFont(ui::UiFont(points, true)).familyName(), QStringLiteral("Tahoma"));
+        }
         ui::TFormKlas w;
-        const QRawFont button = QRawFont::fromFont(w.findChild<QPushButton*>(QStringLiteral("Button2"))->font());
-        QCOMPARE(button.styleName(), QStringLiteral("Bold"));
+        QVERIFY(ink(w.findChild<QPushButton*>(QStringLiteral("Button2"))->font()) > 1.3 * ink(ui::UiFont(10)));
     }
 
     // Screen readers meet every control under a name of its own; entry
