@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QVariant>
+#include <QtMath>
 #include <algorithm>
 
 namespace lumavek::ui {
@@ -47,7 +48,9 @@ QLabel* CalculatorWindow::AddLabel(QWidget* parent, const QString& name, const Q
     label->setObjectName(name);
     if (font != QFont()) label->setFont(font);
     const QFontMetrics metrics(label->font());
-    const int w = width > 0 ? width : metrics.horizontalAdvance(text);
+    // As wide as the line at its fractional width: a line wider than the
+    // label's contents is clipped to them, and its accents with it.
+    const int w = width > 0 ? width : qCeil(QFontMetricsF(label->font()).horizontalAdvance(text));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The text stands where it was laid out; the label grows around it as far
     // as its ink reaches (the accents of "Š" and "Ú" above the font's ascent,
