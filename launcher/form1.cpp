@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "fonts.h"
+#include "launch_label.h"
 #include "message_box.h"
 #include "platform.h"
 #include "shape.h"
@@ -42,10 +43,11 @@ void SetTextColour(QLabel* label, const QColor& colour)
 }
 
 // A label sized to its text, drawn straight onto whatever lies under it.
-QLabel* TransparentLabel(QWidget* parent, const char* name, const QString& text, QPoint at,
-                         const QFont& font, const QColor& colour)
+template <class Label = QLabel>
+Label* TransparentLabel(QWidget* parent, const char* name, const QString& text, QPoint at,
+                        const QFont& font, const QColor& colour)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new Label(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(font);
     label->setAutoFillBackground(false);
@@ -86,10 +88,16 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     QLabel** fields[] = {&Label1, &Label2, &Label3, &Label4};
     for (std::size_t i = 0; i < kLaunchTable.size(); ++i) {
         const LaunchEntry& entry = kLaunchTable[i];
-        QLabel* label = TransparentLabel(this, entry.Label, QString::fromUtf8(entry.Caption),
-                                         entry.Position, launchFont, kBlack);
+        auto* label = TransparentLabel<::hangarix::LaunchLabel>(this, entry.Label, QString::fromUtf8(entry.Caption),
+                                                           entry.Position, launchFont, kBlack);
         label->setProperty("Tag", entry.Tag);
         label->installEventFilter(this);
+        // Reached with Tab, started with Enter or Space as by a click; a
+        // screen reader names the program it starts.
+        label->setAccessibleDescription(
+            QStringLiteral("Spustí program %1 ze složky %2.")
+                .arg(QString::fromLatin1(entry.Program), QString::fromLatin1(entry.Folder)));
+        connect(label, &::hangarix::LaunchLabel::Activated, this, [this, tag = entry.Tag] { ActivateLabel(tag); });
         *fields[i] = label;
     }
 
@@ -101,6 +109,22 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     Button5->setGeometry(152, 256, 75, 25);
     Button5->setFont(FormFont(12, true));
     connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    Button5->setAccessibleDescription(QStringLiteral("Zavře spouštěč."));
+    setTabOrder(Label1, Label2);
+    setTabOrder(Label2, Label3);
+    setTabOrder(Label3, Label4);
+    setTabOrder(Label4, Button5);
+}
+
+void TForm1::ActivateLabel(int tag)
+{
+    switch (tag) {
+    case 1: Label1Click(); break;
+    case 2: Label2Click(); break;
+    case 3: Label3Click(); break;
+    case 4: Label4Click(); break;
+    default: break;
+    }
 }
 
 QString TForm1::ProgramPath(int tag) const

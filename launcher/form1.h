@@ -68,6 +68,8 @@ private:
     void Label3Click();
     void Label4Click();
     void Button5Click();
+    // Enter or Space on a launch label: as a click on it.
+    void ActivateLabel(int tag);
 
     void StartProgram(int tag);
     // Why AppFolder is empty, when it is.

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-svg-dev libgl-dev libgif-dev
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libgif-dev
   libmpfr-dev
   fonts-wine fonts-dejavu-core
   xvfb xauth

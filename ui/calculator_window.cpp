@@ -8,6 +8,8 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QVariant>
+#include <QtMath>
+#include <algorithm>
 
 namespace lumavek::ui {
 namespace {
@@ -46,9 +48,21 @@ QLabel* CalculatorWindow::AddLabel(QWidget* parent, const QString& name, const Q
     label->setObjectName(name);
     if (font != QFont()) label->setFont(font);
     const QFontMetrics metrics(label->font());
-    const int w = width > 0 ? width : metrics.horizontalAdvance(text);
-    label->setGeometry(position.x(), position.y(), w, metrics.height());
+    // As wide as the line at its fractional width: a line wider than the
+    // label's contents is clipped to them, and its accents with it.
+    const int w = width > 0 ? width : qCeil(QFontMetricsF(label->font()).horizontalAdvance(text));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The text stands where it was laid out; the label grows around it as far
+    // as its ink reaches (the accents of "Š" and "Ú" above the font's ascent,
+    // an overhanging last letter), so that no glyph is cut.
+    const QRect designed(0, 0, w, metrics.height());
+    const QRect ink = metrics.tightBoundingRect(text).translated(0, metrics.ascent());
+    const QMargins grow(std::max(0, -ink.left()), std::max(0, -ink.top()),
+                        std::max(0, ink.right() - designed.right()), std::max(0, ink.bottom() - designed.bottom()));
+    label->setGeometry(QRect(position, designed.size()).marginsAdded(grow));
+    label->setContentsMargins(grow);
+    // Grown over a neighbouring field, it must not take the field's clicks.
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }
 
@@ -130,11 +144,15 @@ void CalculatorWindow::ColourResultGroup(QGroupBox* outer, std::initializer_list
     palette.setColor(QPalette::Text, captionColour);
     outer->setPalette(palette);
     outer->setAutoFillBackground(true);
+    // The inner captions and labels are in the window-text colour of the
+    // designed light palette: their background is the fixed grey whatever
+    // the desktop's colours, and a dark scheme's light text would vanish on it.
+    const QColor text = kDesignedWindowText;
     for (QGroupBox* box : inner) {
         QPalette p = box->palette();
         p.setColor(QPalette::Window, kResultGroupColour);
-        p.setColor(QPalette::WindowText, window.color(QPalette::WindowText));
-        p.setColor(QPalette::Text, window.color(QPalette::Text));
+        p.setColor(QPalette::WindowText, text);
+        p.setColor(QPalette::Text, text);
         box->setPalette(p);
         box->setAutoFillBackground(true);
     }
@@ -167,7 +185,46 @@ void CalculatorWindow::EntryFieldEnter(QLineEdit* field) { ShowPicture(FieldPict
 
 void CalculatorWindow::ShowPicture(const QString& fileName)
 {
-    if (picture_) picture_->LoadFile(PicturePath(fileName));
+    if (!picture_) return;
+    picture_->LoadFile(PicturePath(fileName));
+    PictureShown(fileName);
+}
+
+void CalculatorWindow::Speak(QWidget* control, const QString& name, const QString& description)
+{
+    control->setAccessibleName(name);
+    if (!description.isEmpty()) control->setAccessibleDescription(description);
+    if (auto* field = qobject_cast<QLineEdit*>(control); field && entryFields_.contains(field))
+        field->setToolTip(name);
+}
+
+void CalculatorWindow::DescribePicture(const QString& fileName, const QString& description)
+{
+    pictureDescriptions_.insert(fileName, description);
+}
+
+QString CalculatorWindow::PictureDescription(const QString& fileName) const
+{
+    if (pictureDescriptions_.contains(fileName)) return pictureDescriptions_.value(fileName);
+    for (const QLineEdit* field : entryFields_)
+        if (FieldPicture(field) == fileName)
+            return QStringLiteral("Náčrt modelu s vyznačeným rozměrem: %1").arg(field->accessibleName());
+    return QString();
+}
+
+void CalculatorWindow::SetDescribedPicture(QWidget* area, const QString& name, const QString& description)
+{
+    described_ = area;
+    area->setAccessibleName(name);
+    area->setAccessibleDescription(description);
+}
+
+void CalculatorWindow::PictureShown(const QString& fileName)
+{
+    QWidget* area = described_ ? described_.data() : picture_;
+    if (!area) return;
+    const QString description = PictureDescription(fileName);
+    if (!description.isEmpty()) area->setAccessibleDescription(description);
 }
 
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)

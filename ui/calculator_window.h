@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QPointer>
@@ -29,6 +30,9 @@ namespace lumavek::ui {
 
 // Colour of the result group boxes: red 171, green 175, blue 175.
 inline const QColor kResultGroupColour{171, 175, 175};
+// The window-text colour of the light palette the windows were designed
+// with, for texts on a background whose colour is fixed.
+inline const QColor kDesignedWindowText{0, 0, 0};
 
 // One entry field in a group box of its own, with its unit label.
 struct EntryGroup {
@@ -65,6 +69,11 @@ public:
     // Tag above 0; the picture, the focus and all else stay.
     void ResetFields();
 
+    // What the picture area tells screen readers about a picture file: the
+    // description given for it, or for a field's picture the dimension it
+    // marks.
+    QString PictureDescription(const QString& fileName) const;
+
 protected:
     // ---- building the window ----
     QGroupBox* AddGroupBox(QWidget* parent, const QString& name, const QString& caption,
@@ -91,6 +100,16 @@ protected:
                            const QColor& captionColour = Qt::red);
     // The tab order, first to last.
     void SetTabOrder(std::initializer_list<QWidget*> order);
+    // Names a control for screen readers (and describes it, where that
+    // helps); an entry field also shows the name as its tooltip.
+    void Speak(QWidget* control, const QString& name, const QString& description = QString());
+    // The description of one picture file, for PictureDescription.
+    void DescribePicture(const QString& fileName, const QString& description);
+    // The control that shows the pictures and describes them; Image1 unless
+    // the window draws its pictures itself.
+    void SetDescribedPicture(QWidget* area, const QString& name, const QString& description);
+    // Tells screen readers what the picture area shows now.
+    void PictureShown(const QString& fileName);
 
     // ---- behaviour ----
     // Runs when an entry field receives the focus: shows its picture.
@@ -103,6 +122,8 @@ protected:
 
 private:
     PictureArea* picture_ = nullptr;
+    QPointer<QWidget> described_;
+    QHash<QString, QString> pictureDescriptions_;
     QList<QLineEdit*> entryFields_;
     QPointer<QLineEdit> lastEntered_;
 };

@@ -61,12 +61,34 @@ TForm1::TForm1(QWidget* parent)
         connect(image, &PictureArea::Clicked, this, GuardedSlot([this, click = t.Click] { (this->*click)(); }));
         *t.Image = image;
     }
+    // The tiles are reached with Tab and started with Enter or Space too,
+    // and tell screen readers which calculation they open.
+    const struct {
+        PictureArea* Image;
+        const char* Layout;
+        const char* Opens;
+    } spoken[] = {
+        {Image1, "Kachna", "Otevře výpočet těžiště modelu typu kachna."},
+        {Image2, "Dvouplošník", "Otevře výpočet těžiště dvouplošníku."},
+        {Image3, "Samokřídlo", "Otevře výpočet těžiště samokřídla."},
+        {Image4, "Klasická konstrukce", "Otevře výpočet těžiště modelu klasické konstrukce."},
+    };
+    for (const auto& s : spoken) {
+        s.Image->SetActivatable(true);
+        s.Image->setAccessibleName(QString::fromUtf8(s.Layout));
+        s.Image->setAccessibleDescription(QString::fromUtf8(s.Opens));
+    }
+    setTabOrder(Image1, Image2);
+    setTabOrder(Image2, Image3);
+    setTabOrder(Image3, Image4);
 
     Button1 = new QPushButton(QStringLiteral("Konec"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(144, 280, 75, 25);
     Button1->setFont(UiFont(10, true));
     connect(Button1, &QPushButton::clicked, this, GuardedSlot([this] { Button1Click(); }));
+    setTabOrder(Image4, Button1);
+    Button1->setAccessibleDescription(QStringLiteral("Ukončí program."));
 
     FormCreate();
 }

@@ -98,6 +98,31 @@ TFormBiplane::TFormBiplane(QWidget* parent)
     SetTabOrder({EditLh, EditB1h, EditB2h, EditXh, EditLd, EditB1d, EditB2d, EditXd, EditLv,
                  EditB1v, EditB2v, EditXv, EditLkv, EditS, EditR, EditTproc, EditT, Button1,
                  Button4, Button2});
+
+    // What screen readers say; the entry fields show it as their tooltip.
+    const QString ahead = QStringLiteral("Záporný, leží-li konec náběžné hrany před kořenem.");
+    Speak(EditLh, "Rozpětí horního křídla, mm");
+    Speak(EditB1h, "Hloubka horního křídla u kořene, mm");
+    Speak(EditB2h, "Hloubka horního křídla na konci, mm");
+    Speak(EditXh, "Úkos náběžné hrany horního křídla, mm", ahead);
+    Speak(EditLd, "Rozpětí dolního křídla, mm");
+    Speak(EditB1d, "Hloubka dolního křídla u kořene, mm");
+    Speak(EditB2d, "Hloubka dolního křídla na konci, mm");
+    Speak(EditXd, "Úkos náběžné hrany dolního křídla, mm", ahead);
+    Speak(EditLv, "Rozpětí VOP, mm");
+    Speak(EditB1v, "Hloubka VOP u kořene, mm");
+    Speak(EditB2v, "Hloubka VOP na konci, mm");
+    Speak(EditXv, "Úkos náběžné hrany VOP, mm", ahead);
+    Speak(EditLkv, "Vzdálenost křídlo-VOP, mm", "Od náběžné hrany kořene horního křídla k náběžné hraně kořene VOP.");
+    Speak(EditS, "Stupnění křídel, mm", "Kladné, leží-li dolní křídlo za horním.");
+    Speak(EditR, "Těžištní rezerva, % bSAT");
+    Speak(EditTproc, "Poloha těžiště v % hloubky horního křídla");
+    Speak(EditT, "Poloha těžiště od náběžné hrany horního křídla, mm");
+    Speak(Button1, "Výpočet", "Spočítá polohu těžiště.");
+    Speak(Button4, "Vynulovat", "Vymaže všechna pole.");
+    Speak(Button2, "Zavřít", "Zavře okno.");
+    SetDescribedPicture(Image1, "Náčrt modelu", "Náčrt pravé poloviny dvouplošníku při pohledu shora.");
+    DescribePicture("biplane16.gif", "Náčrt modelu s vypočtenou polohou těžiště.");
 }
 
 void TFormBiplane::Button1Click()

@@ -92,6 +92,28 @@ TFormKachna::TFormKachna(QWidget* parent)
     // "Zavřít" comes before "Vynulovat" although it stands below it.
     SetTabOrder({EditL, EditB1, EditB2, EditX, EditLv, EditB1v, EditB2v, EditXv, EditLkv, EditR,
                  EditTproc, EditT, EditTza, Button1, Button3, Button4});
+
+    // What screen readers say; the entry fields show it as their tooltip.
+    const QString swept = QStringLiteral("Záporný, leží-li konec náběžné hrany před kořenem.");
+    Speak(EditL, "Rozpětí křídla, mm");
+    Speak(EditB1, "Hloubka křídla u kořene, mm");
+    Speak(EditB2, "Hloubka křídla na konci, mm");
+    Speak(EditX, "Úkos náběžné hrany křídla, mm", swept);
+    Speak(EditLv, "Rozpětí VOP, mm", "VOP kachny je vpředu, před křídlem.");
+    Speak(EditB1v, "Hloubka VOP u kořene, mm");
+    Speak(EditB2v, "Hloubka VOP na konci, mm");
+    Speak(EditXv, "Úkos náběžné hrany VOP, mm", swept);
+    Speak(EditLkv, "Vzdálenost křídlo-VOP, mm", "Od náběžné hrany kořene VOP k náběžné hraně kořene křídla.");
+    Speak(EditR, "Těžištní rezerva, % bSAT");
+    Speak(EditTproc, "Poloha těžiště v % hloubky křídla");
+    Speak(EditT, "Těžiště před náběžnou hranou křídla, mm");
+    Speak(EditTza, "Těžiště za náběžnou hranou křídla, mm");
+    Speak(Button1, "Výpočet", "Spočítá polohu těžiště.");
+    Speak(Button4, "Vynulovat", "Vymaže všechna pole.");
+    Speak(Button3, "Zavřít", "Zavře okno.");
+    SetDescribedPicture(Image1, "Náčrt modelu", "Náčrt pravé poloviny modelu typu kachna při pohledu shora.");
+    DescribePicture("kachna11.gif", "Náčrt modelu s těžištěm před náběžnou hranou křídla.");
+    DescribePicture("kachna12.gif", "Náčrt modelu s těžištěm za náběžnou hranou křídla.");
 }
 
 void TFormKachna::Button1Click()

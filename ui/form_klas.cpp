@@ -77,6 +77,26 @@ TFormKlas::TFormKlas(QWidget* parent)
 
     SetTabOrder({EditL, EditB1, EditB2, EditXn, EditLvop, EditB1vop, EditB2vop, EditXnv, EditLkv,
                  EditR, EditT, EditProc, Button2, Button1, Button4});
+
+    // What screen readers say; the entry fields show it as their tooltip.
+    Speak(EditL, "Rozpětí křídla, mm");
+    Speak(EditB1, "Hloubka křídla u kořene, mm");
+    Speak(EditB2, "Hloubka křídla na konci, mm");
+    Speak(EditXn, "Úkos náběžné hrany křídla, mm", "Záporný, leží-li konec náběžné hrany před kořenem.");
+    Speak(EditLvop, "Rozpětí VOP, mm");
+    Speak(EditB1vop, "Hloubka VOP u kořene, mm");
+    Speak(EditB2vop, "Hloubka VOP na konci, mm");
+    Speak(EditXnv, "Úkos náběžné hrany VOP, mm", "Záporný, leží-li konec náběžné hrany před kořenem.");
+    Speak(EditLkv, "Vzdálenost křídlo-VOP, mm", "Od náběžné hrany kořene křídla k náběžné hraně kořene VOP.");
+    Speak(EditR, "Těžištní rezerva, % bSAT");
+    Speak(EditT, "Poloha těžiště od náběžné hrany křídla, mm");
+    Speak(EditProc, "Poloha těžiště v % hloubky křídla");
+    Speak(Button1, "Výpočet", "Spočítá polohu těžiště.");
+    Speak(Button4, "Vynulovat", "Vymaže všechna pole.");
+    Speak(Button2, "Zavřít", "Zavře okno.");
+    SetDescribedPicture(Image1, "Náčrt modelu",
+                        "Náčrt pravé poloviny modelu klasické konstrukce při pohledu shora.");
+    DescribePicture("klasika11.gif", "Náčrt modelu s vypočtenou polohou těžiště.");
 }
 
 void TFormKlas::Button1Click()

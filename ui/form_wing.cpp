@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QStyle>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,6 +47,34 @@ void SetTextColour(QWidget* widget, const QColor& colour)
     palette.setColor(QPalette::Text, colour);
     palette.setColor(QPalette::ButtonText, colour);
     widget->setPalette(palette);
+}
+
+// The info group's texts have fixed colours (black, blue, red) that are
+// legible only on a light ground: the group keeps the light button face and
+// white fields of the designed palette whatever colours the desktop sets.
+void KeepLight(QWidget* group)
+{
+    QPalette palette = group->palette();
+    const QPalette light = QApplication::style()->standardPalette();
+    for (QPalette::ColorGroup state : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(state, QPalette::Window, light.color(QPalette::Active, QPalette::Window));
+        palette.setColor(state, QPalette::Base, QColor(255, 255, 255));
+        palette.setColor(state, QPalette::Button, light.color(QPalette::Active, QPalette::Button));
+        palette.setColor(state, QPalette::Light, light.color(QPalette::Active, QPalette::Light));
+        palette.setColor(state, QPalette::Midlight, light.color(QPalette::Active, QPalette::Midlight));
+        palette.setColor(state, QPalette::Mid, light.color(QPalette::Active, QPalette::Mid));
+        palette.setColor(state, QPalette::Dark, light.color(QPalette::Active, QPalette::Dark));
+        palette.setColor(state, QPalette::Shadow, light.color(QPalette::Active, QPalette::Shadow));
+    }
+    group->setPalette(palette);
+    group->setAutoFillBackground(true);
+    // The fields took the window's colours when they were made.
+    for (QLineEdit* field : group->findChildren<QLineEdit*>()) {
+        QPalette own = field->palette();
+        for (QPalette::ColorGroup state : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            own.setColor(state, QPalette::Base, QColor(255, 255, 255));
+        field->setPalette(own);
+    }
 }
 
 std::string Utf8(const QLineEdit* field) { return field->text().toStdString(); }
@@ -176,6 +206,7 @@ TFormWing::TFormWing(QWidget* parent)
         AddLabel(info, "Label21", "pokračujte kliknutím na tlačítko \"Výpočet 2\"", QPoint(32, 185)),
     };
     for (QLabel* label : instructions) SetTextColour(label, kRed);
+    KeepLight(info);
     readingControls_ = {EditXC, reading};
     for (QLabel* label : instructions) readingControls_.append(label);
 
@@ -185,13 +216,45 @@ TFormWing::TFormWing(QWidget* parent)
     Button5 = AddButton("Button5", "Vynulovat", QRect(32, 460, 97, 30), UiFont(8), [this] { Button5Click(); });
     ButtonInfo = AddButton("ButtonInfo", "Jak na to?", QRect(168, 460, 97, 30), UiFont(8),
                            [this] { ButtonInfoClick(); });
+    // Its font names black, but push buttons draw their captions in the
+    // button-text colour whatever their font says (on a dark desktop black
+    // would vanish on the dark button).
     Button3 = AddButton("Button3", "Zavřít", QRect(96, 498, 97, 30), UiFont(10, true), [this] { Button3Click(); });
-    SetTextColour(Button3, kBlack);
 
     SetTabOrder({EditL, EditB1, EditB2, EditX, EditR, EditTproc, EditT, EditStih, EditAlfa, EditXC,
                  Button5, Button1, PaintBox1, Button2, Button3, ButtonInfo});
+    SpeakControls();
 
     FormCreate();
+}
+
+void TFormWing::SpeakControls()
+{
+    // What screen readers say; the entry fields show it as their tooltip.
+    Speak(EditL, "Rozpětí křídla, mm");
+    Speak(EditB1, "Hloubka křídla u kořene, mm");
+    Speak(EditB2, "Hloubka křídla na konci, mm");
+    Speak(EditX, "Úkos náběžné hrany křídla, mm", "Záporný, leží-li konec náběžné hrany před kořenem.");
+    Speak(EditR, "Těžištní rezerva, % bSAT");
+    Speak(EditTproc, "Poloha těžiště v % hloubky křídla");
+    Speak(EditT, "Poloha těžiště od náběžné hrany křídla, mm");
+    Speak(EditStih, "Štíhlost křídla");
+    Speak(EditAlfa, "Úhel šípu křídla, stupně");
+    Speak(EditXC, "Odečítaná hodnota x/bSAT", "Hodnota pod vodorovnou čarou odměřovacího kříže.");
+    Speak(Button1, "Výpočet 1", "Spočítá štíhlost a šíp; u štíhlosti pod 6 ukáže graf k odečtení.");
+    Speak(Button2, "Výpočet 2", "Dokončí výpočet s hodnotou odečtenou z grafu.");
+    Speak(Button5, "Vynulovat", "Vymaže všechna pole.");
+    Speak(ButtonInfo, "Jak na to?", "Otevře nápovědu k práci s grafem.");
+    Speak(Button3, "Zavřít", "Zavře okno.");
+    SetDescribedPicture(PaintBox1, "Obrázek a graf", "Zatím prázdná plocha pro náčrt a graf.");
+    const char* const tapers[] = {"do 0,3", "0,3 až 0,7", "nad 0,7"};
+    for (int chart = 1; chart <= 3; ++chart)
+        DescribePicture(QStringLiteral("graf%1.gif").arg(chart),
+                        QStringLiteral("Graf %1 pro zúžení křídla %2: posun aerodynamického středu x/bSAT "
+                                       "podle úhlu šípu, jedna křivka pro každou štíhlost.")
+                            .arg(chart)
+                            .arg(QString::fromUtf8(tapers[chart - 1])));
+    DescribePicture("wing06.gif", "Náčrt samokřídla s vypočtenou polohou těžiště.");
 }
 
 void TFormWing::FormCreate()
@@ -217,7 +280,7 @@ void TFormWing::SetChartReading(bool reading)
 void TFormWing::ShowWingPicture(const QString& path)
 {
     ++pictureLoads_;
-    WingPicture = LoadGif(path);
+    WingPicture = LoadGifForRatio(path, PaintBox1->devicePixelRatioF());
     WingState().PicturePath = path;
     RefreshOnChart();
     PaintBox1->Draw([this](QPainter& canvas) {
@@ -287,7 +350,11 @@ void TFormWing::DrawMarker(QPainter& canvas) const
     canvas.restore();
 }
 
-void TFormWing::ShowPicture(const QString& fileName) { ShowWingPicture(PicturePath(fileName)); }
+void TFormWing::ShowPicture(const QString& fileName)
+{
+    ShowWingPicture(PicturePath(fileName));
+    PictureShown(fileName);
+}
 
 void TFormWing::EntryFieldEnter(QLineEdit* field) { ShowPicture(FieldPicture(field)); }
 
@@ -389,9 +456,7 @@ void TFormWing::PaintBox1MouseMove(int x, int y)
     PaintBox1->Draw([&](QPainter& canvas) {
         canvas.drawImage(0, 0, WingPicture);
         DrawMarker(canvas);
-        canvas.setPen(QPen(kRed, 1, Qt::SolidLine));
-        canvas.drawLine(x, 0, x, height);
-        canvas.drawLine(0, y, width, y);
+        DrawCrossHair(canvas, QPoint(x, y), QSize(width, height), kRed);
     });
     // Only the chart of the latest "Výpočet 1" is read: over any other
     // picture the cross-hair follows, and the reading taken on the chart

@@ -120,6 +120,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Names and descriptions for screen readers.
+    void SpeakControls();
     // EditXC and the six instruction labels: shown while a chart is read.
     void ShowReadingControls(bool shown);
     // From "Výpočet 1" showing a chart until "Vynulovat" the paint box takes

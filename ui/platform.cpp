@@ -1,4 +1,8 @@
 #include "platform.h"
+#include "widgets.h"
+
+#include <algorithm>
+#include <memory>
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -9,7 +13,11 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QLocale>
+#include <QLibraryInfo>
 #include <QList>
+#include <QTranslator>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPointer>
 #include <QStringList>
 #include <QStyleFactory>
@@ -118,7 +126,10 @@ QImage LoadGif(const QString& path)
 
 QImage EmbeddedPicture(const QString& name)
 {
-    QImage image(QStringLiteral(":/pictures/") + name);
+    const QString path = QStringLiteral(":/pictures/") + name;
+    const QString chosen = PictureFileForRatio(path, PictureRatio());
+    QImage image(chosen);
+    if (chosen != path) image.setDevicePixelRatio(2);
     if (image.isNull())
         throw EPictureError(("Cannot open file " + name + " in the program").toStdString());
     return image;
@@ -171,9 +182,12 @@ QString UiFontFamily()
         // Tahoma comes with Debian's fonts-wine; its metrics are close to the
         // old "MS Sans Serif" the windows were laid out with, and it has the
         // Czech letters.
+        // Only the regular face: Wine's "Tahoma Bold" (tahomabd.ttf) has
+        // strokes no heavier than the regular face's, so bold captions set in
+        // it are not visibly bold; without it the font engine emboldens the
+        // regular face, which is.
         QString found;
-        for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf",
-                                 "/usr/share/wine/fonts/tahomabd.ttf"}) {
+        for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf"}) {
             const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
             if (id < 0 || !found.isEmpty()) continue;
             const QStringList families = QFontDatabase::applicationFontFamilies(id);
@@ -212,10 +226,13 @@ void InitialiseApplication()
     QGuiApplication::setDesktopFileName(QStringLiteral("cz.hangarix.Lumavek"));
     // The windows are laid out pixel by pixel; one style everywhere keeps
     // every caption inside its control.
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(new AccentRoomStyle(fusion));
     QApplication::setFont(UiFont(8));
     QApplication::setWindowIcon(WindowIcon());
     SetApplicationTitle(kApplicationTitle);
+    LoadQtTranslations(QLocale());
+    InstallAccessibleWidgets();
 }
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
@@ -247,6 +264,47 @@ bool Application::notify(QObject* receiver, QEvent* event)
         ReportError("Unknown failure");
     }
     return false;
+}
+
+bool LoadQtTranslations(const QLocale& locale)
+{
+    static QTranslator* installed = nullptr;
+    auto translator = std::make_unique<QTranslator>();
+    const bool loaded = translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete std::exchange(installed, nullptr);
+    }
+    if (!loaded) return false;
+    installed = translator.release();
+    QCoreApplication::installTranslator(installed);
+    return true;
+}
+
+QString PictureFileForRatio(const QString& path, qreal devicePixelRatio)
+{
+    if (devicePixelRatio <= 1.0) return path;
+    const QFileInfo info(path);
+    const QString doubled = info.path() + QLatin1Char('/') + info.completeBaseName()
+                            + QStringLiteral("@2x.") + info.suffix();
+    const QString native = path.startsWith(QLatin1Char(':')) ? doubled : QDir::toNativeSeparators(doubled);
+    return QFileInfo::exists(native) ? native : path;
+}
+
+QImage LoadGifForRatio(const QString& path, qreal devicePixelRatio)
+{
+    const QString chosen = PictureFileForRatio(path, devicePixelRatio);
+    QImage image = LoadGif(chosen);
+    if (chosen != path) image.setDevicePixelRatio(2);
+    return image;
+}
+
+qreal PictureRatio()
+{
+    qreal ratio = 1.0;
+    for (const QScreen* screen : QGuiApplication::screens()) ratio = std::max(ratio, screen->devicePixelRatio());
+    return ratio;
 }
 
 }  // namespace lumavek::ui

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QImage>
+#include <QLocale>
 #include <QString>
 #include <QByteArray>
 #include <functional>
@@ -127,5 +128,21 @@ void KeepUntilApplicationEnds(QWidget* window);
 
 // What every application object sets up; the tests call it for their own.
 void InitialiseApplication();
+
+// Loads Qt's own translations for the locale (the fields' context menus, the
+// buttons of standard boxes), replacing those loaded before. False when the
+// machine has none for that language.
+bool LoadQtTranslations(const QLocale& locale);
+
+// The picture file to read for a screen with the given device pixel ratio:
+// beside "name.gif" the picture tool writes "name@2x.gif", drawn at twice the
+// size; above a ratio of 1 that file is read where it exists. Embedded
+// pictures (":/...") are chosen the same way.
+QString PictureFileForRatio(const QString& path, qreal devicePixelRatio);
+// Reads the picture for the ratio (LoadGif) and marks a 2x one as such, so
+// that it is drawn at the same logical size as the plain one.
+QImage LoadGifForRatio(const QString& path, qreal devicePixelRatio);
+// The device pixel ratio pictures are chosen for: the highest of the screens.
+qreal PictureRatio();
 
 }  // namespace lumavek::ui

@@ -1,8 +1,12 @@
 #include "widgets.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOption>
+#include <algorithm>
 
 #include "platform.h"
 
@@ -43,15 +47,118 @@ void PictureArea::SetPicture(const QImage& picture, const QString& source)
 void PictureArea::LoadFile(const QString& path)
 {
     // LoadGif throws before anything changes, so a failure keeps the
-    // previous picture.
-    SetPicture(LoadGif(path), path);
+    // previous picture. On a high-density screen the doubled picture is
+    // read where there is one; it is drawn at the same logical size.
+    SetPicture(LoadGifForRatio(path, devicePixelRatioF()), path);
+}
+
+void PictureArea::SetActivatable(bool activatable)
+{
+    activatable_ = activatable;
+    setFocusPolicy(activatable ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void PictureArea::paintEvent(QPaintEvent*)
 {
-    if (picture_.isNull()) return;
     QPainter painter(this);
-    painter.drawImage(0, 0, picture_);
+    if (!picture_.isNull()) painter.drawImage(0, 0, picture_);
+    if (activatable_ && hasFocus()) DrawFocusFrame(painter, rect().adjusted(2, 2, -3, -3));
+}
+
+void PictureArea::keyPressEvent(QKeyEvent* event)
+{
+    const bool start = activatable_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+                                        || event->key() == Qt::Key_Space)
+                       && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!start) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    emit Clicked();
+}
+
+void PictureArea::focusInEvent(QFocusEvent* event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void PictureArea::focusOutEvent(QFocusEvent* event)
+{
+    update();
+    QWidget::focusOutEvent(event);
+}
+
+AccentRoomStyle::AccentRoomStyle(QStyle* base) : QProxyStyle(base) {}
+
+QRect AccentRoomStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                                      SubControl sub, const QWidget* widget) const
+{
+    QRect rect = QProxyStyle::subControlRect(control, option, sub, widget);
+    if (control != CC_GroupBox || (sub != SC_GroupBoxLabel && sub != SC_GroupBoxCheckBox) || !option) return rect;
+    // The caption's first line starts at the rectangle's top; the accents of
+    // the capitals reach above the font's ascent.
+    const QFontMetrics& metrics = option->fontMetrics;
+    const int accentTop = metrics.tightBoundingRect(QStringLiteral("ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ")).top();
+    const int above = std::max(0, -accentTop - metrics.ascent() - rect.top());
+    // A first letter that leans out to the left ("V") is moved in as well.
+    const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+    const int left = box ? std::max(0, -metrics.tightBoundingRect(box->text).left() - rect.left()) : 0;
+    return rect.translated(left, above);
+}
+
+void DrawFocusFrame(QPainter& painter, const QRect& rect)
+{
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const QRect& r : {rect, rect.adjusted(1, 1, -1, -1)}) {
+        painter.setPen(QPen(Qt::white, 1, Qt::SolidLine));
+        painter.drawRect(r);
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(r);
+    }
+    painter.restore();
+}
+
+namespace {
+
+// A picture that starts something: a button with a press action.
+class ActivatablePictureAccessible : public QAccessibleWidget {
+public:
+    explicit ActivatablePictureAccessible(PictureArea* area) : QAccessibleWidget(area, QAccessible::Button) {}
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction()) emit static_cast<PictureArea*>(widget())->Clicked();
+        else QAccessibleWidget::doAction(name);
+    }
+};
+
+QAccessibleInterface* AccessibleFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("lumavek::ui::PictureArea")) {
+        auto* area = static_cast<PictureArea*>(object);
+        if (area->Activatable()) return new ActivatablePictureAccessible(area);
+        return new QAccessibleWidget(area, QAccessible::Graphic);
+    }
+    if (className == QLatin1String("lumavek::ui::PaintBox"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibleWidgets()
+{
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    QAccessible::installFactory(AccessibleFactory);
 }
 
 void PictureArea::mousePressEvent(QMouseEvent* event)
@@ -77,8 +184,13 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent)
 
 void PaintBox::FitSurface()
 {
-    if (surface_.size() == size()) return;
-    QImage fitted(size(), QImage::Format_ARGB32_Premultiplied);
+    // The surface has a pixel for every pixel of the screen, so that what
+    // is drawn in logical units stays sharp on a high-density screen.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (surface_.size() == pixels && surface_.devicePixelRatio() == ratio) return;
+    QImage fitted(pixels, QImage::Format_ARGB32_Premultiplied);
+    fitted.setDevicePixelRatio(ratio);
     fitted.fill(Qt::transparent);
     if (!surface_.isNull()) {
         QPainter painter(&fitted);
@@ -99,6 +211,9 @@ void PaintBox::Draw(const std::function<void(QPainter&)>& drawing)
     {
         QPainter painter(&surface_);
         painter.setRenderHint(QPainter::Antialiasing, false);
+        // A picture whose ratio differs from the screen's (a plain one on a
+        // 2x screen, a 2x one at 1.5) is scaled smoothly, not pixel by pixel.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
         painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
         drawing(painter);
     }
@@ -172,5 +287,13 @@ void PaintBox::keyPressEvent(QKeyEvent* event)
 void PaintBox::focusInEvent(QFocusEvent*) { emit FocusChanged(true); }
 
 void PaintBox::focusOutEvent(QFocusEvent*) { emit FocusChanged(false); }
+
+void DrawCrossHair(QPainter& painter, QPoint at, QSize area, const QColor& colour)
+{
+    // Filled one logical pixel wide: a pen line at a scale of 2 would straddle
+    // the pixel's edge, half in the pixel beside it.
+    painter.fillRect(QRect(at.x(), 0, 1, area.height()), colour);
+    painter.fillRect(QRect(0, at.y(), area.width(), 1), colour);
+}
 
 }  // namespace lumavek::ui

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QProxyStyle>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -42,6 +43,11 @@ public:
     // The file the picture was loaded from; empty for a built-in picture.
     const QString& Source() const { return source_; }
     void SetPicture(const QImage& picture, const QString& source = QString());
+    // A picture that starts something when clicked (the chooser's tiles) can
+    // also be reached with Tab, shows a focus frame and starts with Enter or
+    // Space; screen readers see it as a button.
+    void SetActivatable(bool activatable);
+    bool Activatable() const { return activatable_; }
     // Loads a GIF file; on failure throws and keeps the picture shown.
     void LoadFile(const QString& path);
 
@@ -53,12 +59,35 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QImage picture_;
     QString source_;
     bool pressed_ = false;
+    bool activatable_ = false;
 };
+
+// The style the windows are drawn with, over a base style: group-box
+// captions stand low enough in their boxes for the accents of Czech
+// capitals ("Ú", "Š") to show whole; all else is the base style's.
+class AccentRoomStyle : public QProxyStyle {
+    Q_OBJECT
+public:
+    explicit AccentRoomStyle(QStyle* base);
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                         const QWidget* widget) const override;
+};
+
+// Draws the keyboard focus frame inside rect: a dotted line of black and
+// white, visible on any picture.
+void DrawFocusFrame(QPainter& painter, const QRect& rect);
+
+// Lets screen readers see the pictures that start something as buttons with
+// a press action; installed once by the application.
+void InstallAccessibleWidgets();
 
 // A drawing surface without a picture of its own. Its owner draws onto the
 // surface, a picture or lines, and the box shows at once what was drawn.
@@ -110,5 +139,10 @@ private:
     bool inPaint_ = false;
     bool pressed_ = false;
 };
+
+// The measuring cross over an area of the given size: a vertical and a
+// horizontal line through at, each one logical pixel wide and covering whole
+// screen pixels at any device pixel ratio.
+void DrawCrossHair(QPainter& painter, QPoint at, QSize area, const QColor& colour);
 
 }  // namespace lumavek::ui

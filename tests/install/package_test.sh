@@ -21,7 +21,7 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 [ "$(dpkg-deb -f "$deb" Package)" = hangarix ] || fail "package name"
 [ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ] || fail "architecture"
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in fonts-wine libqt6widgets6; do
+for needed in fonts-wine qt6-translations-l10n libqt6widgets6; do
   [[ $depends == *"$needed"* ]] || fail "does not depend on $needed: $depends"
 done
 # Read once: a reader that stops early would break dpkg-deb's pipe.

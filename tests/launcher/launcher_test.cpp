@@ -3,7 +3,9 @@
 // how they were started, put into the numbered folders beside this test's
 // executable, which stands in for the launcher's.
 
+#include <QAccessible>
 #include <QApplication>
+#include <QSet>
 #include <QDir>
 #include <QEnterEvent>
 #include <QFile>
@@ -20,6 +22,7 @@
 #include <unistd.h>
 
 #include "form1.h"
+#include "legibility.h"
 #include "shape.h"
 
 using hangarix::TForm1;
@@ -131,6 +134,11 @@ private slots:
     void startFromFolderThatMayNotBeEntered_data();
     void startFromFolderThatMayNotBeEntered();
     void konecClosesTheWindow();
+    void keyboardReachesAndStartsEachLabel_data();
+    void keyboardReachesAndStartsEachLabel();
+    void focusedLabelShowsAFrame();
+    void screenReadersSeeButtonsNamedByWhatTheyStart();
+    void legibleUnderADarkPalette();
 
 private:
     QLabel* Label(const QString& name) const { return form_->findChild<QLabel*>(name); }
@@ -544,6 +552,101 @@ void LauncherTest::konecClosesTheWindow()
     QVERIFY(QGuiApplication::quitOnLastWindowClosed());
     QTest::mouseClick(form_->findChild<QPushButton*>(QStringLiteral("Button5")), Qt::LeftButton);
     QVERIFY(!form_->isVisible());
+}
+
+void LauncherTest::keyboardReachesAndStartsEachLabel_data()
+{
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("program");
+    QTest::newRow("Label1, Enter") << 0 << int(Qt::Key_Return) << "1/Kolinda";
+    QTest::newRow("Label2, Space") << 1 << int(Qt::Key_Space) << "2/Merota";
+    QTest::newRow("Label3, keypad Enter") << 2 << int(Qt::Key_Enter) << "3/Sarvina";
+    QTest::newRow("Label4, Enter") << 3 << int(Qt::Key_Return) << "4/Lumavek";
+}
+
+void LauncherTest::keyboardReachesAndStartsEachLabel()
+{
+    QFETCH(int, tabs);
+    QFETCH(int, key);
+    QFETCH(QString, program);
+    InstallStandIns();
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    // The first label has the focus as the window opens; Tab goes on in the
+    // order of the launch table, then to "Konec".
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Label(QStringLiteral("Label1"))));
+    for (int i = 0; i < tabs; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Label%1").arg(tabs + 1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    const QString path = startFolder_ + program;
+    QTRY_COMPARE_WITH_TIMEOUT(StartRecords(QFileInfo(path).path()), QStringList({path + QStringLiteral("|0")}), 10000);
+    for (int i = tabs; i < 4; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Button5"));
+}
+
+void LauncherTest::focusedLabelShowsAFrame()
+{
+    QLabel* label = Label(QStringLiteral("Label3"));
+    QPushButton* konec = form_->findChild<QPushButton*>(QStringLiteral("Button5"));
+    konec->setFocus();
+    const QImage plain = label->grab().toImage();
+    label->setFocus();
+    QVERIFY(label->hasFocus());
+    const QImage focused = label->grab().toImage();
+    // The frame runs round the label's edge: black and white dots there,
+    // the letters inside as before.
+    int changedOnEdge = 0, changedInside = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x) {
+            if (plain.pixel(x, y) == focused.pixel(x, y)) continue;
+            const bool edge = x == 0 || y == 0 || x == plain.width() - 1 || y == plain.height() - 1;
+            (edge ? changedOnEdge : changedInside)++;
+        }
+    QVERIFY2(changedOnEdge > plain.width(), qPrintable(QString::number(changedOnEdge)));
+    QCOMPARE(changedInside, 0);
+    // The hover colours stay those of the mouse.
+    QCOMPARE(TextColour(label), kBlack);
+}
+
+void LauncherTest::screenReadersSeeButtonsNamedByWhatTheyStart()
+{
+    InstallStandIns();
+    QStringList names;
+    for (const auto& entry : hangarix::kLaunchTable) {
+        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(Label(QLatin1String(entry.Label)));
+        QVERIFY(item);
+        QCOMPARE(item->role(), QAccessible::Button);
+        QCOMPARE(item->text(QAccessible::Name), QString::fromUtf8(entry.Caption));
+        QVERIFY2(item->text(QAccessible::Description).contains(QLatin1String(entry.Program)),
+                 qPrintable(item->text(QAccessible::Description)));
+        QVERIFY(item->state().focusable);
+        names << item->text(QAccessible::Name);
+    }
+    names << QAccessible::queryAccessibleInterface(form_->findChild<QPushButton*>(QStringLiteral("Button5")))
+                 ->text(QAccessible::Name);
+    QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
+    // The reader's press action starts the program as a click does.
+    QAccessibleInterface* fourth = QAccessible::queryAccessibleInterface(Label(QStringLiteral("Label4")));
+    QAccessibleActionInterface* actions = fourth->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    const QString path = startFolder_ + QStringLiteral("4/Lumavek");
+    QTRY_COMPARE_WITH_TIMEOUT(StartRecords(QFileInfo(path).path()), QStringList({path + QStringLiteral("|0")}), 10000);
+}
+
+void LauncherTest::legibleUnderADarkPalette()
+{
+    const QPalette before = QApplication::palette();
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setPalette(legibility::DarkPalette());
+    TForm1 dark;
+    dark.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dark));
+    const QStringList illegible = legibility::IllegibleTexts(&dark);
+    QApplication::setPalette(before);
+    QVERIFY2(illegible.isEmpty(), qPrintable(illegible.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(LauncherTest)

@@ -1,5 +1,7 @@
 #include "ui_test_support.h"
 
+#include "legibility.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -143,7 +145,27 @@ bool FontShows(const QFontMetrics& metrics, const QString& text)
     return true;
 }
 
+// Where the ink of the text leaves the control's rectangle: its accents
+// above the top, its descenders below the bottom, its first or last letter
+// beside it. Empty when the whole text shows.
+QString InkOutside(const QWidget* control, const QFont& font, const QRect& rect, int flags, const QString& text)
+{
+    const QRect ink = TextInk(font, rect, flags, text);
+    const QRect area = control->rect();
+    QStringList sides;
+    if (ink.top() < area.top()) sides << QStringLiteral("%1 px above the top").arg(area.top() - ink.top());
+    if (ink.bottom() > area.bottom()) sides << QStringLiteral("%1 px below the bottom").arg(ink.bottom() - area.bottom());
+    if (ink.left() < area.left()) sides << QStringLiteral("%1 px left of it").arg(area.left() - ink.left());
+    if (ink.right() > area.right()) sides << QStringLiteral("%1 px right of it").arg(ink.right() - area.right());
+    return sides.isEmpty() ? QString() : QStringLiteral("ink cut: ") + sides.join(QStringLiteral(", "));
+}
+
 }  // namespace
+
+QRect TextInk(const QFont& font, const QRect& rect, int flags, const QString& text)
+{
+    return legibility::TextInk(font, rect, flags, text);
+}
 
 QStringList ClippedTexts(QWidget* root)
 {
@@ -160,6 +182,11 @@ QStringList ClippedTexts(QWidget* root)
         if (metrics.height() > label->height())
             problems << Describe(label, text, QStringLiteral("too low"));
         if (!FontShows(metrics, text)) problems << Describe(label, text, QStringLiteral("missing glyphs"));
+        const int m = label->margin();
+        const QRect drawn = label->contentsRect().adjusted(m, m, -m, -m);
+        const int flags = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+        const QString cut = InkOutside(label, label->font(), drawn, flags, text);
+        if (!cut.isEmpty()) problems << Describe(label, text, cut);
     }
     for (QGroupBox* box : root->findChildren<QGroupBox*>()) {
         const QString text = box->title();
@@ -178,6 +205,8 @@ QStringList ClippedTexts(QWidget* root)
             problems << Describe(box, text, QStringLiteral("needs %1 from %2, box is %3")
                                                 .arg(needed).arg(title.left()).arg(box->width()));
         if (!FontShows(metrics, text)) problems << Describe(box, text, QStringLiteral("missing glyphs"));
+        const QString cut = InkOutside(box, box->font(), title, Qt::AlignLeft | int(box->alignment()), text);
+        if (!cut.isEmpty()) problems << Describe(box, text, cut);
     }
     for (QPushButton* button : root->findChildren<QPushButton*>()) {
         const QString text = button->text();
@@ -191,6 +220,8 @@ QStringList ClippedTexts(QWidget* root)
         if (needed > contents.width())
             problems << Describe(button, text, QStringLiteral("needs %1, has %2").arg(needed).arg(contents.width()));
         if (!FontShows(metrics, text)) problems << Describe(button, text, QStringLiteral("missing glyphs"));
+        const QString cut = InkOutside(button, button->font(), contents, Qt::AlignCenter, text);
+        if (!cut.isEmpty()) problems << Describe(button, text, cut);
     }
     return problems;
 }

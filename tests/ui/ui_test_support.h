@@ -91,8 +91,12 @@ void PressTab();
 void MoveMouse(QWidget* widget, QPoint at);
 
 // Every label, group-box title and button text under root whose text does
-// not fit its control (or leaves its parent), or that the font cannot show.
+// not fit its control (or leaves its parent), whose ink (accents, descenders
+// included) leaves the control's rectangle, or that the font cannot show.
 QStringList ClippedTexts(QWidget* root);
+// The ink of text drawn with QPainter::drawText(rect, flags, text) in the
+// font: the tight rectangle of its glyphs where they land.
+QRect TextInk(const QFont& font, const QRect& rect, int flags, const QString& text);
 
 // What every calculator window's test starts from: a program folder with all
 // pictures as AppFolder, failure reports recorded instead of shown, and the

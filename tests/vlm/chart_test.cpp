@@ -104,6 +104,60 @@ private slots:
         }
     }
 
+    // The chart for high-density screens, drawn at twice the size: each
+    // pixel of the plain chart is a block of 2 x 2, so that the window reads
+    // it with the same calibration. In a column of grid lines only, every
+    // block has the plain pixel's colour.
+    void doubledChartKeepsTheGrid_data() { chartData(); }
+    void doubledChartKeepsTheGrid()
+    {
+        QFETCH(int, chart);
+        const QImage plain = DrawWingChart(chart, {});
+        const QImage doubled = DrawWingChart(chart, {}, 2);
+        QCOMPARE(doubled.size(), plain.size() * 2);
+        const int column = SweepColumn(2);
+        int lines = 0;
+        // Between the header and the sweep axis's labels, where no text is.
+        for (int row = 20; row <= 274; ++row) {
+            const QRgb want = plain.pixel(column, row);
+            if (want != plain.pixel(0, kChartHeight / 2)) ++lines;
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx)
+                    QVERIFY2(doubled.pixel(2 * column + dx, 2 * row + dy) == want,
+                             qPrintable(QStringLiteral("row %1, sub-pixel %2,%3").arg(row).arg(dx).arg(dy)));
+        }
+        QVERIFY(lines >= 40);
+    }
+
+    void doubledCurvePixelsReadTheirValues_data() { curvePixelsReadTheirValues_data(); }
+    // Each pixel row of the doubled chart is half a row of the plain one; the
+    // window reads the row of the plain pixel it belongs to.
+    void doubledCurvePixelsReadTheirValues()
+    {
+        QFETCH(int, chart);
+        QFETCH(int, curve);
+        const TChartCurve c = ComputeChartCurves(chart, kCoarse, 5)[static_cast<size_t>(curve)];
+        const QImage image = DrawWingChart(chart, {c}, 2);
+        for (const auto& p : c.Points) {
+            for (int sub = 0; sub < 2; ++sub) {
+                const int column = 2 * SweepColumn(p.SweepDeg) + sub;
+                int best = -1;
+                for (int row = 0; row < image.height(); ++row) {
+                    if (image.pixelColor(column, row) != ChartCurveColour(0)) continue;
+                    if (best < 0 || std::abs(Reading(chart, row / 2) - p.AcFraction)
+                                        < std::abs(Reading(chart, best / 2) - p.AcFraction))
+                        best = row;
+                }
+                QVERIFY2(best >= 0, qPrintable(QStringLiteral("no curve pixel at %1°").arg(p.SweepDeg)));
+                QVERIFY2(std::abs(Reading(chart, best / 2) - p.AcFraction) <= kOneRow,
+                         qPrintable(QStringLiteral("%1° reads %2, curve %3")
+                                        .arg(p.SweepDeg)
+                                        .arg(Reading(chart, best / 2))
+                                        .arg(p.AcFraction)));
+            }
+        }
+    }
+
     void gridLinesSitOnTheirValues_data() { chartData(); }
     // In a column clear of curves and vertical lines every horizontal line is a
     // grid line on a hundredth of x/bSAT, the labelled ones on twentieths, the

@@ -73,21 +73,37 @@ QString ChartHeader(int chart)
 
 // Draws the curve pixel by pixel, one pixel per column on the nearest row, and
 // closes steep steps within the column, so that every pixel of the curve reads
-// back within one row of the curve's value.
-void DrawCurve(QImage& image, int chart, const TChartCurve& curve, QColor colour, int lowestRow)
+// back within one row of the curve's value. At a scale of 2 each pixel of the
+// plain picture is a block of 2 x 2 whose rows and columns stand for the
+// positions a quarter pixel either side of the plain pixel's centre.
+void DrawCurve(QImage& image, int chart, const TChartCurve& curve, QColor colour, int lowestRow, int scale)
 {
     int previous = -1;
-    for (int column = kPlotLeft; column <= kPlotRight; ++column) {
-        const double sweep = (column - kPlotLeft) / kColumnsPerDeg;
-        const int row = PixelRow(ChartRowOfValue(chart, ValueOnCurve(curve.Points, sweep)));
+    for (int column = kPlotLeft * scale; column < (kPlotRight + 1) * scale; ++column) {
+        const double x = scale == 1 ? column : (column + 0.5) / scale - 0.5;
+        const double sweep = (x - kPlotLeft) / kColumnsPerDeg;
+        const double exact = ChartRowOfValue(chart, ValueOnCurve(curve.Points, sweep));
+        const int row = static_cast<int>(std::floor((exact + 0.5) * scale));
         int from = row, to = row;
         if (previous >= 0 && std::abs(row - previous) > 1) {
             from = std::min(row, previous + (row > previous ? 1 : -1));
             to = std::max(row, previous + (row > previous ? 1 : -1));
         }
-        for (int r = std::max(from, 0); r <= std::min(to, lowestRow); ++r)
+        for (int r = std::max(from, 0); r <= std::min(to, (lowestRow + 1) * scale - 1); ++r)
             image.setPixelColor(column, r, colour);
         previous = row;
+    }
+}
+
+// A painter drawing in the plain picture's pixels at the given scale: a
+// one-pixel line covers exactly the block of the plain pixel it stands for.
+void BeginScaled(QPainter& painter, QImage& image, int scale)
+{
+    painter.begin(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (scale > 1) {
+        painter.scale(scale, scale);
+        painter.translate(0.5, 0.5);
     }
 }
 
@@ -144,9 +160,9 @@ QColor ChartCurveColour(int index)
 
 QImage DrawWingChart(int chart) { return DrawWingChart(chart, ComputeChartCurves(chart)); }
 
-QImage DrawWingChart(int chart, const std::vector<TChartCurve>& curves)
+QImage DrawWingChart(int chart, const std::vector<TChartCurve>& curves, int scale)
 {
-    QImage image(kChartWidth, kChartHeight, QImage::Format_RGB32);
+    QImage image(kChartWidth * scale, kChartHeight * scale, QImage::Format_RGB32);
     image.fill(kBackground);
 
     // The grid in hundredths of x/bSAT, so that its values are exact.
@@ -163,8 +179,8 @@ QImage DrawWingChart(int chart, const std::vector<TChartCurve>& curves)
     const int axisRow = PixelRow(rowOf(axis));
     const int topRow = PixelRow(rowOf(top));
 
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, false);
+    QPainter p;
+    BeginScaled(p, image, scale);
 
     const int fine = static_cast<int>(std::lround(kFineStep * 100));
     p.setPen(kFineGrid);
@@ -211,7 +227,7 @@ QImage DrawWingChart(int chart, const std::vector<TChartCurve>& curves)
     p.end();
 
     for (size_t i = 0; i < curves.size(); ++i)
-        DrawCurve(image, chart, curves[i], ChartCurveColour(static_cast<int>(i)), axisRow - 1);
+        DrawCurve(image, chart, curves[i], ChartCurveColour(static_cast<int>(i)), axisRow - 1, scale);
 
     // Curve names beside the curves' ends, pushed apart where the ends crowd,
     // each tied to its curve by a short line.
@@ -237,8 +253,8 @@ QImage DrawWingChart(int chart, const std::vector<TChartCurve>& curves)
     for (size_t i = labels.size(); i-- > 1;)
         labels[i - 1].Row = std::min(labels[i - 1].Row, labels[i].Row - spacing);
 
-    QPainter q(&image);
-    q.setRenderHint(QPainter::Antialiasing, false);
+    QPainter q;
+    BeginScaled(q, image, scale);
     q.setFont(font);
     for (const TLabel& l : labels) {
         const QColor colour = ChartCurveColour(static_cast<int>(l.Curve));

@@ -47,7 +47,10 @@ QColor ChartCurveColour(int index);
 
 // The 400 × 300 picture. Needs a QGuiApplication for its fonts. The first form
 // computes the curves on the converged lattice, which takes a few seconds.
+// At a scale of 2 the picture is 800 × 600 for high-density screens, drawn to
+// the same calibration: the block of 2 × 2 pixels at 2c, 2r stands for the
+// plain picture's pixel c, r.
 QImage DrawWingChart(int chart);
-QImage DrawWingChart(int chart, const std::vector<TChartCurve>& curves);
+QImage DrawWingChart(int chart, const std::vector<TChartCurve>& curves, int scale = 1);
 
 }  // namespace lumavek

@@ -8,9 +8,20 @@
 
 namespace pictures {
 
+namespace {
+int& ScaleStore()
+{
+    static int scale = 1;
+    return scale;
+}
+}  // namespace
+
+int DrawingScale() { return ScaleStore(); }
+void SetDrawingScale(int scale) { ScaleStore() = scale; }
+
 QImage NewCanvas(int width, int height, const QColor& ground)
 {
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image(width * DrawingScale(), height * DrawingScale(), QImage::Format_RGB32);
     image.fill(ground);
     return image;
 }
@@ -20,6 +31,13 @@ void BeginDrawing(QPainter& painter, QImage& image)
     painter.begin(&image);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
+    const int scale = image.width() > 0 ? DrawingScale() : 1;
+    if (scale > 1) {
+        // A one-pixel line then covers the whole block of the plain pixel
+        // it stands for instead of straddling the block's edge.
+        painter.scale(scale, scale);
+        painter.translate(0.5, 0.5);
+    }
     painter.setPen(QPen(colour::Outline, 1));
 }
 

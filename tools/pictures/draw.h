@@ -29,7 +29,12 @@ inline const QColor Outline{0, 0, 0};
 inline constexpr int kSketchWidth = 193;
 inline constexpr int kSketchHeight = 233;
 
-// A white canvas of the given size.
+// The scale the pictures are drawn at: 1, or 2 for the "@2x" pictures of
+// high-density screens. Sizes and positions stay those of the plain picture.
+int DrawingScale();
+void SetDrawingScale(int scale);
+
+// A white canvas of the given size (times the drawing scale).
 QImage NewCanvas(int width, int height, const QColor& ground = Qt::white);
 
 // A painter set up for technical drawing: no antialiasing, black 1-px pen.

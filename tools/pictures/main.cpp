@@ -14,10 +14,12 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
 
+#include "draw.h"
 #include "gif_writer.h"
 #include "picture_set.h"
 
@@ -82,7 +84,29 @@ int main(int argc, char** argv)
         int written = 0;
         for (const pictures::PictureSet& set : pictures::AllPictureSets()) {
             if (!wanted.isEmpty() && !wanted.contains(QString::fromLatin1(set.Name))) continue;
-            for (const pictures::Picture& picture : set.Draw()) {
+            // Every GIF picture also at twice the size, "name@2x.gif", for
+            // high-density screens; pictures that do not scale (the window
+            // icon, drawn pixel by pixel) have none.
+            pictures::SetDrawingScale(1);
+            pictures::Pictures drawn = set.Draw();
+            pictures::SetDrawingScale(2);
+            const bool hasGif = std::any_of(drawn.begin(), drawn.end(), [](const pictures::Picture& p) {
+                return p.FileName.endsWith(QLatin1String(".gif")) && p.Where != pictures::Destination::Icons;
+            });
+            if (hasGif) {
+                const pictures::Pictures doubled = set.Draw();
+                for (size_t i = 0; i < doubled.size() && i < drawn.size(); ++i) {
+                    const pictures::Picture& plain = drawn[i];
+                    if (!plain.FileName.endsWith(QLatin1String(".gif")) || plain.Where == pictures::Destination::Icons
+                        || doubled[i].Image.size() != plain.Image.size() * 2)
+                        continue;
+                    pictures::Picture two = doubled[i];
+                    two.FileName = plain.FileName.chopped(4) + QStringLiteral("@2x.gif");
+                    drawn.push_back(two);
+                }
+            }
+            pictures::SetDrawingScale(1);
+            for (const pictures::Picture& picture : drawn) {
                 QString dir;
                 switch (picture.Where) {
                 case pictures::Destination::Images: dir = imagesDir; break;

@@ -1,6 +1,9 @@
 // The flying-wing window's charts, computed with the vortex lattice.
 #include "picture_set.h"
 
+#include <map>
+
+#include "draw.h"
 #include "wing_chart.h"
 
 namespace pictures {
@@ -8,8 +11,13 @@ namespace pictures {
 Pictures DrawChartsSet()
 {
     Pictures out;
-    for (int chart = 1; chart <= 3; ++chart)
-        out.push_back({QStringLiteral("graf%1.gif").arg(chart), lumavek::DrawWingChart(chart)});
+    // The curves take seconds to compute; the doubled pictures reuse them.
+    static std::map<int, std::vector<lumavek::TChartCurve>> curves;
+    for (int chart = 1; chart <= 3; ++chart) {
+        if (!curves.count(chart)) curves[chart] = lumavek::ComputeChartCurves(chart);
+        out.push_back({QStringLiteral("graf%1.gif").arg(chart),
+                       lumavek::DrawWingChart(chart, curves[chart], DrawingScale())});
+    }
     return out;
 }
 

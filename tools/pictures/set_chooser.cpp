@@ -42,14 +42,16 @@ void Fuselage(QPainter& p, double top, double bottom, double width)
 
 QImage Tile(const QString& name, const std::function<void(QPainter&)>& model)
 {
-    QImage image(kTileWidth, kTileHeight, QImage::Format_RGB32);
+    const int scale = DrawingScale();
+    QImage image(kTileWidth * scale, kTileHeight * scale, QImage::Format_RGB32);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     QLinearGradient sky(0, 0, 0, kTileHeight);
     sky.setColorAt(0, QColor(70, 120, 200));
     sky.setColorAt(1, QColor(185, 210, 240));
-    p.fillRect(image.rect(), sky);
+    p.fillRect(QRect(0, 0, kTileWidth, kTileHeight), sky);
     model(p);
     QFont font = PictureFont(name.size() > 12 ? 13 : 15, true);
     CentredText(p, QPointF(kAxis, kTileHeight - 12), name, Qt::white, font, true);

@@ -1,0 +1,202 @@
+// Lumavek on a screen with a device pixel ratio of 2 (QT_SCALE_FACTOR=2):
+// pictures drawn at twice the size where the picture tool wrote them, at the
+// same logical size, positions and chart readings unchanged, and a
+// cross-hair one logical pixel wide and sharp.
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTest>
+
+#include "form_klas.h"
+#include "form_wing.h"
+#include "ui_test_support.h"
+
+using namespace lumavek;
+using namespace lumavek::test;
+
+namespace {
+
+const QColor kRed(255, 0, 0);
+
+void ShowChart(ui::TFormWing& w)
+{
+    w.EditL->setText(QStringLiteral("1000"));
+    w.EditB1->setText(QStringLiteral("300"));
+    w.EditB2->setText(QStringLiteral("90"));
+    w.EditX->setText(QStringLiteral("210"));
+    w.EditR->setText(QStringLiteral("5"));
+    w.Button1Click();
+}
+
+}  // namespace
+
+class HiDpiTest : public QObject, public WindowFixture<ui::TFormWing> {
+    Q_OBJECT
+public:
+    HiDpiTest() : WindowFixture({"EditL", "EditB1", "EditB2", "EditX", "EditR"}) {}
+
+private slots:
+    void init()
+    {
+        SetUpFixture();
+        ui::ResetWingState();
+    }
+    void cleanup() { TearDownFixture(); }
+
+    void screenHasRatioTwo() { QCOMPARE(ui::PictureRatio(), 2.0); }
+
+    void doubledFileIsChosenAboveRatioOne_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<bool>("doubledExists");
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("ratio 1") << 1.0 << true << false;
+        QTest::newRow("ratio 1.5") << 1.5 << true << true;
+        QTest::newRow("ratio 2") << 2.0 << true << true;
+        QTest::newRow("ratio 2, no 2x file") << 2.0 << false << false;
+    }
+    void doubledFileIsChosenAboveRatioOne()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(bool, doubledExists);
+        QFETCH(bool, chosen);
+        if (!doubledExists) folder_->RemovePicture(QStringLiteral("klasika01@2x.gif"));
+        const QString plain = folder_->ImagesPath() + QStringLiteral("klasika01.gif");
+        const QString doubled = folder_->ImagesPath() + QStringLiteral("klasika01@2x.gif");
+        QCOMPARE(ui::PictureFileForRatio(plain, ratio), chosen ? doubled : plain);
+        const QImage image = ui::LoadGifForRatio(plain, ratio);
+        QCOMPARE(image.deviceIndependentSize().toSize(), QSize(193, 233));
+        QCOMPARE(image.devicePixelRatio(), chosen ? 2.0 : 1.0);
+    }
+
+    // The picture tool writes every picture of the images folder and every
+    // embedded one also at twice the size; the window icon alone has none.
+    void everyPictureHasADoubledOne()
+    {
+        QStringList missing;
+        const QDir built(BuiltImagesFolder());
+        const QStringList plain = built.entryList({QStringLiteral("*.gif")}, QDir::Files).filter(QRegularExpression("^[^@]*\\.gif$"));
+        QVERIFY(plain.size() >= 48);
+        for (const QString& name : plain) {
+            const QString twice = name.chopped(4) + QStringLiteral("@2x.gif");
+            const QImage one(built.filePath(name)), two(built.filePath(twice));
+            if (two.isNull() || two.size() != one.size() * 2) missing << twice;
+        }
+        QDirIterator embedded(QStringLiteral(":/pictures"));
+        int doubledEmbedded = 0;
+        while (embedded.hasNext()) {
+            const QString path = embedded.next();
+            if (path.contains(QLatin1Char('@'))) {
+                ++doubledEmbedded;
+                continue;
+            }
+            const QString twice = path.chopped(4) + QStringLiteral("@2x.gif");
+            if (path.endsWith(QLatin1String("cg_icon.gif"))) {
+                QVERIFY(!QFileInfo::exists(twice));
+                continue;
+            }
+            if (QImage(twice).size() != QImage(path).size() * 2) missing << twice;
+        }
+        QCOMPARE(doubledEmbedded, 7);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(' ')));
+    }
+
+    // The picture area shows the doubled picture at the logical size of the
+    // plain one; the source it names is the plain file.
+    void pictureAreaShowsTheDoubledPicture()
+    {
+        ui::TFormKlas w;
+        ShowAndActivate(&w);
+        QCOMPARE(w.devicePixelRatioF(), 2.0);
+        const QImage& shown = w.Image1->Picture();
+        QCOMPARE(shown.devicePixelRatio(), 2.0);
+        QCOMPARE(shown.size(), QSize(386, 466));
+        QCOMPARE(w.Image1->Source(), folder_->ImagesPath() + QStringLiteral("klasika01.gif"));
+        // Drawn one screen pixel for one picture pixel.
+        const QImage grab = w.Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage file = QImage(folder_->ImagesPath() + QStringLiteral("klasika01@2x.gif")).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(grab.size(), file.size());
+        int differ = 0;
+        for (int y = 0; y < grab.height(); ++y)
+            for (int x = 0; x < grab.width(); ++x) differ += grab.pixel(x, y) != file.pixel(x, y);
+        QCOMPARE(differ, 0);
+        // The built-in sketch of the window is the doubled one too.
+        w.Image1->SetPicture(ui::EmbeddedPicture(QStringLiteral("sketch_classic.gif")));
+        QCOMPARE(w.Image1->Picture().devicePixelRatio(), 2.0);
+    }
+
+    // The chart is drawn sharp from its doubled file, and reads as before.
+    void chartIsSharpAndReadsAsBefore()
+    {
+        ui::TFormWing& w = Open();
+        ShowChart(w);
+        QVERIFY(errors_->Messages().isEmpty());
+        QCOMPARE(w.WingPicture.devicePixelRatio(), 2.0);
+        const QImage& surface = w.PaintBox1->Surface();
+        QCOMPARE(surface.size(), QSize(800, 600));
+        const QImage chart = QImage(folder_->ImagesPath() + QStringLiteral("graf1@2x.gif")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(surface.convertToFormat(QImage::Format_ARGB32_Premultiplied).copy(), chart);
+
+        MoveMouse(w.PaintBox1, QPoint(120, 200));
+        QCOMPARE(w.EditXC->text(), QStringLiteral("0,236"));
+        QCOMPARE(ui::WingState().LastReading, 0.236);
+        w.PaintBox1Click();
+        w.Button2Click();
+        QCOMPARE(w.EditT->text(), QStringLiteral("125,93"));
+        QCOMPARE(w.EditTproc->text(), QStringLiteral("41,98"));
+    }
+
+    // One logical pixel: two whole columns and two whole rows of screen
+    // pixels, pure red, and the pixels beside them the picture's.
+    void crossHairIsOneLogicalPixelAndSharp()
+    {
+        ui::TFormWing& w = Open();
+        ShowChart(w);
+        MoveMouse(w.PaintBox1, QPoint(120, 200));
+        const QImage surface = w.PaintBox1->Surface().convertToFormat(QImage::Format_RGB32);
+        const QImage chart = QImage(folder_->ImagesPath() + QStringLiteral("graf1@2x.gif")).convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < 600; ++y) {
+            QCOMPARE(QColor(surface.pixel(240, y)), kRed);
+            QCOMPARE(QColor(surface.pixel(241, y)), kRed);
+            if (y / 2 != 200) {
+                QCOMPARE(surface.pixel(239, y), chart.pixel(239, y));
+                QCOMPARE(surface.pixel(242, y), chart.pixel(242, y));
+            }
+        }
+        for (int x = 0; x < 800; ++x) {
+            QCOMPARE(QColor(surface.pixel(x, 400)), kRed);
+            QCOMPARE(QColor(surface.pixel(x, 401)), kRed);
+            if (x / 2 != 120) {
+                QCOMPARE(surface.pixel(x, 399), chart.pixel(x, 399));
+                QCOMPARE(surface.pixel(x, 402), chart.pixel(x, 402));
+            }
+        }
+    }
+
+    // Without a doubled file the plain picture is drawn, at the same
+    // logical size.
+    void plainPictureWhereThereIsNoDoubledOne()
+    {
+        folder_->RemovePicture(QStringLiteral("wing01@2x.gif"));
+        ui::TFormWing& w = Open();
+        QVERIFY(errors_->Messages().isEmpty());
+        QCOMPARE(w.WingPicture.devicePixelRatio(), 1.0);
+        QCOMPARE(w.WingPicture.size(), QSize(400, 300));
+        const QImage surface = w.PaintBox1->Surface();
+        const QImage plain(folder_->ImagesPath() + QStringLiteral("wing01.gif"));
+        // The picture's bottom-right pixel lands in the surface's bottom-right corner.
+        QCOMPARE(QColor(surface.pixel(799, 599)).rgb(), plain.pixelColor(399, 299).rgb());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    // Before the application object: the scale of the whole run.
+    qputenv("QT_SCALE_FACTOR", "2");
+    HiDpiTest test;
+    return RunUiTest(argc, argv, &test);
+}
+
+#include "hidpi_test.moc"
