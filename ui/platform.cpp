@@ -1,12 +1,14 @@
 #include "platform.h"
 
+#include "decoded_pictures.h"
+#include "group_box_style.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QIcon>
-#include <QImageReader>
 #include <QLocale>
 #include <QList>
 #include <QMessageBox>
@@ -77,11 +79,8 @@ QImage LoadGif(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw EPictureError(("Cannot open file " + QDir::toNativeSeparators(path)).toStdString());
-    QImageReader reader(&file, "gif");
-    reader.setDecideFormatFromContent(false);
-    QImage image = reader.read();
-    if (image.isNull()) throw EPictureError(reader.errorString().toStdString());
-    return image;
+    const QByteArray bytes = file.readAll();
+    return DecodeGifFromFile(path, StampOfOpenFile(file.handle()), bytes);
 }
 
 QImage EmbeddedPicture(const QString& name)
@@ -164,7 +163,8 @@ void InitialiseApplication()
 {
     // The windows are laid out pixel by pixel; one style everywhere keeps
     // every caption inside its control.
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(new GroupBoxFrameStyle(fusion));
     QApplication::setFont(UiFont(8));
     QApplication::setWindowIcon(WindowIcon());
     SetApplicationTitle(kApplicationTitle);

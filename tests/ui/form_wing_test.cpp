@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+#include "decoded_pictures.h"
 #include "form_winf.h"
 #include "form_wing.h"
 #include "platform.h"
@@ -567,10 +568,11 @@ private slots:
 
     void mouseMovesReadNoFile()
     {
+        FixtureFolder& pictures = UsePrivatePictures();
         ui::TFormWing& w = Measure();
         const int loads = w.PictureLoads();
         const QImage chart = Picture("graf1.gif");
-        folder_->RemovePicture("graf1.gif");
+        pictures.RemovePicture("graf1.gif");
         for (int y = 0; y < 300; y += 7) MoveMouse(w.PaintBox1, QPoint(y + 50, y));
         MoveMouse(w.PaintBox1, QPoint(399, 299));
         QCOMPARE(w.PictureLoads(), loads);
@@ -581,6 +583,7 @@ private slots:
 
     void systemRepaintReloadsWithoutCrossHair()
     {
+        UsePrivatePictures();
         ui::TFormWing& w = Measure();
         const int loads = w.PictureLoads();
         QVERIFY(AnyRed(Surface()));
@@ -596,6 +599,19 @@ private slots:
         MoveMouse(w.PaintBox1, QPoint(10, 20));
         QCOMPARE(Surface(), WithCrossHair(Picture("wing03.gif"), 10, 20));
         QVERIFY(errors_->Messages().isEmpty());
+    }
+
+    // A repaint reads the file again but decodes it only when its bytes
+    // have changed.
+    void systemRepaintDecodesAnUnchangedFileOnce()
+    {
+        ui::TFormWing& w = Measure();
+        const int loads = w.PictureLoads();
+        const auto decodes = ui::GifDecodes();
+        for (int i = 0; i < 3; ++i) SystemRepaint();
+        QCOMPARE(w.PictureLoads(), loads + 3);
+        QCOMPARE(ui::GifDecodes(), decodes);
+        QCOMPARE(Surface(), Picture("graf1.gif"));
     }
 
     // Fault mended: before any chart the calibration is 0, 0, and each move
@@ -629,11 +645,12 @@ private slots:
     void repaintThatCannotLoadStaysQuiet()
     {
         QFETCH(QString, damage);
+        FixtureFolder& pictures = UsePrivatePictures();
         ui::TFormWing& w = Measure();
         const QImage before = Surface();
         const QImage chart = Picture("graf1.gif");
-        if (damage == QLatin1String("remove")) folder_->RemovePicture("graf1.gif");
-        else folder_->WriteFile("graf1.gif", "GIF89a but not really");
+        if (damage == QLatin1String("remove")) pictures.RemovePicture("graf1.gif");
+        else pictures.WriteFile("graf1.gif", "GIF89a but not really");
         SystemRepaint();
         w.PaintBox1->repaint();
         SystemRepaint();
@@ -710,7 +727,7 @@ private slots:
 
     void chartThatCannotBeLoaded()
     {
-        folder_->RemovePicture("graf1.gif");
+        UsePrivatePictures().RemovePicture("graf1.gif");
         ui::TFormWing& w = Open();
         Fill(kWithChart);
         w.Button1->click();
@@ -736,7 +753,7 @@ private slots:
     void resultPictureThatCannotBeLoaded()
     {
         QFETCH(bool, viaChart);
-        folder_->RemovePicture("wing06.gif");
+        UsePrivatePictures().RemovePicture("wing06.gif");
         ui::TFormWing& w = viaChart ? Measure() : Open();
         if (viaChart) {
             w.Button2->click();
