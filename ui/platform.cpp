@@ -4,14 +4,16 @@
 #include <algorithm>
 #include <memory>
 
-#include <QBuffer>
+
+#include "decoded_pictures.h"
+#include "group_box_style.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QIcon>
-#include <QImageReader>
 #include <QLocale>
 #include <QLibraryInfo>
 #include <QList>
@@ -84,7 +86,7 @@ QString PicturePath(const QString& fileName)
     return AppFolder() + QStringLiteral("images") + QDir::separator() + fileName;
 }
 
-std::optional<QByteArray> ReadRegularFile(const QString& path)
+std::optional<QByteArray> ReadRegularFile(const QString& path, TFileStamp* stamp)
 {
     // Only by absolute path: a program folder that could not be found must
     // never turn into the working folder.
@@ -107,21 +109,17 @@ std::optional<QByteArray> ReadRegularFile(const QString& path)
     }
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) return std::nullopt;
+    if (stamp) *stamp = StampOfOpenFile(fd);
     return bytes;
 }
 
 QImage LoadGif(const QString& path)
 {
-    std::optional<QByteArray> bytes = ReadRegularFile(path);
+    TFileStamp stamp;
+    std::optional<QByteArray> bytes = ReadRegularFile(path, &stamp);
     if (!bytes)
         throw EPictureError(("Cannot open file " + QDir::toNativeSeparators(path)).toStdString());
-    QBuffer buffer(&*bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "gif");
-    reader.setDecideFormatFromContent(false);
-    QImage image = reader.read();
-    if (image.isNull()) throw EPictureError(reader.errorString().toStdString());
-    return image;
+    return DecodeGifFromFile(path, stamp, *bytes);
 }
 
 QImage EmbeddedPicture(const QString& name)
@@ -227,7 +225,7 @@ void InitialiseApplication()
     // The windows are laid out pixel by pixel; one style everywhere keeps
     // every caption inside its control.
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(new AccentRoomStyle(fusion));
+        QApplication::setStyle(new GroupBoxFrameStyle(new AccentRoomStyle(fusion)));
     QApplication::setFont(UiFont(8));
     QApplication::setWindowIcon(WindowIcon());
     SetApplicationTitle(kApplicationTitle);

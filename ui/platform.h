@@ -45,8 +45,10 @@ public:
 };
 // The bytes of the regular file at the absolute `path` (links followed);
 // nothing for anything else: a missing or unreadable file, a folder, a
-// named pipe, a device. Never waits for another process.
-std::optional<QByteArray> ReadRegularFile(const QString& path);
+// named pipe, a device. Never waits for another process. The stamp, when
+// asked for, is that of the file the bytes came from.
+struct TFileStamp;
+std::optional<QByteArray> ReadRegularFile(const QString& path, TFileStamp* stamp = nullptr);
 // Loads a GIF file: "Cannot open file <path>" when it is no regular file that
 // can be read, the decoder's message when it is not a GIF picture the decoder
 // accepts.

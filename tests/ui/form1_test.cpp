@@ -57,21 +57,21 @@ bool WhileOpen(QWidget* clicked, const std::function<void(Window&)>& inspect)
 class Form1Test : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<FixtureFolder> folder_;
+    // The tests only read the pictures.
+    const FixtureFolder* folder_ = nullptr;
     std::unique_ptr<ErrorRecorder> errors_;
 
 private slots:
     void init()
     {
         errors_ = std::make_unique<ErrorRecorder>();
-        folder_ = std::make_unique<FixtureFolder>();
-        folder_->AddPictures();
+        folder_ = &SharedFolder();
     }
     void cleanup()
     {
         errors_.reset();
-        folder_.reset();
         QVERIFY2(TheWatchdog().TakeTripped().isEmpty(), "a modal window was left open");
+        QVERIFY2(SharedFolderChanges().isEmpty(), qPrintable(SharedFolderChanges()));
     }
 
     void layoutAndCaptions()

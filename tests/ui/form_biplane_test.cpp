@@ -322,7 +322,7 @@ private slots:
 
     void missingResultPictureAfterResults()
     {
-        folder_->RemovePicture("biplane16.gif");
+        UsePrivatePictures().RemovePicture("biplane16.gif");
         ui::TFormBiplane& w = Open();
         Fill(kExample);
         w.Button1->click();
@@ -334,7 +334,7 @@ private slots:
 
     void missingFieldPictureKeepsTheSketch()
     {
-        folder_->RemovePicture("biplane01.gif");
+        UsePrivatePictures().RemovePicture("biplane01.gif");
         ui::TFormBiplane& w = Open();
         QCOMPARE(errors_->Messages(), QStringList{"Cannot open file " + folder_->ImagesPath() + "biplane01.gif"});
         QCOMPARE(w.Image1->Picture(), ui::EmbeddedPicture("sketch_biplane.gif"));

@@ -385,7 +385,7 @@ private slots:
 
     void missingResultPictureAfterResults()
     {
-        folder_->RemovePicture("kachna11.gif");
+        UsePrivatePictures().RemovePicture("kachna11.gif");
         ui::TFormKachna& w = Open();
         Fill(kAhead);
         w.Button1->click();
@@ -396,7 +396,7 @@ private slots:
 
     void missingFieldPictureKeepsTheSketch()
     {
-        folder_->RemovePicture("kachna01.gif");
+        UsePrivatePictures().RemovePicture("kachna01.gif");
         ui::TFormKachna& w = Open();
         QCOMPARE(errors_->Messages(), QStringList{"Cannot open file " + folder_->ImagesPath() + "kachna01.gif"});
         QCOMPARE(w.Image1->Picture(), ui::EmbeddedPicture("sketch_canard.gif"));

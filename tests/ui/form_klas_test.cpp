@@ -317,7 +317,7 @@ private slots:
 
     void missingResultPictureAfterResults()
     {
-        folder_->RemovePicture("klasika11.gif");
+        UsePrivatePictures().RemovePicture("klasika11.gif");
         ui::TFormKlas& w = Open();
         Fill({"1500", "250", "150", "50", "500", "150", "100", "30", "800", "10"});
         w.Button1->click();
@@ -329,7 +329,7 @@ private slots:
 
     void fieldPictureThatIsNoGif()
     {
-        folder_->WriteFile("klasika02.gif", "GIF89a but not really");
+        UsePrivatePictures().WriteFile("klasika02.gif", "GIF89a but not really");
         ui::TFormKlas& w = Open();
         PressTab();
         QCOMPARE(QApplication::focusWidget(), w.EditB1);

@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "chart_point.h"
+#include "decoded_pictures.h"
 #include "form_winf.h"
 #include "form_wing.h"
 #include "platform.h"
@@ -905,12 +906,13 @@ private slots:
     // lattice again: both come from memory, whatever changed since.
     void movesAndKeysReadNoFile()
     {
+        FixtureFolder& pictures = UsePrivatePictures();
         ui::TFormWing& w = Measure();
         const int loads = w.PictureLoads();
         const QImage chart = Picture("graf1.gif");
         const QRect marker = w.MarkerArea();
         QVERIFY(MarkerDrawn());
-        folder_->RemovePicture("graf1.gif");
+        pictures.RemovePicture("graf1.gif");
         // A marker worked out again would move with the wing.
         ui::WingState().Stage1.Input.Wing.LeOffset = 600;
         for (int y = 0; y < 300; y += 7) MoveMouse(w.PaintBox1, QPoint(y + 50, y));
@@ -927,6 +929,7 @@ private slots:
 
     void systemRepaintReloadsWithoutCrossHair()
     {
+        UsePrivatePictures();
         ui::TFormWing& w = Measure();
         const int loads = w.PictureLoads();
         QVERIFY(AnyRed(Surface()));
@@ -945,6 +948,19 @@ private slots:
         QVERIFY(ShowsWithCrossHair("wing03.gif", 10, 20));
         QVERIFY(MarkerDrawn());
         QVERIFY(errors_->Messages().isEmpty());
+    }
+
+    // A repaint reads the file again but decodes it only when its bytes
+    // have changed.
+    void systemRepaintDecodesAnUnchangedFileOnce()
+    {
+        ui::TFormWing& w = Measure();
+        const int loads = w.PictureLoads();
+        const auto decodes = ui::GifDecodes();
+        for (int i = 0; i < 3; ++i) SystemRepaint();
+        QCOMPARE(w.PictureLoads(), loads + 3);
+        QCOMPARE(ui::GifDecodes(), decodes);
+        QCOMPARE(Surface(), Picture("graf1.gif"));
     }
 
     // Fault mended: before any chart the calibration is 0, 0, and each move
@@ -979,11 +995,12 @@ private slots:
     void repaintThatCannotLoadStaysQuiet()
     {
         QFETCH(QString, damage);
+        FixtureFolder& pictures = UsePrivatePictures();
         ui::TFormWing& w = Measure();
         const QImage before = Surface();
         const QImage chart = Picture("graf1.gif");
-        if (damage == QLatin1String("remove")) folder_->RemovePicture("graf1.gif");
-        else folder_->WriteFile("graf1.gif", "GIF89a but not really");
+        if (damage == QLatin1String("remove")) pictures.RemovePicture("graf1.gif");
+        else pictures.WriteFile("graf1.gif", "GIF89a but not really");
         SystemRepaint();
         w.PaintBox1->repaint();
         SystemRepaint();
@@ -1061,7 +1078,7 @@ private slots:
 
     void chartThatCannotBeLoaded()
     {
-        folder_->RemovePicture("graf1.gif");
+        UsePrivatePictures().RemovePicture("graf1.gif");
         ui::TFormWing& w = Open();
         Fill(kWithChart);
         w.Button1->click();
@@ -1093,7 +1110,7 @@ private slots:
     void resultPictureThatCannotBeLoaded()
     {
         QFETCH(bool, viaChart);
-        folder_->RemovePicture("wing06.gif");
+        UsePrivatePictures().RemovePicture("wing06.gif");
         ui::TFormWing& w = viaChart ? Measure() : Open();
         if (viaChart) {
             w.Button2->click();

@@ -1,7 +1,10 @@
 // The platform layer: error reporting, picture loading and paths, fonts.
 
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
+#include <QPalette>
+#include <QStyleFactory>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
@@ -12,12 +15,15 @@
 #include <atomic>
 #include <chrono>
 #include <fcntl.h>
+#include <memory>
 #include <new>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
+#include "decoded_pictures.h"
+#include "group_box_style.h"
 #include "platform.h"
 #include "ui_test_support.h"
 #include "widgets.h"
@@ -307,6 +313,139 @@ private slots:
                                  area.LoadFile(folder.ImagesPath() + QStringLiteral("nothing.gif")));
         QCOMPARE(area.Picture(), before);
         QVERIFY(area.Source().endsWith(QStringLiteral("klasika01.gif")));
+    }
+
+    // Every load reads the file; the decoder runs only when the file's
+    // bytes are not those it decoded last time.
+    void loadGifDecodesUnchangedBytesOnce()
+    {
+        FixtureFolder folder;
+        folder.AddPictures({QStringLiteral("klasika01.gif")});
+        const QString path = folder.ImagesPath() + QStringLiteral("klasika01.gif");
+        const QImage first = ui::LoadGif(path);
+        const auto decodes = ui::GifDecodes();
+        QCOMPARE(ui::LoadGif(path), first);
+        QCOMPARE(ui::LoadGif(path), first);
+        QCOMPARE(ui::GifDecodes(), decodes);
+        // The same bytes in another file are that file's own.
+        folder.AddPictures({QStringLiteral("klasika02.gif")});
+        QVERIFY(QFile::remove(folder.ImagesPath() + QStringLiteral("klasika02.gif")));
+        QVERIFY(QFile::copy(path, folder.ImagesPath() + QStringLiteral("klasika02.gif")));
+        QCOMPARE(ui::LoadGif(folder.ImagesPath() + QStringLiteral("klasika02.gif")), first);
+        QCOMPARE(ui::GifDecodes(), decodes + 1);
+    }
+
+    void loadGifSeesEveryChangeOfTheFile_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("another picture") << "another";
+        QTest::newRow("other colours, same size and time") << "colours";
+        QTest::newRow("removed") << "removed";
+        QTest::newRow("no GIF any more") << "garbage";
+    }
+    void loadGifSeesEveryChangeOfTheFile()
+    {
+        QFETCH(QString, change);
+        FixtureFolder folder;
+        folder.AddPictures({QStringLiteral("wing01.gif"), QStringLiteral("wing02.gif")});
+        const QString path = folder.ImagesPath() + QStringLiteral("wing01.gif");
+        const QImage first = ui::LoadGif(path);
+        const QImage other = ui::LoadGif(folder.ImagesPath() + QStringLiteral("wing02.gif"));
+        QVERIFY(first != other);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        file.close();
+
+        QImage expected;
+        QString message;
+        if (change == QLatin1String("another")) {
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QFile::copy(folder.ImagesPath() + QStringLiteral("wing02.gif"), path));
+            expected = other;
+        } else if (change == QLatin1String("colours")) {
+            // Every colour of the global table turned into its negative,
+            // written back with the old modification time.
+            struct stat before {};
+            QCOMPARE(stat(QFile::encodeName(path).constData(), &before), 0);
+            const auto packed = static_cast<unsigned char>(bytes.at(10));
+            QVERIFY(packed & 0x80);
+            const int colours = 2 << (packed & 7);
+            for (int i = 13; i < 13 + 3 * colours; ++i) bytes[i] = static_cast<char>(~bytes[i]);
+            folder.WriteFile(QStringLiteral("wing01.gif"), bytes);
+            const struct timespec times[2] = {before.st_atim, before.st_mtim};
+            QCOMPARE(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+            struct stat after {};
+            QCOMPARE(stat(QFile::encodeName(path).constData(), &after), 0);
+            QCOMPARE(after.st_size, before.st_size);
+            QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+            expected = first.convertToFormat(QImage::Format_RGB32);
+            expected.invertPixels();
+        } else if (change == QLatin1String("removed")) {
+            QVERIFY(QFile::remove(path));
+            message = QStringLiteral("Cannot open file ") + path;
+        } else {
+            folder.WriteFile(QStringLiteral("wing01.gif"), "GIF89a but not really");
+        }
+
+        const auto decodes = ui::GifDecodes();
+        QImage loaded;
+        QString failure;
+        try {
+            loaded = ui::LoadGif(path);
+        } catch (const ui::EPictureError& e) {
+            failure = QString::fromUtf8(e.what());
+        }
+        if (!expected.isNull()) {
+            QVERIFY2(failure.isEmpty(), qPrintable(failure));
+            QCOMPARE(loaded.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
+            QCOMPARE(ui::GifDecodes(), decodes + 1);
+        } else if (!message.isEmpty()) {
+            QCOMPARE(failure, message);
+        } else {
+            QVERIFY(!failure.isEmpty() && !failure.startsWith(QStringLiteral("Cannot open file")));
+            // Nothing of the damaged file is kept: it fails again.
+            QVERIFY_THROWS_EXCEPTION(ui::EPictureError, ui::LoadGif(path));
+        }
+    }
+
+    // The windows' style draws the group-box frame from memory, pixel for
+    // pixel as Fusion draws it from its picture file.
+    void groupBoxFrameLooksAsFusionDrawsIt_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("checkable");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QColor>("background");
+        QTest::newRow("titled") << "Vstupní hodnoty" << false << QSize(123, 305) << QColor();
+        QTest::newRow("untitled") << "" << false << QSize(113, 41) << QColor();
+        QTest::newRow("checkable, untitled") << "" << true << QSize(130, 60) << QColor();
+        QTest::newRow("result colour") << "Výsledek" << false << QSize(273, 83) << QColor(171, 175, 175);
+        QTest::newRow("smaller than the frame's corners") << "x" << false << QSize(9, 30) << QColor();
+    }
+    void groupBoxFrameLooksAsFusionDrawsIt()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, checkable);
+        QFETCH(QSize, size);
+        QFETCH(QColor, background);
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        ui::GroupBoxFrameStyle ours;
+        const auto drawn = [&](QStyle* style) {
+            QGroupBox box(title);
+            box.setStyle(style);
+            box.setCheckable(checkable);
+            box.setFont(ui::UiFont(8));
+            if (background.isValid()) {
+                QPalette palette = box.palette();
+                palette.setColor(QPalette::Window, background);
+                box.setPalette(palette);
+                box.setAutoFillBackground(true);
+            }
+            box.resize(size);
+            return box.grab().toImage();
+        };
+        QCOMPARE(drawn(&ours), drawn(fusion.get()));
     }
 
     void fontSizesArePixelsOfA96DpiScreen_data()

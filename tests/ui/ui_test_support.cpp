@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -67,6 +68,57 @@ Watchdog& TheWatchdog()
 }
 
 QString BuiltImagesFolder() { return QStringLiteral(LUMAVEK_TEST_IMAGES_DIR); }
+
+namespace {
+
+// Name, size and modification time of every file in the folder.
+QStringList Listing(const QString& folder)
+{
+    QStringList listing;
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                                                          QDir::Name))
+        listing << QStringLiteral("%1 %2 %3").arg(file.fileName()).arg(file.size())
+                       .arg(file.lastModified().toMSecsSinceEpoch());
+    return listing;
+}
+
+struct TShared {
+    FixtureFolder Folder;
+    QStringList Listing;
+};
+
+TShared& Shared()
+{
+    // Made at the first use and removed when the test program ends.
+    static TShared shared;
+    static const bool filled = [] {
+        shared.Folder.AddPictures();
+        // Read-only for whoever runs the tests without root's rights.
+        for (const QFileInfo& file : QDir(shared.Folder.ImagesPath()).entryInfoList(QDir::Files))
+            QFile::setPermissions(file.filePath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        shared.Listing = Listing(shared.Folder.ImagesPath());
+        return true;
+    }();
+    Q_UNUSED(filled);
+    return shared;
+}
+
+}  // namespace
+
+const FixtureFolder& SharedFolder() { return Shared().Folder; }
+
+QString SharedFolderChanges()
+{
+    const TShared& shared = Shared();
+    const QStringList now = Listing(shared.Folder.ImagesPath());
+    if (now == shared.Listing) return {};
+    QStringList changes;
+    for (const QString& entry : shared.Listing)
+        if (!now.contains(entry)) changes << QStringLiteral("was ") + entry;
+    for (const QString& entry : now)
+        if (!shared.Listing.contains(entry)) changes << QStringLiteral("now ") + entry;
+    return changes.join(QStringLiteral("; "));
+}
 
 FixtureFolder::FixtureFolder() { QDir(dir_.path()).mkpath(QStringLiteral("images")); }
 

@@ -79,6 +79,14 @@ private:
 // The folder the build writes the pictures into.
 QString BuiltImagesFolder();
 
+// The program folder the tests of one test program share: all built
+// pictures, copied once. Tests only read it; a test that removes or damages
+// pictures works on a private copy (WindowFixture::UsePrivatePictures).
+const FixtureFolder& SharedFolder();
+// Empty while the shared folder holds what it held when it was made;
+// otherwise what changed.
+QString SharedFolderChanges();
+
 // Shows a window and waits until it is active and has handled its focus.
 bool ShowAndActivate(QWidget* window);
 // Types text character by character into the widget that has the focus.
@@ -108,25 +116,41 @@ protected:
     // The window's entry fields in display order, for Fill.
     explicit WindowFixture(QStringList entryNames) : entryNames_(std::move(entryNames)) {}
 
-    std::unique_ptr<FixtureFolder> folder_;
+    // The program folder of the test: the shared one, or the test's own
+    // copy after UsePrivatePictures.
+    const FixtureFolder* folder_ = nullptr;
     std::unique_ptr<ErrorRecorder> errors_;
     std::unique_ptr<Form> window_;
 
     // For the test's init().
     void SetUpFixture()
     {
-        folder_ = std::make_unique<FixtureFolder>();
-        folder_->AddPictures();
+        folder_ = &SharedFolder();
         folder_->Use();
         errors_ = std::make_unique<ErrorRecorder>();
+    }
+    // For a test that removes or damages pictures, before its window opens:
+    // a private copy of all pictures becomes the program folder.
+    FixtureFolder& UsePrivatePictures()
+    {
+        if (window_) qFatal("UsePrivatePictures: the window already reads the shared pictures");
+        own_ = std::make_unique<FixtureFolder>();
+        own_->AddPictures();
+        own_->Use();
+        folder_ = own_.get();
+        return *own_;
     }
     // For the test's cleanup().
     void TearDownFixture()
     {
         window_.reset();
         errors_.reset();
-        folder_.reset();
+        folder_ = nullptr;
+        own_.reset();
         QVERIFY2(TheWatchdog().TakeTripped().isEmpty(), "a modal window was left open");
+        const QString changes = SharedFolderChanges();
+        QVERIFY2(changes.isEmpty(), qPrintable("the shared pictures were changed (a test that changes "
+                                               "pictures uses UsePrivatePictures): " + changes));
     }
     // A fresh window, shown and active.
     Form& Open()
@@ -144,6 +168,7 @@ protected:
 
 private:
     QStringList entryNames_;
+    std::unique_ptr<FixtureFolder> own_;
 };
 
 // Runs the test object inside the program's own application object, with a

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <stdexcept>
 
 namespace lumavek {
@@ -134,9 +135,16 @@ double ChartTaper(int chart)
 std::vector<TChartCurve> ComputeChartCurves(int chart, const vlm::TLattice& lattice, double stepDeg)
 {
     const double taper = ChartTaper(chart);
-    std::vector<TChartCurve> curves;
+    // The curves are independent solves of a few seconds together: one
+    // thread each, so that the build's picture step uses every core.
+    std::vector<std::future<std::vector<vlm::TCurvePoint>>> solving;
     for (int ar : kChartAspectRatios)
-        curves.push_back({ar, vlm::AcCurve(taper, ar, stepDeg, kChartMaxSweepDeg, lattice)});
+        solving.push_back(std::async(std::launch::async, [=, &lattice] {
+            return vlm::AcCurve(taper, ar, stepDeg, kChartMaxSweepDeg, lattice);
+        }));
+    std::vector<TChartCurve> curves;
+    for (size_t i = 0; i < solving.size(); ++i)
+        curves.push_back({kChartAspectRatios[i], solving[i].get()});
     return curves;
 }
 

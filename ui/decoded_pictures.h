@@ -1,0 +1,38 @@
+#pragma once
+// Pictures decoded from files, kept by the bytes they were decoded from.
+// The windows read a picture's file every time they show it (a repaint of
+// the flying wing's paint box, every focus change); decoding the same bytes
+// again gives the same picture, so the last picture decoded from a file is
+// kept and handed out again while the file's size, modification time and a
+// hash of its bytes stay the same. Reading the file is the caller's part.
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <cstdint>
+
+namespace lumavek::ui {
+
+// What the file system says of a file that was read.
+struct TFileStamp {
+    std::int64_t Size = 0;
+    std::int64_t ModifiedNs = 0;  // nanoseconds since the epoch
+    bool operator==(const TFileStamp&) const = default;
+};
+
+// The stamp of an open file (by its descriptor, so that it belongs to the
+// bytes read through it). A descriptor that cannot be asked gives a stamp
+// no file matches, so nothing is kept for it.
+TFileStamp StampOfOpenFile(int descriptor);
+
+// The GIF picture in bytes, read from the file at path with the given
+// stamp: the picture kept from last time when the stamp and the bytes are
+// the same, otherwise decoded now (and kept). Throws EPictureError with the
+// decoder's message when the bytes are not a GIF picture it accepts;
+// nothing is kept then.
+QImage DecodeGifFromFile(const QString& path, const TFileStamp& stamp, const QByteArray& bytes);
+
+// How many times the decoder ran in this process, for the tests.
+std::int64_t GifDecodes();
+
+}  // namespace lumavek::ui
