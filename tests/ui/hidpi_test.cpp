@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QRegion>
 #include <QTest>
 
 #include "form_klas.h"
@@ -31,6 +32,25 @@ void ShowChart(ui::TFormWing& w)
 }
 
 }  // namespace
+
+// The marker of the user's wing and its legend, in screen pixels of a
+// surface at twice the logical size: they lie over the chart, and are
+// checked by the flying-wing window's own tests.
+QRegion MarkerPixels(const ui::TFormWing& w)
+{
+    QRegion region;
+    for (const QRect& r : {w.MarkerArea(), w.MarkerLegendArea()})
+        if (!r.isEmpty()) region += QRect(r.topLeft() * 2, r.size() * 2);
+    return region;
+}
+
+QImage WithoutMarker(QImage image, const QRegion& marker)
+{
+    for (const QRect& r : marker)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) image.setPixel(x, y, 0);
+    return image;
+}
 
 class HiDpiTest : public QObject, public WindowFixture<ui::TFormWing> {
     Q_OBJECT
@@ -62,7 +82,7 @@ private slots:
         QFETCH(qreal, ratio);
         QFETCH(bool, doubledExists);
         QFETCH(bool, chosen);
-        if (!doubledExists) folder_->RemovePicture(QStringLiteral("klasika01@2x.gif"));
+        if (!doubledExists) UsePrivatePictures().RemovePicture(QStringLiteral("klasika01@2x.gif"));
         const QString plain = folder_->ImagesPath() + QStringLiteral("klasika01.gif");
         const QString doubled = folder_->ImagesPath() + QStringLiteral("klasika01@2x.gif");
         QCOMPARE(ui::PictureFileForRatio(plain, ratio), chosen ? doubled : plain);
@@ -137,7 +157,10 @@ private slots:
         const QImage& surface = w.PaintBox1->Surface();
         QCOMPARE(surface.size(), QSize(800, 600));
         const QImage chart = QImage(folder_->ImagesPath() + QStringLiteral("graf1@2x.gif")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        QCOMPARE(surface.convertToFormat(QImage::Format_ARGB32_Premultiplied).copy(), chart);
+        const QRegion marker = MarkerPixels(w);
+        QVERIFY(!marker.isEmpty());
+        QCOMPARE(WithoutMarker(surface.convertToFormat(QImage::Format_ARGB32_Premultiplied).copy(), marker),
+                 WithoutMarker(chart, marker));
 
         MoveMouse(w.PaintBox1, QPoint(120, 200));
         QCOMPARE(w.EditXC->text(), QStringLiteral("0,236"));
@@ -156,21 +179,27 @@ private slots:
         ShowChart(w);
         MoveMouse(w.PaintBox1, QPoint(120, 200));
         const QImage surface = w.PaintBox1->Surface().convertToFormat(QImage::Format_RGB32);
+        const QRegion marker = MarkerPixels(w);
         const QImage chart = QImage(folder_->ImagesPath() + QStringLiteral("graf1@2x.gif")).convertToFormat(QImage::Format_RGB32);
+        // Beside the lines the picture's own pixels, except where the marker
+        // of the wing lies over it.
+        const auto besideIsChart = [&](int x, int y) {
+            return marker.contains(QPoint(x, y)) || surface.pixel(x, y) == chart.pixel(x, y);
+        };
         for (int y = 0; y < 600; ++y) {
             QCOMPARE(QColor(surface.pixel(240, y)), kRed);
             QCOMPARE(QColor(surface.pixel(241, y)), kRed);
             if (y / 2 != 200) {
-                QCOMPARE(surface.pixel(239, y), chart.pixel(239, y));
-                QCOMPARE(surface.pixel(242, y), chart.pixel(242, y));
+                QVERIFY(besideIsChart(239, y));
+                QVERIFY(besideIsChart(242, y));
             }
         }
         for (int x = 0; x < 800; ++x) {
             QCOMPARE(QColor(surface.pixel(x, 400)), kRed);
             QCOMPARE(QColor(surface.pixel(x, 401)), kRed);
             if (x / 2 != 120) {
-                QCOMPARE(surface.pixel(x, 399), chart.pixel(x, 399));
-                QCOMPARE(surface.pixel(x, 402), chart.pixel(x, 402));
+                QVERIFY(besideIsChart(x, 399));
+                QVERIFY(besideIsChart(x, 402));
             }
         }
     }
@@ -179,7 +208,7 @@ private slots:
     // logical size.
     void plainPictureWhereThereIsNoDoubledOne()
     {
-        folder_->RemovePicture(QStringLiteral("wing01@2x.gif"));
+        UsePrivatePictures().RemovePicture(QStringLiteral("wing01@2x.gif"));
         ui::TFormWing& w = Open();
         QVERIFY(errors_->Messages().isEmpty());
         QCOMPARE(w.WingPicture.devicePixelRatio(), 1.0);
