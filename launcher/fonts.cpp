@@ -14,8 +14,10 @@ QString FormFontFamily()
         if (QFontDatabase::families().contains(QStringLiteral("Tahoma")))
             return QStringLiteral("Tahoma");
         // Wine's fonts are not in fontconfig's folders; register them here.
-        const QStringList files = {QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"),
-                                   QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf")};
+        // Only the regular face: Wine's "Tahoma Bold" has strokes no heavier
+        // than the regular one's, so bold captions set in it do not look
+        // bold; without it the font engine emboldens the regular face.
+        const QStringList files = {QStringLiteral("/usr/share/wine/fonts/tahoma.ttf")};
         QString name;
         for (const QString& file : files) {
             const int id = QFontDatabase::addApplicationFont(file);

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QPainter>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -139,6 +140,7 @@ private slots:
     void focusedLabelShowsAFrame();
     void screenReadersSeeButtonsNamedByWhatTheyStart();
     void legibleUnderADarkPalette();
+    void boldLabelsAreVisiblyBold();
 
 private:
     QLabel* Label(const QString& name) const { return form_->findChild<QLabel*>(name); }
@@ -339,14 +341,34 @@ void LauncherTest::labelsShowThePictureAroundTheLetters()
     label->show();
     QCOMPARE(with.size(), without.size());
 
-    // Only the letters may differ from what lies under the label, and
-    // letters cover far less than half of its box.
+    // Where the letters' ink lands: the text drawn alone on nothing.
+    QImage ink(area.size(), QImage::Format_ARGB32_Premultiplied);
+    ink.fill(Qt::transparent);
+    {
+        QPainter painter(&ink);
+        painter.setFont(label->font());
+        painter.drawText(label->contentsRect(), int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
+                         label->text());
+    }
+    QRect letters;
+    for (int y = 0; y < ink.height(); ++y)
+        for (int x = 0; x < ink.width(); ++x)
+            if (qAlpha(ink.pixel(x, y)) != 0) letters |= QRect(x, y, 1, 1);
+    letters.adjust(-1, -1, 1, 1);
+
+    // Only the letters may differ from what lies under the label: no
+    // background is painted around them.
     int changed = 0;
+    QStringList outside;
     for (int y = 0; y < with.height(); ++y)
         for (int x = 0; x < with.width(); ++x)
-            if (with.pixel(x, y) != without.pixel(x, y)) ++changed;
+            if (with.pixel(x, y) != without.pixel(x, y)) {
+                ++changed;
+                if (!letters.contains(x, y) && outside.size() < 5)
+                    outside << QStringLiteral("(%1,%2)").arg(x).arg(y);
+            }
     QVERIFY(changed > 0);
-    QVERIFY2(changed < with.width() * with.height() / 2, qPrintable(QString::number(changed)));
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(' ')));
 }
 
 void LauncherTest::hoverColours_data()
@@ -647,6 +669,36 @@ void LauncherTest::legibleUnderADarkPalette()
     const QStringList illegible = legibility::IllegibleTexts(&dark);
     QApplication::setPalette(before);
     QVERIFY2(illegible.isEmpty(), qPrintable(illegible.join(QLatin1Char('\n'))));
+}
+
+
+// Ink of a caption in a font: how many pixels its letters darken.
+static int InkOf(const QFont& font, const QString& text)
+{
+    QImage image(400, 60, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignVCenter, text);
+    painter.end();
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) ink += qAlpha(image.pixel(x, y));
+    return ink;
+}
+
+// The launch labels are described bold: their letters must look heavier
+// than the regular face's, not merely carry a bold face's name.
+void LauncherTest::boldLabelsAreVisiblyBold()
+{
+    QLabel* label = Label(QStringLiteral("Label4"));
+    QVERIFY(label);
+    QVERIFY(label->font().bold());
+    QFont regular = label->font();
+    regular.setBold(false);
+    const int bold = InkOf(label->font(), label->text());
+    const int plain = InkOf(regular, label->text());
+    QVERIFY2(bold > plain * 13 / 10, qPrintable(QStringLiteral("%1 against %2").arg(bold).arg(plain)));
 }
 
 QTEST_MAIN(LauncherTest)
