@@ -325,8 +325,15 @@ void TFormWing::DrawMarker(QPainter& canvas) const
     const QRect legend = MarkerLegendArea();
     canvas.save();
     canvas.fillRect(legend, Qt::white);
+    // Frame and diamond are filled whole logical pixels: a pen's line would
+    // straddle pixel edges on a screen of twice the density.
+    const QRect inner = legend.adjusted(1, 1, -1, -1);
+    for (const QRect& side : {QRect(legend.left(), legend.top(), legend.width(), 1),
+                              QRect(legend.left(), legend.bottom(), legend.width(), 1),
+                              QRect(legend.left(), inner.top(), 1, inner.height()),
+                              QRect(legend.right(), inner.top(), 1, inner.height())})
+        canvas.fillRect(side, kMarkerColour);
     canvas.setPen(kMarkerColour);
-    canvas.drawRect(legend.adjusted(0, 0, -1, -1));
     canvas.setFont(LegendFont());
     // The legend's diamond in the marker's colour, the words in black.
     QString words = state.MarkerLegend;
@@ -341,10 +348,9 @@ void TFormWing::DrawMarker(QPainter& canvas) const
     if (!MarkerArea().isEmpty()) {
         // A filled diamond, pixel by pixel: its centre is the wing's point.
         const int cx = state.Marker.Column, cy = state.Marker.Row;
-        canvas.setPen(kMarkerColour);
         for (int dy = -kMarkerRadius; dy <= kMarkerRadius; ++dy) {
             const int half = kMarkerRadius - std::abs(dy);
-            canvas.drawLine(cx - half, cy + dy, cx + half, cy + dy);
+            canvas.fillRect(QRect(cx - half, cy + dy, 2 * half + 1, 1), kMarkerColour);
         }
     }
     canvas.restore();
@@ -400,6 +406,7 @@ void TFormWing::Button1Click()
     RefreshOnChart();
     crossHair_ = QPoint(PaintBox1->width() / 2, PaintBox1->height() / 2);
     ShowWingPicture(state.ChartPath);
+    PictureShown(QString::fromLatin1(chart.PictureFile));
 }
 
 TChartPoint TFormWing::WingMarker(const TFlyingWingStage1& stage1, const TChartScale& scale)

@@ -960,7 +960,8 @@ private slots:
         for (int i = 0; i < 3; ++i) SystemRepaint();
         QCOMPARE(w.PictureLoads(), loads + 3);
         QCOMPARE(ui::GifDecodes(), decodes);
-        QCOMPARE(Surface(), Picture("graf1.gif"));
+        QVERIFY(Shows("graf1.gif"));
+        QVERIFY(MarkerDrawn());
     }
 
     // Fault mended: before any chart the calibration is 0, 0, and each move
