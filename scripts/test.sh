@@ -10,7 +10,13 @@ export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
 
 san=${build}-sanitize
-cmake -S "$root" -B "$san" -DCMAKE_BUILD_TYPE=Debug -DLUMAVEK_CALC_ONLY=ON -DLUMAVEK_SANITIZE=ON
+generator=()
+if [ ! -f "$san/CMakeCache.txt" ] && [ -z "${CMAKE_GENERATOR:-}" ]; then
+  generator=(-G Ninja)
+fi
+# Line tables are enough for the sanitizers' reports.
+cmake -S "$root" -B "$san" "${generator[@]}" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+  -DLUMAVEK_CALC_ONLY=ON -DLUMAVEK_SANITIZE=ON
 cmake --build "$san" -j"$(nproc)"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$san" --output-on-failure -j"$(nproc)"
