@@ -6,7 +6,7 @@
 #include "wing_chart.h"
 
 #include <QDir>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 

@@ -6,7 +6,7 @@
 #include "wing_chart.h"
 
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <stdexcept>
