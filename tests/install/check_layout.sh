@@ -84,8 +84,11 @@ fi
 
 # Everything is readable by every user; only the programs and the commands
 # are executable.
-while IFS= read -r -d '' path; do
-  if [ -d "$path" ]; then
+# One find reads every mode: a stat per file made this the slowest check.
+while IFS= read -r -d '' entry; do
+  mode=${entry%% *} entry=${entry#* }
+  type=${entry%% *} path=${entry#* }
+  if [ "$type" = d ]; then
     want=755
   else
     case $path in
@@ -93,9 +96,8 @@ while IFS= read -r -d '' path; do
       *) want=644 ;;
     esac
   fi
-  mode=$(stat -c %a "$path")
   [ "$mode" = "$want" ] || fail "$path has mode $mode, not $want"
-done < <(find "$app" "$root/bin" "$root/share" -print0)
+done < <(find "$app" "$root/bin" "$root/share" -printf '%m %y %p\0')
 # So are the folders above the launcher's that the installation made.
 for folder in "$root" "$(dirname "$app")"; do
   mode=$(stat -c %a "$folder")
