@@ -181,6 +181,36 @@ private slots:
         QVERIFY(!ClippedTexts(&parent).isEmpty());
     }
 
+    // The contrast measure itself: grey on grey is reported with the
+    // contrast it has, black on the same grey is not, and a text partly
+    // outside the window is measured on the part inside.
+    void faintTextIsSeen()
+    {
+        QWidget window;
+        window.resize(200, 60);
+        QPalette grey = window.palette();
+        grey.setColor(QPalette::Window, QColor(53, 53, 53));
+        window.setPalette(grey);
+        window.setAutoFillBackground(true);
+        auto* faint = new QLabel(QStringLiteral("Štíhlost"), &window);
+        faint->setObjectName(QStringLiteral("Faint"));
+        QPalette faintColours = faint->palette();
+        faintColours.setColor(QPalette::WindowText, QColor(70, 70, 70));
+        faint->setPalette(faintColours);
+        faint->setGeometry(10, 10, 100, 20);
+        auto* clear = new QLabel(QStringLiteral("Úhel"), &window);
+        clear->setObjectName(QStringLiteral("Clear"));
+        QPalette clearColours = clear->palette();
+        clearColours.setColor(QPalette::WindowText, Qt::white);
+        clear->setPalette(clearColours);
+        clear->setGeometry(150, 30, 100, 20);
+        ShowAndActivate(&window);
+        const QStringList illegible = legibility::IllegibleTexts(&window);
+        QCOMPARE(illegible.size(), 1);
+        QVERIFY2(illegible.first().startsWith(QStringLiteral("Faint \"Štíhlost\": contrast 1.")),
+                 qPrintable(illegible.first()));
+    }
+
     // Bold captions are visibly bold: their strokes carry clearly more ink
     // than the regular ones. (Wine's own "Tahoma Bold" face draws strokes as
     // thin as the regular face's; the emboldened regular face is used.)

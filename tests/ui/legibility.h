@@ -138,18 +138,18 @@ inline QList<Text> TextsOf(QWidget* window)
 // the text and the grab without it differ where the ink is; of those pixels
 // the one that stands out most from its own background counts, as that is
 // the text's full colour where a stroke covers a whole pixel.
+// Only the ink's rectangle is rendered: the rest of the window cannot change.
 inline double MeasuredContrast(QWidget* window, const Text& text)
 {
-    const QImage with = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect ink = text.Ink.intersected(window->rect());
+    if (ink.isEmpty()) return 0;
+    const QImage with = window->grab(ink).toImage().convertToFormat(QImage::Format_RGB32);
     text.Set(QString());
-    const QImage without = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage without = window->grab(ink).toImage().convertToFormat(QImage::Format_RGB32);
     text.Set(text.Content);
-    const qreal ratio = with.devicePixelRatio();
-    const QRect pixels(QPoint(int(text.Ink.left() * ratio), int(text.Ink.top() * ratio)),
-                       QPoint(int((text.Ink.right() + 1) * ratio) - 1, int((text.Ink.bottom() + 1) * ratio) - 1));
     double best = 0;
-    for (int y = std::max(0, pixels.top()); y <= std::min(with.height() - 1, pixels.bottom()); ++y)
-        for (int x = std::max(0, pixels.left()); x <= std::min(with.width() - 1, pixels.right()); ++x) {
+    for (int y = 0; y < std::min(with.height(), without.height()); ++y)
+        for (int x = 0; x < std::min(with.width(), without.width()); ++x) {
             const QRgb a = with.pixel(x, y), b = without.pixel(x, y);
             if (a != b) best = std::max(best, Contrast(QColor(a), QColor(b)));
         }
