@@ -18,6 +18,15 @@ const char* const kPictureProperty = "PictureFile";
 
 }  // namespace
 
+EntryGroup SurfaceDimension(const char* group, const char* caption, QPoint at, const char* field,
+                            FieldKind kind, const char* picture, const char* unitName)
+{
+    return EntryGroup{group, QString::fromUtf8(caption), QRect(at, QSize(113, 41)), field,
+                      QRect(8, 14, 50, 21), kind, 1, picture, unitName, "mm", QPoint(64, 18), 0};
+}
+
+std::string Utf8(const QLineEdit* field) { return field->text().toStdString(); }
+
 CalculatorWindow::CalculatorWindow(QWidget* parent, const QString& caption, QSize clientSize,
                                    QPoint position)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint

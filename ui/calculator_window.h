@@ -16,6 +16,7 @@
 #include <QString>
 #include <functional>
 #include <initializer_list>
+#include <string>
 
 #include "key_filter.h"
 #include "platform.h"
@@ -49,6 +50,19 @@ struct EntryGroup {
     QPoint UnitPosition;   // in the group box
     int UnitWidth = 0;     // 0: as wide as its text
 };
+
+// Short names for the entry tables of the windows.
+inline constexpr FieldKind kNumber = FieldKind::Number;
+inline constexpr FieldKind kSigned = FieldKind::SignedNumber;
+
+// One of the four small boxes of a surface in the two-surface windows:
+// span, root chord, tip chord and leading-edge offset, each with its field
+// and "mm".
+EntryGroup SurfaceDimension(const char* group, const char* caption, QPoint at, const char* field,
+                            FieldKind kind, const char* picture, const char* unitName);
+
+// A field's text as the calculations read it.
+std::string Utf8(const QLineEdit* field);
 
 class CalculatorWindow : public QDialog {
     Q_OBJECT

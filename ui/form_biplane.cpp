@@ -10,18 +10,6 @@
 namespace lumavek::ui {
 namespace {
 
-const FieldKind kNumber = FieldKind::Number;
-const FieldKind kSigned = FieldKind::SignedNumber;
-
-// One of the four small boxes of a surface: span, root chord, tip chord and
-// leading-edge offset, each with its field and "mm".
-EntryGroup Dimension(const char* group, const char* caption, QPoint at, const char* field,
-                     FieldKind kind, const char* picture, const char* unitName)
-{
-    return EntryGroup{group, QString::fromUtf8(caption), QRect(at, QSize(113, 41)), field,
-                      QRect(8, 14, 50, 21), kind, 1, picture, unitName, "mm", QPoint(64, 18), 0};
-}
-
 // The three boxes under the surfaces: distance, stagger and margin.
 EntryGroup Scalar(const char* group, const char* caption, QPoint at, const char* field,
                   FieldKind kind, int fieldX, const char* picture, const char* unitName,
@@ -31,9 +19,6 @@ EntryGroup Scalar(const char* group, const char* caption, QPoint at, const char*
                       QRect(fieldX, 14, 50, 21), kind, 1, picture, unitName, unit,
                       QPoint(unitX, 18), unitWidth};
 }
-
-std::string Utf8(const QLineEdit* field) { return field->text().toStdString(); }
-
 }  // namespace
 
 TFormBiplane::TFormBiplane(QWidget* parent)
@@ -57,19 +42,19 @@ TFormBiplane::TFormBiplane(QWidget* parent)
         EntryGroup Entry;
     };
     const EntryRow rows[] = {
-        {&TFormBiplane::EditLh, upper, Dimension("GroupBox3", "Rozpětí", {8, 16}, "EditLh", kNumber, "biplane01.gif", "Label1")},
-        {&TFormBiplane::EditB1h, upper, Dimension("GroupBox4", "Hloubka u kořene", {8, 60}, "EditB1h", kNumber, "biplane02.gif", "Label2")},
-        {&TFormBiplane::EditB2h, upper, Dimension("GroupBox5", "Hloubka na konci", {8, 105}, "EditB2h", kNumber, "biplane03.gif", "Label3")},
-        {&TFormBiplane::EditXh, upper, Dimension("GroupBox6", "Úkos náběžné hrany", {8, 150}, "EditXh", kSigned, "biplane04.gif", "Label4")},
-        {&TFormBiplane::EditLd, lower, Dimension("GroupBox8", "Rozpětí", {8, 16}, "EditLd", kNumber, "biplane05.gif", "Label5")},
-        {&TFormBiplane::EditB1d, lower, Dimension("GroupBox9", "Hloubka u kořene", {8, 60}, "EditB1d", kNumber, "biplane06.gif", "Label6")},
-        {&TFormBiplane::EditB2d, lower, Dimension("GroupBox10", "Hloubka na konci", {8, 105}, "EditB2d", kNumber, "biplane07.gif", "Label7")},
-        {&TFormBiplane::EditXd, lower, Dimension("GroupBox11", "Úkos náběžné hrany", {8, 150}, "EditXd", kSigned, "biplane08.gif", "Label8")},
+        {&TFormBiplane::EditLh, upper, SurfaceDimension("GroupBox3", "Rozpětí", {8, 16}, "EditLh", kNumber, "biplane01.gif", "Label1")},
+        {&TFormBiplane::EditB1h, upper, SurfaceDimension("GroupBox4", "Hloubka u kořene", {8, 60}, "EditB1h", kNumber, "biplane02.gif", "Label2")},
+        {&TFormBiplane::EditB2h, upper, SurfaceDimension("GroupBox5", "Hloubka na konci", {8, 105}, "EditB2h", kNumber, "biplane03.gif", "Label3")},
+        {&TFormBiplane::EditXh, upper, SurfaceDimension("GroupBox6", "Úkos náběžné hrany", {8, 150}, "EditXh", kSigned, "biplane04.gif", "Label4")},
+        {&TFormBiplane::EditLd, lower, SurfaceDimension("GroupBox8", "Rozpětí", {8, 16}, "EditLd", kNumber, "biplane05.gif", "Label5")},
+        {&TFormBiplane::EditB1d, lower, SurfaceDimension("GroupBox9", "Hloubka u kořene", {8, 60}, "EditB1d", kNumber, "biplane06.gif", "Label6")},
+        {&TFormBiplane::EditB2d, lower, SurfaceDimension("GroupBox10", "Hloubka na konci", {8, 105}, "EditB2d", kNumber, "biplane07.gif", "Label7")},
+        {&TFormBiplane::EditXd, lower, SurfaceDimension("GroupBox11", "Úkos náběžné hrany", {8, 150}, "EditXd", kSigned, "biplane08.gif", "Label8")},
         // The tailplane's four boxes stand in a 2 x 2 grid.
-        {&TFormBiplane::EditLv, tail, Dimension("GroupBox13", "Rozpětí", {8, 16}, "EditLv", kNumber, "biplane09.gif", "Label9")},
-        {&TFormBiplane::EditB1v, tail, Dimension("GroupBox14", "Hloubka u kořene", {139, 16}, "EditB1v", kNumber, "biplane10.gif", "Label10")},
-        {&TFormBiplane::EditB2v, tail, Dimension("GroupBox15", "Hloubka na konci", {8, 60}, "EditB2v", kNumber, "biplane11.gif", "Label11")},
-        {&TFormBiplane::EditXv, tail, Dimension("GroupBox16", "Úkos náběžné hrany", {139, 60}, "EditXv", kSigned, "biplane12.gif", "Label12")},
+        {&TFormBiplane::EditLv, tail, SurfaceDimension("GroupBox13", "Rozpětí", {8, 16}, "EditLv", kNumber, "biplane09.gif", "Label9")},
+        {&TFormBiplane::EditB1v, tail, SurfaceDimension("GroupBox14", "Hloubka u kořene", {139, 16}, "EditB1v", kNumber, "biplane10.gif", "Label10")},
+        {&TFormBiplane::EditB2v, tail, SurfaceDimension("GroupBox15", "Hloubka na konci", {8, 60}, "EditB2v", kNumber, "biplane11.gif", "Label11")},
+        {&TFormBiplane::EditXv, tail, SurfaceDimension("GroupBox16", "Úkos náběžné hrany", {139, 60}, "EditXv", kSigned, "biplane12.gif", "Label12")},
         {&TFormBiplane::EditLkv, input, Scalar("GroupBox17", "Vzdálenost křídlo-VOP", {8, 345}, "EditLkv", kNumber, 16, "biplane13.gif", "Label13", "mm", 72, 0)},
         {&TFormBiplane::EditS, input, Scalar("GroupBox18", "Stupnění křídel", {147, 345}, "EditS", kSigned, 16, "biplane14.gif", "Label14", "mm", 72, 0)},
         {&TFormBiplane::EditR, input, Scalar("GroupBox22", "Těžištní rezerva", {83, 386}, "EditR", kNumber, 8, "biplane15.gif", "Label15", "%bSAT", 64, 35)},

@@ -8,23 +8,6 @@
 #include "lumavek_calc.h"
 
 namespace lumavek::ui {
-namespace {
-
-const FieldKind kNumber = FieldKind::Number;
-const FieldKind kSigned = FieldKind::SignedNumber;
-
-// One of the four small boxes of a surface: span, root chord, tip chord and
-// leading-edge offset, each with its field and "mm".
-EntryGroup Dimension(const char* group, const char* caption, QPoint at, const char* field,
-                     FieldKind kind, const char* picture, const char* unitName)
-{
-    return EntryGroup{group, QString::fromUtf8(caption), QRect(at, QSize(113, 41)), field,
-                      QRect(8, 14, 50, 21), kind, 1, picture, unitName, "mm", QPoint(64, 18), 0};
-}
-
-std::string Utf8(const QLineEdit* field) { return field->text().toStdString(); }
-
-}  // namespace
 
 TFormKachna::TFormKachna(QWidget* parent)
     : CalculatorWindow(parent, QStringLiteral("Lumavek 1.0 \"Kachna\""), QSize(488, 422),
@@ -46,14 +29,14 @@ TFormKachna::TFormKachna(QWidget* parent)
         EntryGroup Entry;
     };
     const EntryRow rows[] = {
-        {&TFormKachna::EditL, wing, Dimension("GroupBox3", "Rozpětí", {8, 16}, "EditL", kNumber, "kachna01.gif", "Label1")},
-        {&TFormKachna::EditB1, wing, Dimension("GroupBox4", "Hloubka u kořene", {8, 60}, "EditB1", kNumber, "kachna02.gif", "Label2")},
-        {&TFormKachna::EditB2, wing, Dimension("GroupBox5", "Hloubka na konci", {8, 105}, "EditB2", kNumber, "kachna03.gif", "Label3")},
-        {&TFormKachna::EditX, wing, Dimension("GroupBox6", "Úkos náběžné hrany", {8, 150}, "EditX", kSigned, "kachna04.gif", "Label4")},
-        {&TFormKachna::EditLv, fore, Dimension("GroupBox8", "Rozpětí", {8, 16}, "EditLv", kNumber, "kachna05.gif", "Label5")},
-        {&TFormKachna::EditB1v, fore, Dimension("GroupBox9", "Hloubka u kořene", {8, 60}, "EditB1v", kNumber, "kachna06.gif", "Label6")},
-        {&TFormKachna::EditB2v, fore, Dimension("GroupBox10", "Hloubka na konci", {8, 105}, "EditB2v", kNumber, "kachna07.gif", "Label7")},
-        {&TFormKachna::EditXv, fore, Dimension("GroupBox11", "Úkos náběžné hrany", {8, 150}, "EditXv", kSigned, "kachna08.gif", "Label8")},
+        {&TFormKachna::EditL, wing, SurfaceDimension("GroupBox3", "Rozpětí", {8, 16}, "EditL", kNumber, "kachna01.gif", "Label1")},
+        {&TFormKachna::EditB1, wing, SurfaceDimension("GroupBox4", "Hloubka u kořene", {8, 60}, "EditB1", kNumber, "kachna02.gif", "Label2")},
+        {&TFormKachna::EditB2, wing, SurfaceDimension("GroupBox5", "Hloubka na konci", {8, 105}, "EditB2", kNumber, "kachna03.gif", "Label3")},
+        {&TFormKachna::EditX, wing, SurfaceDimension("GroupBox6", "Úkos náběžné hrany", {8, 150}, "EditX", kSigned, "kachna04.gif", "Label4")},
+        {&TFormKachna::EditLv, fore, SurfaceDimension("GroupBox8", "Rozpětí", {8, 16}, "EditLv", kNumber, "kachna05.gif", "Label5")},
+        {&TFormKachna::EditB1v, fore, SurfaceDimension("GroupBox9", "Hloubka u kořene", {8, 60}, "EditB1v", kNumber, "kachna06.gif", "Label6")},
+        {&TFormKachna::EditB2v, fore, SurfaceDimension("GroupBox10", "Hloubka na konci", {8, 105}, "EditB2v", kNumber, "kachna07.gif", "Label7")},
+        {&TFormKachna::EditXv, fore, SurfaceDimension("GroupBox11", "Úkos náběžné hrany", {8, 150}, "EditXv", kSigned, "kachna08.gif", "Label8")},
         {&TFormKachna::EditLkv, input,
          EntryGroup{"GroupBox12", QString::fromUtf8("Vzdálenost křídlo-VOP"), QRect(8, 232, 129, 41), "EditLkv",
                     QRect(16, 14, 50, 21), kNumber, 1, "kachna09.gif", "Label9", "mm", QPoint(72, 18), 0}},

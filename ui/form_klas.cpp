@@ -12,13 +12,13 @@ namespace {
 
 // The entry fields in display order, which is the tab order: group box,
 // caption, position in "Vstupní hodnoty", field, class, picture, unit label.
-struct EntryRow {
+struct KlasEntryRow {
     QLineEdit* TFormKlas::*Member;
     EntryGroup Entry;
 };
 
-EntryGroup Row(const char* group, const char* caption, QPoint at, const char* field, FieldKind kind,
-               const char* picture, const char* unitName, const char* unit = "mm")
+EntryGroup KlasRow(const char* group, const char* caption, QPoint at, const char* field, FieldKind kind,
+                   const char* picture, const char* unitName, const char* unit = "mm")
 {
     const bool bottomRow = at.y() == 178;
     const bool wideUnit = QLatin1String(unit) == QLatin1String("%bSAT");
@@ -26,12 +26,6 @@ EntryGroup Row(const char* group, const char* caption, QPoint at, const char* fi
                       QRect(8, 14, 73, 21), kind, 1, picture, unitName, unit,
                       QPoint(bottomRow ? 85 : 88, 18), wideUnit ? 35 : 0};
 }
-
-const FieldKind kNumber = FieldKind::Number;
-const FieldKind kSigned = FieldKind::SignedNumber;
-
-std::string Utf8(const QLineEdit* field) { return field->text().toStdString(); }
-
 }  // namespace
 
 TFormKlas::TFormKlas(QWidget* parent)
@@ -43,19 +37,19 @@ TFormKlas::TFormKlas(QWidget* parent)
                             EmbeddedPicture(QStringLiteral("sketch_classic.gif")));
 
     QGroupBox* input = AddGroupBox(this, "GroupBox1", "Vstupní hodnoty", QRect(5, 5, 273, 228));
-    const EntryRow rows[] = {
-        {&TFormKlas::EditL, Row("GroupBox2", "Rozpětí křídla", {5, 18}, "EditL", kNumber, "klasika01.gif", "Label1")},
-        {&TFormKlas::EditB1, Row("GroupBox3", "Hloubka křídla u kořene", {5, 58}, "EditB1", kNumber, "klasika02.gif", "Label2")},
-        {&TFormKlas::EditB2, Row("GroupBox4", "Hloubka křídla na konci", {5, 98}, "EditB2", kNumber, "klasika03.gif", "Label3")},
-        {&TFormKlas::EditXn, Row("GroupBox5", "Úkos náběžné hrany", {5, 138}, "EditXn", kSigned, "klasika04.gif", "Label4")},
-        {&TFormKlas::EditLvop, Row("GroupBox6", "Rozpětí VOP", {138, 18}, "EditLvop", kNumber, "klasika05.gif", "Label5")},
-        {&TFormKlas::EditB1vop, Row("GroupBox7", "Hloubka VOP u kořene", {138, 58}, "EditB1vop", kNumber, "klasika06.gif", "Label6")},
-        {&TFormKlas::EditB2vop, Row("GroupBox8", "Hloubka VOP na konci", {138, 98}, "EditB2vop", kNumber, "klasika07.gif", "Label7")},
-        {&TFormKlas::EditXnv, Row("GroupBox9", "Úkos náběžné hrany", {138, 138}, "EditXnv", kSigned, "klasika08.gif", "Label8")},
-        {&TFormKlas::EditLkv, Row("GroupBox10", "Vzdálenost křídlo-VOP", {5, 178}, "EditLkv", kNumber, "klasika09.gif", "Label9")},
-        {&TFormKlas::EditR, Row("GroupBox11", "Těžištní rezerva", {138, 178}, "EditR", kNumber, "klasika10.gif", "Label10", "%bSAT")},
+    const KlasEntryRow rows[] = {
+        {&TFormKlas::EditL, KlasRow("GroupBox2", "Rozpětí křídla", {5, 18}, "EditL", kNumber, "klasika01.gif", "Label1")},
+        {&TFormKlas::EditB1, KlasRow("GroupBox3", "Hloubka křídla u kořene", {5, 58}, "EditB1", kNumber, "klasika02.gif", "Label2")},
+        {&TFormKlas::EditB2, KlasRow("GroupBox4", "Hloubka křídla na konci", {5, 98}, "EditB2", kNumber, "klasika03.gif", "Label3")},
+        {&TFormKlas::EditXn, KlasRow("GroupBox5", "Úkos náběžné hrany", {5, 138}, "EditXn", kSigned, "klasika04.gif", "Label4")},
+        {&TFormKlas::EditLvop, KlasRow("GroupBox6", "Rozpětí VOP", {138, 18}, "EditLvop", kNumber, "klasika05.gif", "Label5")},
+        {&TFormKlas::EditB1vop, KlasRow("GroupBox7", "Hloubka VOP u kořene", {138, 58}, "EditB1vop", kNumber, "klasika06.gif", "Label6")},
+        {&TFormKlas::EditB2vop, KlasRow("GroupBox8", "Hloubka VOP na konci", {138, 98}, "EditB2vop", kNumber, "klasika07.gif", "Label7")},
+        {&TFormKlas::EditXnv, KlasRow("GroupBox9", "Úkos náběžné hrany", {138, 138}, "EditXnv", kSigned, "klasika08.gif", "Label8")},
+        {&TFormKlas::EditLkv, KlasRow("GroupBox10", "Vzdálenost křídlo-VOP", {5, 178}, "EditLkv", kNumber, "klasika09.gif", "Label9")},
+        {&TFormKlas::EditR, KlasRow("GroupBox11", "Těžištní rezerva", {138, 178}, "EditR", kNumber, "klasika10.gif", "Label10", "%bSAT")},
     };
-    for (const EntryRow& row : rows) this->*row.Member = AddEntryGroup(input, row.Entry);
+    for (const KlasEntryRow& row : rows) this->*row.Member = AddEntryGroup(input, row.Entry);
 
     QGroupBox* result = AddGroupBox(this, "GroupBox12", "Výsledek", QRect(5, 245, 273, 88));
     QGroupBox* percent = AddGroupBox(result, "GroupBox14", "Lumavek leží na těžnici v", QRect(5, 18, 130, 60));

@@ -26,13 +26,13 @@ const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
 
 // The entry fields in display order, which is the tab order.
-struct EntryRow {
+struct WingEntryRow {
     QLineEdit* TFormWing::*Member;
     EntryGroup Entry;
 };
 
-EntryGroup Row(const char* group, const char* caption, int top, const char* field, FieldKind kind,
-               int tag, const char* picture, const char* unitName, const char* unit = "mm")
+EntryGroup WingRow(const char* group, const char* caption, int top, const char* field, FieldKind kind,
+                   int tag, const char* picture, const char* unitName, const char* unit = "mm")
 {
     const bool wideUnit = QLatin1String(unit) == QLatin1String("%bSAT");
     return EntryGroup{group, QString::fromUtf8(caption), QRect(5, top, 113, 41), field,
@@ -77,7 +77,6 @@ void KeepLight(QWidget* group)
     }
 }
 
-std::string Utf8(const QLineEdit* field) { return field->text().toStdString(); }
 
 QString Shown(double value)
 {
@@ -158,14 +157,14 @@ TFormWing::TFormWing(QWidget* parent)
 
     QGroupBox* input = AddGroupBox(this, "GroupBox1", "Vstupní hodnoty", QRect(8, 8, 123, 305));
     const FieldKind number = FieldKind::Number;
-    const EntryRow rows[] = {
-        {&TFormWing::EditL, Row("GroupBox2", "Rozpětí", 16, "EditL", number, 1, "wing01.gif", "Label1")},
-        {&TFormWing::EditB1, Row("GroupBox3", "Hloubka u kořene", 76, "EditB1", number, 2, "wing02.gif", "Label2")},
-        {&TFormWing::EditB2, Row("GroupBox4", "Hloubka na konci", 136, "EditB2", number, 3, "wing03.gif", "Label3")},
-        {&TFormWing::EditX, Row("GroupBox5", "Úkos náběžné hrany", 196, "EditX", FieldKind::SignedNumber, 4, "wing04.gif", "Label4")},
-        {&TFormWing::EditR, Row("GroupBox6", "Těžištní rezerva", 256, "EditR", number, 5, "wing05.gif", "Label5", "%bSAT")},
+    const WingEntryRow rows[] = {
+        {&TFormWing::EditL, WingRow("GroupBox2", "Rozpětí", 16, "EditL", number, 1, "wing01.gif", "Label1")},
+        {&TFormWing::EditB1, WingRow("GroupBox3", "Hloubka u kořene", 76, "EditB1", number, 2, "wing02.gif", "Label2")},
+        {&TFormWing::EditB2, WingRow("GroupBox4", "Hloubka na konci", 136, "EditB2", number, 3, "wing03.gif", "Label3")},
+        {&TFormWing::EditX, WingRow("GroupBox5", "Úkos náběžné hrany", 196, "EditX", FieldKind::SignedNumber, 4, "wing04.gif", "Label4")},
+        {&TFormWing::EditR, WingRow("GroupBox6", "Těžištní rezerva", 256, "EditR", number, 5, "wing05.gif", "Label5", "%bSAT")},
     };
-    for (const EntryRow& row : rows) this->*row.Member = AddEntryGroup(input, row.Entry);
+    for (const WingEntryRow& row : rows) this->*row.Member = AddEntryGroup(input, row.Entry);
 
     QGroupBox* result = AddGroupBox(this, "GroupBox7", "Výsledek", QRect(8, 368, 273, 83));
     QGroupBox* percent = AddGroupBox(result, "GroupBox8", "Lumavek leží na těžnici v", QRect(5, 16, 130, 60));
