@@ -12,7 +12,9 @@
 #include "picture_set.h"
 
 namespace pictures {
-namespace {
+// Named rather than anonymous: the sets are compiled together, and each
+// draws with helpers of the same names.
+namespace biplane_set {
 
 constexpr double kCentreX = 3;      // centre line of the model
 constexpr double kFuselageRight = 12;
@@ -44,10 +46,11 @@ QImage Draw(const std::function<void(QPainter&)>& marks)
     return image;
 }
 
-}  // namespace
+}  // namespace biplane_set
 
 Pictures DrawBiplaneSet()
 {
+    using namespace biplane_set;
     const std::function<void(QPainter&)> fields[] = {
         // 01 upper wing span
         [](QPainter& p) { SpanDimension(p, kUpper, 30, "Lh/2", 80, true); },

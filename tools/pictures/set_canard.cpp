@@ -11,7 +11,9 @@
 #include "picture_set.h"
 
 namespace pictures {
-namespace {
+// Named rather than anonymous: the sets are compiled together, and each
+// draws with helpers of the same names.
+namespace canard_set {
 
 constexpr double kCentreX = 3;      // centre line of the model
 constexpr double kFuselageHalfWidth = 12;
@@ -73,10 +75,11 @@ void CgFromLeadingEdge(QPainter& p, double cg)
     CgMark(p, QPointF(kCentreX + kFuselageHalfWidth - 1, cg), 7);
 }
 
-}  // namespace
+}  // namespace canard_set
 
 Pictures DrawCanardSet()
 {
+    using namespace canard_set;
     const std::function<void(QPainter&)> fields[] = {
         // 01 wing span
         [](QPainter& p) { WingSpan(p, "L/2", true); },

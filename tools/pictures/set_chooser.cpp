@@ -11,7 +11,9 @@
 #include "picture_set.h"
 
 namespace pictures {
-namespace {
+// Named rather than anonymous: the sets are compiled together, and each
+// draws with helpers of the same names.
+namespace chooser_set {
 
 constexpr int kTileWidth = 154;
 constexpr int kTileHeight = 106;
@@ -69,10 +71,11 @@ QImage Icon()
     return image;
 }
 
-}  // namespace
+}  // namespace chooser_set
 
 Pictures DrawChooserSet()
 {
+    using namespace chooser_set;
     Pictures set;
     set.push_back({"tile_canard.gif", Tile("Kachna", [](QPainter& p) {
                        Fuselage(p, 6, 84, 7);

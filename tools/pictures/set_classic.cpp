@@ -10,7 +10,9 @@
 #include "picture_set.h"
 
 namespace pictures {
-namespace {
+// Named rather than anonymous: the sets are compiled together, and each
+// draws with helpers of the same names.
+namespace classic_set {
 
 constexpr double kCentreX = 3;      // centre line of the model
 constexpr double kFuselageRight = 12;
@@ -40,10 +42,11 @@ QImage Draw(const std::function<void(QPainter&)>& marks)
     return image;
 }
 
-}  // namespace
+}  // namespace classic_set
 
 Pictures DrawClassicSet()
 {
+    using namespace classic_set;
     const auto wingTipLe = kWing.TipLe();
     const auto wingTipTe = kWing.TipTe();
     const auto tailTipLe = kTail.TipLe();

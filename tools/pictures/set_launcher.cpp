@@ -22,7 +22,9 @@
 #include "picture_set.h"
 
 namespace pictures {
-namespace {
+// Named rather than anonymous: the sets are compiled together, and each
+// draws with helpers of the same names.
+namespace launcher_set {
 
 // ---------------------------------------------------------------------------
 // The launcher's picture
@@ -597,10 +599,11 @@ void AddIcons(Pictures& set, const QString& name, const IconDrawing& icon)
     set.push_back(scalable);
 }
 
-}  // namespace
+}  // namespace launcher_set
 
 Pictures DrawLauncherSet()
 {
+    using namespace launcher_set;
     Pictures set;
     set.push_back({"monoplane.png", MonoplanePicture(), Destination::Embedded});
     AddIcons(set, QStringLiteral("cz.hangarix.Hangarix"), HangarixIcon());

@@ -10,7 +10,9 @@
 #include "picture_set.h"
 
 namespace pictures {
-namespace {
+// Named rather than anonymous: the sets are compiled together, and each
+// draws with helpers of the same names.
+namespace wing_set {
 
 constexpr int kWidth = 400;
 constexpr int kHeight = 300;
@@ -50,10 +52,11 @@ QImage Draw(const std::function<void(QPainter&)>& marks)
 constexpr double kCgY = 90 + 42;
 constexpr double kNeutralY = 90 + 66;
 
-}  // namespace
+}  // namespace wing_set
 
 Pictures DrawWingSet()
 {
+    using namespace wing_set;
     const std::function<void(QPainter&)> fields[] = {
         // 01 span, tip to tip
         [](QPainter& p) {
