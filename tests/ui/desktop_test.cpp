@@ -409,5 +409,5 @@ private slots:
     }
 };
 
-LUMAVEK_UI_TEST_MAIN(DesktopTest)
+LUMAVEK_UI_TEST(DesktopTest)
 #include "desktop_test.moc"

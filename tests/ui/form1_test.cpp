@@ -380,5 +380,5 @@ private slots:
     }
 };
 
-LUMAVEK_UI_TEST_MAIN(Form1Test)
+LUMAVEK_UI_TEST(Form1Test)
 #include "form1_test.moc"

@@ -19,7 +19,7 @@ using namespace lumavek::test;
 
 namespace {
 
-const QStringList kEntryNames = {"EditLh", "EditB1h", "EditB2h", "EditXh",  "EditLd",
+const QStringList kBiplaneFields = {"EditLh", "EditB1h", "EditB2h", "EditXh",  "EditLd",
                                  "EditB1d", "EditB2d", "EditXd", "EditLv",  "EditB1v",
                                  "EditB2v", "EditXv",  "EditLkv", "EditS",  "EditR"};
 const QStringList kSignedNames = {"EditXh", "EditXd", "EditXv", "EditS"};
@@ -30,19 +30,13 @@ const QStringList kExample = {"1200", "250", "150", "50", "1000", "220", "140", 
 
 QString Shown(const ui::TFormBiplane& w) { return QFileInfo(w.Image1->Source()).fileName(); }
 
-QStringList With(QStringList texts, int index, const QString& text)
-{
-    texts[index] = text;
-    return texts;
-}
-
 }  // namespace
 
 class FormBiplaneTest : public QObject, private WindowFixture<ui::TFormBiplane> {
     Q_OBJECT
 
 public:
-    FormBiplaneTest() : WindowFixture(kEntryNames) {}
+    FormBiplaneTest() : WindowFixture(kBiplaneFields) {}
 
 private slots:
     void init() { SetUpFixture(); }
@@ -104,7 +98,7 @@ private slots:
         const QStringList surfaces = {"Horní křídlo", "Dolní křídlo", "VOP"};
         const QStringList captions = {"Rozpětí", "Hloubka u kořene", "Hloubka na konci", "Úkos náběžné hrany"};
         for (int i = 0; i < 12; ++i)
-            QTest::newRow(qPrintable(kEntryNames[i])) << kEntryNames[i] << captions[i % 4] << surfaces[i / 4] << "mm";
+            QTest::newRow(qPrintable(kBiplaneFields[i])) << kBiplaneFields[i] << captions[i % 4] << surfaces[i / 4] << "mm";
         QTest::newRow("EditLkv") << "EditLkv" << "Vzdálenost křídlo-VOP" << "Vstupní hodnoty" << "mm";
         QTest::newRow("EditS") << "EditS" << "Stupnění křídel" << "Vstupní hodnoty" << "mm";
         QTest::newRow("EditR") << "EditR" << "Těžištní rezerva" << "Vstupní hodnoty" << "%bSAT";
@@ -126,7 +120,7 @@ private slots:
         QCOMPARE(labels.size(), 1);
         QCOMPARE(labels.first()->text(), unit);
         QCOMPARE(ui::Tag(edit), 1);
-        const int index = kEntryNames.indexOf(field);
+        const int index = kBiplaneFields.indexOf(field);
         QCOMPARE(w.FieldPicture(edit), QStringLiteral("biplane%1.gif").arg(index + 1, 2, 10, QChar('0')));
         QCOMPARE(w.EntryFields().indexOf(edit), index);
     }
@@ -192,9 +186,9 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w.EditLh);
         QCOMPARE(Shown(w), QStringLiteral("biplane01.gif"));
         QCOMPARE(w.Image1->Picture(), ui::LoadGif(folder_->ImagesPath() + "biplane01.gif"));
-        for (int i = 1; i < kEntryNames.size(); ++i) {
+        for (int i = 1; i < kBiplaneFields.size(); ++i) {
             PressTab();
-            QCOMPARE(QApplication::focusWidget()->objectName(), kEntryNames[i]);
+            QCOMPARE(QApplication::focusWidget()->objectName(), kBiplaneFields[i]);
             QCOMPARE(Shown(w), QStringLiteral("biplane%1.gif").arg(i + 1, 2, 10, QChar('0')));
         }
         // The result fields and buttons follow and show no picture.
@@ -246,7 +240,7 @@ private slots:
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("after");
-        for (const QString& name : kEntryNames)
+        for (const QString& name : kBiplaneFields)
             QTest::newRow(qPrintable(name)) << name << (kSignedNames.contains(name) ? "-60" : "60");
     }
     void minusOnlyInSignedFields()
@@ -364,5 +358,5 @@ private slots:
     }
 };
 
-LUMAVEK_UI_TEST_MAIN(FormBiplaneTest)
+LUMAVEK_UI_TEST(FormBiplaneTest)
 #include "form_biplane_test.moc"

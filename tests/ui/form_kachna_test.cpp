@@ -20,7 +20,7 @@ using namespace lumavek::test;
 
 namespace {
 
-const QStringList kEntryNames = {"EditL",   "EditB1",  "EditB2", "EditX",   "EditLv",
+const QStringList kKachnaFields = {"EditL",   "EditB1",  "EditB2", "EditX",   "EditLv",
                                  "EditB1v", "EditB2v", "EditXv", "EditLkv", "EditR"};
 
 // Wing, foreplane, distance, margin. The centre of gravity lies ...
@@ -31,19 +31,13 @@ const QStringList kTapered = {"1500", "250", "150", "50", "500", "100", "80", "1
 
 QString Shown(const ui::TFormKachna& w) { return QFileInfo(w.Image1->Source()).fileName(); }
 
-QStringList With(QStringList texts, int index, const QString& text)
-{
-    texts[index] = text;
-    return texts;
-}
-
 }  // namespace
 
 class FormKachnaTest : public QObject, private WindowFixture<ui::TFormKachna> {
     Q_OBJECT
 
 public:
-    FormKachnaTest() : WindowFixture(kEntryNames) {}
+    FormKachnaTest() : WindowFixture(kKachnaFields) {}
 
 private:
     QStringList Results() const
@@ -105,7 +99,7 @@ private slots:
         const QStringList surfaces = {"Křídlo", "VOP"};
         const QStringList captions = {"Rozpětí", "Hloubka u kořene", "Hloubka na konci", "Úkos náběžné hrany"};
         for (int i = 0; i < 8; ++i)
-            QTest::newRow(qPrintable(kEntryNames[i])) << kEntryNames[i] << captions[i % 4] << surfaces[i / 4] << "mm";
+            QTest::newRow(qPrintable(kKachnaFields[i])) << kKachnaFields[i] << captions[i % 4] << surfaces[i / 4] << "mm";
         QTest::newRow("EditLkv") << "EditLkv" << "Vzdálenost křídlo-VOP" << "Vstupní hodnoty" << "mm";
         QTest::newRow("EditR") << "EditR" << "Těžištní rezerva" << "Vstupní hodnoty" << "%bSAT";
     }
@@ -126,7 +120,7 @@ private slots:
         QCOMPARE(labels.size(), 1);
         QCOMPARE(labels.first()->text(), unit);
         QCOMPARE(ui::Tag(edit), 1);
-        const int index = kEntryNames.indexOf(field);
+        const int index = kKachnaFields.indexOf(field);
         QCOMPARE(w.FieldPicture(edit), QStringLiteral("kachna%1.gif").arg(index + 1, 2, 10, QChar('0')));
         QCOMPARE(w.EntryFields().indexOf(edit), index);
     }
@@ -216,9 +210,9 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w.EditL);
         QCOMPARE(Shown(w), QStringLiteral("kachna01.gif"));
         QCOMPARE(w.Image1->Picture(), ui::LoadGif(folder_->ImagesPath() + "kachna01.gif"));
-        for (int i = 1; i < kEntryNames.size(); ++i) {
+        for (int i = 1; i < kKachnaFields.size(); ++i) {
             PressTab();
-            QCOMPARE(QApplication::focusWidget()->objectName(), kEntryNames[i]);
+            QCOMPARE(QApplication::focusWidget()->objectName(), kKachnaFields[i]);
             QCOMPARE(Shown(w), QStringLiteral("kachna%1.gif").arg(i + 1, 2, 10, QChar('0')));
         }
         // "Zavřít" comes before "Vynulovat"; none of these shows a picture.
@@ -319,7 +313,7 @@ private slots:
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("after");
-        for (const QString& name : kEntryNames) {
+        for (const QString& name : kKachnaFields) {
             const bool offset = name == QLatin1String("EditX") || name == QLatin1String("EditXv");
             QTest::newRow(qPrintable(name)) << name << (offset ? "-10" : "10");
         }
@@ -426,5 +420,5 @@ private slots:
     }
 };
 
-LUMAVEK_UI_TEST_MAIN(FormKachnaTest)
+LUMAVEK_UI_TEST(FormKachnaTest)
 #include "form_kachna_test.moc"

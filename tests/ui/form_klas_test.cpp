@@ -19,7 +19,7 @@ using namespace lumavek::test;
 
 namespace {
 
-const QStringList kEntryNames = {"EditL",     "EditB1",    "EditB2",  "EditXn", "EditLvop",
+const QStringList kKlasFields = {"EditL",     "EditB1",    "EditB2",  "EditXn", "EditLvop",
                                  "EditB1vop", "EditB2vop", "EditXnv", "EditLkv", "EditR"};
 
 QString Shown(const ui::TFormKlas& w)
@@ -33,7 +33,7 @@ class FormKlasTest : public QObject, private WindowFixture<ui::TFormKlas> {
     Q_OBJECT
 
 public:
-    FormKlasTest() : WindowFixture(kEntryNames) {}
+    FormKlasTest() : WindowFixture(kKlasFields) {}
 
 private slots:
     void init() { SetUpFixture(); }
@@ -124,9 +124,9 @@ private slots:
     void tabbingShowsEachFieldsPicture()
     {
         ui::TFormKlas& w = Open();
-        for (int i = 1; i < kEntryNames.size(); ++i) {
+        for (int i = 1; i < kKlasFields.size(); ++i) {
             PressTab();
-            QCOMPARE(QApplication::focusWidget()->objectName(), kEntryNames[i]);
+            QCOMPARE(QApplication::focusWidget()->objectName(), kKlasFields[i]);
             QCOMPARE(Shown(w), QStringLiteral("klasika%1.gif").arg(i + 1, 2, 10, QChar('0')));
         }
         // The result fields and buttons follow and show no picture.
@@ -175,7 +175,7 @@ private slots:
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("after");
-        for (const QString& name : kEntryNames) {
+        for (const QString& name : kKlasFields) {
             const bool offset = name == QLatin1String("EditXn") || name == QLatin1String("EditXnv");
             QTest::newRow(qPrintable(name)) << name << (offset ? "-50" : "50");
         }
@@ -341,5 +341,5 @@ private slots:
     }
 };
 
-LUMAVEK_UI_TEST_MAIN(FormKlasTest)
+LUMAVEK_UI_TEST(FormKlasTest)
 #include "form_klas_test.moc"

@@ -32,7 +32,7 @@ using namespace lumavek::test;
 
 namespace {
 
-const QStringList kEntryNames = {"EditL", "EditB1", "EditB2", "EditX", "EditR"};
+const QStringList kWingFields = {"EditL", "EditB1", "EditB2", "EditX", "EditR"};
 const QStringList kReadingControls = {"EditXC",  "Label19", "Label20", "Label21",
                                       "Label22", "Label23", "Label24"};
 // The worked examples.
@@ -84,7 +84,7 @@ class FormWingTest : public QObject, private WindowFixture<ui::TFormWing> {
     Q_OBJECT
 
 public:
-    FormWingTest() : WindowFixture(kEntryNames) {}
+    FormWingTest() : WindowFixture(kWingFields) {}
 
 private:
     QImage Picture(const QString& name) { return Argb(ui::LoadGif(folder_->ImagesPath() + name)); }
@@ -332,9 +332,9 @@ private slots:
     void tabbingShowsEachFieldsPicture()
     {
         ui::TFormWing& w = Open();
-        for (int i = 1; i < kEntryNames.size(); ++i) {
+        for (int i = 1; i < kWingFields.size(); ++i) {
             PressTab();
-            QCOMPARE(QApplication::focusWidget()->objectName(), kEntryNames[i]);
+            QCOMPARE(QApplication::focusWidget()->objectName(), kWingFields[i]);
             QVERIFY(Shows(QStringLiteral("wing%1.gif").arg(i + 1, 2, 10, QChar('0'))));
         }
         // EditXC is hidden in the input state and left out.
@@ -361,7 +361,7 @@ private slots:
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("after");
-        for (const QString& name : kEntryNames)
+        for (const QString& name : kWingFields)
             QTest::newRow(qPrintable(name)) << name << (name == QLatin1String("EditX") ? "-50" : "50");
     }
     void minusOnlyInTheOffsetField()
@@ -1230,5 +1230,5 @@ private slots:
     }
 };
 
-LUMAVEK_UI_TEST_MAIN(FormWingTest)
+LUMAVEK_UI_TEST(FormWingTest)
 #include "form_wing_test.moc"

@@ -220,12 +220,7 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    // Before the application object: the scale of the whole run.
-    qputenv("QT_SCALE_FACTOR", "2");
-    HiDpiTest test;
-    return RunUiTest(argc, argv, &test);
-}
+// Before the application object: the scale of the whole run.
+LUMAVEK_UI_TEST_WITH_SETUP(HiDpiTest, [] { qputenv("QT_SCALE_FACTOR", "2"); })
 
 #include "hidpi_test.moc"

@@ -90,5 +90,5 @@ private slots:
     }
 };
 
-LUMAVEK_UI_TEST_MAIN(ImagePluginsTest)
+LUMAVEK_UI_TEST(ImagePluginsTest)
 #include "image_plugins_test.moc"

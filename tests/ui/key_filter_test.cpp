@@ -384,5 +384,5 @@ private slots:
     }
 };
 
-LUMAVEK_UI_TEST_MAIN(KeyFilterTest)
+LUMAVEK_UI_TEST(KeyFilterTest)
 #include "key_filter_test.moc"

@@ -156,5 +156,5 @@ private slots:
     }
 };
 
-LUMAVEK_UI_TEST_MAIN(PicturesTest)
+LUMAVEK_UI_TEST(PicturesTest)
 #include "pictures_test.moc"

@@ -475,5 +475,5 @@ private slots:
     }
 };
 
-LUMAVEK_UI_TEST_MAIN(PlatformTest)
+LUMAVEK_UI_TEST(PlatformTest)
 #include "platform_test.moc"

@@ -19,6 +19,10 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
 
 namespace lumavek::test {
 
@@ -289,6 +293,43 @@ int RunUiTest(int argc, char** argv, QObject* test)
     QLocale::setDefault(QLocale(QStringLiteral("cs_CZ")));
     TheWatchdog();
     return QTest::qExec(test, argc, argv);
+}
+
+namespace {
+
+std::vector<WindowTest>& WindowTests()
+{
+    static std::vector<WindowTest> tests;
+    return tests;
+}
+
+}  // namespace
+
+bool RegisterWindowTest(const WindowTest& test)
+{
+    WindowTests().push_back(test);
+    return true;
+}
+
+int RunWindowTest(int argc, char** argv)
+{
+    const std::vector<WindowTest>& tests = WindowTests();
+    const auto named = std::find_if(tests.begin(), tests.end(), [&](const WindowTest& test) {
+        return argc > 1 && std::strcmp(test.ClassName, argv[1]) == 0;
+    });
+    if (named == tests.end()) {
+        std::fprintf(stderr, "usage: %s TESTCLASS [QtTest options]\ntest classes:", argc > 0 ? argv[0] : "window_tests");
+        for (const WindowTest& test : tests) std::fprintf(stderr, " %s", test.ClassName);
+        std::fprintf(stderr, "\n");
+        return 2;
+    }
+    if (named->BeforeApplication) named->BeforeApplication();
+    // QtTest sees the program's name and its own options, not the class.
+    std::vector<char*> arguments{argv[0]};
+    arguments.insert(arguments.end(), argv + 2, argv + argc);
+    arguments.push_back(nullptr);
+    const std::unique_ptr<QObject> test = named->Make();
+    return RunUiTest(int(arguments.size()) - 1, arguments.data(), test.get());
 }
 
 }  // namespace lumavek::test

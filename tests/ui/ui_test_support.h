@@ -171,15 +171,35 @@ private:
     std::unique_ptr<FixtureFolder> own_;
 };
 
+// The texts with the one at index replaced.
+inline QStringList With(QStringList texts, int index, const QString& text)
+{
+    texts[index] = text;
+    return texts;
+}
+
 // Runs the test object inside the program's own application object, with a
 // Czech number format (decimal comma) as the default locale.
 int RunUiTest(int argc, char** argv, QObject* test);
 
+// The window tests are one program, and each test class runs in a process of
+// its own: the program's first argument names the class, the rest are
+// QtTest's options ("window_tests FormKlasTest -v2 reset").
+struct WindowTest {
+    const char* ClassName;
+    std::unique_ptr<QObject> (*Make)();
+    // What must hold before the application object exists; may be null.
+    void (*BeforeApplication)();
+};
+bool RegisterWindowTest(const WindowTest& test);
+// The program's main: runs the named class, or lists the classes.
+int RunWindowTest(int argc, char** argv);
+
 }  // namespace lumavek::test
 
-#define LUMAVEK_UI_TEST_MAIN(TestClass)                               \
-    int main(int argc, char** argv)                                   \
-    {                                                                 \
-        TestClass test;                                               \
-        return lumavek::test::RunUiTest(argc, argv, &test);           \
+#define LUMAVEK_UI_TEST_WITH_SETUP(TestClass, beforeApplication)                                        \
+    namespace {                                                                                         \
+    [[maybe_unused]] const bool registered##TestClass = lumavek::test::RegisterWindowTest(              \
+        {#TestClass, [] { return std::unique_ptr<QObject>(new TestClass); }, beforeApplication});       \
     }
+#define LUMAVEK_UI_TEST(TestClass) LUMAVEK_UI_TEST_WITH_SETUP(TestClass, nullptr)
