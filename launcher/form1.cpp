@@ -232,3 +232,5 @@ void TForm1::StartProgram(int tag)
 }
 
 }  // namespace hangarix
+
+#include "moc_form1.cpp"

@@ -92,3 +92,5 @@ void LaunchLabel::InstallAccessible()
 }
 
 }  // namespace hangarix
+
+#include "moc_launch_label.cpp"

@@ -22,3 +22,5 @@ void Shape::paintEvent(QPaintEvent*)
 }
 
 }  // namespace hangarix
+
+#include "moc_shape.cpp"

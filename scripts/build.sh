@@ -3,7 +3,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${LUMAVEK_BUILD_DIR:-$root/build}
-bash "$root/scripts/setup-debian.sh"
+# scripts/test.sh has done the set-up already when it calls this.
+if [ -z "${LUMAVEK_SETUP_DONE:-}" ]; then
+  bash "$root/scripts/setup-debian.sh"
+fi
 # Ninja starts a target's compilations before the libraries it links are
 # done, which keeps both cores of a small machine busy; a build folder made
 # earlier with another generator keeps it.

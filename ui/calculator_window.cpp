@@ -272,3 +272,5 @@ void CalculatorWindow::keyPressEvent(QKeyEvent* event)
 }
 
 }  // namespace lumavek::ui
+
+#include "moc_calculator_window.cpp"

@@ -133,3 +133,5 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 }
 
 }  // namespace lumavek::ui
+
+#include "moc_form1.cpp"

@@ -128,3 +128,5 @@ void TFormBiplane::Button2Click() { close(); }
 void TFormBiplane::Button4Click() { ResetFields(); }
 
 }  // namespace lumavek::ui
+
+#include "moc_form_biplane.cpp"

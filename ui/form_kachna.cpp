@@ -124,3 +124,5 @@ void TFormKachna::Button3Click() { close(); }
 void TFormKachna::Button4Click() { ResetFields(); }
 
 }  // namespace lumavek::ui
+
+#include "moc_form_kachna.cpp"

@@ -110,3 +110,5 @@ void TFormKlas::Button2Click() { close(); }
 void TFormKlas::Button4Click() { ResetFields(); }
 
 }  // namespace lumavek::ui
+
+#include "moc_form_klas.cpp"

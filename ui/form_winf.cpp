@@ -101,3 +101,5 @@ void TFormWinf::keyPressEvent(QKeyEvent* event)
 }
 
 }  // namespace lumavek::ui
+
+#include "moc_form_winf.cpp"

@@ -518,3 +518,5 @@ void TFormWing::closeEvent(QCloseEvent* event)
 }
 
 }  // namespace lumavek::ui
+
+#include "moc_form_wing.cpp"

@@ -205,3 +205,5 @@ bool KeyFilter::eventFilter(QObject* watched, QEvent* event)
 }
 
 }  // namespace lumavek::ui
+
+#include "moc_key_filter.cpp"

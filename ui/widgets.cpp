@@ -297,3 +297,5 @@ void DrawCrossHair(QPainter& painter, QPoint at, QSize area, const QColor& colou
 }
 
 }  // namespace lumavek::ui
+
+#include "moc_widgets.cpp"
