@@ -8,37 +8,40 @@ san=${build}-sanitize
 
 bash "$root/scripts/setup-debian.sh"
 
-# The sanitizer build shares nothing with the main one, so it runs beside
-# it: each build alone leaves a core idle while it configures, links and
-# waits on its last long compilation, and the main tests are mostly waiting
-# on other programs. Its output is kept apart and shown once it is done.
+# The sanitizer build and its tests share nothing with the main build, so
+# they run beside it: each build alone leaves a core idle while it
+# configures, links and waits on its last long compilation. Their output is
+# kept apart and shown once the main tests are done.
 generator=()
 if [ ! -f "$san/CMakeCache.txt" ] && [ -z "${CMAKE_GENERATOR:-}" ]; then
   generator=(-G Ninja)
 fi
 mkdir -p "$san"
-san_log="$san/build.log"
+san_log="$san/run.log"
 # Line tables are enough for the sanitizers' reports. A session of its own,
 # so that a failing main build can stop all of it.
-setsid -w bash -c 'cmake -S "$1" -B "$2" "${@:3}" && cmake --build "$2" -j"$(nproc)"' sanitizer-build \
+setsid -w bash -c '
+  set -e
+  cmake -S "$1" -B "$2" "${@:3}"
+  cmake --build "$2" -j"$(nproc)"
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir "$2" --output-on-failure -j"$(nproc)"' sanitizer-run \
   "$root" "$san" "${generator[@]}" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
   -DLUMAVEK_CALC_ONLY=ON -DLUMAVEK_SANITIZE=ON > "$san_log" 2>&1 &
-san_build=$!
-trap 'kill -- -"$san_build" 2>/dev/null || true' EXIT
+san_run=$!
+trap 'kill -- -"$san_run" 2>/dev/null || true' EXIT
 
 LUMAVEK_SETUP_DONE=1 bash "$root/scripts/build.sh"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
 
 san_status=0
-wait "$san_build" || san_status=$?
+wait "$san_run" || san_status=$?
 trap - EXIT
-echo "--- sanitizer build ($san) ---"
+echo "--- calculation core under the sanitizers ($san) ---"
 cat "$san_log"
 if [ "$san_status" -ne 0 ]; then
-  echo "The sanitizer build failed." >&2
+  echo "The sanitizer build or its tests failed." >&2
   exit "$san_status"
 fi
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir "$san" --output-on-failure -j"$(nproc)"
 echo "All tests passed."
