@@ -23,14 +23,14 @@ void Record(QtMsgType type, const QMessageLogContext& context, const QString& te
                   QLatin1Char(' ') + text);
 }
 
-const command_line::Program kProgram{"prog", "Prog 1.0", "", ""};
+const command_line::Program kGuardedProgram{"prog", "Prog 1.0", "", ""};
 
 TEST(DisplayGuard, HeldMessagesGoOutUnchangedWhenTheGuardEnds)
 {
     Seen().clear();
     const QtMessageHandler before = qInstallMessageHandler(Record);
     {
-        command_line::DisplayGuard guard(kProgram);
+        command_line::DisplayGuard guard(kGuardedProgram);
         qWarning("first");
         qInfo("second");
         EXPECT_TRUE(Seen().isEmpty()) << Seen().join(QLatin1Char('\n')).toStdString();

@@ -3,11 +3,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTest>
+
+#include "qt_test_classes.h"
 
 namespace {
 
@@ -126,5 +129,5 @@ void IconsTest::programsHaveDifferentIcons()
     QVERIFY(hangarix != lumavek);
 }
 
-QTEST_MAIN(IconsTest)
+LUMAVEK_QT_TEST(IconsTest, QGuiApplication)
 #include "icons_test.moc"

@@ -24,6 +24,7 @@
 
 #include "form1.h"
 #include "legibility.h"
+#include "qt_test_classes.h"
 #include "shape.h"
 
 using hangarix::TForm1;
@@ -70,6 +71,11 @@ void WriteStandIn(const QString& path, bool executable)
     QVERIFY(file.setPermissions(permissions));
 }
 
+}  // namespace
+
+// A named namespace: the test class holds one.
+namespace hangarix::test {
+
 // Keeps a modal box from hanging the run: the box a test waits for is
 // handed to it, any other one is closed and remembered as a fault.
 class ModalWatchdog : public QObject {
@@ -107,7 +113,9 @@ private:
     QStringList unexpected_;
 };
 
-}  // namespace
+}  // namespace hangarix::test
+
+using hangarix::test::ModalWatchdog;
 
 class LauncherTest : public QObject {
     Q_OBJECT
@@ -701,5 +709,5 @@ void LauncherTest::boldLabelsAreVisiblyBold()
     QVERIFY2(bold > plain * 13 / 10, qPrintable(QStringLiteral("%1 against %2").arg(bold).arg(plain)));
 }
 
-QTEST_MAIN(LauncherTest)
+LUMAVEK_QT_TEST(LauncherTest, QApplication)
 #include "launcher_test.moc"

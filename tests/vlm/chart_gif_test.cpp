@@ -2,10 +2,12 @@
 // flying-wing window reads them.
 #include "chart_reading.h"
 #include "layouts.h"
+#include "qt_test_classes.h"
 #include "vlm.h"
 #include "wing_chart.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QTest>
 
 #include <cmath>
@@ -61,5 +63,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ChartGifTest)
+LUMAVEK_QT_TEST(ChartGifTest, QGuiApplication)
 #include "chart_gif_test.moc"

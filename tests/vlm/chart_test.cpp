@@ -2,10 +2,12 @@
 // ChartValueAtRow; these tests read them back the same way.
 #include "chart_reading.h"
 #include "layouts.h"
+#include "qt_test_classes.h"
 #include "vlm.h"
 #include "wing_chart.h"
 
 #include <QSet>
+#include <QGuiApplication>
 #include <QTest>
 
 #include <cmath>
@@ -195,5 +197,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ChartTest)
+LUMAVEK_QT_TEST(ChartTest, QGuiApplication)
 #include "chart_test.moc"

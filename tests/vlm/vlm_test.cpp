@@ -240,6 +240,12 @@ TEST(AcCurve, RejectsANonPositiveStep)
 struct SweepCase {
     double SweepDeg;
     bool OnChart;
+    // Without it the case is printed as its bytes, padding included, and its
+    // test's name changes from one build to the next.
+    friend void PrintTo(const SweepCase& c, std::ostream* os)
+    {
+        *os << "sweep " << c.SweepDeg << (c.OnChart ? " on the charts" : " off the charts");
+    }
 };
 
 class WingSweepOnChart : public ::testing::TestWithParam<SweepCase> {};

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace hangarix {
+
+// The whole of Hangarix as main() runs it: the command line first, then the
+// window, unless the command line has answered already. Kept out of main()
+// so that the program's own source stays as small as its job.
+int RunProgram(int argc, char** argv);
+
+}  // namespace hangarix

@@ -1,0 +1,33 @@
+#include "program.h"
+
+#include <memory>
+
+#include "about.h"
+#include "display_guard.h"
+#include "form1.h"
+#include "platform.h"
+
+namespace lumavek::ui {
+
+int RunProgram(int argc, char** argv)
+{
+    const command_line::Outcome outcome = command_line::Examine(kCommandLineProgram, argc, argv);
+    if (!outcome.openWindow) return command_line::Report(outcome);
+
+    auto guard = std::make_unique<command_line::DisplayGuard>(kCommandLineProgram);
+    Application app(argc, argv);
+    guard.reset();
+    // Every picture lies below the program's own folder; without it the
+    // windows would read from wherever a relative path leads.
+    QString problem;
+    if (ExecutableFolder(&problem).isEmpty()) {
+        ReportError(problem);
+        return 1;
+    }
+
+    TForm1 form;
+    form.show();
+    return app.exec();
+}
+
+}  // namespace lumavek::ui
