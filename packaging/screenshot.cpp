@@ -2,25 +2,13 @@
 // window as it opens, rendered without a display.
 //   screenshot FILE.png
 
-#include <QApplication>
-#include <QPixmap>
-
-#include "form1.h"
-#ifdef SCREENSHOT_OF_LUMAVEK
-#include "platform.h"
-#endif
+#include "program.h"
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) return 2;
-    QApplication app(argc, argv);
 #ifdef SCREENSHOT_OF_LUMAVEK
-    lumavek::ui::InitialiseApplication();
-    lumavek::ui::TForm1 form;
+    return lumavek::ui::RunScreenshot(argc, argv);
 #else
-    hangarix::TForm1 form;
+    return hangarix::RunScreenshot(argc, argv);
 #endif
-    form.show();
-    QApplication::processEvents();
-    return form.grab().save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
 }

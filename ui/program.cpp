@@ -1,5 +1,7 @@
 #include "program.h"
 
+#include <QApplication>
+#include <QPixmap>
 #include <memory>
 
 #include "about.h"
@@ -28,6 +30,17 @@ int RunProgram(int argc, char** argv)
     TForm1 form;
     form.show();
     return app.exec();
+}
+
+int RunScreenshot(int argc, char** argv)
+{
+    if (argc != 2) return 2;
+    QApplication app(argc, argv);
+    InitialiseApplication();
+    TForm1 form;
+    form.show();
+    QApplication::processEvents();
+    return form.grab().save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
 }
 
 }  // namespace lumavek::ui

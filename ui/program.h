@@ -7,4 +7,9 @@ namespace lumavek::ui {
 // so that the program's own source stays as small as its job.
 int RunProgram(int argc, char** argv);
 
+// Draws the main window as it opens, rendered without a display, into the PNG
+// file named by the one argument: the screenshot the AppStream data points
+// at. Ends with 0 when the file is written.
+int RunScreenshot(int argc, char** argv);
+
 }  // namespace lumavek::ui
