@@ -79,7 +79,6 @@ Q_DECLARE_METATYPE(WindowMaker)
 class DesktopTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<FixtureFolder> folder_;
     std::unique_ptr<ErrorRecorder> errors_;
 
     static void AddWindows()
@@ -97,17 +96,18 @@ class DesktopTest : public QObject {
 private slots:
     void init()
     {
-        folder_ = std::make_unique<FixtureFolder>();
-        folder_->AddPictures();
-        folder_->Use();
+        // Nothing here changes a picture: all share one folder, and cleanup()
+        // checks that it stays as it was.
+        SharedFolder().Use();
         errors_ = std::make_unique<ErrorRecorder>();
         ui::ResetWingState();
     }
     void cleanup()
     {
         errors_.reset();
-        folder_.reset();
         QVERIFY2(TheWatchdog().TakeTripped().isEmpty(), "a modal window was left open");
+        const QString changes = SharedFolderChanges();
+        QVERIFY2(changes.isEmpty(), qPrintable("the shared pictures were changed: " + changes));
     }
 
     // Under a dark desktop palette every text stays legible: 4.5:1 for texts
