@@ -33,7 +33,9 @@ trap 'kill -- -"$san_run" 2>/dev/null || true' EXIT
 
 LUMAVEK_SETUP_DONE=1 bash "$root/scripts/build.sh"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+# One test more than there are cores: a few of them spend most of their time
+# waiting on a display server or on the packaging tools.
+ctest --test-dir "$build" --output-on-failure -j"$(($(nproc) + 1))"
 
 san_status=0
 wait "$san_run" || san_status=$?
