@@ -1,7 +1,6 @@
 #include "program.h"
 
 #include <QApplication>
-#include <QPixmap>
 #include <memory>
 
 #include "about.h"
@@ -9,6 +8,7 @@
 #include "form1.h"
 #include "message_box.h"
 #include "platform.h"
+#include "screenshot.h"
 
 namespace hangarix {
 
@@ -38,12 +38,7 @@ int RunProgram(int argc, char** argv)
 
 int RunScreenshot(int argc, char** argv)
 {
-    if (argc != 2) return 2;
-    QApplication app(argc, argv);
-    TForm1 form;
-    form.show();
-    QApplication::processEvents();
-    return form.grab().save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
+    return toolset::RunScreenshot(argc, argv, [] { return std::make_unique<TForm1>(); });
 }
 
 }  // namespace hangarix

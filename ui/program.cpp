@@ -1,13 +1,12 @@
 #include "program.h"
 
-#include <QApplication>
-#include <QPixmap>
 #include <memory>
 
 #include "about.h"
 #include "display_guard.h"
 #include "form1.h"
 #include "platform.h"
+#include "screenshot.h"
 
 namespace lumavek::ui {
 
@@ -34,13 +33,10 @@ int RunProgram(int argc, char** argv)
 
 int RunScreenshot(int argc, char** argv)
 {
-    if (argc != 2) return 2;
-    QApplication app(argc, argv);
-    InitialiseApplication();
-    TForm1 form;
-    form.show();
-    QApplication::processEvents();
-    return form.grab().save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
+    return toolset::RunScreenshot(argc, argv, [] {
+        InitialiseApplication();
+        return std::make_unique<TForm1>();
+    });
 }
 
 }  // namespace lumavek::ui
