@@ -29,7 +29,7 @@ setsid -w bash -c '
   "$root" "$san" "${generator[@]}" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
   -DLUMAVEK_CALC_ONLY=ON -DLUMAVEK_SANITIZE=ON > "$san_log" 2>&1 &
 san_run=$!
-trap 'kill -- -"$san_run" 2>/dev/null || true' EXIT
+trap 'kill -- -"$san_run" 2>/dev/null || kill "$san_run" 2>/dev/null || true' EXIT
 
 LUMAVEK_SETUP_DONE=1 bash "$root/scripts/build.sh"
 export QT_QPA_PLATFORM=offscreen
