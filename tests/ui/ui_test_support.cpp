@@ -43,11 +43,13 @@ Watchdog::Watchdog(int graceMs) : graceMs_(graceMs)
 void Watchdog::Check()
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    QHash<QWidget*, QDateTime> stillOpen;
+    QList<OpenDialog> stillOpen;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         auto* dialog = qobject_cast<QDialog*>(widget);
         if (!dialog || !dialog->isVisible()) continue;
-        const QDateTime since = seen_.value(dialog, now);
+        const auto seen = std::find_if(seen_.cbegin(), seen_.cend(),
+                                       [dialog](const OpenDialog& open) { return open.Dialog == dialog; });
+        const QDateTime since = seen != seen_.cend() ? seen->Since : now;
         // An error box is never expected: the tests record reports instead.
         const bool box = !boxesExpected_ && qobject_cast<QMessageBox*>(dialog) != nullptr;
         if (box || since.msecsTo(now) > graceMs_) {
@@ -58,7 +60,7 @@ void Watchdog::Check()
             dialog->reject();
             continue;
         }
-        stillOpen.insert(dialog, since);
+        stillOpen.append({dialog, since});
     }
     seen_ = stillOpen;
 }
@@ -72,6 +74,35 @@ Watchdog& TheWatchdog()
 }
 
 QString BuiltImagesFolder() { return QStringLiteral(LUMAVEK_TEST_IMAGES_DIR); }
+
+QByteArray TinyGifOfSize(QSize size, QRgb colour)
+{
+    QByteArray gif("GIF89a");
+    const auto word = [&gif](int value) {
+        gif.append(static_cast<char>(value & 0xff));
+        gif.append(static_cast<char>((value >> 8) & 0xff));
+    };
+    // Logical screen with a global table of two colours.
+    word(size.width());
+    word(size.height());
+    gif.append(static_cast<char>(0x80));
+    gif.append('\0');
+    gif.append('\0');
+    for (const int channel : {qRed(colour), qGreen(colour), qBlue(colour), 0, 0, 0})
+        gif.append(static_cast<char>(channel));
+    // One frame of one pixel at the top-left corner: LZW codes of 3 bits,
+    // clear (4), colour 0, end (5), packed from the lowest bit.
+    gif.append(',');
+    word(0);
+    word(0);
+    word(1);
+    word(1);
+    gif.append('\0');
+    gif.append(static_cast<char>(2));
+    gif.append(QByteArray::fromHex("02440100"));
+    gif.append(';');
+    return gif;
+}
 
 namespace {
 

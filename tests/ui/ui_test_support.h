@@ -7,9 +7,12 @@
 #include <QDateTime>
 #include <QHash>
 #include <QLineEdit>
+#include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QRgb>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -52,7 +55,14 @@ private:
     QTimer timer_;
     int graceMs_;
     bool boxesExpected_ = false;
-    QHash<QWidget*, QDateTime> seen_;
+    // Each dialog open at the last check, since when. Held by a guarded
+    // pointer: a new dialog built where a closed one lay (a window on the
+    // stack of one data row after another) starts afresh.
+    struct OpenDialog {
+        QPointer<QWidget> Dialog;
+        QDateTime Since;
+    };
+    QList<OpenDialog> seen_;
     QStringList tripped_;
 };
 Watchdog& TheWatchdog();
@@ -78,6 +88,11 @@ private:
 
 // The folder the build writes the pictures into.
 QString BuiltImagesFolder();
+
+// A GIF of a few dozen bytes that claims a picture of `size` pixels, one
+// pixel of `colour` drawn in its corner: the decoder makes a picture of the
+// whole size, as a decompression bomb would.
+QByteArray TinyGifOfSize(QSize size, QRgb colour = qRgb(255, 0, 0));
 
 // The program folder the tests of one test program share: all built
 // pictures, copied once. Tests only read it; a test that removes or damages
