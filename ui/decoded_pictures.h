@@ -41,9 +41,9 @@ QImage DecodeGifFromFile(const QString& path, const TFileStamp& stamp, const QBy
 
 // The most memory the kept pictures take together.
 inline constexpr std::int64_t kKeptPictureBytes = 64 * 1024 * 1024;
-// The largest picture kept, in pixels: the flying wing's 400 x 300 paint
-// box, the largest picture the windows show, drawn at up to twice the size
-// on a high-density screen, with room to spare.
+// The largest picture kept, in pixels: 800 x 600 at twice the size, room to
+// spare beyond the largest picture the windows show (the flying wing's
+// 400 x 300 paint box, drawn at twice the size on a high-density screen).
 inline constexpr int kLargestKeptWidth = 1600;
 inline constexpr int kLargestKeptHeight = 1200;
 

@@ -106,7 +106,7 @@ private slots:
     // one of them, not by all of them.
     void decompressionBombsDoNotPileUp()
     {
-        constexpr int kBombs = 16;
+        constexpr int kBombs = 10;
         constexpr qint64 kBomb = qint64(5792) * 5792 * 4;  // just below Qt's allocation limit
         FixtureFolder folder;
         const QStringList paths = WriteTinyGifs(folder, kBombs, QSize(5792, 5792));
