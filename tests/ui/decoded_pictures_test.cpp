@@ -84,7 +84,7 @@ private slots:
         QTest::newRow("800 x 600 at twice the size") << QSize(1600, 1200) << true;
         QTest::newRow("a column wider") << QSize(1601, 1200) << false;
         QTest::newRow("a row taller") << QSize(1600, 1201) << false;
-        QTest::newRow("128 MiB") << QSize(5792, 5792) << false;
+        QTest::newRow("64 MiB") << QSize(4096, 4096) << false;
     }
     void picturesLargerThanTheWindowsShowAreNotKept()
     {
@@ -106,10 +106,11 @@ private slots:
     // one of them, not by all of them.
     void decompressionBombsDoNotPileUp()
     {
-        constexpr int kBombs = 10;
-        constexpr qint64 kBomb = qint64(5792) * 5792 * 4;  // just below Qt's allocation limit
+        // Each as large as the budget: six kept would hold 384 MiB.
+        constexpr int kBombs = 6;
+        constexpr qint64 kBomb = qint64(4096) * 4096 * 4;
         FixtureFolder folder;
-        const QStringList paths = WriteTinyGifs(folder, kBombs, QSize(5792, 5792));
+        const QStringList paths = WriteTinyGifs(folder, kBombs, QSize(4096, 4096));
         if (!ResetPeakResidentBytes() || PeakResidentBytes() < 0)
             QSKIP("the system does not tell the peak of a process's memory");
         const qint64 before = PeakResidentBytes();
