@@ -15,8 +15,9 @@
 namespace lumavek::ui {
 namespace {
 
-// The program reads 49 pictures at most; the tests read them from many
-// folders, so the oldest go when the list is full.
+// The program reads 49 pictures, each also at twice the size, well within
+// the budget; the tests read them from many folders, so the least recently
+// used go when the list or the budget is full.
 constexpr std::size_t kKept = 64;
 
 struct TKept {
@@ -29,7 +30,14 @@ struct TKept {
 struct TStore {
     std::mutex Lock;
     std::vector<TKept> Pictures;  // the most recently used last
+    std::int64_t Bytes = 0;       // of the pictures kept
     std::int64_t Decodes = 0;
+
+    void Erase(std::vector<TKept>::iterator kept)
+    {
+        Bytes -= kept->Picture.sizeInBytes();
+        Pictures.erase(kept);
+    }
 };
 
 TStore& Store()
@@ -65,7 +73,8 @@ TFileStamp StampOfOpenFile(int descriptor)
             static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
 }
 
-QImage DecodeGifFromFile(const QString& path, const TFileStamp& stamp, const QByteArray& bytes)
+QImage DecodeGifFromFile(const QString& path, const TFileStamp& stamp, const QByteArray& bytes,
+                         qreal devicePixelRatio)
 {
     // A fixed seed: the hash only has to tell this file's bytes from the
     // bytes it held before, within one run.
@@ -76,20 +85,30 @@ QImage DecodeGifFromFile(const QString& path, const TFileStamp& stamp, const QBy
         const auto kept = std::find_if(store.Pictures.begin(), store.Pictures.end(),
                                        [&](const TKept& k) { return k.Path == path; });
         if (kept != store.Pictures.end()) {
-            if (stamp != kNoStamp && kept->Stamp == stamp && kept->Hash == hash) {
+            if (stamp != kNoStamp && kept->Stamp == stamp && kept->Hash == hash
+                && kept->Picture.devicePixelRatio() == devicePixelRatio) {
                 std::rotate(kept, kept + 1, store.Pictures.end());
                 return store.Pictures.back().Picture;
             }
-            store.Pictures.erase(kept);
+            store.Erase(kept);
         }
         ++store.Decodes;
     }
     QImage picture = Decode(bytes);
-    if (stamp != kNoStamp) {
+    picture.setDevicePixelRatio(devicePixelRatio);
+    const std::int64_t size = picture.sizeInBytes();
+    const bool keep = stamp != kNoStamp && picture.width() <= kLargestKeptWidth
+                      && picture.height() <= kLargestKeptHeight && size <= kKeptPictureBytes;
+    if (keep) {
         const std::lock_guard lock(store.Lock);
-        std::erase_if(store.Pictures, [&](const TKept& k) { return k.Path == path; });
-        if (store.Pictures.size() >= kKept) store.Pictures.erase(store.Pictures.begin());
+        const auto same = std::find_if(store.Pictures.begin(), store.Pictures.end(),
+                                       [&](const TKept& k) { return k.Path == path; });
+        if (same != store.Pictures.end()) store.Erase(same);
+        while (!store.Pictures.empty()
+               && (store.Pictures.size() >= kKept || store.Bytes + size > kKeptPictureBytes))
+            store.Erase(store.Pictures.begin());
         store.Pictures.push_back({path, stamp, hash, picture});
+        store.Bytes += size;
     }
     return picture;
 }
@@ -98,6 +117,12 @@ std::int64_t GifDecodes()
 {
     const std::lock_guard lock(Store().Lock);
     return Store().Decodes;
+}
+
+std::int64_t KeptPictureBytes()
+{
+    const std::lock_guard lock(Store().Lock);
+    return Store().Bytes;
 }
 
 }  // namespace lumavek::ui

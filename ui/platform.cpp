@@ -2,6 +2,8 @@
 #include "widgets.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <memory>
 
 
@@ -86,7 +88,48 @@ QString PicturePath(const QString& fileName)
     return AppFolder() + QStringLiteral("images") + QDir::separator() + fileName;
 }
 
-std::optional<QByteArray> ReadRegularFile(const QString& path, TFileStamp* stamp)
+namespace {
+
+std::atomic<qint64> bytesRead = 0;
+
+// The rest of the open file, up to one byte more than `largest` (so that a
+// file that grew since it was measured is seen to be too large); nothing
+// when reading fails.
+std::optional<QByteArray> ReadAtMost(int fd, qint64 expected, qint64 largest)
+{
+    QByteArray bytes;
+    // The size measured is where to start, not a promise: a file may shrink
+    // or grow while it is read.
+    bytes.resize(std::min(expected, largest) + 1);
+    qint64 filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            if (filled > largest) break;
+            bytes.resize(std::min<qint64>(largest + 1, std::max<qint64>(filled * 2, 4096)));
+        }
+        const ssize_t got = ::read(fd, bytes.data() + filled, static_cast<std::size_t>(bytes.size() - filled));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return std::nullopt;
+        if (got == 0) break;
+        filled += got;
+        bytesRead += got;
+    }
+    bytes.truncate(filled);
+    return bytes;
+}
+
+QImage LoadGifAtRatio(const QString& path, qreal ratio)
+{
+    TFileStamp stamp;
+    std::optional<QByteArray> bytes = ReadRegularFile(path, kLargestPictureFile, &stamp);
+    if (!bytes)
+        throw EPictureError(("Cannot open file " + QDir::toNativeSeparators(path)).toStdString());
+    return DecodeGifFromFile(path, stamp, *bytes, ratio);
+}
+
+}  // namespace
+
+std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 largest, TFileStamp* stamp)
 {
     // Only by absolute path: a program folder that could not be found must
     // never turn into the working folder.
@@ -101,26 +144,22 @@ std::optional<QByteArray> ReadRegularFile(const QString& path, TFileStamp* stamp
     // at what was opened.
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return std::nullopt;
-    QFile file;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
-        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return std::nullopt;
+    // A file too large is refused by its size, unread: reading a sparse file
+    // of gigabytes would hold the window for many seconds and take as much
+    // memory.
+    std::optional<QByteArray> bytes;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= largest) {
+        bytes = ReadAtMost(fd, status.st_size, largest);
+        if (bytes && bytes->size() > largest) bytes.reset();
+        if (bytes && stamp) *stamp = StampOfOpenFile(fd);
     }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return std::nullopt;
-    if (stamp) *stamp = StampOfOpenFile(fd);
+    ::close(fd);
     return bytes;
 }
 
-QImage LoadGif(const QString& path)
-{
-    TFileStamp stamp;
-    std::optional<QByteArray> bytes = ReadRegularFile(path, &stamp);
-    if (!bytes)
-        throw EPictureError(("Cannot open file " + QDir::toNativeSeparators(path)).toStdString());
-    return DecodeGifFromFile(path, stamp, *bytes);
-}
+qint64 RegularFileBytesRead() { return bytesRead; }
+
+QImage LoadGif(const QString& path) { return LoadGifAtRatio(path, 1.0); }
 
 QImage EmbeddedPicture(const QString& name)
 {
@@ -293,9 +332,19 @@ QString PictureFileForRatio(const QString& path, qreal devicePixelRatio)
 QImage LoadGifForRatio(const QString& path, qreal devicePixelRatio)
 {
     const QString chosen = PictureFileForRatio(path, devicePixelRatio);
-    QImage image = LoadGif(chosen);
-    if (chosen != path) image.setDevicePixelRatio(2);
-    return image;
+    if (chosen != path) {
+        try {
+            // Marked as doubled before it is kept, so that showing it again
+            // shares the kept picture instead of copying it.
+            return LoadGifAtRatio(chosen, 2.0);
+        } catch (const EPictureError&) {
+            // The doubled picture only sharpens the plain one; when it is
+            // damaged the plain one is shown, and only its failure is
+            // reported. Nothing of the damaged file is kept, so it is tried
+            // again on the next load.
+        }
+    }
+    return LoadGif(path);
 }
 
 qreal PictureRatio()

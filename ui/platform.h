@@ -45,13 +45,21 @@ public:
 };
 // The bytes of the regular file at the absolute `path` (links followed);
 // nothing for anything else: a missing or unreadable file, a folder, a
-// named pipe, a device. Never waits for another process. The stamp, when
-// asked for, is that of the file the bytes came from.
+// named pipe, a device, a file of more than `largest` bytes (refused by its
+// size before anything is read, and again should it grow while it is read).
+// Never waits for another process. The stamp, when asked for, is that of the
+// file the bytes came from.
 struct TFileStamp;
-std::optional<QByteArray> ReadRegularFile(const QString& path, TFileStamp* stamp = nullptr);
+std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 largest, TFileStamp* stamp = nullptr);
+// The largest picture file read: the pictures are GIFs of a few kilobytes,
+// the largest of them, a chart at twice the size, well below 100 kB.
+inline constexpr qint64 kLargestPictureFile = 16 * 1024 * 1024;
+// How many bytes ReadRegularFile read in this process, for the tests.
+qint64 RegularFileBytesRead();
 // Loads a GIF file: "Cannot open file <path>" when it is no regular file that
-// can be read, the decoder's message when it is not a GIF picture the decoder
-// accepts.
+// can be read or larger than kLargestPictureFile, the decoder's message when
+// it is not a GIF picture the decoder accepts (among them pictures larger
+// than Qt's image allocation limit).
 QImage LoadGif(const QString& path);
 // A picture compiled into the program (":/pictures/<name>").
 QImage EmbeddedPicture(const QString& name);
@@ -142,7 +150,9 @@ bool LoadQtTranslations(const QLocale& locale);
 // pictures (":/...") are chosen the same way.
 QString PictureFileForRatio(const QString& path, qreal devicePixelRatio);
 // Reads the picture for the ratio (LoadGif) and marks a 2x one as such, so
-// that it is drawn at the same logical size as the plain one.
+// that it is drawn at the same logical size as the plain one. A 2x picture
+// that cannot be read or decoded gives way to the plain one without a word;
+// only the plain picture's failure is reported.
 QImage LoadGifForRatio(const QString& path, qreal devicePixelRatio);
 // The device pixel ratio pictures are chosen for: the highest of the screens.
 qreal PictureRatio();

@@ -4,11 +4,14 @@
 // cross-hair one logical pixel wide and sharp.
 
 #include <QDir>
+#include <QApplication>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRegion>
 #include <QTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "form_klas.h"
 #include "form_wing.h"
@@ -29,6 +32,46 @@ void ShowChart(ui::TFormWing& w)
     w.EditX->setText(QStringLiteral("210"));
     w.EditR->setText(QStringLiteral("5"));
     w.Button1Click();
+}
+
+// Spoils the picture file `name` of the folder in the way `damage` names.
+void DamagePicture(FixtureFolder& folder, const QString& name, const QString& damage)
+{
+    const QString path = folder.ImagesPath() + name;
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    // A header, a table of 8 colours (to byte 37), the picture.
+    QVERIFY(bytes.size() > 1000 && (bytes.at(10) & 7) == 2);
+    QVERIFY(QFile::remove(path));
+    const QByteArray encoded = QFile::encodeName(path);
+    if (damage == QLatin1String("cut in the header")) {
+        folder.WriteFile(name, bytes.left(10));
+    } else if (damage == QLatin1String("cut in the colour table")) {
+        folder.WriteFile(name, bytes.left(25));
+    } else if (damage == QLatin1String("empty")) {
+        folder.WriteFile(name, QByteArray());
+    } else if (damage == QLatin1String("not a GIF")) {
+        folder.WriteFile(name, "this is text, not a GIF");
+    } else if (damage == QLatin1String("PNG under a GIF name")) {
+        folder.WriteFile(name, QByteArray("\x89PNG\r\n\x1a\n0000", 12));
+    } else if (damage == QLatin1String("header of 65535 x 65535 pixels")) {
+        folder.WriteFile(name, TinyGifOfSize(QSize(65535, 65535)));
+    } else if (damage == QLatin1String("header over the allocation limit")) {
+        folder.WriteFile(name, TinyGifOfSize(QSize(8192, 8192)));
+    } else if (damage == QLatin1String("3 GB sparse file")) {
+        folder.WriteFile(name, bytes);
+        QCOMPARE(::truncate(encoded.constData(), 3'000'000'000), 0);
+    } else if (damage == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(path));
+    } else if (damage == QLatin1String("named pipe")) {
+        QCOMPARE(::mkfifo(encoded.constData(), 0644), 0);
+    } else if (damage == QLatin1String("link to /dev/zero")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else {
+        QCOMPARE(damage, QStringLiteral("missing"));
+    }
 }
 
 }  // namespace
@@ -202,6 +245,81 @@ private slots:
                 QVERIFY(besideIsChart(x, 402));
             }
         }
+    }
+
+    // A doubled picture that cannot be used gives way to the plain one on
+    // every focus change, without a word: the plain picture beside it is
+    // fine, and it is what a screen of ratio 1 shows anyway.
+    void damagedDoubledPictureGivesWayToThePlainOne_data()
+    {
+        QTest::addColumn<QString>("damage");
+        for (const char* damage : {"cut in the header", "cut in the colour table", "empty", "not a GIF",
+                                   "PNG under a GIF name", "header of 65535 x 65535 pixels",
+                                   "header over the allocation limit", "3 GB sparse file", "folder",
+                                   "named pipe", "link to /dev/zero"})
+            QTest::newRow(damage) << QString::fromLatin1(damage);
+    }
+    void damagedDoubledPictureGivesWayToThePlainOne()
+    {
+        QFETCH(QString, damage);
+        FixtureFolder& folder = UsePrivatePictures();
+        DamagePicture(folder, QStringLiteral("klasika02@2x.gif"), damage);
+        if (QTest::currentTestFailed()) return;
+        ui::TFormKlas w;
+        QVERIFY(ShowAndActivate(&w));
+        const QImage plain = ui::LoadGif(folder.ImagesPath() + QStringLiteral("klasika02.gif"));
+        for (int round = 0; round < 3; ++round) {
+            w.EditB1->setFocus();
+            QCOMPARE(QApplication::focusWidget(), w.EditB1);
+            QCOMPARE(w.Image1->Source(), folder.ImagesPath() + QStringLiteral("klasika02.gif"));
+            QCOMPARE(w.Image1->Picture().devicePixelRatio(), 1.0);
+            QCOMPARE(w.Image1->Picture(), plain);
+            // The doubled picture beside it still works.
+            w.EditL->setFocus();
+            QCOMPARE(w.Image1->Picture().devicePixelRatio(), 2.0);
+        }
+        QCOMPARE(errors_->Messages(), QStringList());
+    }
+
+    // Only when the plain picture fails too is the failure reported, and it
+    // is the plain picture's; the picture shown before stays.
+    void damagedPlainPictureIsReported_data()
+    {
+        QTest::addColumn<QString>("doubled");  // the damage of the 2x file, or "" for none
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QString>("message");  // "Cannot open file" takes the plain file's path
+        QTest::newRow("both not GIFs") << "not a GIF" << "not a GIF" << "Unable to read image data";
+        QTest::newRow("2x missing, plain not a GIF") << "missing" << "not a GIF" << "Unable to read image data";
+        QTest::newRow("2x cut, plain missing") << "cut in the header" << "missing" << "Cannot open file";
+        QTest::newRow("2x too large, plain a folder") << "3 GB sparse file" << "folder" << "Cannot open file";
+        QTest::newRow("2x fine, plain not a GIF") << "" << "not a GIF" << "";
+    }
+    void damagedPlainPictureIsReported()
+    {
+        QFETCH(QString, doubled);
+        QFETCH(QString, plain);
+        QFETCH(QString, message);
+        FixtureFolder& folder = UsePrivatePictures();
+        if (!doubled.isEmpty()) DamagePicture(folder, QStringLiteral("klasika02@2x.gif"), doubled);
+        DamagePicture(folder, QStringLiteral("klasika02.gif"), plain);
+        if (QTest::currentTestFailed()) return;
+        ui::TFormKlas w;
+        QVERIFY(ShowAndActivate(&w));
+        const QImage first = w.Image1->Picture();
+        QCOMPARE(first.devicePixelRatio(), 2.0);
+        w.EditB1->setFocus();
+        QCOMPARE(QApplication::focusWidget(), w.EditB1);
+        if (message.isEmpty()) {
+            QCOMPARE(errors_->Messages(), QStringList());
+            QCOMPARE(w.Image1->Picture().devicePixelRatio(), 2.0);
+            QCOMPARE(w.Image1->Picture().size(), QSize(386, 466));
+            return;
+        }
+        if (message == QLatin1String("Cannot open file"))
+            message += QLatin1Char(' ') + folder.ImagesPath() + QStringLiteral("klasika02.gif");
+        QCOMPARE(errors_->Messages(), QStringList{message});
+        QCOMPARE(w.Image1->Picture(), first);
+        QVERIFY(w.Image1->Source().endsWith(QStringLiteral("klasika01.gif")));
     }
 
     // Without a doubled file the plain picture is drawn, at the same

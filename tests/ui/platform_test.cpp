@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QStyleFactory>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMessageBox>
@@ -210,6 +211,9 @@ private slots:
         QTest::newRow("not a picture") << QByteArray("this is text, not a GIF") << false;
         QTest::newRow("PNG under a GIF name") << QByteArray("\x89PNG\r\n\x1a\n0000") << false;
         QTest::newRow("empty file") << QByteArray() << false;
+        // Qt's allocation limit stays in force: the decoder refuses to make
+        // a picture of 256 MiB.
+        QTest::newRow("header of 8192 x 8192 pixels") << TinyGifOfSize(QSize(8192, 8192)) << false;
     }
     void loadGifFailures()
     {
@@ -293,6 +297,52 @@ private slots:
             QCOMPARE(picture.size(), QSize(193, 233));
         } else {
             QCOMPARE(message, QStringLiteral("Cannot open file ") + QDir::toNativeSeparators(path));
+        }
+    }
+
+    // A file far larger than any picture is refused by its size, before a
+    // byte of it is read: a sparse file of gigabytes in place of a picture
+    // would hold the window for many seconds and take as much memory.
+    void loadGifRefusesFilesLargerThanAnyPictureUnread_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("16 MiB") << qint64(16) * 1024 * 1024 << false;
+        QTest::newRow("16 MiB and a byte") << qint64(16) * 1024 * 1024 + 1 << true;
+        QTest::newRow("3 GB") << qint64(3'000'000'000) << true;
+        QTest::newRow("100 GB") << qint64(100'000'000'000) << true;
+    }
+    void loadGifRefusesFilesLargerThanAnyPictureUnread()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, refused);
+        FixtureFolder folder;
+        folder.AddPictures({QStringLiteral("klasika01.gif")});
+        const QString path = folder.ImagesPath() + QStringLiteral("klasika02.gif");
+        // A sparse file: a GIF's first bytes, then nothing but holes.
+        folder.WriteFile(QStringLiteral("klasika02.gif"), QByteArray("GIF89a"));
+        QCOMPARE(::truncate(QFile::encodeName(path).constData(), size), 0);
+        QCOMPARE(QFileInfo(path).size(), size);
+
+        ui::PictureArea area;
+        area.LoadFile(folder.ImagesPath() + QStringLiteral("klasika01.gif"));
+        const QImage before = area.Picture();
+        const qint64 read = ui::RegularFileBytesRead();
+        QString message;
+        try {
+            area.LoadFile(path);
+        } catch (const ui::EPictureError& e) {
+            message = QString::fromUtf8(e.what());
+        }
+        QCOMPARE(area.Picture(), before);
+        if (refused) {
+            QCOMPARE(message, QStringLiteral("Cannot open file ") + QDir::toNativeSeparators(path));
+            QCOMPARE(ui::RegularFileBytesRead(), read);
+        } else {
+            // Read whole, and judged by the decoder.
+            QVERIFY2(!message.isEmpty() && !message.startsWith(QStringLiteral("Cannot open file")),
+                     qPrintable(message));
+            QCOMPARE(ui::RegularFileBytesRead(), read + size);
         }
     }
 

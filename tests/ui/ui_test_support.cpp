@@ -72,6 +72,35 @@ Watchdog& TheWatchdog()
     return *watchdog;
 }
 
+QByteArray TinyGifOfSize(QSize size, QRgb colour)
+{
+    QByteArray gif("GIF89a");
+    const auto word = [&gif](int value) {
+        gif.append(static_cast<char>(value & 0xff));
+        gif.append(static_cast<char>((value >> 8) & 0xff));
+    };
+    // Logical screen with a global table of two colours.
+    word(size.width());
+    word(size.height());
+    gif.append(static_cast<char>(0x80));
+    gif.append('\0');
+    gif.append('\0');
+    for (const int channel : {qRed(colour), qGreen(colour), qBlue(colour), 0, 0, 0})
+        gif.append(static_cast<char>(channel));
+    // One frame of one pixel at the top-left corner: LZW codes of 3 bits,
+    // clear (4), colour 0, end (5), packed from the lowest bit.
+    gif.append(',');
+    word(0);
+    word(0);
+    word(1);
+    word(1);
+    gif.append('\0');
+    gif.append(static_cast<char>(2));
+    gif.append(QByteArray::fromHex("02440100"));
+    gif.append(';');
+    return gif;
+}
+
 QString BuiltImagesFolder() { return QStringLiteral(LUMAVEK_TEST_IMAGES_DIR); }
 
 namespace {

@@ -8,8 +8,11 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QObject>
+#include <QList>
 #include <QPoint>
 #include <QPointer>
+#include <QRgb>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -63,6 +66,11 @@ private:
     QStringList tripped_;
 };
 Watchdog& TheWatchdog();
+
+// A GIF of a few dozen bytes that claims a picture of `size` pixels, one
+// pixel of `colour` drawn in its corner: the decoder makes a picture of the
+// whole size, as a decompression bomb would.
+QByteArray TinyGifOfSize(QSize size, QRgb colour = qRgb(255, 0, 0));
 
 // A program folder for the windows: its images/ holds copies of the built
 // pictures that are asked for (all when none are named).
