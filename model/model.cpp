@@ -471,7 +471,12 @@ Expected<Model> Read(const std::string& path, std::string_view shown)
         case EPERM: return Problem(Error::Code::AccessDenied, file);
         case ELOOP: return Problem(Error::Code::SymlinkLoop, file);
         case EISDIR: return Problem(Error::Code::Folder, file);
-        case ENXIO: return Problem(Error::Code::Device, file);
+        case ENXIO: {
+            // A socket cannot be opened; a device without its driver neither.
+            struct stat st {};
+            const bool socket = ::stat(path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode);
+            return Problem(socket ? Error::Code::Socket : Error::Code::Device, file);
+        }
         default: {
             Error e = Problem(Error::Code::ReadFailed, file);
             e.number = number;
