@@ -60,6 +60,12 @@ QFont PictureFont(int pixelSize, bool bold)
     QFont font(family);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
+    // Full hinting snaps each glyph's width and advance to whole pixels: at
+    // these sizes that opens a gap of two pixels in one place and none in
+    // the next ("Sam okř ídlo"). Hinting only vertically keeps the baseline
+    // and the x-height crisp and the letters where the font puts them,
+    // whatever the build machine's font configuration prefers.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
 
@@ -197,12 +203,40 @@ void EdgesOverFuselage(QPainter& painter, const HalfPanel& panel, double fuselag
 void Text(QPainter& painter, QPointF topLeft, const QString& text, const QColor& colour,
           int pixelSize, bool bold)
 {
+    // The letters are smoothed as the font means them to be, but the GIF's
+    // palette holds 256 colours and the flat colours of the drawing must
+    // stay exact: the letters' coverage is drawn on its own, in the pixels of
+    // the picture (at its scale), and put down in kTextCoverageLevels steps.
+    const QRectF box(topLeft, QSizeF(400, 100));
+    const QTransform toDevice = painter.transform();
+    QRect area = toDevice.mapRect(box).toAlignedRect();
+    if (painter.device()) area &= QRect(0, 0, painter.device()->width(), painter.device()->height());
+    if (area.isEmpty()) return;
+
+    QImage coverage(area.size(), QImage::Format_ARGB32_Premultiplied);
+    coverage.fill(Qt::transparent);
+    {
+        QPainter letters(&coverage);
+        letters.setRenderHint(QPainter::TextAntialiasing, true);
+        letters.setTransform(toDevice * QTransform::fromTranslate(-area.x(), -area.y()));
+        letters.setFont(PictureFont(pixelSize, bold));
+        letters.setPen(Qt::black);
+        letters.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
+    }
+
+    QImage ink(area.size(), QImage::Format_ARGB32_Premultiplied);
+    constexpr int kStep = 255 / (kTextCoverageLevels - 1);
+    for (int y = 0; y < coverage.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(coverage.constScanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(ink.scanLine(y));
+        for (int x = 0; x < coverage.width(); ++x) {
+            const int alpha = (qAlpha(in[x]) + kStep / 2) / kStep * kStep;
+            out[x] = qPremultiply(qRgba(colour.red(), colour.green(), colour.blue(), alpha));
+        }
+    }
     painter.save();
-    QFont font = PictureFont(pixelSize, bold);
-    font.setStyleStrategy(QFont::NoAntialias);
-    painter.setFont(font);
-    painter.setPen(colour);
-    painter.drawText(QRectF(topLeft, QSizeF(400, 100)), Qt::AlignLeft | Qt::AlignTop, text);
+    painter.resetTransform();
+    painter.drawImage(area.topLeft(), ink);
     painter.restore();
 }
 

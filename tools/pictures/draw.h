@@ -1,7 +1,8 @@
 #pragma once
 // Drawing helpers shared by the picture sets: the sketches are plain
-// technical drawings (white ground, flat colours, red dimensions), drawn
-// without antialiasing so that the GIFs keep exact colours.
+// technical drawings (white ground, flat colours, red dimensions), their
+// lines drawn without antialiasing so that the GIFs keep exact colours; only
+// the texts are smoothed.
 
 #include <QColor>
 #include <QFont>
@@ -97,7 +98,10 @@ void ChordwiseDimension(QPainter& painter, double x, double top, double bottom, 
 // side at x = fuselageRight, its edges go on dashed.
 void EdgesOverFuselage(QPainter& painter, const HalfPanel& panel, double fuselageRight);
 
-// Text in any colour with its top-left corner at the given point.
+// Text in any colour with its top-left corner at the given point, smoothed
+// in kTextCoverageLevels steps of coverage (from none to full), so that a
+// picture keeps few colours.
+inline constexpr int kTextCoverageLevels = 16;
 void Text(QPainter& painter, QPointF topLeft, const QString& text, const QColor& colour,
           int pixelSize = 11, bool bold = false);
 // Text centred on a point, with an optional dark outline so that it reads on
