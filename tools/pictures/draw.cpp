@@ -200,31 +200,25 @@ void EdgesOverFuselage(QPainter& painter, const HalfPanel& panel, double fuselag
     DashedLine(painter, QPointF(fuselageRight, yLe), QPointF(fuselageRight, yTe));
 }
 
-void Text(QPainter& painter, QPointF topLeft, const QString& text, const QColor& colour,
-          int pixelSize, bool bold)
+void SmoothedText(QPainter& painter, const QColor& colour, const std::function<void(QPainter&)>& draw)
 {
     // The letters are smoothed as the font means them to be, but the GIF's
     // palette holds 256 colours and the flat colours of the drawing must
     // stay exact: the letters' coverage is drawn on its own, in the pixels of
     // the picture (at its scale), and put down in kTextCoverageLevels steps.
-    const QRectF box(topLeft, QSizeF(400, 100));
-    const QTransform toDevice = painter.transform();
-    QRect area = toDevice.mapRect(box).toAlignedRect();
-    if (painter.device()) area &= QRect(0, 0, painter.device()->width(), painter.device()->height());
-    if (area.isEmpty()) return;
-
-    QImage coverage(area.size(), QImage::Format_ARGB32_Premultiplied);
+    QPaintDevice* device = painter.device();
+    if (!device || device->width() <= 0 || device->height() <= 0) return;
+    QImage coverage(device->width(), device->height(), QImage::Format_ARGB32_Premultiplied);
     coverage.fill(Qt::transparent);
     {
         QPainter letters(&coverage);
+        letters.setTransform(painter.transform());
         letters.setRenderHint(QPainter::TextAntialiasing, true);
-        letters.setTransform(toDevice * QTransform::fromTranslate(-area.x(), -area.y()));
-        letters.setFont(PictureFont(pixelSize, bold));
         letters.setPen(Qt::black);
-        letters.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
+        draw(letters);
     }
 
-    QImage ink(area.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage ink(coverage.size(), QImage::Format_ARGB32_Premultiplied);
     constexpr int kStep = 255 / (kTextCoverageLevels - 1);
     for (int y = 0; y < coverage.height(); ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(coverage.constScanLine(y));
@@ -236,8 +230,17 @@ void Text(QPainter& painter, QPointF topLeft, const QString& text, const QColor&
     }
     painter.save();
     painter.resetTransform();
-    painter.drawImage(area.topLeft(), ink);
+    painter.drawImage(0, 0, ink);
     painter.restore();
+}
+
+void Text(QPainter& painter, QPointF topLeft, const QString& text, const QColor& colour,
+          int pixelSize, bool bold)
+{
+    SmoothedText(painter, colour, [&](QPainter& letters) {
+        letters.setFont(PictureFont(pixelSize, bold));
+        letters.drawText(QRectF(topLeft, QSizeF(400, 100)), Qt::AlignLeft | Qt::AlignTop, text);
+    });
 }
 
 void CentredText(QPainter& painter, QPointF centre, const QString& text, const QColor& colour,

@@ -12,6 +12,7 @@
 #include <QPolygonF>
 #include <QRectF>
 #include <QString>
+#include <functional>
 
 namespace pictures {
 
@@ -98,10 +99,15 @@ void ChordwiseDimension(QPainter& painter, double x, double top, double bottom, 
 // side at x = fuselageRight, its edges go on dashed.
 void EdgesOverFuselage(QPainter& painter, const HalfPanel& panel, double fuselageRight);
 
-// Text in any colour with its top-left corner at the given point, smoothed
-// in kTextCoverageLevels steps of coverage (from none to full), so that a
-// picture keeps few colours.
+// Texts are smoothed in kTextCoverageLevels steps of coverage (from none to
+// full), so that a picture keeps few colours.
 inline constexpr int kTextCoverageLevels = 16;
+
+// Text drawn by `draw` on a painter with this painter's transform, a black
+// pen and smoothing, put down in `colour`.
+void SmoothedText(QPainter& painter, const QColor& colour, const std::function<void(QPainter&)>& draw);
+
+// Text in any colour with its top-left corner at the given point.
 void Text(QPainter& painter, QPointF topLeft, const QString& text, const QColor& colour,
           int pixelSize = 11, bool bold = false);
 // Text centred on a point, with an optional dark outline so that it reads on
