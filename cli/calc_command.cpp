@@ -1,0 +1,318 @@
+#include "calc_command.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <system_error>
+
+#include "command_line.h"
+#include "evaluate.h"
+#include "json.h"
+#include "model.h"
+#include "numbers.h"
+
+namespace lumavek::cli {
+
+using model::Language;
+
+std::string JsonNumber(double value)
+{
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value);
+    return std::string(buf, r.ptr);
+}
+
+std::string DisplayName(std::string_view path)
+{
+    std::string out;
+    for (std::size_t i = 0; i < path.size();) {
+        const auto c = static_cast<unsigned char>(path[i]);
+        std::size_t n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+        bool ok = n > 0 && i + n <= path.size() && !(n == 2 && c < 0xC2);
+        for (std::size_t k = 1; ok && k < n; ++k) ok = (static_cast<unsigned char>(path[i + k]) & 0xC0) == 0x80;
+        if (ok) {
+            out.append(path.substr(i, n));
+            i += n;
+        } else {
+            out += "\xEF\xBF\xBD";
+            ++i;
+        }
+    }
+    return out;
+}
+
+namespace {
+
+constexpr std::string_view kCommand = "lumavek-calc";
+
+struct Texts {
+    Language lang;
+    bool cs() const { return lang == Language::Czech; }
+};
+
+std::string Usage(Language lang)
+{
+    if (lang == Language::Czech)
+        return "Použití: lumavek-calc [--json] [--] SOUBOR...\n"
+               "        lumavek-calc --help | --version\n"
+               "Spočítá polohu těžiště uložených modelů programu Lumavek (soubory .lumavek)\n"
+               "bez okna. SOUBOR „-“ čte jeden model ze standardního vstupu.\n\n"
+               "      --json     jeden objekt JSON na řádek pro každý soubor\n"
+               "  -h, --help     vypíše tuto nápovědu a skončí\n"
+               "  -V, --version  vypíše verzi a skončí\n"
+               "      --        konec voleb, dále jen soubory\n\n"
+               "Návratový kód: 0 všechny modely spočítány, 1 některý soubor selhal,\n"
+               "2 chybné volby. Více v man lumavek-calc.\n";
+    return "Usage: lumavek-calc [--json] [--] FILE...\n"
+           "       lumavek-calc --help | --version\n"
+           "Computes the centre of gravity of saved Lumavek models (.lumavek files)\n"
+           "without a window. FILE '-' reads one model from standard input.\n\n"
+           "      --json     one JSON object per line for each file\n"
+           "  -h, --help     show this help and exit\n"
+           "  -V, --version  show the version and exit\n"
+           "      --         end of the options, only files follow\n\n"
+           "Exit status: 0 every model computed, 1 a file failed, 2 wrong options.\n"
+           "See man lumavek-calc.\n";
+}
+
+int UsageError(Language lang, const std::string& what)
+{
+    if (lang == Language::Czech)
+        std::fprintf(stderr, "lumavek-calc: %s\nNápovědu vypíše „lumavek-calc --help“.\n", what.c_str());
+    else
+        std::fprintf(stderr, "lumavek-calc: %s\nTry 'lumavek-calc --help' for more information.\n", what.c_str());
+    return kUsageError;
+}
+
+// Standard output could not take everything (a full disk, /dev/full, a
+// closed pipe): said in one line, and the run counts as failed.
+int FinishOutput(Language lang, int status)
+{
+    errno = 0;
+    const bool failed = std::fflush(stdout) != 0 || std::ferror(stdout);
+    if (!failed) return status;
+    const std::string why = errno ? std::error_code(errno, std::generic_category()).message() : "write error";
+    if (lang == Language::Czech)
+        std::fprintf(stderr, "lumavek-calc: standardní výstup nelze zapsat (%s)\n", why.c_str());
+    else
+        std::fprintf(stderr, "lumavek-calc: cannot write to standard output (%s)\n", why.c_str());
+    return status == kUsageError ? kUsageError : kSomeFailed;
+}
+
+model::Expected<model::Model> ReadStandardInput()
+{
+    std::string bytes;
+    char buf[65536];
+    while (true) {
+        const std::size_t n = std::fread(buf, 1, sizeof buf, stdin);
+        bytes.append(buf, n);
+        if (bytes.size() > model::kMaxFileSize) {
+            model::Error e;
+            e.code = model::Error::Code::TooLarge;
+            e.file = "-";
+            return e;
+        }
+        if (n < sizeof buf) break;
+    }
+    if (std::ferror(stdin)) {
+        model::Error e;
+        e.code = model::Error::Code::ReadFailed;
+        e.file = "-";
+        e.number = errno ? errno : EIO;
+        return e;
+    }
+    return model::Parse(bytes, "-");
+}
+
+std::string LayoutName(model::Layout layout, Language lang)
+{
+    const bool cs = lang == Language::Czech;
+    switch (layout) {
+    case model::Layout::Classic: return cs ? "Klasická konstrukce" : "classic layout";
+    case model::Layout::Biplane: return cs ? "Dvouplošník" : "biplane";
+    case model::Layout::Canard: return cs ? "Kachna" : "canard";
+    case model::Layout::FlyingWing: return cs ? "Samokřídlo" : "flying wing";
+    }
+    return {};
+}
+
+std::string Quoted(Language lang, std::string_view text)
+{
+    return lang == Language::Czech ? "„" + std::string(text) + "“" : "'" + std::string(text) + "'";
+}
+
+void PrintText(const std::string& file, const model::Model& m, const model::Evaluation& e, std::string_view sep,
+               Language lang)
+{
+    const bool cs = lang == Language::Czech;
+    std::string out = file + ": " + LayoutName(m.layout, lang);
+    if (!m.name.empty()) out += " " + Quoted(lang, m.name);
+    out += "\n";
+    if (!m.note.empty()) out += (cs ? "  Poznámka: " : "  Note: ") + m.note + "\n";
+    const auto fields = model::Fields(m.layout);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        std::string name(fields[i].name);
+        name.resize(6, ' ');
+        out += "  " + name + " " + model::ReplaceSeparator(m.texts[i], ".", sep) + "\n";
+    }
+    if (e.stage1) {
+        const model::WingStage1& s = *e.stage1;
+        const std::string chart = s.chart == 0 ? (cs ? "graf není potřeba" : "no chart needed")
+                                               : (cs ? "graf " : "chart ") + std::to_string(s.chart);
+        out += cs ? "  Štíhlost křídla " + s.shownAspectRatio + ", úhel šípu křídla " + s.shownSweep + "°, " + chart + "\n"
+                  : "  Aspect ratio " + s.shownAspectRatio + ", sweep angle " + s.shownSweep + "°, " + chart + "\n";
+        switch (e.source) {
+        case model::ResultSource::Calculation:
+            out += cs ? "  x/bSAT " + e.shownAcFraction + " (štíhlost 6 a více)\n"
+                      : "  x/bSAT " + e.shownAcFraction + " (aspect ratio 6 or more)\n";
+            break;
+        case model::ResultSource::Reading:
+            out += cs ? "  x/bSAT " + e.shownAcFraction + " (uložené odečtení z grafu)\n"
+                      : "  x/bSAT " + e.shownAcFraction + " (the stored chart reading)\n";
+            break;
+        case model::ResultSource::Marker:
+            out += cs ? "  x/bSAT " + e.shownAcFraction +
+                            " ze značky vašeho křídla (model nemá uložené odečtení z grafu)\n"
+                      : "  x/bSAT " + e.shownAcFraction +
+                            " from the marker of your wing (the model has no stored chart reading)\n";
+            break;
+        }
+    }
+    const std::string percent = cs ? e.shownPercent + " % hloubky křídla" : e.shownPercent + " % of the wing's root chord";
+    std::string where;
+    if (m.layout == model::Layout::Canard) {
+        switch (e.side) {
+        case model::Evaluation::Side::Ahead:
+            where = cs ? e.shownPosition + " mm před náběžnou hranou křídla"
+                       : e.shownPosition + " mm ahead of the wing's leading edge";
+            break;
+        case model::Evaluation::Side::Behind:
+            where = cs ? e.shownPosition + " mm za náběžnou hranou křídla"
+                       : e.shownPosition + " mm behind the wing's leading edge";
+            break;
+        case model::Evaluation::Side::None:
+            where = cs ? "na náběžné hraně křídla" : "on the wing's leading edge";
+            break;
+        }
+    } else {
+        where = cs ? e.shownPosition + " mm od náběžné hrany křídla"
+                   : e.shownPosition + " mm from the wing's leading edge";
+    }
+    const std::string label = e.source == model::ResultSource::Marker
+                                  ? (cs ? "  Výsledek ze značky: těžiště " : "  Result from the marker: CG ")
+                                  : (cs ? "  Výsledek: těžiště " : "  Result: CG ");
+    out += label + where + ", " + percent + "\n";
+    std::fputs(out.c_str(), stdout);
+}
+
+void PrintJson(const std::string& file, const model::Model& m, const model::Evaluation& e)
+{
+    using model::json::Quote;
+    std::string out = "{\"file\": " + Quote(file) + ", \"layout\": " + Quote(model::LayoutKey(m.layout));
+    out += ", \"name\": " + Quote(m.name) + ", \"fields\": {";
+    const auto fields = model::Fields(m.layout);
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        out += (i ? ", " : "") + Quote(fields[i].name) + ": " + Quote(m.texts[i]);
+    out += "}";
+    if (e.stage1) {
+        out += ", \"stage1\": {\"aspectRatio\": " + JsonNumber(e.stage1->aspectRatio) +
+               ", \"sweepDeg\": " + JsonNumber(e.stage1->sweepDeg) + ", \"chart\": " + std::to_string(e.stage1->chart) +
+               ", \"shown\": {\"aspectRatio\": " + Quote(e.stage1->shownAspectRatio) +
+               ", \"sweep\": " + Quote(e.stage1->shownSweep) + "}}";
+    }
+    out += ", \"result\": {\"cgPosition\": " + JsonNumber(e.cgPosition) + ", \"cgPercent\": " + JsonNumber(e.cgPercent);
+    if (e.stage1) out += ", \"acFraction\": " + JsonNumber(e.acFraction);
+    out += ", \"shown\": {\"position\": " + Quote(e.shownPosition);
+    if (m.layout == model::Layout::Canard) {
+        const char* side = e.side == model::Evaluation::Side::Ahead    ? "ahead"
+                           : e.side == model::Evaluation::Side::Behind ? "behind"
+                                                                        : "";
+        out += ", \"side\": " + Quote(side);
+    }
+    out += ", \"percent\": " + Quote(e.shownPercent);
+    if (e.stage1) out += ", \"acFraction\": " + Quote(e.shownAcFraction);
+    out += "}}";
+    if (e.stage1) {
+        const char* source = e.source == model::ResultSource::Reading  ? "reading"
+                             : e.source == model::ResultSource::Marker ? "marker"
+                                                                        : "calculation";
+        out += ", \"resultSource\": " + Quote(source);
+    }
+    out += "}\n";
+    std::fputs(out.c_str(), stdout);
+}
+
+void Failure(const std::string& file, const std::string& reason, const std::string& message, bool json)
+{
+    // Standard output first, so that a reader of both sees them in order.
+    if (json) {
+        using model::json::Quote;
+        std::fputs(("{\"file\": " + Quote(file) + ", \"error\": " + Quote(message) + "}\n").c_str(), stdout);
+    }
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s: %s\n", file.c_str(), reason.c_str());
+}
+
+}  // namespace
+
+int Run(const std::vector<std::string>& args)
+{
+    const Language lang = command_line::MessageLanguage(command_line::ProcessEnvironment()) ==
+                                  command_line::Language::Czech
+                              ? Language::Czech
+                              : Language::English;
+    static char buffer[1 << 16];
+    std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+
+    bool json = false;
+    bool optionsEnded = false;
+    std::vector<std::string> files;
+    for (const std::string& arg : args) {
+        if (!optionsEnded && arg == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && (arg == "-h" || arg == "--help")) {
+            std::fputs(Usage(lang).c_str(), stdout);
+            return FinishOutput(lang, kAllComputed);
+        } else if (!optionsEnded && (arg == "-V" || arg == "--version")) {
+            std::fputs("lumavek-calc (Lumavek " LUMAVEK_VERSION ")\n", stdout);
+            return FinishOutput(lang, kAllComputed);
+        } else if (!optionsEnded && arg == "--json") {
+            json = true;
+        } else if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
+            return UsageError(lang, (lang == Language::Czech ? "neznámá volba " : "unknown option ") +
+                                        Quoted(lang, DisplayName(arg)));
+        } else {
+            files.push_back(arg);
+        }
+    }
+    if (files.empty())
+        return UsageError(lang, lang == Language::Czech ? "chybí soubor s modelem" : "no model file given");
+
+    // The texts as the window shows them in this locale; JSON always with
+    // the point, like the file.
+    const std::string separator = json ? "." : LocaleDecimalSeparator();
+    int status = kAllComputed;
+    for (const std::string& path : files) {
+        const std::string shown = path == "-" ? "-" : DisplayName(path);
+        const model::Expected<model::Model> read = path == "-" ? ReadStandardInput() : model::Read(path, shown);
+        if (!read) {
+            Failure(shown, read.error().Reason(lang), read.error().Message(lang), json);
+            status = kSomeFailed;
+            continue;
+        }
+        const model::Evaluation e = model::Evaluate(*read, separator, lang);
+        if (e.error) {
+            Failure(shown, *e.error, *e.error, json);
+            status = kSomeFailed;
+            continue;
+        }
+        if (json)
+            PrintJson(shown, *read, e);
+        else
+            PrintText(shown, *read, e, separator, lang);
+    }
+    return FinishOutput(lang, status);
+}
+
+}  // namespace lumavek::cli

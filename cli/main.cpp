@@ -1,0 +1,9 @@
+#include <string>
+#include <vector>
+
+#include "calc_command.h"
+
+int main(int argc, char** argv)
+{
+    return lumavek::cli::Run(std::vector<std::string>(argv + 1, argv + argc));
+}

@@ -1,0 +1,127 @@
+#include "evaluate.h"
+
+#include <exception>
+
+#include "chart_point.h"
+#include "numbers.h"
+#include "vlm.h"
+
+namespace lumavek::model {
+
+std::string WithFullStop(std::string message)
+{
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') message += '.';
+    return message;
+}
+
+double StoredAcFraction(const Reading& reading)
+{
+    if (reading.marker)
+        if (const auto exact = FromExactText(*reading.marker)) return *exact;
+    const TWingChart chart = static_cast<TWingChart>(reading.chart);
+    return ChartValueAtRow(kChartHeight, reading.row, ChartInfo(chart).Scale);
+}
+
+namespace {
+
+void Shown(Evaluation& e, double position, double percent, std::string_view sep)
+{
+    e.cgPosition = position;
+    e.cgPercent = percent;
+    e.shownPosition = NumberToText(position, sep);
+    e.shownPercent = NumberToText(percent, sep);
+}
+
+// The flying wing: stage 1, then stage 2 with 0.25, the stored reading or
+// the marker's value.
+void EvaluateFlyingWing(const Model& model, std::string_view sep, Evaluation& e, Language lang)
+{
+    const TFlyingWingStage1 s1 = ComputeFlyingWingStage1(FlyingWingInputFromTexts(FlyingWingTexts(model, sep), sep));
+    WingStage1 stage1;
+    stage1.sweepDeg = s1.SweepDeg;
+    stage1.aspectRatio = s1.AspectRatio;
+    stage1.chart = static_cast<int>(s1.Chart);
+    stage1.shownSweep = NumberToText(s1.SweepDeg, sep);
+    stage1.shownAspectRatio = NumberToText(s1.AspectRatio, sep);
+    e.stage1 = stage1;
+    const bool cs = lang == Language::Czech;
+    double fraction = kFinalAcFraction;
+    if (s1.Chart == TWingChart::NoChart) {
+        e.source = ResultSource::Calculation;
+    } else if (model.reading) {
+        if (model.reading->chart != stage1.chart) {
+            e.error = cs ? "Uložené odečtení je z grafu " + std::to_string(model.reading->chart) +
+                               ", rozměry křídla ale vedou ke grafu " + std::to_string(stage1.chart) + "."
+                         : "The stored reading is of chart " + std::to_string(model.reading->chart) +
+                               ", but the wing's dimensions lead to chart " + std::to_string(stage1.chart) + ".";
+            return;
+        }
+        e.source = ResultSource::Reading;
+        fraction = StoredAcFraction(*model.reading);
+    } else {
+        const TPanelDims& w = s1.Input.Wing;
+        const TChartScale scale = ChartInfo(s1.Chart).Scale;
+        TChartPoint marker;
+        try {
+            marker = WingOnChart(vlm::PlanformOfWing(w.Span, w.RootChord, w.TipChord, w.LeOffset), s1.SweepDeg,
+                                 scale.RowOffset, scale.RowsPerUnit);
+        } catch (const std::exception&) {
+            marker = TChartPoint();
+        }
+        if (!marker.OnChart) {
+            e.error = cs ? std::string("Model nemá uložené odečtení z grafu a křídlo leží mimo graf; "
+                                       "hodnotu x/bSAT je třeba odečíst v okně.")
+                         : std::string("The model has no stored chart reading and the wing lies off the chart; "
+                                       "read x/bSAT in the window.");
+            return;
+        }
+        e.source = ResultSource::Marker;
+        fraction = marker.AcFraction;
+    }
+    const TFlyingWingResult r = ComputeFlyingWingStage2(s1, fraction);
+    e.acFraction = fraction;
+    // The reading field shows three decimals, the marker's value included.
+    e.shownAcFraction = NumberToText(RoundToDigit(fraction, -3), sep);
+    Shown(e, r.CgPosition, r.CgPercent, sep);
+}
+
+}  // namespace
+
+Evaluation Evaluate(const Model& model, std::string_view sep, Language language)
+{
+    Evaluation e;
+    try {
+        switch (model.layout) {
+        case Layout::Classic: {
+            const TClassicResult r = ComputeClassic(ClassicInputFromTexts(ClassicTexts(model, sep), sep));
+            Shown(e, r.CgPosition, r.CgPercent, sep);
+            break;
+        }
+        case Layout::Biplane: {
+            const TBiplaneResult r = ComputeBiplane(BiplaneInputFromTexts(BiplaneTexts(model, sep), sep));
+            Shown(e, r.CgPosition, r.CgPercent, sep);
+            break;
+        }
+        case Layout::Canard: {
+            const TCanardResult r = ComputeCanard(CanardInputFromTexts(CanardTexts(model, sep), sep));
+            e.cgPosition = r.CgPosition;
+            e.cgPercent = r.CgPercent;
+            e.shownPercent = NumberToText(r.CgPercent, sep);
+            if (r.CgPosition < 0) {
+                e.side = Evaluation::Side::Ahead;
+                e.shownPosition = NumberToText(-r.CgPosition, sep);
+            } else if (r.CgPosition > 0) {
+                e.side = Evaluation::Side::Behind;
+                e.shownPosition = NumberToText(r.CgPosition, sep);
+            }
+            break;
+        }
+        case Layout::FlyingWing: EvaluateFlyingWing(model, sep, e, language); break;
+        }
+    } catch (const std::exception& failure) {
+        e.error = WithFullStop(failure.what());
+    }
+    return e;
+}
+
+}  // namespace lumavek::model

@@ -1,0 +1,64 @@
+#pragma once
+// What a model computes, as its window shows it: the results and their
+// texts, for the flying wing the stage-1 values too and where the value
+// read off the chart came from. Plain C++ without Qt, for the command-line
+// calculator and for tests that compare it with the windows.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "layouts.h"
+#include "model.h"
+
+namespace lumavek::model {
+
+// Where the flying wing's x/bSAT came from.
+enum class ResultSource {
+    Calculation,  // not a flying wing, or one whose aspect ratio needs no chart (0.25)
+    Reading,      // the reading stored with the model
+    Marker,       // no reading stored: the marker's value of the user's wing
+};
+
+struct WingStage1 {
+    double sweepDeg = 0;
+    double aspectRatio = 0;
+    int chart = 0;  // 0: no chart needed, else 1 to 3
+    std::string shownSweep, shownAspectRatio;
+};
+
+struct Evaluation {
+    // Set when the calculation failed: the message the window shows (with
+    // the full stop the window's error box appends).
+    std::optional<std::string> error;
+
+    double cgPosition = 0;  // mm behind the (upper) wing root's leading edge, signed
+    double cgPercent = 0;   // as the window shows it (the canard's never negative)
+    std::string shownPosition, shownPercent;  // the windows' texts
+    // The canard shows its position in one of two fields, ahead of ("před")
+    // or behind ("za") the leading edge, as a positive number; both are
+    // empty for a CG exactly on it.
+    enum class Side { None, Ahead, Behind } side = Side::None;
+
+    std::optional<WingStage1> stage1;  // flying wing
+    ResultSource source = ResultSource::Calculation;
+    double acFraction = 0;             // flying wing: the x/bSAT stage 2 used
+    std::string shownAcFraction;       // as the reading field shows it
+};
+
+// The model's calculation with its texts shown with separator (and the
+// calculation's messages carrying the texts so written). The calculation's
+// own messages are the windows'; what is said of the chart reading follows
+// language.
+Evaluation Evaluate(const Model& model, std::string_view separator, Language language = Language::Czech);
+
+// The window's error box text of a message: a full stop appended when its
+// last character's code is greater than that of the full stop.
+std::string WithFullStop(std::string message);
+
+// x/bSAT that the stored reading gives to stage 2: the marker's exact value
+// when it was taken from the marker, otherwise the value at the reading's
+// row of its chart, as the cross-hair read it.
+double StoredAcFraction(const Reading& reading);
+
+}  // namespace lumavek::model

@@ -1,0 +1,587 @@
+#include "model.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <stdexcept>
+#include <system_error>
+
+#include "json.h"
+
+namespace lumavek::model {
+
+// ------------------------------------------------------------ the model
+
+Model Model::Empty(Layout layout)
+{
+    Model m;
+    m.layout = layout;
+    m.texts.assign(Fields(layout).size(), std::string());
+    return m;
+}
+
+const std::string& Model::Text(std::string_view field) const
+{
+    const auto index = FieldIndex(layout, field);
+    if (!index || *index >= texts.size())
+        throw std::out_of_range("no field " + std::string(field) + " in this model");
+    return texts[*index];
+}
+
+std::string& Model::Text(std::string_view field)
+{
+    return const_cast<std::string&>(static_cast<const Model&>(*this).Text(field));
+}
+
+namespace {
+
+template <class Texts, std::size_t N>
+Texts TextsOf(const Model& m, Layout layout, const TextsField<Texts> (&table)[N], std::string_view sep)
+{
+    if (m.layout != layout || m.texts.size() != N)
+        throw std::invalid_argument("the model is of another layout");
+    Texts t;
+    for (std::size_t i = 0; i < N; ++i) t.*table[i].member = ReplaceSeparator(m.texts[i], ".", sep);
+    return t;
+}
+
+template <class Texts, std::size_t N>
+Model ModelFrom(const Texts& t, Layout layout, const TextsField<Texts> (&table)[N], std::string_view sep)
+{
+    Model m = Model::Empty(layout);
+    for (std::size_t i = 0; i < N; ++i) m.texts[i] = ReplaceSeparator(t.*table[i].member, sep, ".");
+    return m;
+}
+
+}  // namespace
+
+TClassicTexts ClassicTexts(const Model& m, std::string_view sep)
+{
+    return TextsOf(m, Layout::Classic, kClassicFields, sep);
+}
+TBiplaneTexts BiplaneTexts(const Model& m, std::string_view sep)
+{
+    return TextsOf(m, Layout::Biplane, kBiplaneFields, sep);
+}
+TCanardTexts CanardTexts(const Model& m, std::string_view sep)
+{
+    return TextsOf(m, Layout::Canard, kCanardFields, sep);
+}
+TFlyingWingTexts FlyingWingTexts(const Model& m, std::string_view sep)
+{
+    return TextsOf(m, Layout::FlyingWing, kFlyingWingFields, sep);
+}
+Model ModelOf(const TClassicTexts& t, std::string_view sep) { return ModelFrom(t, Layout::Classic, kClassicFields, sep); }
+Model ModelOf(const TBiplaneTexts& t, std::string_view sep) { return ModelFrom(t, Layout::Biplane, kBiplaneFields, sep); }
+Model ModelOf(const TCanardTexts& t, std::string_view sep) { return ModelFrom(t, Layout::Canard, kCanardFields, sep); }
+Model ModelOf(const TFlyingWingTexts& t, std::string_view sep)
+{
+    return ModelFrom(t, Layout::FlyingWing, kFlyingWingFields, sep);
+}
+
+// ------------------------------------------------------------ messages
+
+namespace {
+
+std::string Quoted(Language lang, std::string_view text)
+{
+    return lang == Language::Czech ? "„" + std::string(text) + "“" : "'" + std::string(text) + "'";
+}
+
+std::string Where(Language lang, const Error& e)
+{
+    const std::string line = std::to_string(e.line), column = std::to_string(e.column);
+    return lang == Language::Czech ? " (řádek " + line + ", znak " + column + ")"
+                                   : " (line " + line + ", character " + column + ")";
+}
+
+std::string SystemError(int number)
+{
+    return std::error_code(number, std::generic_category()).message();
+}
+
+}  // namespace
+
+std::string Error::Reason(Language lang) const
+{
+    const bool cs = lang == Language::Czech;
+    const std::string d = Quoted(lang, detail);
+    const auto pick = [cs](std::string czech, std::string english) { return cs ? czech : english; };
+    switch (code) {
+    case Code::NotFound: return pick("Soubor neexistuje.", "The file does not exist.");
+    case Code::AccessDenied:
+        return pick("Ke čtení souboru nemáte oprávnění.", "You have no permission to read the file.");
+    case Code::Folder: return pick("Je to složka, ne soubor.", "It is a folder, not a file.");
+    case Code::Fifo:
+        return pick("Je to pojmenovaná roura (FIFO), ne obyčejný soubor.",
+                    "It is a named pipe (FIFO), not a regular file.");
+    case Code::Device: return pick("Je to zařízení, ne obyčejný soubor.", "It is a device, not a regular file.");
+    case Code::Socket: return pick("Je to soket, ne obyčejný soubor.", "It is a socket, not a regular file.");
+    case Code::SymlinkLoop:
+        return pick("Symbolické odkazy na cestě tvoří smyčku.", "The symbolic links on the path form a loop.");
+    case Code::ReadFailed:
+        return pick("Soubor nelze přečíst (" + SystemError(number) + ").",
+                    "The file cannot be read (" + SystemError(number) + ").");
+    case Code::TooLarge:
+        return pick("Soubor je větší než 1 MiB, tak velký model být nemůže.",
+                    "The file is larger than 1 MiB, too large for a model.");
+    case Code::NulByte:
+        return pick("Soubor obsahuje nulový bajt", "The file contains a NUL byte") + Where(lang, *this) + ".";
+    case Code::InvalidUtf8:
+        return pick("Soubor není text v kódování UTF-8", "The file is not UTF-8 text") + Where(lang, *this) + ".";
+    case Code::NotJson:
+        return pick("Soubor není ve formátu JSON", "The file is not JSON") + Where(lang, *this) + ".";
+    case Code::TooDeep:
+        return pick("Soubor je vnořený hlouběji než 64 úrovní", "The file nests deeper than 64 levels") +
+               Where(lang, *this) + ".";
+    case Code::DuplicateKey:
+        return pick("Klíč " + d + " je v jednom objektu dvakrát", "The key " + d + " appears twice in one object") +
+               Where(lang, *this) + ".";
+    case Code::NotObject: return pick("Soubor neobsahuje objekt JSON.", "The file holds no JSON object.");
+    case Code::WrongFormat:
+        return pick("Soubor není model programu Lumavek (chybí „format“: „lumavek-model“).",
+                    "The file is not a Lumavek model ('format': 'lumavek-model' is missing).");
+    case Code::BadVersion:
+        return pick("Číslo formátu „version“ není kladné celé číslo.",
+                    "The format number 'version' is not a positive whole number.");
+    case Code::NewerVersion:
+        return pick("Model byl uložen novější verzí programu (formát " + detail + ").",
+                    "The model was saved by a newer version of the program (format " + detail + ").");
+    case Code::MissingLayout:
+        return pick("Chybí uspořádání modelu „layout“.", "The layout of the model ('layout') is missing.");
+    case Code::UnknownLayout:
+        return pick("Neznámé uspořádání modelu " + d + ".", "Unknown layout " + d + ".");
+    case Code::NotText: return pick("Položka " + d + " není text.", "The entry " + d + " is not text.");
+    case Code::MissingFields:
+        return pick("Chybí pole modelu „fields“.", "The fields of the model ('fields') are missing.");
+    case Code::FieldsNotObject:
+        return pick("Pole modelu „fields“ nejsou objekt JSON.", "The fields of the model ('fields') are no JSON object.");
+    case Code::MissingField: return pick("Chybí pole " + d + ".", "The field " + d + " is missing.");
+    case Code::ExtraField:
+        return pick("Pole " + d + " do uspořádání " + Quoted(lang, detail2) + " nepatří.",
+                    "The layout " + Quoted(lang, detail2) + " has no field " + d + ".");
+    case Code::FieldNotText: return pick("Pole " + d + " není text.", "The field " + d + " is not text.");
+    case Code::FieldTooLong:
+        return pick("Text pole " + d + " je delší než 64 znaků.",
+                    "The text of the field " + d + " is longer than 64 characters.");
+    case Code::FieldOtherCharacter:
+        return pick("Text pole " + d + " obsahuje znak " + Quoted(lang, detail2) + ", který do pole napsat nelze.",
+                    "The text of the field " + d + " holds the character " + Quoted(lang, detail2) +
+                        ", which cannot be typed into the field.");
+    case Code::FieldSecondSeparator:
+        return pick("Text pole " + d + " má druhou desetinnou tečku.",
+                    "The text of the field " + d + " has a second decimal point.");
+    case Code::FieldMinus:
+        return pick("Pole " + d + " nepřijímá znaménko minus.", "The field " + d + " takes no minus sign.");
+    case Code::ReadingNotAllowed:
+        return pick("Odečtení z grafu „reading“ patří jen k samokřídlu.",
+                    "Only a flying wing has a chart reading ('reading').");
+    case Code::ReadingNotObject:
+        return pick("Odečtení z grafu „reading“ není objekt JSON.", "The chart reading ('reading') is no JSON object.");
+    case Code::ReadingMissing:
+        return pick("V odečtení z grafu chybí " + d + ".", "The chart reading has no " + d + ".");
+    case Code::ReadingUnknownKey:
+        return pick("Odečtení z grafu nezná položku " + d + ".", "The chart reading has an unknown entry " + d + ".");
+    case Code::ReadingChart:
+        return pick("Číslo grafu „chart“ v odečtení z grafu musí být 1, 2 nebo 3.",
+                    "The chart number ('chart') of the chart reading must be 1, 2 or 3.");
+    case Code::ReadingRow:
+        return pick("Řádek „row“ v odečtení z grafu musí být celé číslo od 0 do 299.",
+                    "The row ('row') of the chart reading must be a whole number from 0 to 299.");
+    case Code::ReadingValue:
+        return pick("Hodnota " + d + " v odečtení z grafu není číslo zapsané textem s desetinnou tečkou.",
+                    "The value " + d + " of the chart reading is no number written as text with a decimal point.");
+    case Code::SaveFolderMissing:
+        return pick("Složka " + d + " neexistuje.", "The folder " + d + " does not exist.");
+    case Code::SaveAccessDenied:
+        return pick("Do složky " + d + " nemáte oprávnění zapisovat.",
+                    "You have no permission to write into the folder " + d + ".");
+    case Code::SaveReadOnly:
+        return pick("Složka " + d + " leží na disku připojeném jen pro čtení.",
+                    "The folder " + d + " lies on a read-only file system.");
+    case Code::SaveNoSpace:
+        return pick("Na disku není dost místa nebo byla překročena povolená velikost souboru.",
+                    "There is not enough space on the disk, or the file size limit was reached.");
+    case Code::SaveIsFolder: return pick("Na místě souboru je složka.", "A folder stands in the file's place.");
+    case Code::SaveNotRegular:
+        return pick("Na místě souboru je pojmenovaná roura, zařízení nebo soket, ne obyčejný soubor.",
+                    "A named pipe, a device or a socket stands in the file's place, not a regular file.");
+    case Code::SaveFailed:
+        return pick("Soubor nelze zapsat (" + detail + ").", "The file cannot be written (" + detail + ").");
+    case Code::SaveTooLarge:
+        return pick("Model by byl větší než 1 MiB.", "The model would be larger than 1 MiB.");
+    }
+    return {};
+}
+
+std::string Error::Message(Language lang) const
+{
+    const std::string f = Quoted(lang, file);
+    std::string head;
+    if (lang == Language::Czech)
+        head = "Model " + f + (saving ? " nelze uložit. " : " nelze otevřít. ");
+    else
+        head = (saving ? "Cannot save the model " : "Cannot open the model ") + f + ". ";
+    return head + Reason(lang);
+}
+
+// ------------------------------------------------------------ numbers
+
+std::string ExactText(double value)
+{
+    char buf[400];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    return std::string(buf, r.ptr);
+}
+
+std::optional<double> FromExactText(std::string_view text)
+{
+    double value = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// ------------------------------------------------------------ reading
+
+namespace {
+
+using json::Value;
+
+Error Problem(Error::Code code, std::string_view file, std::string detail = {}, std::string detail2 = {})
+{
+    Error e;
+    e.code = code;
+    e.file = std::string(file);
+    e.detail = std::move(detail);
+    e.detail2 = std::move(detail2);
+    return e;
+}
+
+// A whole number written without fraction or exponent, within [min, max].
+std::optional<long> WholeNumber(const Value& v, long min, long max)
+{
+    if (v.kind != Value::Kind::Number) return std::nullopt;
+    long n = 0;
+    const auto r = std::from_chars(v.text.data(), v.text.data() + v.text.size(), n);
+    if (r.ec != std::errc() || r.ptr != v.text.data() + v.text.size() || n < min || n > max) return std::nullopt;
+    return n;
+}
+
+// "0.236", "-0.05": a number as the reading field shows it.
+bool DecimalText(std::string_view t)
+{
+    std::size_t i = 0;
+    if (i < t.size() && t[i] == '-') ++i;
+    const std::size_t intStart = i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+    if (i == intStart || i - intStart > 20) return false;
+    if (i == t.size()) return true;
+    if (t[i] != '.') return false;
+    const std::size_t fracStart = ++i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+    return i == t.size() && i > fracStart && i - fracStart <= 400;
+}
+
+std::size_t CodePoints(std::string_view text)
+{
+    std::size_t n = 0;
+    for (const char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+std::string ShownCharacter(char32_t c)
+{
+    // Control characters and blanks would not show in the message.
+    if (c <= 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c == 0xA0 || c == 0xFFFD) {
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        std::string out = "U+";
+        for (int shift = c > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4) out += kHex[(c >> shift) & 15];
+        return out;
+    }
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+std::optional<Error> CheckField(std::string_view file, const FieldSpec& field, std::string_view text)
+{
+    const std::string name(field.name);
+    if (CodePoints(text) > kMaxFieldLength) return Problem(Error::Code::FieldTooLong, file, name);
+    const TypeableVerdict verdict = CheckTypeable(text, field.isSigned, ".");
+    switch (verdict.verdict) {
+    case Typeable::Yes: return std::nullopt;
+    case Typeable::OtherCharacter:
+        return Problem(Error::Code::FieldOtherCharacter, file, name, ShownCharacter(verdict.character));
+    case Typeable::SecondSeparator: return Problem(Error::Code::FieldSecondSeparator, file, name);
+    case Typeable::MinusUnsigned: return Problem(Error::Code::FieldMinus, file, name);
+    }
+    return std::nullopt;
+}
+
+std::optional<Error> CheckReading(std::string_view file, const Reading& r)
+{
+    if (r.chart < 1 || r.chart > 3) return Problem(Error::Code::ReadingChart, file);
+    if (r.row < 0 || r.row > 299) return Problem(Error::Code::ReadingRow, file);
+    if (!DecimalText(r.value)) return Problem(Error::Code::ReadingValue, file, "value");
+    if (r.marker && !DecimalText(*r.marker)) return Problem(Error::Code::ReadingValue, file, "marker");
+    return std::nullopt;
+}
+
+constexpr std::string_view kKnownKeys[] = {"format", "version", "layout", "name",     "note",
+                                           "fields", "reading", "saved",  "generator"};
+
+std::optional<Error> ReadReading(std::string_view file, const Value& v, Reading& out)
+{
+    if (v.kind != Value::Kind::Object) return Problem(Error::Code::ReadingNotObject, file);
+    for (const auto& [key, value] : v.members)
+        if (key != "chart" && key != "row" && key != "value" && key != "marker")
+            return Problem(Error::Code::ReadingUnknownKey, file, key);
+    for (const char* key : {"chart", "row", "value"})
+        if (!v.Find(key)) return Problem(Error::Code::ReadingMissing, file, key);
+    const auto chart = WholeNumber(*v.Find("chart"), 1, 3);
+    if (!chart) return Problem(Error::Code::ReadingChart, file);
+    const auto row = WholeNumber(*v.Find("row"), 0, 299);
+    if (!row) return Problem(Error::Code::ReadingRow, file);
+    out.chart = static_cast<int>(*chart);
+    out.row = static_cast<int>(*row);
+    const Value& value = *v.Find("value");
+    if (value.kind != Value::Kind::String) return Problem(Error::Code::ReadingValue, file, "value");
+    out.value = value.text;
+    if (const Value* marker = v.Find("marker")) {
+        if (marker->kind != Value::Kind::String) return Problem(Error::Code::ReadingValue, file, "marker");
+        out.marker = marker->text;
+    }
+    return CheckReading(file, out);
+}
+
+}  // namespace
+
+Expected<Model> Parse(std::string_view bytes, std::string_view file)
+{
+    if (bytes.size() > kMaxFileSize) return Problem(Error::Code::TooLarge, file);
+    json::ParseResult parsed = json::Parse(bytes);
+    if (!parsed.value) {
+        Error e;
+        e.file = std::string(file);
+        e.line = parsed.error.line;
+        e.column = parsed.error.column;
+        e.detail = parsed.error.key;
+        switch (parsed.error.kind) {
+        case json::ParseError::Kind::NulByte: e.code = Error::Code::NulByte; break;
+        case json::ParseError::Kind::InvalidUtf8: e.code = Error::Code::InvalidUtf8; break;
+        case json::ParseError::Kind::Syntax: e.code = Error::Code::NotJson; break;
+        case json::ParseError::Kind::TooDeep: e.code = Error::Code::TooDeep; break;
+        case json::ParseError::Kind::DuplicateKey: e.code = Error::Code::DuplicateKey; break;
+        }
+        return e;
+    }
+    const Value& root = *parsed.value;
+    if (root.kind != Value::Kind::Object) return Problem(Error::Code::NotObject, file);
+
+    // Which program and which version come first: a newer file is refused
+    // as a whole, whatever else it holds.
+    const Value* format = root.Find("format");
+    if (!format || format->kind != Value::Kind::String || format->text != kFormat)
+        return Problem(Error::Code::WrongFormat, file);
+    const Value* version = root.Find("version");
+    if (!version || version->kind != Value::Kind::Number) return Problem(Error::Code::BadVersion, file);
+    {
+        const std::string& t = version->text;
+        const bool whole = !t.empty() && t.find_first_not_of("0123456789") == std::string::npos && t != "0";
+        if (!whole) return Problem(Error::Code::BadVersion, file);
+        if (t != "1") return Problem(Error::Code::NewerVersion, file, t);
+    }
+
+    Model m;
+    const Value* layout = root.Find("layout");
+    if (!layout) return Problem(Error::Code::MissingLayout, file);
+    if (layout->kind != Value::Kind::String) return Problem(Error::Code::NotText, file, "layout");
+    const auto known = LayoutFromKey(layout->text);
+    if (!known) return Problem(Error::Code::UnknownLayout, file, layout->text);
+    m = Model::Empty(*known);
+
+    for (const auto& [key, target] : {std::pair<const char*, std::string*>{"name", &m.name},
+                                      {"note", &m.note},
+                                      {"saved", &m.saved},
+                                      {"generator", &m.generator}}) {
+        const Value* v = root.Find(key);
+        if (!v) continue;
+        if (v->kind != Value::Kind::String) return Problem(Error::Code::NotText, file, key);
+        *target = v->text;
+    }
+
+    const Value* fields = root.Find("fields");
+    if (!fields) return Problem(Error::Code::MissingFields, file);
+    if (fields->kind != Value::Kind::Object) return Problem(Error::Code::FieldsNotObject, file);
+    const auto specs = Fields(m.layout);
+    std::vector<bool> seen(specs.size(), false);
+    for (const auto& [key, value] : fields->members) {
+        const auto index = FieldIndex(m.layout, key);
+        if (!index) return Problem(Error::Code::ExtraField, file, key, std::string(LayoutKey(m.layout)));
+        if (value.kind != Value::Kind::String) return Problem(Error::Code::FieldNotText, file, key);
+        if (auto problem = CheckField(file, specs[*index], value.text)) return *problem;
+        m.texts[*index] = value.text;
+        seen[*index] = true;
+    }
+    for (std::size_t i = 0; i < specs.size(); ++i)
+        if (!seen[i]) return Problem(Error::Code::MissingField, file, std::string(specs[i].name));
+
+    if (const Value* reading = root.Find("reading")) {
+        if (m.layout != Layout::FlyingWing) return Problem(Error::Code::ReadingNotAllowed, file);
+        Reading r;
+        if (auto problem = ReadReading(file, *reading, r)) return *problem;
+        m.reading = std::move(r);
+    }
+
+    for (const auto& [key, value] : root.members) {
+        bool isKnown = false;
+        for (const std::string_view k : kKnownKeys) isKnown = isKnown || key == k;
+        if (!isKnown) m.unknown.emplace_back(key, json::Compact(value));
+    }
+    return m;
+}
+
+Expected<Model> Read(const std::string& path, std::string_view shown)
+{
+    const std::string_view file = shown.empty() ? std::string_view(path) : shown;
+    const auto failed = [&](int number) -> Error {
+        switch (number) {
+        case ENOENT:
+        case ENOTDIR: return Problem(Error::Code::NotFound, file);
+        case EACCES:
+        case EPERM: return Problem(Error::Code::AccessDenied, file);
+        case ELOOP: return Problem(Error::Code::SymlinkLoop, file);
+        case EISDIR: return Problem(Error::Code::Folder, file);
+        case ENXIO: {
+            // A socket cannot be opened; a device without its driver neither.
+            struct stat st {};
+            const bool socket = ::stat(path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode);
+            return Problem(socket ? Error::Code::Socket : Error::Code::Device, file);
+        }
+        default: {
+            Error e = Problem(Error::Code::ReadFailed, file);
+            e.number = number;
+            return e;
+        }
+        }
+    };
+    // Without waiting: a FIFO opens at once and is then refused by its type,
+    // never read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return failed(errno);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return failed(errno);
+    if (S_ISDIR(st.st_mode)) return Problem(Error::Code::Folder, file);
+    if (S_ISFIFO(st.st_mode)) return Problem(Error::Code::Fifo, file);
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return Problem(Error::Code::Device, file);
+    if (S_ISSOCK(st.st_mode)) return Problem(Error::Code::Socket, file);
+    if (!S_ISREG(st.st_mode)) return Problem(Error::Code::Device, file);
+    if (st.st_size > static_cast<off_t>(kMaxFileSize)) return Problem(Error::Code::TooLarge, file);
+    // The file may grow after fstat: read one byte past the limit at most.
+    std::string bytes(static_cast<std::size_t>(st.st_size) + 1, '\0');
+    std::size_t have = 0;
+    while (true) {
+        if (have == bytes.size()) {
+            if (bytes.size() > kMaxFileSize) return Problem(Error::Code::TooLarge, file);
+            bytes.resize(std::min(bytes.size() * 2 + 1, kMaxFileSize + 1));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return failed(errno);
+        }
+        if (n == 0) break;
+        have += static_cast<std::size_t>(n);
+    }
+    bytes.resize(have);
+    return Parse(bytes, file);
+}
+
+std::optional<Error> Check(const Model& model, std::string_view file)
+{
+    auto saving = [](Error e) {
+        e.saving = true;
+        return e;
+    };
+    const auto specs = Fields(model.layout);
+    if (model.texts.size() != specs.size())
+        return saving(Problem(Error::Code::MissingField, file,
+                              std::string(specs[std::min(model.texts.size(), specs.size() - 1)].name)));
+    for (std::size_t i = 0; i < specs.size(); ++i)
+        if (auto problem = CheckField(file, specs[i], model.texts[i])) return saving(*problem);
+    if (model.reading) {
+        if (model.layout != Layout::FlyingWing) return saving(Problem(Error::Code::ReadingNotAllowed, file));
+        if (auto problem = CheckReading(file, *model.reading)) return saving(*problem);
+    }
+    for (const auto& [key, value] : model.unknown) {
+        // A key the program knows cannot come back as an unknown one, and
+        // what is kept must still be JSON.
+        for (const std::string_view k : kKnownKeys)
+            if (key == k) return saving(Problem(Error::Code::DuplicateKey, file, key));
+        const auto parsed = json::Parse(value);
+        if (!parsed.value) return saving(Problem(Error::Code::NotJson, file));
+    }
+    // The bytes must be text a reader takes: no NUL, valid UTF-8.
+    for (const std::string* text : {&model.name, &model.note, &model.saved, &model.generator}) {
+        const auto p = json::Parse(json::Quote(*text));
+        if (!p.value)
+            return saving(Problem(p.error.kind == json::ParseError::Kind::NulByte ? Error::Code::NulByte
+                                                                                   : Error::Code::InvalidUtf8,
+                                  file));
+    }
+    return std::nullopt;
+}
+
+std::string Serialize(const Model& m)
+{
+    using json::Quote;
+    std::string out = "{\n";
+    out += "  \"format\": " + Quote(kFormat) + ",\n";
+    out += "  \"version\": " + std::to_string(kVersion) + ",\n";
+    out += "  \"layout\": " + Quote(LayoutKey(m.layout)) + ",\n";
+    out += "  \"name\": " + Quote(m.name) + ",\n";
+    out += "  \"note\": " + Quote(m.note) + ",\n";
+    out += "  \"fields\": {\n";
+    const auto specs = Fields(m.layout);
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        out += "    " + Quote(specs[i].name) + ": " + Quote(i < m.texts.size() ? m.texts[i] : std::string());
+        out += i + 1 < specs.size() ? ",\n" : "\n";
+    }
+    out += "  }";
+    if (m.reading) {
+        out += ",\n  \"reading\": {\"chart\": " + std::to_string(m.reading->chart) +
+               ", \"row\": " + std::to_string(m.reading->row) + ", \"value\": " + Quote(m.reading->value);
+        if (m.reading->marker) out += ", \"marker\": " + Quote(*m.reading->marker);
+        out += "}";
+    }
+    out += ",\n  \"saved\": " + Quote(m.saved);
+    out += ",\n  \"generator\": " + Quote(m.generator);
+    for (const auto& [key, value] : m.unknown) out += ",\n  " + Quote(key) + ": " + value;
+    out += "\n}\n";
+    return out;
+}
+
+}  // namespace lumavek::model

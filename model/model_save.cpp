@@ -1,0 +1,134 @@
+#include "model_save.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace lumavek::model {
+namespace {
+
+std::string Shown(const QString& path) { return QDir::toNativeSeparators(path).toStdString(); }
+
+Error SaveError(Error::Code code, const QString& path, std::string detail = {})
+{
+    Error e;
+    e.code = code;
+    e.saving = true;
+    e.file = Shown(path);
+    e.detail = std::move(detail);
+    return e;
+}
+
+QString Folder(const QString& path) { return QFileInfo(path).absolutePath(); }
+
+// The reason for a failure of the system call that left errno.
+Error FromErrno(int number, const QString& path, const QString& fallback)
+{
+    const std::string folder = Shown(Folder(path));
+    switch (number) {
+    case ENOENT:
+    case ENOTDIR: return SaveError(Error::Code::SaveFolderMissing, path, folder);
+    case EACCES:
+    case EPERM: return SaveError(Error::Code::SaveAccessDenied, path, folder);
+    case EROFS: return SaveError(Error::Code::SaveReadOnly, path, folder);
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT: return SaveError(Error::Code::SaveNoSpace, path);
+    case EISDIR: return SaveError(Error::Code::SaveIsFolder, path);
+    default: return SaveError(Error::Code::SaveFailed, path, fallback.toStdString());
+    }
+}
+
+// The process's umask, read without changing it where the system tells it.
+mode_t Umask()
+{
+    if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        unsigned mask = 0;
+        bool found = false;
+        while (std::fgets(line, sizeof line, status))
+            if (std::sscanf(line, "Umask: %o", &mask) == 1) {
+                found = true;
+                break;
+            }
+        std::fclose(status);
+        if (found) return static_cast<mode_t>(mask);
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
+}
+
+}  // namespace
+
+QString SavedStamp() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODate); }
+
+Expected<Model> Open(const QString& path)
+{
+    return Read(QFile::encodeName(path).toStdString(), Shown(path));
+}
+
+std::optional<Error> Save(const QString& path, Model model)
+{
+    model.saved = SavedStamp().toStdString();
+    model.generator = "Lumavek " LUMAVEK_VERSION;
+    if (auto problem = Check(model, Shown(path))) return problem;
+    const std::string bytes = Serialize(model);
+    if (bytes.size() > kMaxFileSize) return SaveError(Error::Code::SaveTooLarge, path);
+
+    // What stands in the file's place decides what may replace it, and the
+    // permissions the new file takes. QSaveFile would put the model in
+    // place of a FIFO or a device by renaming over it; only a model file,
+    // or nothing, is replaced.
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {};
+    mode_t mode;
+    if (::stat(native.constData(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return SaveError(Error::Code::SaveIsFolder, path);
+        if (!S_ISREG(st.st_mode)) return SaveError(Error::Code::SaveNotRegular, path);
+        mode = st.st_mode & 07777;
+    } else {
+        const int number = errno;
+        if (number != ENOENT) return FromErrno(number, path, QString::fromStdString(std::strerror(number)));
+        struct stat folder {};
+        if (::stat(QFile::encodeName(Folder(path)).constData(), &folder) != 0 || !S_ISDIR(folder.st_mode))
+            return SaveError(Error::Code::SaveFolderMissing, path, Shown(Folder(path)));
+        mode = 0666 & ~Umask();
+    }
+
+    QSaveFile file(path);
+    // Where the folder cannot take a temporary file, QSaveFile may not fall
+    // back to writing the file in place: that is what would break it.
+    file.setDirectWriteFallback(false);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return FromErrno(errno, path, file.errorString());
+    // QSaveFile's temporary file is made 0600; the model takes the mode of
+    // the file it replaces, or that of a new file.
+    if (::fchmod(file.handle(), mode) != 0) {
+        const int number = errno;
+        file.cancelWriting();
+        return FromErrno(number, path, file.errorString());
+    }
+    errno = 0;
+    const qint64 written = file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    if (written != static_cast<qint64>(bytes.size())) {
+        const int number = errno;
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return FromErrno(number, path, reason);
+    }
+    errno = 0;
+    if (!file.commit()) return FromErrno(errno, path, file.errorString());
+    return std::nullopt;
+}
+
+}  // namespace lumavek::model

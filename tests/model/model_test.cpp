@@ -1,0 +1,524 @@
+// The model file without Qt: which texts a field takes, every kind of bad
+// file through the reader with its message, and round trips of every
+// layout that give the same results bit for bit.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "evaluate.h"
+#include "json.h"
+#include "lumavek_calc.h"
+#include "model.h"
+
+using namespace lumavek;
+using namespace lumavek::model;
+namespace fs = std::filesystem;
+
+namespace {
+
+// ---------------------------------------------------------------- typeable
+
+struct TypeableRow {
+    const char* text;
+    bool isSigned;
+    const char* separator;
+    Typeable verdict;
+};
+
+TEST(Typeable, TextsTheKeyFilterLetThrough)
+{
+    const TypeableRow rows[] = {
+        {"", false, ".", Typeable::Yes},
+        {"1500", false, ".", Typeable::Yes},
+        {"12.5", false, ".", Typeable::Yes},
+        {".5", false, ".", Typeable::Yes},         // the separator may stand anywhere
+        {"5.", false, ".", Typeable::Yes},
+        {"007", false, ".", Typeable::Yes},        // leading zeros are not restricted
+        {"12,5", false, ",", Typeable::Yes},
+        {"-30", true, ".", Typeable::Yes},
+        {"--30", true, ".", Typeable::Yes},        // each typed minus prepends one
+        {"5-3", true, ".", Typeable::Yes},         // a digit typed before the minus
+        {"-", true, ".", Typeable::Yes},
+        {"-.5", true, ".", Typeable::Yes},
+        {"-30", false, ".", Typeable::MinusUnsigned},
+        {"3-", false, ".", Typeable::MinusUnsigned},
+        {"1.2.3", false, ".", Typeable::SecondSeparator},
+        {"1.2.3", true, ".", Typeable::SecondSeparator},
+        {"12,5", false, ".", Typeable::OtherCharacter},  // a comma is no separator in the file
+        {"12.5", false, ",", Typeable::OtherCharacter},
+        {"12a", false, ".", Typeable::OtherCharacter},
+        {"1e5", true, ".", Typeable::OtherCharacter},
+        {" 12", false, ".", Typeable::OtherCharacter},
+        {"+12", true, ".", Typeable::OtherCharacter},
+        {"\xD9\xA3", false, ".", Typeable::OtherCharacter},  // an Arabic-Indic digit
+    };
+    for (const TypeableRow& row : rows)
+        EXPECT_EQ(CheckTypeable(row.text, row.isSigned, row.separator).verdict, row.verdict)
+            << "'" << row.text << "' signed " << row.isSigned << " separator " << row.separator;
+    EXPECT_EQ(CheckTypeable("1x", false, ".").character, U'x');
+    EXPECT_EQ(CheckTypeable("1\xC5\xA1", false, ".").character, U'š');
+}
+
+TEST(Fields, SignedAreTheOffsetsAndTheStagger)
+{
+    std::string signedNames;
+    for (const Layout layout : kLayouts) {
+        signedNames += std::string(LayoutKey(layout)) + ":";
+        for (const FieldSpec& f : Fields(layout))
+            if (f.isSigned) signedNames += " " + std::string(f.name);
+        signedNames += ";";
+    }
+    EXPECT_EQ(signedNames, "classic: Xn Xnv;biplane: Xh Xd Xv S;canard: X Xv;flying-wing: X;");
+    EXPECT_EQ(Fields(Layout::Classic).size(), 10u);
+    EXPECT_EQ(Fields(Layout::Biplane).size(), 15u);
+    EXPECT_EQ(Fields(Layout::Canard).size(), 10u);
+    EXPECT_EQ(Fields(Layout::FlyingWing).size(), 5u);
+}
+
+// ---------------------------------------------------------------- files
+
+class TempFolder {
+public:
+    TempFolder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "lumavek-model-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+    }
+    ~TempFolder()
+    {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    fs::path operator/(const std::string& name) const { return path_ / name; }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+void WriteBytes(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+const std::string kClassicFields =
+    R"("L": "1500", "B1": "250", "B2": "150", "Xn": "50", "Lvop": "500", "B1vop": "150", "B2vop": "100", "Xnv": "30", "Lkv": "800", "R": "10")";
+
+std::string Classic(const std::string& fields = kClassicFields, const std::string& more = "")
+{
+    return R"({"format": "lumavek-model", "version": 1, "layout": "classic", "name": "Artist", "note": "", "fields": {)" +
+           fields + "}" + more + "}\n";
+}
+
+std::string Wing(const std::string& more)
+{
+    return R"({"format": "lumavek-model", "version": 1, "layout": "flying-wing", "name": "W", "note": "", "fields": {"L": "1000", "B1": "300", "B2": "90", "X": "210", "R": "5"})" +
+           more + "}\n";
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to)
+{
+    text.replace(text.find(from), from.size(), to);
+    return text;
+}
+
+struct BadFile {
+    const char* what;
+    std::string bytes;
+    std::string reason;  // Czech, after "Model „…“ nelze otevřít. "
+};
+
+TEST(BadFiles, EachGetsOneMessageNamingTheFile)
+{
+    const std::string deep = std::string(200, '[') + std::string(200, ']');
+    const BadFile rows[] = {
+        {"empty", "", "Soubor není ve formátu JSON (řádek 1, znak 1)."},
+        {"not JSON", "Lumavek model\n", "Soubor není ve formátu JSON (řádek 1, znak 1)."},
+        {"cut short", Classic().substr(0, 60), "Soubor není ve formátu JSON (řádek 1, znak 61)."},
+        {"trailing text", Classic() + "x", "Soubor není ve formátu JSON (řádek 2, znak 1)."},
+        {"not an object", "[1, 2]", "Soubor neobsahuje objekt JSON."},
+        {"a string", "\"lumavek-model\"", "Soubor neobsahuje objekt JSON."},
+        {"wrong format", Replace(Classic(), "lumavek-model", "other-model"),
+         "Soubor není model programu Lumavek (chybí „format“: „lumavek-model“)."},
+        {"no format", Replace(Classic(), R"("format": "lumavek-model", )", ""),
+         "Soubor není model programu Lumavek (chybí „format“: „lumavek-model“)."},
+        {"newer version", Replace(Classic(), R"("version": 1)", R"("version": 2)"),
+         "Model byl uložen novější verzí programu (formát 2)."},
+        {"newer version, unknown layout", Replace(Replace(Classic(), R"("version": 1)", R"("version": 7)"), "classic", "glider"),
+         "Model byl uložen novější verzí programu (formát 7)."},
+        {"version as text", Replace(Classic(), R"("version": 1)", R"("version": "1")"),
+         "Číslo formátu „version“ není kladné celé číslo."},
+        {"version 1.5", Replace(Classic(), R"("version": 1)", R"("version": 1.5)"),
+         "Číslo formátu „version“ není kladné celé číslo."},
+        {"version 0", Replace(Classic(), R"("version": 1)", R"("version": 0)"),
+         "Číslo formátu „version“ není kladné celé číslo."},
+        {"unknown layout", Replace(Classic(), R"("classic")", R"("glider")"), "Neznámé uspořádání modelu „glider“."},
+        {"no layout", Replace(Classic(), R"("layout": "classic", )", ""), "Chybí uspořádání modelu „layout“."},
+        {"name a number", Replace(Classic(), R"("Artist")", "5"), "Položka „name“ není text."},
+        {"no fields", R"({"format": "lumavek-model", "version": 1, "layout": "canard"})", "Chybí pole modelu „fields“."},
+        {"fields a list", Replace(Replace(Classic(), "{\"L\"", "[\"L\""), "\"10\"}", "\"10\"]"),
+         "Soubor není ve formátu JSON (řádek 1, znak 108)."},
+        {"fields a string", Replace(Classic(kClassicFields), "\"fields\": {" + kClassicFields + "}", "\"fields\": \"L\""),
+         "Pole modelu „fields“ nejsou objekt JSON."},
+        {"missing field", Classic(Replace(kClassicFields, R"("B2": "150", )", "")), "Chybí pole „B2“."},
+        {"extra field", Classic(kClassicFields + R"(, "S": "3")"), "Pole „S“ do uspořádání „classic“ nepatří."},
+        {"field of another layout", Classic(Replace(kClassicFields, R"("Xn")", R"("X")")),
+         "Pole „X“ do uspořádání „classic“ nepatří."},
+        {"field a number", Classic(Replace(kClassicFields, R"("1500")", "1500")), "Pole „L“ není text."},
+        {"field null", Classic(Replace(kClassicFields, R"("1500")", "null")), "Pole „L“ není text."},
+        {"letters", Classic(Replace(kClassicFields, R"("1500")", R"("15oo")")),
+         "Text pole „L“ obsahuje znak „o“, který do pole napsat nelze."},
+        {"comma", Classic(Replace(kClassicFields, R"("1500")", R"("1500,5")")),
+         "Text pole „L“ obsahuje znak „,“, který do pole napsat nelze."},
+        {"blank", Classic(Replace(kClassicFields, R"("1500")", R"(" 1500")")),
+         "Text pole „L“ obsahuje znak „U+0020“, který do pole napsat nelze."},
+        {"second separator", Classic(Replace(kClassicFields, R"("1500")", R"("1.500.5")")),
+         "Text pole „L“ má druhou desetinnou tečku."},
+        {"minus in an unsigned field", Classic(Replace(kClassicFields, R"("1500")", R"("-1500")")),
+         "Pole „L“ nepřijímá znaménko minus."},
+        {"text over 64 characters", Classic(Replace(kClassicFields, R"("1500")", "\"" + std::string(65, '1') + "\"")),
+         "Text pole „L“ je delší než 64 znaků."},
+        {"duplicate key", Classic(kClassicFields + R"(, "L": "1")"),
+         "Klíč „L“ je v jednom objektu dvakrát (řádek 1, znak 241)."},
+        {"deep nesting", Classic(kClassicFields, ", \"x\": " + deep), "Soubor je vnořený hlouběji než 64 úrovní (řádek 1, znak 310)."},
+        {"NUL byte", Replace(Classic(), "Artist", std::string("Art\0ist", 7)), "Soubor obsahuje nulový bajt (řádek 1, znak 76)."},
+        {"escaped NUL", Replace(Classic(), "Artist", "Art\\u0000ist"), "Soubor obsahuje nulový bajt (řádek 1, znak 76)."},
+        {"invalid UTF-8", Replace(Classic(), "Artist", "Art\xC3\x28ist"), "Soubor není text v kódování UTF-8 (řádek 1, znak 76)."},
+        {"overlong UTF-8", Replace(Classic(), "Artist", "Art\xC0\xAFist"), "Soubor není text v kódování UTF-8 (řádek 1, znak 76)."},
+        {"UTF-16 surrogate", Replace(Classic(), "Artist", "Art\xED\xA0\x80ist"),
+         "Soubor není text v kódování UTF-8 (řádek 1, znak 76)."},
+        {"lone escaped surrogate", Replace(Classic(), "Artist", "Art\\ud800ist"),
+         "Soubor není text v kódování UTF-8 (řádek 1, znak 76)."},
+        {"reading in a classic model", Classic(kClassicFields, R"(, "reading": {"chart": 1, "row": 200, "value": "0.236"})"),
+         "Odečtení z grafu „reading“ patří jen k samokřídlu."},
+        {"reading chart 4", Wing(R"(, "reading": {"chart": 4, "row": 200, "value": "0.236"})"),
+         "Číslo grafu „chart“ v odečtení z grafu musí být 1, 2 nebo 3."},
+        {"reading row 300", Wing(R"(, "reading": {"chart": 1, "row": 300, "value": "0.236"})"),
+         "Řádek „row“ v odečtení z grafu musí být celé číslo od 0 do 299."},
+        {"reading without value", Wing(R"(, "reading": {"chart": 1, "row": 200})"), "V odečtení z grafu chybí „value“."},
+        {"reading value a number", Wing(R"(, "reading": {"chart": 1, "row": 200, "value": 0.236})"),
+         "Hodnota „value“ v odečtení z grafu není číslo zapsané textem s desetinnou tečkou."},
+        {"reading marker with a comma", Wing(R"(, "reading": {"chart": 1, "row": 200, "value": "0.26", "marker": "0,26"})"),
+         "Hodnota „marker“ v odečtení z grafu není číslo zapsané textem s desetinnou tečkou."},
+        {"reading unknown key", Wing(R"(, "reading": {"chart": 1, "row": 200, "value": "0.236", "x": 1})"),
+         "Odečtení z grafu nezná položku „x“."},
+    };
+    TempFolder folder;
+    int index = 0;
+    for (const BadFile& row : rows) {
+        const fs::path path = folder / ("bad" + std::to_string(index++) + ".lumavek");
+        WriteBytes(path, row.bytes);
+        const Expected<Model> read = Read(path.string());
+        ASSERT_FALSE(read.has_value()) << row.what;
+        EXPECT_EQ(read.error().Message(), "Model „" + path.string() + "“ nelze otevřít. " + row.reason) << row.what;
+        // The same file from memory gives the same answer.
+        const Expected<Model> parsed = Parse(row.bytes, path.string());
+        ASSERT_FALSE(parsed.has_value()) << row.what;
+        EXPECT_EQ(parsed.error().Reason(), row.reason) << row.what;
+    }
+}
+
+TEST(BadFiles, WhatIsNoFileIsRefusedWithoutWaiting)
+{
+    TempFolder folder;
+    const fs::path fifo = folder / "fifo.lumavek";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path loop = folder / "loop.lumavek";
+    fs::create_symlink(folder / "loop.lumavek", loop);
+    const fs::path dir = folder / "folder.lumavek";
+    fs::create_directory(dir);
+    const fs::path big = folder / "big.lumavek";
+    // A valid model padded with blanks past the limit: refused by its size.
+    WriteBytes(big, Classic() + std::string(kMaxFileSize, ' '));
+    const fs::path sock = folder / "socket.lumavek";
+    const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", sock.c_str());
+    ASSERT_EQ(::bind(s, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+
+    const struct {
+        fs::path path;
+        const char* reason;
+    } rows[] = {
+        {fifo, "Je to pojmenovaná roura (FIFO), ne obyčejný soubor."},
+        {"/dev/zero", "Je to zařízení, ne obyčejný soubor."},
+        {dir, "Je to složka, ne soubor."},
+        {loop, "Symbolické odkazy na cestě tvoří smyčku."},
+        {big, "Soubor je větší než 1 MiB, tak velký model být nemůže."},
+        {folder / "gone.lumavek", "Soubor neexistuje."},
+        {folder / "no-folder" / "m.lumavek", "Soubor neexistuje."},
+        {sock, "Je to soket, ne obyčejný soubor."},
+    };
+    for (const auto& row : rows) {
+        const Expected<Model> read = Read(row.path.string());
+        ASSERT_FALSE(read.has_value()) << row.path;
+        EXPECT_EQ(read.error().Message(), "Model „" + row.path.string() + "“ nelze otevřít. " + row.reason);
+    }
+    ::close(s);
+}
+
+TEST(BadFiles, MessagesInEnglishForTheCommandLine)
+{
+    const Expected<Model> read = Parse(Replace(Classic(), R"("version": 1)", R"("version": 2)"), "m.lumavek");
+    ASSERT_FALSE(read.has_value());
+    EXPECT_EQ(read.error().Message(Language::English),
+              "Cannot open the model 'm.lumavek'. The model was saved by a newer version of the program (format 2).");
+}
+
+TEST(BadFiles, ByteOrderMarkAndCrLfAreRead)
+{
+    std::string text = "\xEF\xBB\xBF" + Classic();
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2)) text.insert(at, "\r");
+    const Expected<Model> read = Parse(text, "m");
+    ASSERT_TRUE(read.has_value()) << read.error().Message();
+    EXPECT_EQ(read->Text("L"), "1500");
+}
+
+// ---------------------------------------------------------------- round trips
+
+TEST(Serialize, TheLayoutOfTheFile)
+{
+    Model m = Model::Empty(Layout::FlyingWing);
+    m.name = "Křídlo \"A\"";
+    m.note = "první\nřádek";
+    m.texts = {"1000", "300", "90", "210", "5"};
+    m.reading = Reading{1, 200, "0.236", std::nullopt};
+    m.saved = "2026-12-20T10:15:00Z";
+    m.generator = "Lumavek 1.0";
+    m.unknown = {{"x-tool", R"({"a": [1, 2.5e3, true, null]})"}};
+    EXPECT_EQ(Serialize(m), R"({
+  "format": "lumavek-model",
+  "version": 1,
+  "layout": "flying-wing",
+  "name": "Křídlo \"A\"",
+  "note": "první\nřádek",
+  "fields": {
+    "L": "1000",
+    "B1": "300",
+    "B2": "90",
+    "X": "210",
+    "R": "5"
+  },
+  "reading": {"chart": 1, "row": 200, "value": "0.236"},
+  "saved": "2026-12-20T10:15:00Z",
+  "generator": "Lumavek 1.0",
+  "x-tool": {"a": [1, 2.5e3, true, null]}
+}
+)");
+    const Expected<Model> back = Parse(Serialize(m), "m");
+    ASSERT_TRUE(back.has_value()) << back.error().Message();
+    EXPECT_EQ(*back, m);
+}
+
+TEST(Serialize, UnknownKeysAreKeptInTheirOrder)
+{
+    const std::string text = Classic(kClassicFields, R"(, "zeta": 1, "alpha": {"b": [], "a": "x"}, "mid": null)");
+    const Expected<Model> read = Parse(text, "m");
+    ASSERT_TRUE(read.has_value()) << read.error().Message();
+    const std::string again = Serialize(*read);
+    EXPECT_NE(again.find("  \"zeta\": 1,\n  \"alpha\": {\"b\": [], \"a\": \"x\"},\n  \"mid\": null\n}\n"),
+              std::string::npos)
+        << again;
+    const Expected<Model> reread = Parse(again, "m");
+    ASSERT_TRUE(reread.has_value());
+    EXPECT_EQ(*reread, *read);
+}
+
+TEST(Serialize, ACheckedModelAlwaysReadsBack)
+{
+    Model m = Model::Empty(Layout::Classic);
+    m.texts[0] = "12a";
+    const auto problem = Check(m, "m.lumavek");
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_EQ(problem->Message(), "Model „m.lumavek“ nelze uložit. Text pole „L“ obsahuje znak „a“, který do pole napsat nelze.");
+    m.texts[0] = "12";
+    m.name = std::string("a\0b", 3);
+    ASSERT_TRUE(Check(m, "m").has_value());
+    m.name = "ok";
+    EXPECT_FALSE(Check(m, "m").has_value());
+}
+
+// A random text a user could type into a field, in the file's form.
+std::string RandomText(std::mt19937& random, bool isSigned)
+{
+    std::uniform_int_distribution<int> digits(1, 4), digit(0, 9), coin(0, 9);
+    std::string t;
+    if (isSigned && coin(random) < 3) t += '-';
+    for (int i = digits(random); i > 0; --i) t += static_cast<char>('0' + digit(random));
+    if (coin(random) < 4) {
+        t += '.';
+        for (int i = digits(random); i > 0; --i) t += static_cast<char>('0' + digit(random));
+    }
+    return t;
+}
+
+std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+
+// The result as the window computes it from its texts, with the window's
+// separator.
+struct WindowResult {
+    bool failed = false;
+    double position = 0, percent = 0;
+};
+WindowResult WindowCompute(const Model& m, const std::string& sep)
+{
+    WindowResult r;
+    try {
+        switch (m.layout) {
+        case Layout::Classic: {
+            const auto x = ComputeClassic(ClassicInputFromTexts(ClassicTexts(m, sep), sep));
+            r.position = x.CgPosition, r.percent = x.CgPercent;
+            break;
+        }
+        case Layout::Biplane: {
+            const auto x = ComputeBiplane(BiplaneInputFromTexts(BiplaneTexts(m, sep), sep));
+            r.position = x.CgPosition, r.percent = x.CgPercent;
+            break;
+        }
+        case Layout::Canard: {
+            const auto x = ComputeCanard(CanardInputFromTexts(CanardTexts(m, sep), sep));
+            r.position = x.CgPosition, r.percent = x.CgPercent;
+            break;
+        }
+        case Layout::FlyingWing: {
+            const auto s1 = ComputeFlyingWingStage1(FlyingWingInputFromTexts(FlyingWingTexts(m, sep), sep));
+            const double fraction = m.reading ? StoredAcFraction(*m.reading) : kFinalAcFraction;
+            const auto x = ComputeFlyingWingStage2(s1, fraction);
+            r.position = x.CgPosition, r.percent = x.CgPercent;
+            break;
+        }
+        }
+    } catch (const std::exception&) {
+        r.failed = true;
+    }
+    return r;
+}
+
+TEST(RoundTrip, EveryLayoutInCzechAndEnglishSeparators)
+{
+    std::mt19937 random(21);
+    for (const std::string sep : {",", "."}) {
+        for (const Layout layout : kLayouts) {
+            for (int n = 0; n < 200; ++n) {
+                // The window's texts, with its separator.
+                std::vector<std::string> windowTexts;
+                for (const FieldSpec& f : Fields(layout))
+                    windowTexts.push_back(ReplaceSeparator(RandomText(random, f.isSigned), ".", sep));
+                Model m = Model::Empty(layout);
+                for (std::size_t i = 0; i < windowTexts.size(); ++i) m.texts[i] = ReplaceSeparator(windowTexts[i], sep, ".");
+                if (layout == Layout::FlyingWing && n % 2) {
+                    const int row = static_cast<int>(random() % 300);
+                    m.reading = Reading{1 + n % 3, row, "0.2", std::nullopt};
+                    if (n % 4 == 1) m.reading->marker = ExactText(0.2 + 1e-3 * (random() % 100) + 1e-17 * n);
+                }
+                const WindowResult before = WindowCompute(m, sep);
+
+                ASSERT_FALSE(Check(m, "m").has_value());
+                const Expected<Model> back = Parse(Serialize(m), "m");
+                ASSERT_TRUE(back.has_value()) << back.error().Message();
+                EXPECT_EQ(*back, m);
+                // Opening shows each text with the window's separator.
+                const auto fields = Fields(layout);
+                for (std::size_t i = 0; i < fields.size(); ++i)
+                    EXPECT_EQ(ReplaceSeparator(back->texts[i], ".", sep), windowTexts[i]);
+                const WindowResult after = WindowCompute(*back, sep);
+                ASSERT_EQ(after.failed, before.failed);
+                EXPECT_EQ(Bits(after.position), Bits(before.position));
+                EXPECT_EQ(Bits(after.percent), Bits(before.percent));
+            }
+        }
+    }
+}
+
+TEST(RoundTrip, TheMarkersExactValueReadsBackToTheSameDouble)
+{
+    std::mt19937_64 random(7);
+    for (int n = 0; n < 10000; ++n) {
+        const double v = std::bit_cast<double>(random() % 0x3FF0000000000000ULL);  // 0 to 1
+        const std::string text = ExactText(v);
+        ASSERT_EQ(text.find('e'), std::string::npos) << text;
+        const auto back = FromExactText(text);
+        ASSERT_TRUE(back.has_value()) << text;
+        EXPECT_EQ(Bits(*back), Bits(v)) << text;
+    }
+}
+
+// ---------------------------------------------------------------- results
+
+TEST(Evaluate, TheWindowsTextsAndTheFlyingWingsSources)
+{
+    Model wing = Model::Empty(Layout::FlyingWing);
+    wing.texts = {"1000", "300", "90", "210", "5"};
+    wing.reading = Reading{1, 200, "0.236", std::nullopt};
+    Evaluation e = Evaluate(wing, ",");
+    ASSERT_FALSE(e.error) << *e.error;
+    EXPECT_EQ(e.source, ResultSource::Reading);
+    EXPECT_EQ(e.shownPosition, "125,93");
+    EXPECT_EQ(e.shownPercent, "41,98");
+    EXPECT_EQ(e.stage1->shownAspectRatio, "5,1");
+    EXPECT_EQ(e.stage1->shownSweep, "17,5");
+    EXPECT_EQ(e.stage1->chart, 1);
+
+    // The marker's value: the same as stage 2 with the lattice's x/bSAT.
+    wing.reading.reset();
+    e = Evaluate(wing, ".");
+    ASSERT_FALSE(e.error) << *e.error;
+    EXPECT_EQ(e.source, ResultSource::Marker);
+    EXPECT_NEAR(e.acFraction, 0.26, 0.005);
+    // A reading stored from the marker gives the marker's result again.
+    wing.reading = Reading{1, 187, "0.26", ExactText(e.acFraction)};
+    const Evaluation again = Evaluate(wing, ".");
+    ASSERT_FALSE(again.error);
+    EXPECT_EQ(again.source, ResultSource::Reading);
+    EXPECT_EQ(Bits(again.cgPosition), Bits(e.cgPosition));
+
+    // A reading of another chart than the wing's.
+    wing.reading = Reading{3, 200, "0.136", std::nullopt};
+    e = Evaluate(wing, ".");
+    ASSERT_TRUE(e.error);
+    EXPECT_EQ(*e.error, "Uložené odečtení je z grafu 3, rozměry křídla ale vedou ke grafu 1.");
+
+    // No chart needed: the final result at once.
+    wing.texts = {"2000", "250", "150", "200", "5"};
+    wing.reading.reset();
+    e = Evaluate(wing, ",");
+    EXPECT_EQ(e.source, ResultSource::Calculation);
+    EXPECT_EQ(e.shownPosition, "132,5");
+    EXPECT_EQ(e.shownPercent, "53");
+
+    // The calculation's message as the window's box shows it.
+    wing.texts[1] = "";
+    e = Evaluate(wing, ",");
+    ASSERT_TRUE(e.error);
+    EXPECT_EQ(*e.error, "'' is not a valid floating point value.");
+}
+
+TEST(Evaluate, TheCanardsPositionAheadOrBehind)
+{
+    Model canard = Model::Empty(Layout::Canard);
+    // The worked example whose CG lies 36.79 mm ahead of the leading edge.
+    canard.texts = {"1000", "250", "150", "50", "400", "100", "80", "20", "600", "10"};
+    const Evaluation e = Evaluate(canard, ",");
+    ASSERT_FALSE(e.error) << *e.error;
+    const TCanardResult direct = ComputeCanard(CanardInputFromTexts(CanardTexts(canard, ","), ","));
+    EXPECT_EQ(Bits(e.cgPosition), Bits(direct.CgPosition));
+    EXPECT_EQ(e.side, direct.CgPosition < 0 ? Evaluation::Side::Ahead : Evaluation::Side::Behind);
+    EXPECT_EQ(e.shownPosition, NumberToText(std::abs(direct.CgPosition), ","));
+    EXPECT_EQ(e.shownPosition.find('-'), std::string::npos);
+}
+
+}  // namespace
