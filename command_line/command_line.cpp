@@ -92,9 +92,9 @@ Outcome Examine(const Program& program, const std::vector<std::string>& args,
         if (!optionsEnded && arg == "--") {
             optionsEnded = true;
         } else if (!optionsEnded && (arg == "-h" || arg == "--help")) {
-            return {false, 0, Usage(program, language), {}};
+            return {false, 0, Usage(program, language), {}, {}};
         } else if (!optionsEnded && (arg == "-V" || arg == "--version")) {
-            return {false, 0, std::string(program.title) + "\n", {}};
+            return {false, 0, std::string(program.title) + "\n", {}, {}};
         } else {
             const bool isOption = !optionsEnded && arg.size() > 1 && arg.front() == '-';
             if (takesFiles && !isOption && !arg.empty()) {
