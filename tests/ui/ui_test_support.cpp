@@ -71,6 +71,15 @@ Watchdog& TheWatchdog()
     return *watchdog;
 }
 
+QString ParentName(const QWidget* control)
+{
+    const QWidget* parent = control->parentWidget();
+    if (parent && parent->objectName() == QLatin1String("Client") && parent->parentWidget()
+        && parent->parentWidget()->isWindow())
+        return parent->parentWidget()->objectName();
+    return parent ? parent->objectName() : QString();
+}
+
 QString BuiltImagesFolder() { return QStringLiteral(LUMAVEK_TEST_IMAGES_DIR); }
 
 namespace {
