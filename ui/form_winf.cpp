@@ -53,8 +53,40 @@ QStringList TFormWinf::HelpLines()
         "                                                      autor programu",
         "",
         "",
+        "         Co je v programu nového.",
+        "",
+        "       V grafu je značka ◆ vašeho křídla a u ní popisek",
+        "     „◆ vaše křídlo: x/bSAT = …“. Udává přesnou hodnotu",
+        "     pro právě toto křídlo, spočtenou metodou vírové",
+        "     mřížky.",
+        "       Kliknutím na popisek nebo klávesou M převezmete",
+        "     hodnotu značky: kříž se na značce zastaví",
+        "     a „Výpočet 2“ použije její přesnou hodnotu.",
+        "",
+        "       Graf lze odečítat i klávesnicí: šipky posouvají",
+        "     kříž o bod, se Shiftem o deset bodů; kříž začíná",
+        "     na značce. Mezerník nebo Enter jej zastaví.",
+        "       Kliknutí do grafu nebo mezerník kříž zastaví,",
+        "     druhé jej opět uvolní. Zastavený kříž má kolem",
+        "     středu čtvereček a odečtená hodnota je tučně.",
+        "       „Výpočet 2“ počítá jen se zastavenou hodnotou;",
+        "     mimo plochu grafu se nic neodečítá.",
+        "",
+        "       Při štíhlosti 6 a více se graf neukáže:",
+        "     aerodynamický střed se bere ve 25 % hloubky SAT",
+        "     a výsledek se ukáže hned.",
+        "       Leží-li štíhlost křídla mezi křivkami grafu",
+        "     nebo nad nejvyšší z nich, ukazuje značka, kde",
+        "     vaše křídlo v grafu leží.",
+        "       Změna kteréhokoli zadaného údaje odečítání",
+        "     ukončí a vymaže výsledky; spusťte znovu",
+        "     „Výpočet 1“.",
+        "",
+        "",
     };
 }
+
+int TFormWinf::DescribedLineCount() { return 38; }
 
 TFormWinf::TFormWinf(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -71,7 +103,9 @@ TFormWinf::TFormWinf(QWidget* parent)
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(1, 0, 353, 249);
     Memo1->setReadOnly(true);
-    Memo1->setFocusPolicy(Qt::NoFocus);
+    // The text takes the focus, so that the arrows and Page Up/Down scroll
+    // it; read-only, it shows no cursor to move.
+    Memo1->setFocusPolicy(Qt::StrongFocus);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The lines are laid out with blanks; wrapping them would undo that.
@@ -86,15 +120,18 @@ TFormWinf::TFormWinf(QWidget* parent)
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(139, 256, 75, 25);
     connect(Button1, &QPushButton::clicked, this, GuardedSlot([this] { Button1Click(); }));
+    setFocusProxy(Memo1);
+    Memo1->setFocus(Qt::OtherFocusReason);
 }
 
 void TFormWinf::Button1Click() { close(); }
 
 void TFormWinf::keyPressEvent(QKeyEvent* event)
 {
-    // There is no cancel button: Esc does not close the window.
+    // Esc closes the help, and nothing else: the key goes no further.
     if (event->key() == Qt::Key_Escape) {
         event->accept();
+        Button1Click();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -18,8 +18,11 @@ public:
     QPlainTextEdit* Memo1 = nullptr;
     QPushButton* Button1 = nullptr;  // "OK"
 
-    // The help text, line by line, laid out with blanks.
+    // The help text, line by line, laid out with blanks: the advice on
+    // reading the chart, then what the window does beyond it.
     static QStringList HelpLines();
+    // How many of the first lines are the advice on reading the chart.
+    static int DescribedLineCount();
 
     // "OK": the window closes; it is hidden, not destroyed.
     void Button1Click();

@@ -83,6 +83,12 @@ QString Shown(double value)
     return QString::fromStdString(NumberToText(value, DecimalSeparator().toStdString()));
 }
 
+// The marker's value, as its legend and the reading field show it.
+QString ThreeDecimals(double value)
+{
+    return QString::number(value, 'f', 3).replace(QLatin1Char('.'), DecimalSeparator());
+}
+
 // The focus frame around the paint box: four strips that keep clear of its
 // 400 × 300 surface, so that showing or hiding them repaints nothing of it.
 class FrameStrip : public QWidget {
@@ -130,7 +136,7 @@ TFormWing::TFormWing(QWidget* parent)
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->setGeometry(156, 14, 400, 300);
     connect(PaintBox1, &PaintBox::Paint, this, [this] { PaintBox1Paint(); });
-    connect(PaintBox1, &PaintBox::Clicked, this, GuardedSlot([this] { PaintBox1Click(); }));
+    connect(PaintBox1, &PaintBox::Clicked, this, [this](QPoint at) { Guarded([&] { PaintBox1Click(at); }); });
     connect(PaintBox1, &PaintBox::MouseMoved, this,
             [this](QPoint at) { Guarded([&] { PaintBox1MouseMove(at.x(), at.y()); }); });
     connect(PaintBox1, &PaintBox::KeyPressed, this, [this](int key, Qt::KeyboardModifiers modifiers) {
@@ -165,6 +171,10 @@ TFormWing::TFormWing(QWidget* parent)
         {&TFormWing::EditR, WingRow("GroupBox6", "Těžištní rezerva", 256, "EditR", number, 5, "wing05.gif", "Label5", "%bSAT")},
     };
     for (const WingEntryRow& row : rows) this->*row.Member = AddEntryGroup(input, row.Entry);
+    // Only a real change counts: focus moves, Tab and the same text again
+    // change no text.
+    for (const WingEntryRow& row : rows)
+        connect(this->*row.Member, &QLineEdit::textChanged, this, GuardedSlot([this] { EntryTextChanged(); }));
 
     QGroupBox* result = AddGroupBox(this, "GroupBox7", "Výsledek", QRect(8, 368, 273, 83));
     QGroupBox* percent = AddGroupBox(result, "GroupBox8", "Lumavek leží na těžnici v", QRect(5, 16, 130, 60));
@@ -239,9 +249,9 @@ void TFormWing::SpeakControls()
     Speak(EditT, "Poloha těžiště od náběžné hrany křídla, mm");
     Speak(EditStih, "Štíhlost křídla");
     Speak(EditAlfa, "Úhel šípu křídla, stupně");
-    Speak(EditXC, "Odečítaná hodnota x/bSAT", "Hodnota pod vodorovnou čarou odměřovacího kříže.");
+    Speak(EditXC, "Odečítaná hodnota x/bSAT", kReadingFollows);
     Speak(Button1, "Výpočet 1", "Spočítá štíhlost a šíp; u štíhlosti pod 6 ukáže graf k odečtení.");
-    Speak(Button2, "Výpočet 2", "Dokončí výpočet s hodnotou odečtenou z grafu.");
+    Speak(Button2, "Výpočet 2", "Dokončí výpočet se zastavenou hodnotou odečtenou z grafu.");
     Speak(Button5, "Vynulovat", "Vymaže všechna pole.");
     Speak(ButtonInfo, "Jak na to?", "Otevře nápovědu k práci s grafem.");
     Speak(Button3, "Zavřít", "Zavře okno.");
@@ -259,7 +269,7 @@ void TFormWing::SpeakControls()
 void TFormWing::FormCreate()
 {
     WingPicture = QImage();
-    Measuring = false;
+    WingState().Session.WindowOpened();
     Button2->setEnabled(false);
     ShowReadingControls(false);
     SetChartReading(false);
@@ -278,10 +288,13 @@ void TFormWing::SetChartReading(bool reading)
 
 void TFormWing::ShowWingPicture(const QString& path)
 {
+    // A move that waits is drawn over the picture it was made over.
+    FlushCrossHair();
     ++pictureLoads_;
     WingPicture = LoadGifForRatio(path, PaintBox1->devicePixelRatioF());
     WingState().PicturePath = path;
     RefreshOnChart();
+    crossHairShown_ = false;
     PaintBox1->Draw([this](QPainter& canvas) {
         canvas.drawImage(0, 0, WingPicture);
         DrawMarker(canvas);
@@ -290,13 +303,15 @@ void TFormWing::ShowWingPicture(const QString& path)
 
 void TFormWing::RefreshOnChart()
 {
-    const TWingState& state = WingState();
-    onChart_ = !state.ChartPath.isEmpty() && state.PicturePath == state.ChartPath && !WingPicture.isNull();
+    TWingState& state = WingState();
+    onChart_ = state.Session.ReadingChart() && !state.ChartPath.isEmpty() && state.PicturePath == state.ChartPath
+               && !WingPicture.isNull();
+    state.Session.SetOverChart(onChart_);
 }
 
 QRect TFormWing::MarkerArea() const
 {
-    const TChartPoint& marker = WingState().Marker;
+    const TChartPoint& marker = WingState().Session.Marker();
     if (!onChart_ || !marker.OnChart) return {};
     return {marker.Column - kMarkerRadius, marker.Row - kMarkerRadius, 2 * kMarkerRadius + 1,
             2 * kMarkerRadius + 1};
@@ -346,7 +361,7 @@ void TFormWing::DrawMarker(QPainter& canvas) const
     canvas.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, words);
     if (!MarkerArea().isEmpty()) {
         // A filled diamond, pixel by pixel: its centre is the wing's point.
-        const int cx = state.Marker.Column, cy = state.Marker.Row;
+        const int cx = state.Session.Marker().Column, cy = state.Session.Marker().Row;
         for (int dy = -kMarkerRadius; dy <= kMarkerRadius; ++dy) {
             const int half = kMarkerRadius - std::abs(dy);
             canvas.fillRect(QRect(cx - half, cy + dy, 2 * half + 1, 1), kMarkerColour);
@@ -363,47 +378,51 @@ void TFormWing::ShowPicture(const QString& fileName)
 
 void TFormWing::EntryFieldEnter(QLineEdit* field) { ShowPicture(FieldPicture(field)); }
 
+QStringList TFormWing::EntryTexts() const
+{
+    return {EditL->text(), EditB1->text(), EditB2->text(), EditX->text(), EditR->text()};
+}
+
 void TFormWing::Button1Click()
 {
+    FlushCrossHair();
     const TFlyingWingTexts texts{Utf8(EditL), Utf8(EditB1), Utf8(EditB2), Utf8(EditX), Utf8(EditR)};
     const TFlyingWingInput input = FlyingWingInputFromTexts(texts, DecimalSeparator().toStdString());
+    const TFlyingWingStage1 stage1 = ComputeFlyingWingStage1(input);
     TWingState& state = WingState();
-    state.Stage1 = ComputeFlyingWingStage1(input);
     // Whatever was read before belongs to another stage 1.
-    state.ReadingOnChart = false;
     state.ChartPath.clear();
-    state.Marker = TChartPoint();
     state.MarkerLegend.clear();
-    RefreshOnChart();
-    EditAlfa->setText(Shown(state.Stage1.SweepDeg));
-    EditStih->setText(Shown(state.Stage1.AspectRatio));
-    if (state.Stage1.Chart == TWingChart::NoChart) {
-        const TFlyingWingResult result = ComputeFlyingWingStage2(state.Stage1, kFinalAcFraction);
+    EditAlfa->setText(Shown(stage1.SweepDeg));
+    EditStih->setText(Shown(stage1.AspectRatio));
+    if (stage1.Chart == TWingChart::NoChart) {
+        state.Session.FinalAtStage1(stage1, EntryTexts());
+        RefreshOnChart();
+        const TFlyingWingResult result = ComputeFlyingWingStage2(stage1, kFinalAcFraction);
         EditT->setText(Shown(result.CgPosition));
         EditTproc->setText(Shown(result.CgPercent));
         EditXC->setText(QStringLiteral(" "));
         ShowPicture(QStringLiteral("wing06.gif"));
         return;
     }
-    const TChartInfo& chart = ChartInfo(state.Stage1.Chart);
-    state.Marker = WingMarker(state.Stage1, chart.Scale);
-    const QString value = Shown(RoundToDigit(state.Marker.AcFraction, -3));
-    state.MarkerLegend = state.Marker.OnChart ? QStringLiteral("◆ vaše křídlo: x/bSAT = %1").arg(value)
-                                              : QStringLiteral("vaše křídlo leží mimo graf");
+    const TChartInfo& chart = ChartInfo(stage1.Chart);
+    const TChartPoint marker = WingMarker(stage1, chart.Scale);
+    state.Session.ChartChosen(stage1, EntryTexts(), marker);
+    state.MarkerLegend = marker.OnChart
+                             ? QStringLiteral("◆ vaše křídlo: x/bSAT = %1").arg(ThreeDecimals(marker.AcFraction))
+                             : QStringLiteral("vaše křídlo leží mimo graf");
     // The focus goes to the chart before "Výpočet 1" is disabled, so that
     // it does not move on into a field whose picture would replace the chart.
     SetChartReading(true);
     PaintBox1->setFocus(Qt::OtherFocusReason);
     Button2->setEnabled(true);
     Button1->setEnabled(false);
-    Measuring = true;
     ShowReadingControls(true);
-    state.ChartScale = chart.Scale;
+    ShowReading();
     state.ChartPath = PicturePath(QString::fromLatin1(chart.PictureFile));
     // Should the chart fail to load, the picture shown is still the chart
     // only when it was loaded from the same file before.
     RefreshOnChart();
-    crossHair_ = QPoint(PaintBox1->width() / 2, PaintBox1->height() / 2);
     ShowWingPicture(state.ChartPath);
     PictureShown(QString::fromLatin1(chart.PictureFile));
 }
@@ -423,11 +442,14 @@ TChartPoint TFormWing::WingMarker(const TFlyingWingStage1& stage1, const TChartS
 
 void TFormWing::Button2Click()
 {
-    if (!WingState().ReadingOnChart) {
-        ReportError(kReadChartFirst);
-        return;
+    FlushCrossHair();
+    FlyingWingSession& session = WingState().Session;
+    switch (session.Stage2Check()) {
+    case FlyingWingSession::Stage2Refusal::NoReading: ReportError(kReadChartFirst); return;
+    case FlyingWingSession::Stage2Refusal::NotFrozen: ReportError(kFreezeReadingFirst); return;
+    case FlyingWingSession::Stage2Refusal::None: break;
     }
-    const TFlyingWingResult result = ComputeFlyingWingStage2(WingState().Stage1, WingState().LastReading);
+    const TFlyingWingResult result = ComputeFlyingWingStage2(session.Stage1(), session.Stage2Value());
     EditT->setText(Shown(result.CgPosition));
     EditTproc->setText(Shown(result.CgPercent));
     ShowPicture(QStringLiteral("wing06.gif"));
@@ -437,7 +459,10 @@ void TFormWing::Button3Click() { close(); }
 
 void TFormWing::Button5Click()
 {
-    Measuring = false;
+    FlushCrossHair();
+    WingState().Session.Reset();
+    RefreshOnChart();
+    ShowReading();
     Button1->setEnabled(true);
     Button2->setEnabled(false);
     ShowReadingControls(false);
@@ -452,50 +477,144 @@ void TFormWing::ButtonInfoClick()
     help->exec();
 }
 
+void TFormWing::EntryTextChanged()
+{
+    if (WingState().Session.EntryTextsChanged(EntryTexts())) EndChartReading();
+}
+
+void TFormWing::EndChartReading()
+{
+    // The chart, its reading and the results belonged to the old wing; the
+    // entry fields stay as the user is typing them.
+    crossHairPending_ = false;
+    RefreshOnChart();
+    ShowReading();
+    Button1->setEnabled(true);
+    Button2->setEnabled(false);
+    ShowReadingControls(false);
+    SetChartReading(false);
+    for (QLineEdit* result : {EditTproc, EditT, EditStih, EditAlfa, EditXC}) result->clear();
+}
+
 void TFormWing::PaintBox1MouseMove(int x, int y)
 {
-    if (!Measuring) return;
-    crossHair_ = QPoint(x, y);
-    const int width = PaintBox1->width();
-    const int height = PaintBox1->height();
+    if (WingState().Session.MoveTo(QPoint(x, y))) CrossHairMoved();
+}
+
+void TFormWing::CrossHairMoved()
+{
+    if (crossHairPending_) return;
+    crossHairPending_ = true;
+    QMetaObject::invokeMethod(this, [this] { Guarded([this] { FlushCrossHair(); }); }, Qt::QueuedConnection);
+}
+
+void TFormWing::FlushCrossHair()
+{
+    if (!crossHairPending_) return;
+    crossHairPending_ = false;
+    DrawCrossHairNow();
+}
+
+void TFormWing::DrawCrossHairNow(bool readingChanged)
+{
+    FlyingWingSession& session = WingState().Session;
+    session.Settle();
+    ++crossHairDraws_;
+    crossHairShown_ = true;
+    const QPoint at = session.CrossHair();
+    const QSize area = PaintBox1->size();
+    const bool frozen = !session.Measuring();
     // The picture from memory covers the previous cross-hair.
     PaintBox1->Draw([&](QPainter& canvas) {
         canvas.drawImage(0, 0, WingPicture);
         DrawMarker(canvas);
-        DrawCrossHair(canvas, QPoint(x, y), QSize(width, height), kRed);
+        DrawCrossHair(canvas, at, area, kRed);
+        if (frozen) {
+            // Stopped: a square round the point read, drawn in whole pixels.
+            const QRect outer(at.x() - kFrozenSquareRadius, at.y() - kFrozenSquareRadius,
+                              2 * kFrozenSquareRadius + 1, 2 * kFrozenSquareRadius + 1);
+            const int w = kFrozenSquareWidth;
+            canvas.fillRect(QRect(outer.left(), outer.top(), outer.width(), w), kRed);
+            canvas.fillRect(QRect(outer.left(), outer.bottom() - w + 1, outer.width(), w), kRed);
+            canvas.fillRect(QRect(outer.left(), outer.top() + w, w, outer.height() - 2 * w), kRed);
+            canvas.fillRect(QRect(outer.right() - w + 1, outer.top() + w, w, outer.height() - 2 * w), kRed);
+        }
     });
-    // Only the chart of the latest "Výpočet 1" is read: over any other
-    // picture the cross-hair follows, and the reading taken on the chart
-    // stays.
-    if (!onChart_) return;
-    TWingState& state = WingState();
-    state.LastReading = ChartValueAtRow(height, y, state.ChartScale);
-    state.ReadingOnChart = true;
-    EditXC->setText(Shown(state.LastReading));
+    // Over the chart the field shows what the cross-hair reads, nothing where
+    // it reads nothing; over any other picture it keeps what the chart gave.
+    if (readingChanged || session.OverChart()) ShowReadingText();
+    ShowReading();
+}
+
+void TFormWing::ShowReadingText()
+{
+    const std::optional<TChartReading>& reading = WingState().Session.Reading();
+    QString text;
+    if (reading) text = reading->FromMarker ? ThreeDecimals(reading->Value) : Shown(reading->Value);
+    if (EditXC->text() != text) EditXC->setText(text);
+}
+
+void TFormWing::ShowReading()
+{
+    const FlyingWingSession& session = WingState().Session;
+    const bool frozen = session.ReadingChart() && !session.Measuring();
+    if (int(frozen) == frozenLook_) return;
+    frozenLook_ = frozen;
+    QFont font = EditXC->font();
+    font.setBold(frozen);
+    EditXC->setFont(font);
+    QPalette palette = EditXC->palette();
+    for (QPalette::ColorGroup state : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(state, QPalette::Base, frozen ? kFrozenFieldColour : QColor(255, 255, 255));
+    EditXC->setPalette(palette);
+    EditXC->setAccessibleDescription(frozen ? kReadingFrozen : kReadingFollows);
+}
+
+bool TFormWing::RestoreFrozenReading(const TFrozenReading& frozen)
+{
+    FlushCrossHair();
+    if (!WingState().Session.RestoreFrozenReading(frozen)) return false;
+    DrawCrossHairNow(true);
+    return true;
 }
 
 void TFormWing::PaintBox1KeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
+    FlyingWingSession& session = WingState().Session;
     if (key == Qt::Key_Space || key == Qt::Key_Enter || key == Qt::Key_Return) {
         PaintBox1Click();
         return;
     }
-    if (!Measuring) return;
+    if (key == Qt::Key_M) {
+        FlushCrossHair();
+        if (session.TakeMarker()) DrawCrossHairNow();
+        return;
+    }
     const int step = modifiers & Qt::ShiftModifier ? 10 : 1;
-    QPoint to = crossHair_;
+    bool moved = false;
     switch (key) {
-    case Qt::Key_Left: to.rx() -= step; break;
-    case Qt::Key_Right: to.rx() += step; break;
-    case Qt::Key_Up: to.ry() -= step; break;
-    case Qt::Key_Down: to.ry() += step; break;
+    case Qt::Key_Left: moved = session.Step(-1, 0, step); break;
+    case Qt::Key_Right: moved = session.Step(1, 0, step); break;
+    case Qt::Key_Up: moved = session.Step(0, -1, step); break;
+    case Qt::Key_Down: moved = session.Step(0, 1, step); break;
     default: return;
     }
-    to.setX(std::clamp(to.x(), 0, PaintBox1->width() - 1));
-    to.setY(std::clamp(to.y(), 0, PaintBox1->height() - 1));
-    PaintBox1MouseMove(to.x(), to.y());
+    if (moved) CrossHairMoved();
 }
 
-void TFormWing::PaintBox1Click() { Measuring = !Measuring; }
+void TFormWing::PaintBox1Click(QPoint at)
+{
+    FlushCrossHair();
+    FlyingWingSession& session = WingState().Session;
+    if (MarkerLegendArea().contains(at) && session.TakeMarker()) {
+        DrawCrossHairNow();
+        return;
+    }
+    session.Click();
+    // The cross-hair shown changes its look at once.
+    if (crossHairShown_) DrawCrossHairNow();
+    else ShowReading();
+}
 
 void TFormWing::PaintBox1Paint()
 {

@@ -15,6 +15,7 @@
 
 #include "calculator_window.h"
 #include "chart_point.h"
+#include "flying_wing_session.h"
 #include "lumavek_calc.h"
 
 class QGroupBox;
@@ -27,17 +28,12 @@ namespace lumavek::ui {
 // What the flying-wing windows keep for the whole run of the program: a
 // window opened later finds these as the previous one left them.
 struct TWingState {
-    TChartScale ChartScale;      // calibration of the chart shown last
-    double LastReading = 0;      // the last x/bSAT read with the cross-hair
-    // LastReading was taken on the chart of the latest "Výpočet 1"; only
-    // such a reading may go into "Výpočet 2".
-    bool ReadingOnChart = false;
+    // Stage 1, the chart being read, the cross-hair and its reading.
+    FlyingWingSession Session;
     QString PicturePath;         // full path of the picture loaded last
-    TFlyingWingStage1 Stage1;    // the record of the last stage 1
     // The chart the latest "Výpočet 1" showed (empty when it showed none),
-    // and where the wing of that stage 1 lies on it.
+    // and the legend of the wing's marker on it.
     QString ChartPath;
-    TChartPoint Marker;
     QString MarkerLegend;
 };
 TWingState& WingState();
@@ -49,6 +45,19 @@ void ResetWingState();
 inline const QColor kMarkerColour{0, 160, 170};
 // "Výpočet 2" before a reading of the chart.
 inline const QString kReadChartFirst = QStringLiteral("Nejprve odečtěte z grafu hodnotu x/bSAT.");
+// "Výpočet 2" while the reading still follows the pointer or the keys.
+inline const QString kFreezeReadingFirst =
+    QStringLiteral("Kliknutím do grafu nejprve zastavte odměřování na odečtené hodnotě.");
+// The cross-hair stopped on a reading: a square round the point it reads,
+// this many logical pixels from the point to the square's outer edge, and
+// the reading field in bold on this ground.
+inline constexpr int kFrozenSquareRadius = 6;
+inline constexpr int kFrozenSquareWidth = 2;
+inline const QColor kFrozenFieldColour{255, 226, 160};
+// Accessible descriptions of the reading field, following and stopped.
+inline const QString kReadingFollows = QStringLiteral("Hodnota pod vodorovnou čarou odměřovacího kříže.");
+inline const QString kReadingFrozen =
+    QStringLiteral("Hodnota pod vodorovnou čarou odměřovacího kříže, zastaveno.");
 
 class TFormWing : public CalculatorWindow {
     Q_OBJECT
@@ -75,13 +84,15 @@ public:
     QPushButton* ButtonInfo = nullptr;  // "Jak na to?"
     PaintBox* PaintBox1 = nullptr;
 
-    // The picture loaded last into this window; drawn again on every mouse
-    // move while measuring.
+    // The picture loaded last into this window; drawn again with every
+    // cross-hair move while measuring.
     QImage WingPicture;
-    // The cross-hair follows the mouse.
-    bool Measuring = false;
+    // The cross-hair follows the mouse (or the arrow keys).
+    bool Measuring() const { return WingState().Session.Measuring(); }
     // Picture files read by this window so far.
     int PictureLoads() const { return pictureLoads_; }
+    // Times this window drew the cross-hair: once for each burst of moves.
+    int CrossHairDraws() const { return crossHairDraws_; }
     // Where the marker (a diamond centred on the wing's point) and its legend
     // are drawn over the chart; empty while the picture shown is not the
     // chart of the latest "Výpočet 1", the marker's also when the wing lies
@@ -89,7 +100,11 @@ public:
     QRect MarkerArea() const;
     QRect MarkerLegendArea() const;
     // The cross-hair's place, which the arrow keys move on from.
-    QPoint CrossHair() const { return crossHair_; }
+    QPoint CrossHair() const { return WingState().Session.CrossHair(); }
+    // A frozen reading restored (from a model file) onto the chart being
+    // read, shown as if the user had stopped the cross-hair there. False,
+    // and nothing changes, when no such chart is being read.
+    bool RestoreFrozenReading(const TFrozenReading& frozen);
 
     void FormCreate();
     // Loads the picture at path, remembers it as the one loaded last and
@@ -106,9 +121,12 @@ public:
     void ButtonInfoClick();
     void PaintBox1MouseMove(int x, int y);
     // Arrows move the cross-hair by a pixel (ten with Shift) as the mouse
-    // would; Space, Enter and Return act as a click.
+    // would; Space, Enter and Return act as a click; M takes the marker's
+    // value.
     void PaintBox1KeyDown(int key, Qt::KeyboardModifiers modifiers);
-    void PaintBox1Click();
+    // A click at a point of the paint box: on the marker's legend it takes
+    // the marker's value, elsewhere it stops or resumes the measuring.
+    void PaintBox1Click(QPoint at = QPoint(-1, -1));
     // The system repaints the paint box: the picture loaded last, read again
     // from its file, without the cross-hair.
     void PaintBox1Paint();
@@ -134,14 +152,38 @@ private:
     void SetChartReading(bool reading);
     void DrawMarker(QPainter& canvas) const;
     void RefreshOnChart();
+    // Moves come in bursts (a held key, a fast pointer): each only asks for
+    // the cross-hair to be drawn, and the drawing and the reading happen once,
+    // for the last position, when the event loop turns.
+    void CrossHairMoved();
+    // Draws now what a move asked for, if anything.
+    void FlushCrossHair();
+    // readingChanged: the reading is new wherever the cross-hair stands.
+    void DrawCrossHairNow(bool readingChanged = false);
+    // The reading field's text: what the cross-hair reads.
+    void ShowReadingText();
+    // The reading field's look and description: following or stopped.
+    void ShowReading();
+    // Any entry field's text changed.
+    void EntryTextChanged();
+    // The window back in the input state after the fields changed under a
+    // chart being read.
+    void EndChartReading();
+    QStringList EntryTexts() const;
     // Where the wing of this stage 1 lies on a chart of this calibration.
     static TChartPoint WingMarker(const TFlyingWingStage1& stage1, const TChartScale& scale);
     QList<QWidget*> readingControls_;
     QList<QWidget*> focusFrame_;
     int pictureLoads_ = 0;
+    int crossHairDraws_ = 0;
     // The picture in WingPicture is the chart of the latest "Výpočet 1".
     bool onChart_ = false;
-    QPoint crossHair_{200, 150};
+    // A move waits to be drawn.
+    bool crossHairPending_ = false;
+    // The surface shows the cross-hair over the picture loaded last.
+    bool crossHairShown_ = false;
+    // What the reading field's look was set to last.
+    int frozenLook_ = -1;
 };
 
 }  // namespace lumavek::ui

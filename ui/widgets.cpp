@@ -248,7 +248,7 @@ void PaintBox::mouseReleaseEvent(QMouseEvent* event)
     const bool click = pressed_ && event->button() == Qt::LeftButton
                        && rect().contains(event->position().toPoint());
     pressed_ = false;
-    if (click) emit Clicked();
+    if (click) emit Clicked(event->position().toPoint());
     else QWidget::mouseReleaseEvent(event);
 }
 
@@ -276,6 +276,7 @@ void PaintBox::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Space:
     case Qt::Key_Enter:
     case Qt::Key_Return:
+    case Qt::Key_M:
         event->accept();
         emit KeyPressed(event->key(), event->modifiers());
         return;

@@ -108,14 +108,14 @@ public:
 signals:
     // The system repaints the box; receivers must not throw.
     void Paint();
-    // A press and release of the left button inside the box. A double click
-    // is one click, as on the platform the windows were designed for: its
-    // second press starts none.
-    void Clicked();
+    // A press and release of the left button inside the box, at the point of
+    // the release. A double click is one click, as on the platform the
+    // windows were designed for: its second press starts none.
+    void Clicked(QPoint position);
     // The mouse moved over the box, with or without a button held.
     void MouseMoved(QPoint position);
     // While the box takes the focus (its owner decides when): an arrow key,
-    // Space, Enter or Return pressed in it. Other keys go on to the window.
+    // Space, Enter, Return or M pressed in it. Other keys go on to the window.
     void KeyPressed(int key, Qt::KeyboardModifiers modifiers);
     // The box received or lost the focus. Unlike a plain widget the box does
     // not repaint then: a repaint asks its owner to redraw the surface, and

@@ -6,6 +6,31 @@ namespace lumavek {
 
 int ChartPixel(double exact) { return static_cast<int>(std::floor(exact + 0.5)); }
 
+TChartPlotArea ChartPlotArea(int rowOffset, int rowsPerUnit)
+{
+    // In hundredths of x/bSAT, so that the grid's values are exact.
+    const auto rowOf = [&](int hundredths) { return ChartRowOf(rowOffset, rowsPerUnit, hundredths / 100.0); };
+    TChartPlotArea area;
+    if (rowsPerUnit <= 0) {
+        // No calibration: nothing is inside.
+        area.Top = 1;
+        return area;
+    }
+    int axis = 0;
+    while (rowOf(axis) > kChartLowestAxisRow)
+        axis += 10;
+    while (rowOf(axis - 10) <= kChartLowestAxisRow)
+        axis -= 10;
+    int top = axis;
+    while (rowOf(top + 5) >= kChartHighestGridRow)
+        top += 5;
+    area.AxisHundredths = axis;
+    area.TopHundredths = top;
+    area.Top = ChartPixel(rowOf(top));
+    area.Bottom = ChartPixel(rowOf(axis));
+    return area;
+}
+
 TChartPoint WingOnChart(const vlm::TPlanform& wing, double sweepDeg, int rowOffset, int rowsPerUnit,
                         const vlm::TLattice& lattice)
 {

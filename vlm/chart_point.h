@@ -28,6 +28,29 @@ constexpr double ChartRowOf(int rowOffset, int rowsPerUnit, double acFraction)
 }
 int ChartPixel(double exact);
 
+// The plot area of a chart of the given calibration, the part of the picture
+// a reading means something in: from the first degree of sweep to the last,
+// and from the sweep axis up to the highest labelled grid line. The axis sits
+// on the lowest tenth of x/bSAT whose row is at or above kChartLowestAxisRow,
+// so that the axis labels and title fit below it; the top line is the highest
+// twentieth at or below kChartHighestGridRow, leaving the header free.
+inline constexpr int kChartLowestAxisRow = 274;
+inline constexpr int kChartHighestGridRow = 24;
+struct TChartPlotArea {
+    int AxisHundredths = 0;  // x/bSAT of the sweep axis, in hundredths
+    int TopHundredths = 0;   // x/bSAT of the top line, in hundredths
+    // Pixels, all four inclusive: the plot's lines lie on them.
+    int Left = kChartPlotLeft;
+    int Right = kChartPlotRight;
+    int Top = 0;     // row of the top line
+    int Bottom = 0;  // row of the sweep axis
+    constexpr bool Contains(int column, int row) const
+    {
+        return column >= Left && column <= Right && row >= Top && row <= Bottom;
+    }
+};
+TChartPlotArea ChartPlotArea(int rowOffset, int rowsPerUnit);
+
 struct TChartPoint {
     // The point lies on the chart: its sweep within 0° to 60° and its pixel
     // inside the picture. Otherwise nothing else is set.

@@ -219,11 +219,11 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), f.EditL);
             QTest::keyClicks(f.EditL, QStringLiteral("1000"));
             QTest::mouseClick(f.PaintBox1, Qt::LeftButton, {}, QPoint(5, 5));
-            QVERIFY(f.Measuring);
+            QVERIFY(f.Measuring());
         }));
         QVERIFY(WhileOpen<ui::TFormWing>(w.Image3, [&](ui::TFormWing& f) {
             for (QLineEdit* field : f.findChildren<QLineEdit*>()) QVERIFY(field->text().isEmpty());
-            QVERIFY(!f.Measuring);
+            QVERIFY(!f.Measuring());
             QVERIFY(!f.Button2->isEnabled());
             QCOMPARE(QFileInfo(ui::WingState().PicturePath).fileName(), QStringLiteral("wing01.gif"));
         }));

@@ -325,7 +325,7 @@ private slots:
         QVERIFY(!w.Button2->isEnabled());
         QVERIFY(ReadingControlsShown(false));
         QVERIFY(w.EditStih->isVisible() && w.EditAlfa->isVisible());
-        QVERIFY(!w.Measuring);
+        QVERIFY(!w.Measuring());
         QVERIFY(errors_->Messages().isEmpty());
     }
 
@@ -412,7 +412,7 @@ private slots:
         QVERIFY(ReadingControlsShown(false));
         QVERIFY(w.Button1->isEnabled());
         QVERIFY(!w.Button2->isEnabled());
-        QVERIFY(!w.Measuring);
+        QVERIFY(!w.Measuring());
         // It may be pressed again.
         w.EditT->clear();
         QTest::mouseClick(w.Button1, Qt::LeftButton);
@@ -432,7 +432,7 @@ private slots:
         QVERIFY(!w.Button1->isEnabled());
         QVERIFY(w.Button2->isEnabled());
         QVERIFY(ReadingControlsShown(true));
-        QVERIFY(w.Measuring);
+        QVERIFY(w.Measuring());
         QCOMPARE(w.EditXC->text(), QStringLiteral("earlier"));
         QVERIFY(w.EditT->text().isEmpty());
 
@@ -440,17 +440,17 @@ private slots:
         QCOMPARE(w.EditXC->text(), QStringLiteral("0,387"));
         MoveMouse(w.PaintBox1, QPoint(123, 200));
         QCOMPARE(w.EditXC->text(), QStringLiteral("0,236"));
-        QCOMPARE(ui::WingState().LastReading, 0.236);
+        QCOMPARE(ui::WingState().Session.LastReading(), 0.236);
         // One cross-hair, over the chart held in memory: the earlier one is gone.
         QVERIFY(ShowsWithCrossHair("graf1.gif", 123, 200));
         QVERIFY(MarkerDrawn());
 
         // A click freezes the reading and leaves the cross-hair.
         QTest::mouseClick(w.PaintBox1, Qt::LeftButton, {}, QPoint(123, 200));
-        QVERIFY(!w.Measuring);
+        QVERIFY(!w.Measuring());
         MoveMouse(w.PaintBox1, QPoint(300, 30));
         QCOMPARE(w.EditXC->text(), QStringLiteral("0,236"));
-        QCOMPARE(ui::WingState().LastReading, 0.236);
+        QCOMPARE(ui::WingState().Session.LastReading(), 0.236);
         QVERIFY(ShowsWithCrossHair("graf1.gif", 123, 200));
         QVERIFY(!w.Button1->isEnabled() && w.Button2->isEnabled() && ReadingControlsShown(true));
 
@@ -459,12 +459,12 @@ private slots:
         QCOMPARE(w.EditTproc->text(), QStringLiteral("41,98"));
         QVERIFY(Shows("wing06.gif"));
         QVERIFY(!w.Button1->isEnabled() && w.Button2->isEnabled() && ReadingControlsShown(true));
-        QVERIFY(!w.Measuring);
+        QVERIFY(!w.Measuring());
 
         // Another click resumes the measuring; over the result picture the
         // cross-hair follows, but nothing is read any more.
         QTest::mouseClick(w.PaintBox1, Qt::LeftButton, {}, QPoint(10, 10));
-        QVERIFY(w.Measuring);
+        QVERIFY(w.Measuring());
         MoveMouse(w.PaintBox1, QPoint(10, 150));
         QCOMPARE(Surface(), WithCrossHair(Picture("wing06.gif"), 10, 150));
         QCOMPARE(w.EditXC->text(), QStringLiteral("0,236"));
@@ -516,7 +516,7 @@ private slots:
         QCOMPARE(w.EditXC->text(), reading);
         QCOMPARE(Surface(), surface);
         QCOMPARE(ui::WingState().PicturePath, path);
-        QVERIFY(w.Measuring);
+        QVERIFY(w.Measuring());
         QVERIFY(!w.Button1->isEnabled() && w.Button2->isEnabled() && ReadingControlsShown(true));
     }
 
@@ -527,20 +527,23 @@ private slots:
         w.Button1->click();
         MoveMouse(w.PaintBox1, QPoint(123, 75));  // 0,472
         MoveMouse(w.PaintBox1, QPoint(123, 200));
+        QTest::mouseClick(w.PaintBox1, Qt::LeftButton, {}, QPoint(123, 200));
         QTest::mouseClick(w.Button2, Qt::LeftButton);
         QVERIFY2(errors_->Messages().isEmpty(), qPrintable(errors_->Messages().join('\n')));
         QCOMPARE(w.EditT->text(), QStringLiteral("125,93"));
         QCOMPARE(w.EditTproc->text(), QStringLiteral("41,98"));
-        // Over the result picture nothing is read: "Výpočet 2" again takes
-        // the reading of the chart.
+        // Resumed over the result picture nothing is read, and stopped again
+        // "Výpočet 2" again takes the reading of the chart.
+        QTest::mouseClick(w.PaintBox1, Qt::LeftButton, {}, QPoint(123, 75));
         MoveMouse(w.PaintBox1, QPoint(123, 75));
         QCOMPARE(w.EditXC->text(), QStringLiteral("0,236"));
+        QTest::mouseClick(w.PaintBox1, Qt::LeftButton, {}, QPoint(123, 75));
         w.EditT->clear();
         w.Button2->click();
         QCOMPARE(w.EditT->text(), QStringLiteral("125,93"));
         // The worked example with a reading of 0: row 325 lies below the
-        // surface, so the reading is taken from the state.
-        ui::WingState().LastReading = 0;
+        // surface, so the reading is restored as a model file would.
+        QVERIFY(w.RestoreFrozenReading({TWingChart::Chart1, 325, 0.0, false}));
         w.Button2->click();
         QCOMPARE(w.EditT->text(), QStringLiteral("75,46"));
         QCOMPARE(w.EditTproc->text(), QStringLiteral("25,15"));
@@ -567,7 +570,7 @@ private slots:
         Fill({"300", "100", tipChord, "0", "5"});
         w.Button1->click();
         QVERIFY(errors_->Messages().isEmpty());
-        QVERIFY(w.Measuring);
+        QVERIFY(w.Measuring());
         QVERIFY(Shows(chart));
         QCOMPARE(ui::WingState().PicturePath, PicturePath(chart));
         MoveMouse(w.PaintBox1, QPoint(200, 200));
@@ -589,45 +592,45 @@ private slots:
         QVERIFY(w.Button1->isEnabled());
         QVERIFY(!w.Button2->isEnabled());
         QVERIFY(ReadingControlsShown(false));
-        QVERIFY(!w.Measuring);
+        QVERIFY(!w.Measuring());
         QCOMPARE(w.PaintBox1->focusPolicy(), Qt::NoFocus);
         QCOMPARE(Surface(), before);
         // The cross-hair no longer follows the mouse, and nothing is read.
         MoveMouse(w.PaintBox1, QPoint(300, 20));
         QCOMPARE(Surface(), before);
         QVERIFY(w.EditXC->text().isEmpty());
-        QCOMPARE(ui::WingState().LastReading, state.LastReading);
+        QCOMPARE(ui::WingState().Session.LastReading(), state.Session.LastReading());
         QCOMPARE(ui::WingState().PicturePath, state.PicturePath);
-        QCOMPARE(ui::WingState().ChartScale.RowOffset, 25);
-        QCOMPARE(ui::WingState().Stage1.Mac, state.Stage1.Mac);
+        QCOMPARE(ui::WingState().Session.Scale().RowOffset, 25);
+        QCOMPARE(ui::WingState().Session.Stage1().Mac, state.Session.Stage1().Mac);
     }
 
     void closingWhileMeasuringOpensTheNextInInput()
     {
         {
             ui::TFormWing& first = Measure();
-            QVERIFY(first.Measuring);
+            QVERIFY(first.Measuring());
             QTimer::singleShot(0, &first, [&first] { QTest::mouseClick(first.Button3, Qt::LeftButton); });
             first.exec();
             QVERIFY(!first.isVisible());
             QVERIFY(first.WingPicture.isNull());
         }
         ui::TFormWing& w = Open();
-        QVERIFY(!w.Measuring);
+        QVERIFY(!w.Measuring());
         QVERIFY(!w.Button2->isEnabled() && w.Button1->isEnabled());
         QVERIFY(ReadingControlsShown(false));
         QVERIFY(Shows("wing01.gif"));
         MoveMouse(w.PaintBox1, QPoint(70, 100));
         QVERIFY(Shows("wing01.gif"));
-        QCOMPARE(ui::WingState().LastReading, 0.236);
+        QCOMPARE(ui::WingState().Session.LastReading(), 0.236);
         // Clicked into measuring, the cross-hair follows over the picture,
         // which is no chart: nothing is read.
         QTest::mouseClick(w.PaintBox1, Qt::LeftButton, {}, QPoint(70, 100));
-        QVERIFY(w.Measuring);
+        QVERIFY(w.Measuring());
         MoveMouse(w.PaintBox1, QPoint(70, 150));
         QCOMPARE(Surface(), WithCrossHair(Picture("wing01.gif"), 70, 150));
         QVERIFY(w.EditXC->text().isEmpty());
-        QCOMPARE(ui::WingState().LastReading, 0.236);
+        QCOMPARE(ui::WingState().Session.LastReading(), 0.236);
         QVERIFY(w.Button1->isEnabled());
         QVERIFY(errors_->Messages().isEmpty());
     }
@@ -638,13 +641,13 @@ private slots:
         w.EditB1->setFocus(Qt::MouseFocusReason);
         QCoreApplication::processEvents();
         QVERIFY(Shows("wing02.gif"));
-        QVERIFY(w.Measuring);
+        QVERIFY(w.Measuring());
         // The cross-hair goes on over the field's picture, which is no
         // chart: the reading taken on the chart stays.
         MoveMouse(w.PaintBox1, QPoint(250, 150));
         QCOMPARE(Surface(), WithCrossHair(Picture("wing02.gif"), 250, 150));
         QCOMPARE(w.EditXC->text(), QStringLiteral("0,236"));
-        QCOMPARE(ui::WingState().LastReading, 0.236);
+        QCOMPARE(ui::WingState().Session.LastReading(), 0.236);
         // The result picture, too, gets the cross-hair while measuring.
         w.Button2->click();
         QCOMPARE(w.EditT->text(), QStringLiteral("125,93"));
@@ -669,7 +672,7 @@ private slots:
         QTest::keyClick(w.Button1, Qt::Key_Space);
         QVERIFY2(errors_->Messages().isEmpty(), qPrintable(errors_->Messages().join('\n')));
         QCOMPARE(QApplication::focusWidget(), w.PaintBox1);
-        QVERIFY(w.Measuring);
+        QVERIFY(w.Measuring());
         auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
             QTest::keyClick(QApplication::focusWidget(), k, modifiers);
         };
@@ -680,7 +683,7 @@ private slots:
         for (int i = 0; i < 3; ++i) key(Qt::Key_Right);
         QCOMPARE(w.CrossHair(), QPoint(123, 200));
         QCOMPARE(w.EditXC->text(), QStringLiteral("0,236"));
-        QCOMPARE(ui::WingState().LastReading, 0.236);
+        QCOMPARE(ui::WingState().Session.LastReading(), 0.236);
         const QImage byKeys = Surface();
         QVERIFY(ShowsWithCrossHair("graf1.gif", 123, 200));
         MoveMouse(w.PaintBox1, QPoint(300, 40));
@@ -688,17 +691,17 @@ private slots:
         QCOMPARE(Surface(), byKeys);
         // Space freezes: the arrows move nothing; Enter goes on.
         key(Qt::Key_Space);
-        QVERIFY(!w.Measuring);
+        QVERIFY(!w.Measuring());
         key(Qt::Key_Up);
         QCOMPARE(w.CrossHair(), QPoint(123, 200));
         QCOMPARE(Surface(), byKeys);
         key(Qt::Key_Enter);
-        QVERIFY(w.Measuring);
+        QVERIFY(w.Measuring());
         key(Qt::Key_Up);
         QCOMPARE(w.EditXC->text(), QStringLiteral("0,238"));
         key(Qt::Key_Down);
         key(Qt::Key_Return);
-        QVERIFY(!w.Measuring);
+        QVERIFY(!w.Measuring());
         // On to "Výpočet 2", which Space presses.
         PressTab();
         QCOMPARE(QApplication::focusWidget(), w.Button2);
@@ -792,12 +795,12 @@ private slots:
         QWindow* window = w.windowHandle();
         const QPoint at = w.PaintBox1->mapTo(&w, QPoint(123, 200));
         QTest::mouseDClick(window, Qt::LeftButton, {}, at);
-        QVERIFY(!w.Measuring);
+        QVERIFY(!w.Measuring());
         MoveMouse(w.PaintBox1, QPoint(300, 30));
         QCOMPARE(w.EditXC->text(), QStringLiteral("0,236"));
         QVERIFY(ShowsWithCrossHair("graf1.gif", 123, 200));
         QTest::mouseDClick(window, Qt::LeftButton, {}, at);
-        QVERIFY(w.Measuring);
+        QVERIFY(w.Measuring());
         QVERIFY(errors_->Messages().isEmpty());
     }
 
@@ -827,14 +830,14 @@ private slots:
         const double value = vlm::SolveWing(vlm::PlanformOfWing(texts[0].toDouble(), texts[1].toDouble(),
                                                                 texts[2].toDouble(), texts[3].toDouble()))
                                  .AcFraction;
-        const double sweep = ui::WingState().Stage1.SweepDeg;
+        const double sweep = ui::WingState().Session.Stage1().SweepDeg;
         QCOMPARE(w.EditAlfa->text(), QString::number(sweep).replace('.', ','));
         // Its centre pixel reads the value within a row, at the sweep's column.
         const QRect marker = MarkerPixels(Surface(), w.MarkerLegendArea());
         QVERIFY(!marker.isEmpty());
         QCOMPARE(marker.size(), QSize(9, 9));
         const QPoint centre = marker.center();
-        const double atRow = ChartValueAtRow(300, centre.y(), ui::WingState().ChartScale);
+        const double atRow = ChartValueAtRow(300, centre.y(), ui::WingState().Session.Scale());
         QVERIFY2(std::abs(atRow - value) <= 1.0 / 530 + 0.0005,
                  qPrintable(QStringLiteral("row %1 reads %2, the wing %3").arg(centre.y()).arg(atRow).arg(value)));
         QCOMPARE(centre.x(), int(std::lround(44 + 5 * sweep)));
@@ -891,8 +894,8 @@ private slots:
         w.Button1->click();
         QVERIFY2(errors_->Messages().isEmpty(), qPrintable(errors_->Messages().join('\n')));
         QCOMPARE(w.EditAlfa->text(), sweep);
-        QVERIFY(w.Measuring);
-        QVERIFY(!ui::WingState().Marker.OnChart);
+        QVERIFY(w.Measuring());
+        QVERIFY(!ui::WingState().Session.Marker().OnChart);
         QCOMPARE(ui::WingState().MarkerLegend, QStringLiteral("vaše křídlo leží mimo graf"));
         QVERIFY(w.MarkerArea().isEmpty());
         QVERIFY(!w.MarkerLegendArea().isEmpty());
@@ -914,7 +917,7 @@ private slots:
         QVERIFY(MarkerDrawn());
         pictures.RemovePicture("graf1.gif");
         // A marker worked out again would move with the wing.
-        ui::WingState().Stage1.Input.Wing.LeOffset = 600;
+        ui::WingState().Session.Stage1Record().Input.Wing.LeOffset = 600;
         for (int y = 0; y < 300; y += 7) MoveMouse(w.PaintBox1, QPoint(y + 50, y));
         MoveMouse(w.PaintBox1, QPoint(399, 298));
         QTest::keyClick(w.PaintBox1, Qt::Key_Down);
@@ -941,7 +944,7 @@ private slots:
         QVERIFY(Shows("wing03.gif"));
         // The marker is drawn again from memory.
         QVERIFY(MarkerDrawn());
-        QVERIFY(w.Measuring);
+        QVERIFY(w.Measuring());
         QCOMPARE(w.EditXC->text(), QStringLiteral("0,236"));
         // The next move draws the cross-hair over what the repaint loaded.
         MoveMouse(w.PaintBox1, QPoint(10, 20));
@@ -971,11 +974,11 @@ private slots:
         ui::TFormWing& w = Open();
         w.EditXC->setText(QStringLiteral("before"));
         QTest::mouseClick(w.PaintBox1, Qt::LeftButton, {}, QPoint(100, 100));
-        QVERIFY(w.Measuring);
+        QVERIFY(w.Measuring());
         for (const int row : {0, 100, 272, 299}) MoveMouse(w.PaintBox1, QPoint(100, row));
         QVERIFY2(errors_->Messages().isEmpty(), qPrintable(errors_->Messages().join('\n')));
         QCOMPARE(w.EditXC->text(), QStringLiteral("before"));
-        QCOMPARE(ui::WingState().LastReading, 0.0);
+        QCOMPARE(ui::WingState().Session.LastReading(), 0.0);
         QCOMPARE(Surface(), WithCrossHair(Picture("wing01.gif"), 100, 299));
         // "Výpočet 2" of a later chart wants a reading of it.
         Fill(kWithChart);
@@ -1061,7 +1064,7 @@ private slots:
         ui::TFormWing& w = Open();
         Fill(kFinalAtOnce);
         w.Button1->click();
-        const double mac = ui::WingState().Stage1.Mac;
+        const double mac = ui::WingState().Session.Stage1().Mac;
         w.EditB2->setFocus(Qt::MouseFocusReason);
         QCoreApplication::processEvents();
         Fill(texts);
@@ -1071,9 +1074,9 @@ private slots:
         QCOMPARE(w.EditStih->text(), QStringLiteral("10"));
         QCOMPARE(w.EditT->text(), QStringLiteral("132,5"));
         QCOMPARE(w.EditTproc->text(), QStringLiteral("53"));
-        QCOMPARE(ui::WingState().Stage1.Mac, mac);
+        QCOMPARE(ui::WingState().Session.Stage1().Mac, mac);
         QVERIFY(Shows("wing03.gif"));
-        QVERIFY(w.Button1->isEnabled() && !w.Button2->isEnabled() && !w.Measuring);
+        QVERIFY(w.Button1->isEnabled() && !w.Button2->isEnabled() && !w.Measuring());
         QVERIFY(ReadingControlsShown(false));
     }
 
@@ -1085,7 +1088,7 @@ private slots:
         w.Button1->click();
         QCOMPARE(errors_->Messages(), QStringList{"Cannot open file " + PicturePath("graf1.gif")});
         // The window has switched to measuring all the same.
-        QVERIFY(!w.Button1->isEnabled() && w.Button2->isEnabled() && w.Measuring);
+        QVERIFY(!w.Button1->isEnabled() && w.Button2->isEnabled() && w.Measuring());
         QVERIFY(ReadingControlsShown(true));
         QCOMPARE(w.EditAlfa->text(), QStringLiteral("17,5"));
         QCOMPARE(w.EditStih->text(), QStringLiteral("5,1"));
@@ -1222,7 +1225,7 @@ private slots:
             QVERIFY(after.contains(help));
             QVERIFY(!help->isVisible());
         }
-        QVERIFY(w.Measuring);
+        QVERIFY(w.Measuring());
         QCOMPARE(w.EditL->text(), QStringLiteral("1000"));
         QCOMPARE(w.EditXC->text(), QStringLiteral("0,236"));
         QVERIFY(w.Button2->isEnabled());

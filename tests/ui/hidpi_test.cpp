@@ -164,7 +164,7 @@ private slots:
 
         MoveMouse(w.PaintBox1, QPoint(120, 200));
         QCOMPARE(w.EditXC->text(), QStringLiteral("0,236"));
-        QCOMPARE(ui::WingState().LastReading, 0.236);
+        QCOMPARE(ui::WingState().Session.LastReading(), 0.236);
         w.PaintBox1Click();
         w.Button2Click();
         QCOMPARE(w.EditT->text(), QStringLiteral("125,93"));

@@ -194,6 +194,9 @@ void MoveMouse(QWidget* widget, QPoint at)
     QMouseEvent move(QEvent::MouseMove, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
+    // A window may draw a burst of moves once, when the event loop next
+    // turns; the platform would turn it before the next event.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
 namespace {

@@ -17,10 +17,6 @@ constexpr int kPlotLeft = kChartPlotLeft;
 constexpr double kColumnsPerDeg = kChartColumnsPerDeg;
 constexpr int kPlotRight = kChartPlotRight;
 
-// The sweep axis sits on the lowest tenth of x/bSAT at or above this row, so
-// that its labels and title fit below it; grid lines stop above the header.
-constexpr int kLowestAxisRow = 274;
-constexpr int kHighestGridRow = 24;
 
 constexpr double kLabelledStep = 0.05;
 constexpr double kFineStep = 0.01;
@@ -175,17 +171,13 @@ QImage DrawWingChart(int chart, const std::vector<TChartCurve>& curves, int scal
 
     // The grid in hundredths of x/bSAT, so that its values are exact.
     const auto rowOf = [&](int hundredths) { return ChartRowOfValue(chart, hundredths / 100.0); };
-    int axis = 0;
-    while (rowOf(axis) > kLowestAxisRow)
-        axis += 10;
-    while (rowOf(axis - 10) <= kLowestAxisRow)
-        axis -= 10;
+    // The axis and the top line where the window, too, takes them to be.
+    const TChartPlotArea plot = ChartPlotArea(ScaleOf(chart).RowOffset, ScaleOf(chart).RowsPerUnit);
+    const int axis = plot.AxisHundredths;
+    const int top = plot.TopHundredths;
     const int step = static_cast<int>(std::lround(kLabelledStep * 100));
-    int top = axis;
-    while (rowOf(top + step) >= kHighestGridRow)
-        top += step;
-    const int axisRow = PixelRow(rowOf(axis));
-    const int topRow = PixelRow(rowOf(top));
+    const int axisRow = plot.Bottom;
+    const int topRow = plot.Top;
 
     QPainter p;
     BeginScaled(p, image, scale);
