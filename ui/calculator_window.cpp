@@ -404,7 +404,7 @@ void CalculatorWindow::ShowModel(const model::Model& shown, const QString& path)
     path_ = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
     savedTexts_ = EntryTexts();
     UpdateTitle();
-    ModelShown(shown);
+    Guarded([&] { ModelShown(shown); });
 }
 
 bool CalculatorWindow::NewModel()
