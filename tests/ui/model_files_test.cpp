@@ -32,6 +32,7 @@
 #include "form_klas.h"
 #include "form_wing.h"
 #include "model_files.h"
+#include "model_save.h"
 #include "platform.h"
 #include "ui_test_support.h"
 
@@ -198,11 +199,10 @@ private slots:
         QTest::addColumn<int>("window");  // 0: the chooser, else 1 + layout
         QTest::addColumn<QStringList>("fileMenu");
         QTest::addColumn<QStringList>("helpMenu");
-        const QStringList calculator = {"&Nový model\tCtrl+N", "&Otevřít model…\tCtrl+O", "&Nedávné modely",
-                                        "", "&Uložit\tCtrl+S", "Uložit &jako…\tCtrl+Shift+S", "",
-                                        "&Zavřít\tCtrl+W"};
+        const QStringList calculator = {"&Nový model", "&Otevřít model…", "&Nedávné modely", "",
+                                        "&Uložit", "Uložit &jako…", "", "&Zavřít"};
         const QStringList calculatorHelp = {"&Jak na to?", "&O programu"};
-        QTest::newRow("chooser") << 0 << QStringList{"&Otevřít model…\tCtrl+O", "&Nedávné modely", "", "&Konec\tCtrl+Q"}
+        QTest::newRow("chooser") << 0 << QStringList{"&Otevřít model…", "&Nedávné modely", "", "&Konec"}
                                  << QStringList{"&O programu"};
         QTest::newRow("classic") << 1 + int(Layout::Classic) << calculator << calculatorHelp;
         QTest::newRow("biplane") << 1 + int(Layout::Biplane) << calculator << calculatorHelp;
@@ -231,21 +231,34 @@ private slots:
         QCOMPARE(menus[1]->text(), QStringLiteral("Nápo&věda"));
         auto texts = [](QMenu* menu) {
             QStringList shown;
-            for (QAction* action : menu->actions()) {
-                const QString keys = action->shortcut().toString(QKeySequence::PortableText);
-                shown.append(keys.isEmpty() ? action->text() : action->text() + QLatin1Char('\t') + keys);
-            }
+            for (QAction* action : menu->actions()) shown.append(action->text());
             return shown;
         };
         QCOMPARE(texts(menus[0]->menu()), fileMenu);
         QCOMPARE(texts(menus[1]->menu()), helpMenu);
-        // The shortcuts are the platform's standard keys.
-        const QList<std::pair<const char*, QKeySequence::StandardKey>> standard = {
-            {"ActionNew", QKeySequence::New},   {"ActionOpen", QKeySequence::Open},
-            {"ActionSave", QKeySequence::Save}, {"ActionSaveAs", QKeySequence::SaveAs},
-            {"ActionClose", QKeySequence::Close}, {"ActionQuit", QKeySequence::Quit}};
-        for (const auto& [name, key] : standard)
-            if (QAction* action = Action(*w, name)) QCOMPARE(action->shortcuts(), QKeySequence::keyBindings(key));
+        // The shortcuts are the platform's standard keys, among them the
+        // usual ones (where the platform has none, those).
+        const struct {
+            const char* name;
+            QKeySequence::StandardKey key;
+            QKeySequence usual;
+        } standard[] = {
+            {"ActionNew", QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N)},
+            {"ActionOpen", QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)},
+            {"ActionSave", QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)},
+            {"ActionSaveAs", QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+            {"ActionClose", QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W)},
+            {"ActionQuit", QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)}};
+        int found = 0;
+        for (const auto& s : standard) {
+            QAction* action = Action(*w, s.name);
+            if (!action) continue;
+            ++found;
+            if (!QKeySequence::keyBindings(s.key).isEmpty())
+                QCOMPARE(action->shortcuts(), QKeySequence::keyBindings(s.key));
+            QVERIFY2(action->shortcuts().contains(s.usual), s.name);
+        }
+        QCOMPARE(found, window == 0 ? 2 : 5);
         // The recent list ends with "Vymazat seznam".
         QMenu* recent = w->findChild<QMenu*>(QStringLiteral("MenuRecent"));
         QVERIFY(recent);
@@ -367,10 +380,9 @@ private slots:
         const QStringList messagesBefore = errors_->Messages();
         errors_->Clear();
         // The file holds the texts with "." as the decimal separator.
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
-        QVERIFY(!bytes.contains(','));
+        const auto stored = model::Open(path);
+        QVERIFY(stored);
+        for (const std::string& text : stored->texts) QVERIFY(text.find(',') == std::string::npos);
         auto w = Open(layout);
         QVERIFY(w->OpenModelFile(path));
         QStringList expected = texts;
@@ -438,6 +450,7 @@ private slots:
     {
         const QString path = SavedModel(Layout::Classic, Example(Layout::Classic), "classic.lumavek");
         ui::TForm1 chooser;
+        SharedFolder().Use();  // the chooser has set its own program folder
         QVERIFY(ShowAndActivate(&chooser));
         QStringList opened, fresh;
         WhenModal<ui::CalculatorWindow>([&](ui::CalculatorWindow* w) {
@@ -562,6 +575,7 @@ private slots:
         QCOMPARE(ui::RecentModels(), expected);
         // Opening one again moves it to the top.
         ui::TForm1 chooser;
+        SharedFolder().Use();  // the chooser has set its own program folder
         QVERIFY(ShowAndActivate(&chooser));
         WhenModal<ui::CalculatorWindow>([](ui::CalculatorWindow* w) { w->close(); });
         QVERIFY(chooser.OpenModelFile(paths[5]));
@@ -605,7 +619,7 @@ private slots:
         emit recent->aboutToShow();
         QCOMPARE(recent->actions().size(), 3);
         QVERIFY(!recent->actions().first()->isEnabled());
-        QCOMPARE(errors_->Messages(), QStringList());
+        QCOMPARE(errors_->Messages().join("\n"), QString());
     }
 
     // The file dialogs start in the folder used last.
@@ -640,6 +654,7 @@ private slots:
 
         const QString path = SavedModel(Layout::FlyingWing, Example(Layout::FlyingWing), "wing.lumavek");
         ui::TForm1 chooser;
+        SharedFolder().Use();  // the chooser has set its own program folder
         QStringList texts;
         QWidget* over = nullptr;
         WhenModal<ui::TFormWing>([&](ui::TFormWing* w) {
@@ -648,7 +663,8 @@ private slots:
             w->close();
         });
         chooser.OpenWhenShown({path});
-        QVERIFY(ShowAndActivate(&chooser));
+        // The model's window opens while the chooser comes up.
+        chooser.show();
         QTRY_COMPARE(texts, Example(Layout::FlyingWing));
         QCOMPARE(over, &chooser);
     }
@@ -670,6 +686,7 @@ private slots:
 
         const QString biplane = SavedModel(Layout::Biplane, Example(Layout::Biplane), "biplane.lumavek");
         ui::TForm1 chooser;
+        SharedFolder().Use();  // the chooser has set its own program folder
         QVERIFY(ShowAndActivate(&chooser));
         QStringList texts;
         WhenModal<ui::TFormBiplane>([&](ui::TFormBiplane* opened) {
@@ -688,6 +705,7 @@ private slots:
         const QString classic = SavedModel(Layout::Classic, Example(Layout::Classic), "classic.lumavek");
         const QString wing = SavedModel(Layout::FlyingWing, Example(Layout::FlyingWing), "wing.lumavek");
         ui::TForm1 chooser;
+        SharedFolder().Use();  // the chooser has set its own program folder
         QVERIFY(ShowAndActivate(&chooser));
         QStringList asked, wingTexts;
         QString wingPath;
