@@ -106,6 +106,7 @@ TFormWinf::TFormWinf(QWidget* parent)
     // The text takes the focus, so that the arrows and Page Up/Down scroll
     // it; read-only, it shows no cursor to move.
     Memo1->setFocusPolicy(Qt::StrongFocus);
+    Memo1->setAccessibleName(QStringLiteral("Nápověda k práci s grafem"));
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The lines are laid out with blanks; wrapping them would undo that.

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QClipboard>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -23,6 +24,7 @@
 #include "decoded_pictures.h"
 #include "form_winf.h"
 #include "form_wing.h"
+#include "legibility.h"
 #include "platform.h"
 #include "ui_test_support.h"
 #include "vlm.h"
@@ -48,6 +50,29 @@ QImage WithCrossHair(const QImage& picture, int x, int y)
     for (int row = 0; row < expected.height(); ++row) expected.setPixel(x, row, qRgb(255, 0, 0));
     for (int col = 0; col < expected.width(); ++col) expected.setPixel(col, y, qRgb(255, 0, 0));
     return expected;
+}
+
+// The same with the cross-hair stopped: a square round the point it reads.
+QImage WithFrozenCrossHair(const QImage& picture, int x, int y)
+{
+    QImage expected = WithCrossHair(picture, x, y);
+    const int r = ui::kFrozenSquareRadius, w = ui::kFrozenSquareWidth;
+    for (int row = y - r; row <= y + r; ++row)
+        for (int col = x - r; col <= x + r; ++col) {
+            const bool ring = row < y - r + w || row > y + r - w || col < x - r + w || col > x + r - w;
+            if (ring && expected.rect().contains(col, row)) expected.setPixel(col, row, qRgb(255, 0, 0));
+        }
+    return expected;
+}
+
+// Lets the window draw the moves it was sent, as the event loop would when
+// it next turns.
+void DrawPendingMoves() { QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); }
+
+void KeyOn(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::keyClick(target, key, modifiers);
+    DrawPendingMoves();
 }
 
 bool AnyRed(const QImage& image)
@@ -104,6 +129,10 @@ private:
     {
         return WithoutMarker(Surface()) == WithoutMarker(WithCrossHair(Picture(name), x, y));
     }
+    bool ShowsWithFrozenCrossHair(const QString& name, int x, int y)
+    {
+        return WithoutMarker(Surface()) == WithoutMarker(WithFrozenCrossHair(Picture(name), x, y));
+    }
     bool MarkerDrawn()
     {
         const QRect marker = window_->MarkerArea();
@@ -118,6 +147,18 @@ private:
         w.Button1->click();
         MoveMouse(w.PaintBox1, QPoint(123, 200));
         return w;
+    }
+    // The same, the reading stopped there by a click.
+    ui::TFormWing& MeasureAndFreeze()
+    {
+        ui::TFormWing& w = Measure();
+        QTest::mouseClick(w.PaintBox1, Qt::LeftButton, {}, QPoint(123, 200));
+        return w;
+    }
+    QPoint MarkerCentre() const
+    {
+        const TChartPoint& marker = ui::WingState().Session.Marker();
+        return {marker.Column, marker.Row};
     }
     bool ReadingControlsShown(bool shown)
     {
@@ -436,7 +477,7 @@ private slots:
         QCOMPARE(w.EditXC->text(), QStringLiteral("earlier"));
         QVERIFY(w.EditT->text().isEmpty());
 
-        MoveMouse(w.PaintBox1, QPoint(40, 120));
+        MoveMouse(w.PaintBox1, QPoint(50, 120));
         QCOMPARE(w.EditXC->text(), QStringLiteral("0,387"));
         MoveMouse(w.PaintBox1, QPoint(123, 200));
         QCOMPARE(w.EditXC->text(), QStringLiteral("0,236"));
@@ -445,13 +486,14 @@ private slots:
         QVERIFY(ShowsWithCrossHair("graf1.gif", 123, 200));
         QVERIFY(MarkerDrawn());
 
-        // A click freezes the reading and leaves the cross-hair.
+        // A click freezes the reading and leaves the cross-hair, now marked
+        // as stopped.
         QTest::mouseClick(w.PaintBox1, Qt::LeftButton, {}, QPoint(123, 200));
         QVERIFY(!w.Measuring());
         MoveMouse(w.PaintBox1, QPoint(300, 30));
         QCOMPARE(w.EditXC->text(), QStringLiteral("0,236"));
         QCOMPARE(ui::WingState().Session.LastReading(), 0.236);
-        QVERIFY(ShowsWithCrossHair("graf1.gif", 123, 200));
+        QVERIFY(ShowsWithFrozenCrossHair("graf1.gif", 123, 200));
         QVERIFY(!w.Button1->isEnabled() && w.Button2->isEnabled() && ReadingControlsShown(true));
 
         QTest::mouseClick(w.Button2, Qt::LeftButton);
@@ -487,7 +529,7 @@ private slots:
     {
         QFETCH(QString, before);
         if (before == QLatin1String("earlier window")) {
-            ui::TFormWing& earlier = Measure();
+            ui::TFormWing& earlier = MeasureAndFreeze();
             earlier.Button2->click();
             QCOMPARE(earlier.EditT->text(), QStringLiteral("125,93"));
             earlier.Button3->click();
@@ -581,8 +623,10 @@ private slots:
 
     void resetReturnsToInput()
     {
-        ui::TFormWing& w = Measure();
+        ui::TFormWing& w = MeasureAndFreeze();
         w.Button2->click();
+        QCOMPARE(w.EditT->text(), QStringLiteral("125,93"));
+        QTest::mouseClick(w.PaintBox1, Qt::LeftButton, {}, QPoint(60, 200));
         MoveMouse(w.PaintBox1, QPoint(60, 200));
         const QImage before = Surface();
         const ui::TWingState state = ui::WingState();
@@ -648,10 +692,18 @@ private slots:
         QCOMPARE(Surface(), WithCrossHair(Picture("wing02.gif"), 250, 150));
         QCOMPARE(w.EditXC->text(), QStringLiteral("0,236"));
         QCOMPARE(ui::WingState().Session.LastReading(), 0.236);
-        // The result picture, too, gets the cross-hair while measuring.
+        // "Výpočet 2" wants the reading stopped; stopped over the field's
+        // picture, it is still the one taken on the chart.
+        w.Button2->click();
+        QCOMPARE(errors_->Messages(), QStringList{ui::kFreezeReadingFirst});
+        QVERIFY(w.EditT->text().isEmpty());
+        errors_->Clear();
+        QTest::mouseClick(w.PaintBox1, Qt::LeftButton, {}, QPoint(250, 150));
         w.Button2->click();
         QCOMPARE(w.EditT->text(), QStringLiteral("125,93"));
         QVERIFY(Shows("wing06.gif"));
+        // The result picture, too, gets the cross-hair while measuring.
+        QTest::mouseClick(w.PaintBox1, Qt::LeftButton, {}, QPoint(250, 150));
         MoveMouse(w.PaintBox1, QPoint(20, 100));
         QCOMPARE(Surface(), WithCrossHair(Picture("wing06.gif"), 20, 100));
         QCOMPARE(w.EditXC->text(), QStringLiteral("0,236"));
@@ -674,13 +726,15 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w.PaintBox1);
         QVERIFY(w.Measuring());
         auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
-            QTest::keyClick(QApplication::focusWidget(), k, modifiers);
+            KeyOn(QApplication::focusWidget(), k, modifiers);
         };
-        // From the middle of the surface to 123, 200.
-        QCOMPARE(w.CrossHair(), QPoint(200, 150));
-        for (int i = 0; i < 5; ++i) key(Qt::Key_Down, Qt::ShiftModifier);
-        for (int i = 0; i < 8; ++i) key(Qt::Key_Left, Qt::ShiftModifier);
-        for (int i = 0; i < 3; ++i) key(Qt::Key_Right);
+        // From the marker of the wing, at 132, 187, to 123, 200.
+        QCOMPARE(w.CrossHair(), QPoint(132, 187));
+        QCOMPARE(w.CrossHair(), MarkerCentre());
+        key(Qt::Key_Down, Qt::ShiftModifier);
+        for (int i = 0; i < 3; ++i) key(Qt::Key_Down);
+        key(Qt::Key_Left, Qt::ShiftModifier);
+        key(Qt::Key_Right);
         QCOMPARE(w.CrossHair(), QPoint(123, 200));
         QCOMPARE(w.EditXC->text(), QStringLiteral("0,236"));
         QCOMPARE(ui::WingState().Session.LastReading(), 0.236);
@@ -692,9 +746,11 @@ private slots:
         // Space freezes: the arrows move nothing; Enter goes on.
         key(Qt::Key_Space);
         QVERIFY(!w.Measuring());
+        QVERIFY(ShowsWithFrozenCrossHair("graf1.gif", 123, 200));
+        const QImage frozen = Surface();
         key(Qt::Key_Up);
         QCOMPARE(w.CrossHair(), QPoint(123, 200));
-        QCOMPARE(Surface(), byKeys);
+        QCOMPARE(Surface(), frozen);
         key(Qt::Key_Enter);
         QVERIFY(w.Measuring());
         key(Qt::Key_Up);
@@ -711,16 +767,18 @@ private slots:
         QVERIFY(errors_->Messages().isEmpty());
     }
 
-    // The arrows keep the cross-hair on the 400 × 300 surface.
+    // The arrows keep the cross-hair on the 400 × 300 surface; from the
+    // marker at 132, 187 each edge lies outside the plot area, where nothing
+    // is read.
     void arrowsStopAtTheEdges_data()
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<QPoint>("end");
         QTest::addColumn<QString>("reading");
-        QTest::newRow("up") << int(Qt::Key_Up) << QPoint(200, 0) << "0,613";
-        QTest::newRow("down") << int(Qt::Key_Down) << QPoint(200, 299) << "0,049";
-        QTest::newRow("left") << int(Qt::Key_Left) << QPoint(0, 150) << "0,33";
-        QTest::newRow("right") << int(Qt::Key_Right) << QPoint(399, 150) << "0,33";
+        QTest::newRow("up") << int(Qt::Key_Up) << QPoint(132, 0) << "";
+        QTest::newRow("down") << int(Qt::Key_Down) << QPoint(132, 299) << "";
+        QTest::newRow("left") << int(Qt::Key_Left) << QPoint(0, 187) << "";
+        QTest::newRow("right") << int(Qt::Key_Right) << QPoint(399, 187) << "";
     }
     void arrowsStopAtTheEdges()
     {
@@ -730,7 +788,7 @@ private slots:
         ui::TFormWing& w = Open();
         Fill(kWithChart);
         w.Button1->click();
-        for (int i = 0; i < 25; ++i) QTest::keyClick(w.PaintBox1, Qt::Key(key), Qt::ShiftModifier);
+        for (int i = 0; i < 30; ++i) KeyOn(w.PaintBox1, Qt::Key(key), Qt::ShiftModifier);
         QCOMPARE(w.CrossHair(), end);
         QCOMPARE(w.EditXC->text(), reading);
         QVERIFY(ShowsWithCrossHair("graf1.gif", end.x(), end.y()));
@@ -798,7 +856,7 @@ private slots:
         QVERIFY(!w.Measuring());
         MoveMouse(w.PaintBox1, QPoint(300, 30));
         QCOMPARE(w.EditXC->text(), QStringLiteral("0,236"));
-        QVERIFY(ShowsWithCrossHair("graf1.gif", 123, 200));
+        QVERIFY(ShowsWithFrozenCrossHair("graf1.gif", 123, 200));
         QTest::mouseDClick(window, Qt::LeftButton, {}, at);
         QVERIFY(w.Measuring());
         QVERIFY(errors_->Messages().isEmpty());
@@ -841,8 +899,9 @@ private slots:
         QVERIFY2(std::abs(atRow - value) <= 1.0 / 530 + 0.0005,
                  qPrintable(QStringLiteral("row %1 reads %2, the wing %3").arg(centre.y()).arg(atRow).arg(value)));
         QCOMPARE(centre.x(), int(std::lround(44 + 5 * sweep)));
-        // The legend names the value as the reading field would show it.
-        const QString shown = QString::number(RoundToDigit(value, -3)).replace('.', ',');
+        // The legend names the value with three decimals, as the reading
+        // field shows the marker's value.
+        const QString shown = QString::number(value, 'f', 3).replace('.', ',');
         QCOMPARE(ui::WingState().MarkerLegend, QStringLiteral("◆ vaše křídlo: x/bSAT = ") + shown);
         const QRect legend = w.MarkerLegendArea();
         QVERIFY(QRect(0, 0, 400, 300).contains(legend));
@@ -919,14 +978,14 @@ private slots:
         // A marker worked out again would move with the wing.
         ui::WingState().Session.Stage1Record().Input.Wing.LeOffset = 600;
         for (int y = 0; y < 300; y += 7) MoveMouse(w.PaintBox1, QPoint(y + 50, y));
-        MoveMouse(w.PaintBox1, QPoint(399, 298));
-        QTest::keyClick(w.PaintBox1, Qt::Key_Down);
-        QTest::keyClick(w.PaintBox1, Qt::Key_Down);
+        MoveMouse(w.PaintBox1, QPoint(340, 268));
+        KeyOn(w.PaintBox1, Qt::Key_Down);
+        KeyOn(w.PaintBox1, Qt::Key_Down);
         QCOMPARE(w.PictureLoads(), loads);
-        QCOMPARE(WithoutMarker(Surface()), WithoutMarker(WithCrossHair(chart, 399, 299)));
+        QCOMPARE(WithoutMarker(Surface()), WithoutMarker(WithCrossHair(chart, 340, 270)));
         QCOMPARE(w.MarkerArea(), marker);
         QVERIFY(MarkerDrawn());
-        QCOMPARE(w.EditXC->text(), QStringLiteral("0,049"));
+        QCOMPARE(w.EditXC->text(), QStringLiteral("0,104"));
         QVERIFY(errors_->Messages().isEmpty());
     }
 
@@ -1115,7 +1174,7 @@ private slots:
     {
         QFETCH(bool, viaChart);
         UsePrivatePictures().RemovePicture("wing06.gif");
-        ui::TFormWing& w = viaChart ? Measure() : Open();
+        ui::TFormWing& w = viaChart ? MeasureAndFreeze() : Open();
         if (viaChart) {
             w.Button2->click();
         } else {
@@ -1126,6 +1185,427 @@ private slots:
         QCOMPARE(w.EditT->text(), viaChart ? QStringLiteral("125,93") : QStringLiteral("132,5"));
         QCOMPARE(w.EditTproc->text(), viaChart ? QStringLiteral("41,98") : QStringLiteral("53"));
         QCOMPARE(ui::WingState().PicturePath, PicturePath(viaChart ? "graf1.gif" : "wing01.gif"));
+    }
+
+    // ---- reading only inside the plot area ----
+
+    // The plot area the window reads in is the one the chart draws: the
+    // sweep axis runs black along its bottom row from its first degree to its
+    // last, and its top line is the highest labelled grid line.
+    void plotAreaIsTheChartsOwn_data()
+    {
+        QTest::addColumn<int>("chart");
+        QTest::newRow("graf1") << 1;
+        QTest::newRow("graf2") << 2;
+        QTest::newRow("graf3") << 3;
+    }
+    void plotAreaIsTheChartsOwn()
+    {
+        QFETCH(int, chart);
+        const TChartInfo& info = ChartInfo(static_cast<TWingChart>(chart));
+        const TChartPlotArea plot = ChartPlotArea(info.Scale.RowOffset, info.Scale.RowsPerUnit);
+        const QImage picture = Picture(QString::fromLatin1(info.PictureFile));
+        QCOMPARE(plot.Left, 44);
+        QCOMPARE(plot.Right, 344);
+        for (int x = plot.Left; x <= plot.Right; ++x) QCOMPARE(QColor(picture.pixel(x, plot.Bottom)), QColor(Qt::black));
+        QCOMPARE(QColor(picture.pixel(plot.Right + 1, plot.Bottom)), QColor(Qt::white));
+        int grid = 0;
+        for (int x = plot.Left + 1; x <= plot.Right; ++x)
+            if (QColor(picture.pixel(x, plot.Top)) == QColor(185, 185, 185)) ++grid;
+        QVERIFY2(grid > 250, qPrintable(QString::number(grid)));
+        for (int x = plot.Left + 1; x <= plot.Right; ++x)
+            QVERIFY(QColor(picture.pixel(x, plot.Top - 1)) != QColor(185, 185, 185));
+    }
+
+    // Fault mended: a point outside the plot area read a value the chart
+    // does not have there. Chart 1: columns 44 to 344, rows 34 to 272.
+    void pointsOutsideThePlotAreaReadNothing_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QString>("reading");
+        QTest::newRow("left of 0°") << QPoint(43, 200) << "";
+        QTest::newRow("on 0°") << QPoint(44, 200) << "0,236";
+        QTest::newRow("on 60°") << QPoint(344, 200) << "0,236";
+        QTest::newRow("right of 60°") << QPoint(345, 200) << "";
+        QTest::newRow("above the top line") << QPoint(123, 33) << "";
+        QTest::newRow("on the top line") << QPoint(123, 34) << "0,549";
+        QTest::newRow("on the axis") << QPoint(123, 272) << "0,1";
+        QTest::newRow("below the axis") << QPoint(123, 273) << "";
+        QTest::newRow("surface corner") << QPoint(0, 0) << "";
+    }
+    void pointsOutsideThePlotAreaReadNothing()
+    {
+        QFETCH(QPoint, at);
+        QFETCH(QString, reading);
+        ui::TFormWing& w = Measure();
+        MoveMouse(w.PaintBox1, at);
+        QCOMPARE(w.EditXC->text(), reading);
+        QCOMPARE(ui::WingState().Session.Reading().has_value(), !reading.isEmpty());
+        // The cross-hair follows all the same.
+        QVERIFY(ShowsWithCrossHair("graf1.gif", at.x(), at.y()));
+        // Stopped there, "Výpočet 2" has nothing to take.
+        QTest::mouseClick(w.PaintBox1, Qt::LeftButton, {}, at);
+        w.Button2->click();
+        QCOMPARE(errors_->Messages(), reading.isEmpty() ? QStringList{ui::kReadChartFirst} : QStringList());
+        QCOMPARE(w.EditT->text().isEmpty(), reading.isEmpty());
+    }
+
+    // Fault mended: on the worked example the marker reads 0,26; moving
+    // straight down to "Výpočet 2" without a click read 0,055 below the axis
+    // as the pointer left the chart, and "Výpočet 2" took it: 87,22 mm
+    // instead of 131,06 mm. Through the top it read 0,613, too far aft.
+    void leavingTheChartKeepsNoReading_data()
+    {
+        // The row the pointer was last seen on before it left the paint box.
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("edge");
+        QTest::addColumn<QString>("oldReading");
+        QTest::newRow("through the bottom") << 1 << 296 << "0,055";
+        QTest::newRow("through the top") << -1 << 0 << "0,613";
+    }
+    void leavingTheChartKeepsNoReading()
+    {
+        QFETCH(int, step);
+        QFETCH(int, edge);
+        QFETCH(QString, oldReading);
+        ui::TFormWing& w = Open();
+        Fill(kWithChart);
+        w.Button1->click();
+        const QPoint marker = MarkerCentre();
+        MoveMouse(w.PaintBox1, marker);
+        QCOMPARE(w.EditXC->text(), QStringLiteral("0,26"));
+        // The pointer's last rows over the paint box before it leaves.
+        for (int y = marker.y(); y != edge; y += step) MoveMouse(w.PaintBox1, QPoint(marker.x(), y + step));
+        QVERIFY(w.EditXC->text().isEmpty());
+        QVERIFY(!ui::WingState().Session.Reading());
+        // What the window used to read there, and took into "Výpočet 2".
+        QCOMPARE(QString::number(ChartValueAtRow(300, edge, ui::WingState().Session.Scale())).replace('.', ','),
+                 oldReading);
+        w.Button2->click();
+        QCOMPARE(errors_->Messages(), QStringList{ui::kFreezeReadingFirst});
+        QVERIFY(w.EditT->text().isEmpty() && w.EditTproc->text().isEmpty());
+        errors_->Clear();
+        // Stopped on the marker, the pointer may leave: the reading stays.
+        MoveMouse(w.PaintBox1, marker);
+        QTest::mouseClick(w.PaintBox1, Qt::LeftButton, {}, marker);
+        for (int y = marker.y(); y != edge; y += step) MoveMouse(w.PaintBox1, QPoint(marker.x(), y + step));
+        QCOMPARE(w.EditXC->text(), QStringLiteral("0,26"));
+        w.Button2->click();
+        QVERIFY2(errors_->Messages().isEmpty(), qPrintable(errors_->Messages().join('\n')));
+        QCOMPARE(w.EditT->text(), QStringLiteral("131,06"));
+    }
+
+    // ---- "Výpočet 2" takes a frozen reading ----
+
+    void stage2TakesOnlyAFrozenReading()
+    {
+        ui::TFormWing& w = Measure();
+        QCOMPARE(ui::kFreezeReadingFirst,
+                 QStringLiteral("Kliknutím do grafu nejprve zastavte odměřování na odečtené hodnotě."));
+        w.EditT->setText(QStringLiteral("t"));
+        w.EditTproc->setText(QStringLiteral("p"));
+        const QImage surface = Surface();
+        const QString path = ui::WingState().PicturePath;
+        QTest::mouseClick(w.Button2, Qt::LeftButton);
+        QCOMPARE(errors_->Messages(), QStringList{ui::kFreezeReadingFirst});
+        QCOMPARE(w.EditT->text(), QStringLiteral("t"));
+        QCOMPARE(w.EditTproc->text(), QStringLiteral("p"));
+        QCOMPARE(w.EditXC->text(), QStringLiteral("0,236"));
+        QCOMPARE(Surface(), surface);
+        QCOMPARE(ui::WingState().PicturePath, path);
+        QVERIFY(w.Measuring());
+        QVERIFY(!w.Button1->isEnabled() && w.Button2->isEnabled() && ReadingControlsShown(true));
+        // Space stops it; then "Výpočet 2" goes on.
+        errors_->Clear();
+        KeyOn(w.PaintBox1, Qt::Key_Space);
+        w.Button2->click();
+        QVERIFY(errors_->Messages().isEmpty());
+        QCOMPARE(w.EditT->text(), QStringLiteral("125,93"));
+        // Resumed, it refuses again until stopped.
+        QTest::mouseClick(w.PaintBox1, Qt::LeftButton, {}, QPoint(123, 200));
+        w.EditT->clear();
+        w.Button2->click();
+        QCOMPARE(errors_->Messages(), QStringList{ui::kFreezeReadingFirst});
+        QVERIFY(w.EditT->text().isEmpty());
+    }
+
+    // Live and frozen readings look different in any palette, and the
+    // reading field says "zastaveno" to a screen reader when frozen.
+    void frozenLooksAndSoundsDifferent_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light palette") << false;
+        QTest::newRow("dark palette") << true;
+    }
+    void frozenLooksAndSoundsDifferent()
+    {
+        QFETCH(bool, dark);
+        const QPalette before = QApplication::palette();
+        if (dark) QApplication::setPalette(legibility::DarkPalette());
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+        ui::TFormWing& w = Measure();
+        QVERIFY(ShowsWithCrossHair("graf1.gif", 123, 200));
+        const QImage live = Surface();
+        const QColor liveGround = w.EditXC->palette().color(QPalette::Base);
+        QVERIFY(!w.EditXC->font().bold());
+        QVERIFY(!w.EditXC->accessibleDescription().contains(QStringLiteral("zastaveno")));
+        auto legible = [&] {
+            return legibility::IllegibleTexts(&w, [&](const legibility::Text& t) { return t.Control != w.EditXC; });
+        };
+        QVERIFY2(legible().isEmpty(), qPrintable(legible().join('\n')));
+
+        QTest::mouseClick(w.PaintBox1, Qt::LeftButton, {}, QPoint(123, 200));
+        QVERIFY(ShowsWithFrozenCrossHair("graf1.gif", 123, 200));
+        QVERIFY(Surface() != live);
+        QVERIFY(w.EditXC->font().bold());
+        QCOMPARE(w.EditXC->palette().color(QPalette::Base), ui::kFrozenFieldColour);
+        QVERIFY(w.EditXC->palette().color(QPalette::Base) != liveGround);
+        QVERIFY(w.EditXC->accessibleDescription().contains(QStringLiteral("zastaveno")));
+        QCOMPARE(w.EditXC->text(), QStringLiteral("0,236"));
+        QVERIFY2(legible().isEmpty(), qPrintable(legible().join('\n')));
+
+        // Released, it looks live again.
+        QTest::mouseClick(w.PaintBox1, Qt::LeftButton, {}, QPoint(123, 200));
+        QCOMPARE(Surface(), live);
+        QVERIFY(!w.EditXC->font().bold());
+        QCOMPARE(w.EditXC->palette().color(QPalette::Base), liveGround);
+        QVERIFY(!w.EditXC->accessibleDescription().contains(QStringLiteral("zastaveno")));
+    }
+
+    // ---- the marker's value ----
+
+    // A click on the legend, or M, stops the cross-hair on the marker, and
+    // "Výpočet 2" takes the wing's exact value, not its pixel row's.
+    void markerValueIsTaken_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<QString>("position");
+        // The marker's row reads 0,26, which would give 131,06.
+        QTest::newRow("worked example, legend") << kWithChart << false << "130,98";
+        QTest::newRow("worked example, M") << kWithChart << true << "130,98";
+        const QStringList chart3 = {"800", "200", "160", "100", "10"};
+        QTest::newRow("chart 3, legend") << chart3 << false << "";
+        QTest::newRow("chart 3, M") << chart3 << true << "";
+    }
+    void markerValueIsTaken()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(bool, byKey);
+        QFETCH(QString, position);
+        ui::TFormWing& w = Open();
+        Fill(texts);
+        w.Button1->click();
+        const ui::FlyingWingSession& session = ui::WingState().Session;
+        const double exact = session.Marker().AcFraction;
+        const double ofRow = ChartValueAtRow(300, session.Marker().Row, session.Scale());
+        // Somewhere else first, stopped there.
+        MoveMouse(w.PaintBox1, QPoint(300, 100));
+        QTest::mouseClick(w.PaintBox1, Qt::LeftButton, {}, QPoint(300, 100));
+        if (byKey) KeyOn(w.PaintBox1, Qt::Key_M);
+        else QTest::mouseClick(w.PaintBox1, Qt::LeftButton, {}, w.MarkerLegendArea().center());
+        QVERIFY(!w.Measuring());
+        QCOMPARE(w.CrossHair(), MarkerCentre());
+        QCOMPARE(session.Reading()->Value, exact);
+        QVERIFY(session.Reading()->FromMarker);
+        const QString threeDecimals = QString::number(exact, 'f', 3).replace('.', ',');
+        QCOMPARE(w.EditXC->text(), threeDecimals);
+        QVERIFY(ui::WingState().MarkerLegend.endsWith(threeDecimals));
+        QVERIFY(ShowsWithFrozenCrossHair(QString::fromLatin1(ChartInfo(session.Chart()).PictureFile),
+                                         MarkerCentre().x(), MarkerCentre().y()));
+        w.Button2->click();
+        QVERIFY2(errors_->Messages().isEmpty(), qPrintable(errors_->Messages().join('\n')));
+        const auto shown = [](double v) { return QString::number(v).replace('.', ','); };
+        const TFlyingWingStage1& stage1 = session.Stage1();
+        QCOMPARE(w.EditT->text(), shown(ComputeFlyingWingStage2(stage1, exact).CgPosition));
+        QCOMPARE(w.EditTproc->text(), shown(ComputeFlyingWingStage2(stage1, exact).CgPercent));
+        if (!position.isEmpty()) QCOMPARE(w.EditT->text(), position);
+        // The row's value would have given another result.
+        QVERIFY2(ComputeFlyingWingStage2(stage1, ofRow).CgPosition != ComputeFlyingWingStage2(stage1, exact).CgPosition,
+                     qPrintable(QStringLiteral("%1 %2").arg(ofRow).arg(exact)));
+    }
+
+    // Without a marker on the chart neither the legend nor M takes anything.
+    void noMarkerNoValue()
+    {
+        ui::TFormWing& w = Open();
+        Fill({"1000", "250", "150", "-50", "5"});
+        w.Button1->click();
+        QCOMPARE(w.CrossHair(), QPoint(200, 150));
+        KeyOn(w.PaintBox1, Qt::Key_M);
+        QVERIFY(w.Measuring());
+        QVERIFY(!ui::WingState().Session.Reading());
+        w.Button2->click();
+        QCOMPARE(errors_->Messages(), QStringList{ui::kReadChartFirst});
+    }
+
+    // ---- editing a field ends the reading ----
+
+    // Fault mended: after "Výpočet 2" a changed span kept the old stage 1,
+    // and "Výpočet 2" silently used it; "Výpočet 1" came back only with
+    // "Vynulovat", which erased every field.
+    void editingAFieldEndsTheReading_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("measuring, span") << "measuring" << "EditL";
+        QTest::newRow("frozen, tip chord") << "frozen" << "EditB2";
+        QTest::newRow("after Výpočet 2, span") << "after stage 2" << "EditL";
+        QTest::newRow("after Výpočet 2, margin") << "after stage 2" << "EditR";
+    }
+    void editingAFieldEndsTheReading()
+    {
+        QFETCH(QString, state);
+        QFETCH(QString, field);
+        ui::TFormWing& w = state == QLatin1String("measuring") ? Measure() : MeasureAndFreeze();
+        if (state == QLatin1String("after stage 2")) {
+            w.Button2->click();
+            QCOMPARE(w.EditT->text(), QStringLiteral("125,93"));
+        }
+        QLineEdit* edit = Field(field);
+        edit->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        edit->end(false);
+        QTest::keyClick(edit, Qt::Key_1);
+        QVERIFY(errors_->Messages().isEmpty());
+        QStringList texts = kWithChart;
+        texts[kWingFields.indexOf(field)] += QLatin1Char('1');
+        for (int i = 0; i < kWingFields.size(); ++i) QCOMPARE(Field(kWingFields[i])->text(), texts[i]);
+        QVERIFY(w.Button1->isEnabled());
+        QVERIFY(!w.Button2->isEnabled());
+        QVERIFY(ReadingControlsShown(false));
+        QVERIFY(!w.Measuring());
+        QCOMPARE(w.PaintBox1->focusPolicy(), Qt::NoFocus);
+        for (QLineEdit* result : {w.EditTproc, w.EditT, w.EditStih, w.EditAlfa, w.EditXC})
+            QVERIFY2(result->text().isEmpty(), qPrintable(result->objectName()));
+        QCOMPARE(QApplication::focusWidget(), edit);
+        // The old reading no longer counts, even if "Výpočet 2" were reached.
+        w.Button2Click();
+        QCOMPARE(errors_->Messages(), QStringList{ui::kReadChartFirst});
+        QVERIFY(w.EditT->text().isEmpty());
+        // "Výpočet 1" computes the new wing.
+        errors_->Clear();
+        w.Button1->click();
+        QVERIFY(errors_->Messages().isEmpty());
+        QCOMPARE(ui::WingState().Session.Stage1().Input.Wing.Span, texts[0].toDouble());
+        QCOMPARE(ui::WingState().Session.Stage1().Input.StaticMargin, texts[4].toDouble());
+    }
+
+    // Focus moves, Tab and the same text again change nothing.
+    void sameTextsChangeNothing()
+    {
+        ui::TFormWing& w = MeasureAndFreeze();
+        w.Button2->click();
+        QCOMPARE(w.EditT->text(), QStringLiteral("125,93"));
+        w.EditL->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        for (int i = 0; i < kWingFields.size(); ++i) PressTab();
+        for (const QString& name : kWingFields) Field(name)->setText(Field(name)->text());
+        QGuiApplication::clipboard()->setText(QStringLiteral("300"));
+        w.EditB1->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        w.EditB1->selectAll();
+        w.EditB1->paste();
+        QCOMPARE(w.EditB1->text(), QStringLiteral("300"));
+        QVERIFY(!w.Button1->isEnabled() && w.Button2->isEnabled() && ReadingControlsShown(true));
+        QCOMPARE(w.EditT->text(), QStringLiteral("125,93"));
+        QCOMPARE(w.EditStih->text(), QStringLiteral("5,1"));
+        w.EditT->clear();
+        w.Button2->click();
+        QCOMPARE(w.EditT->text(), QStringLiteral("125,93"));
+        QVERIFY(errors_->Messages().isEmpty());
+    }
+
+    // ---- key storms ----
+
+    // A stuck key on a fast repeat queues thousands of presses: the burst is
+    // drawn and read once, at its last position, when the event loop turns.
+    void keyStormIsDrawnAndReadOnce()
+    {
+        ui::TFormWing& w = Open();
+        Fill(kWithChart);
+        w.Button1->click();
+        const int draws = w.CrossHairDraws();
+        const int readings = ui::WingState().Session.ReadingsTaken();
+        const int loads = w.PictureLoads();
+        int fieldChanges = 0;
+        connect(w.EditXC, &QLineEdit::textChanged, &w, [&] { ++fieldChanges; });
+        for (int i = 0; i < 2000; ++i) QTest::keyPress(w.PaintBox1, Qt::Key_Down);
+        for (int i = 0; i < 1500; ++i) QTest::keyPress(w.PaintBox1, Qt::Key_Up);
+        for (int i = 0; i < 500; ++i) QTest::keyPress(w.PaintBox1, Qt::Key_Left);
+        // From the marker at 132, 187: down to the edge, 1500 rows up to the
+        // top edge, 500 columns left to the left edge.
+        QCOMPARE(w.CrossHair(), QPoint(0, 0));
+        QCOMPARE(w.CrossHairDraws(), draws);
+        QCOMPARE(ui::WingState().Session.ReadingsTaken(), readings);
+        // A last move by the pointer and a few keys after it.
+        QMouseEvent move(QEvent::MouseMove, QPointF(100, 120), w.PaintBox1->mapToGlobal(QPointF(100, 120)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w.PaintBox1, &move);
+        for (int i = 0; i < 3; ++i) QTest::keyPress(w.PaintBox1, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(w.CrossHairDraws(), draws);
+        DrawPendingMoves();
+        QCOMPARE(w.CrossHairDraws(), draws + 1);
+        QCOMPARE(ui::WingState().Session.ReadingsTaken(), readings + 1);
+        QCOMPARE(fieldChanges, 1);
+        QCOMPARE(w.EditXC->text(), QStringLiteral("0,387"));
+        QVERIFY(ShowsWithCrossHair("graf1.gif", 130, 120));
+        QCOMPARE(w.PictureLoads(), loads);
+        // Nothing waits any more.
+        DrawPendingMoves();
+        QCOMPARE(w.CrossHairDraws(), draws + 1);
+        // A click right after a burst stops the reading at its last position.
+        for (int i = 0; i < 80; ++i) QTest::keyPress(w.PaintBox1, Qt::Key_Down);
+        QTest::mouseClick(w.PaintBox1, Qt::LeftButton, {}, QPoint(130, 200));
+        QCOMPARE(w.EditXC->text(), QStringLiteral("0,236"));
+        QVERIFY(ShowsWithFrozenCrossHair("graf1.gif", 130, 200));
+        w.Button2->click();
+        QCOMPARE(w.EditT->text(), QStringLiteral("125,93"));
+        QVERIFY(errors_->Messages().isEmpty());
+    }
+
+    // ---- the help window ----
+
+    // "Jak na to?" from the keyboard: the text has the focus and scrolls
+    // with the arrows and Page Up/Down; Esc closes the help and only it.
+    void helpIsReadWithTheKeyboard()
+    {
+        ui::TFormWing& w = Measure();
+        w.ButtonInfo->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        bool walked = false;
+        QTimer::singleShot(0, [&] {
+            auto* help = qobject_cast<ui::TFormWinf*>(QApplication::activeModalWidget());
+            if (!help) return;
+            QVERIFY(QTest::qWaitForWindowActive(help));
+            QCOMPARE(QApplication::focusWidget(), help->Memo1);
+            QScrollBar* bar = help->Memo1->verticalScrollBar();
+            QCOMPARE(bar->value(), 0);
+            QVERIFY(bar->maximum() > 0);
+            QTest::keyClick(help->Memo1, Qt::Key_Down);
+            QCOMPARE(bar->value(), 1);
+            QTest::keyClick(help->Memo1, Qt::Key_PageDown);
+            QVERIFY(bar->value() > 1 + bar->pageStep() / 2);
+            const int paged = bar->value();
+            QTest::keyClick(help->Memo1, Qt::Key_Up);
+            QCOMPARE(bar->value(), paged - 1);
+            QTest::keyClick(help->Memo1, Qt::Key_PageUp);
+            QCOMPARE(bar->value(), 0);
+            // Down to the new section at the end.
+            for (int i = 0; i < 20 && bar->value() < bar->maximum(); ++i)
+                QTest::keyClick(help->Memo1, Qt::Key_PageDown);
+            QCOMPARE(bar->value(), bar->maximum());
+            QTest::keyClick(help->Memo1, Qt::Key_Escape);
+            QVERIFY(!help->isVisible());
+            walked = true;
+        });
+        QTest::keyClick(w.ButtonInfo, Qt::Key_Space);
+        QVERIFY(walked);
+        QVERIFY(w.isVisible());
+        QVERIFY(w.Measuring());
+        QCOMPARE(w.EditXC->text(), QStringLiteral("0,236"));
+        QVERIFY(!w.Button1->isEnabled() && w.Button2->isEnabled());
+        QVERIFY(errors_->Messages().isEmpty());
     }
 
     // ---- the help window ----
@@ -1142,7 +1622,8 @@ private slots:
         QCOMPARE(w.font(), ui::UiFont(8));
         QCOMPARE(w.Memo1->geometry(), QRect(1, 0, 353, 249));
         QVERIFY(w.Memo1->isReadOnly());
-        QCOMPARE(w.Memo1->focusPolicy(), Qt::NoFocus);
+        // The text takes the focus, to be read with the keyboard.
+        QCOMPARE(w.Memo1->focusPolicy(), Qt::StrongFocus);
         QCOMPARE(w.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(w.Memo1->palette().color(QPalette::Base), QColor(255, 255, 213));
         QCOMPARE(w.Button1->text(), QStringLiteral("OK"));
@@ -1155,9 +1636,11 @@ private slots:
     {
         ui::TFormWinf w;
         ShowAndActivate(&w);
-        const QStringList lines = w.Memo1->toPlainText().split('\n');
-        QCOMPARE(lines.size(), 38);
-        QCOMPARE(w.Memo1->document()->blockCount(), 38);
+        const QStringList all = w.Memo1->toPlainText().split('\n');
+        QCOMPARE(w.Memo1->document()->blockCount(), all.size());
+        // The advice on reading the chart, then a section on what is new.
+        QCOMPARE(ui::TFormWinf::DescribedLineCount(), 38);
+        const QStringList lines = all.mid(0, 38);
         QVERIFY(lines[0].isEmpty());
         QCOMPARE(lines[1], QStringLiteral("         Několik rad pro práci."));
         QVERIFY(lines[36].isEmpty() && lines[37].isEmpty());
@@ -1183,10 +1666,31 @@ private slots:
         QCOMPARE(paragraphs, 7);
         QVERIFY(w.Memo1->toPlainText().contains("\"Výpočet1\""));
         QVERIFY(w.Memo1->toPlainText().contains("\"Výpočet2\""));
+        // The new section in the same style: a heading nine blanks in,
+        // paragraphs seven and five, two empty lines at the end.
+        const QStringList added = all.mid(38);
+        QVERIFY(added.size() > 10);
+        QCOMPARE(indent(added[0]), 9);
+        QVERIFY(added[1].isEmpty());
+        QVERIFY(added[added.size() - 1].isEmpty() && added[added.size() - 2].isEmpty());
+        int addedParagraphs = 0;
+        for (int i = 2; i < added.size() - 2; ++i) {
+            if (added[i].isEmpty()) continue;
+            const int n = indent(added[i]);
+            QVERIFY2(n == 5 || n == 7, qPrintable(added[i]));
+            if (n == 7) ++addedParagraphs;
+        }
+        QVERIFY(addedParagraphs >= 6);
+        // What it covers, each in the words the window uses.
+        const QString section = added.join(' ').simplified();
+        for (const char* covered : {"◆ vaše křídlo", "vírové mřížky", "klávesou M", "šipky", "Shift",
+                                    "Mezerník nebo Enter", "druhé jej opět uvolní", "„Výpočet 2“ počítá jen se zastavenou",
+                                    "štíhlosti 6 a více", "25 % hloubky SAT", "mezi křivkami", "nad nejvyšší"})
+            QVERIFY2(section.contains(QString::fromUtf8(covered)), covered);
         // Every line fits the box without wrapping or scrolling sideways.
         const QFontMetrics metrics(w.Memo1->font());
         const int room = w.Memo1->viewport()->width() - 2 * int(w.Memo1->document()->documentMargin());
-        for (const QString& line : lines)
+        for (const QString& line : all)
             QVERIFY2(metrics.horizontalAdvance(line) <= room,
                      qPrintable(QStringLiteral("%1 > %2: %3").arg(metrics.horizontalAdvance(line)).arg(room).arg(line)));
         QVERIFY(w.Memo1->verticalScrollBar()->isVisible());
@@ -1211,9 +1715,9 @@ private slots:
                 QVERIFY(QTest::qWaitForWindowActive(help));
                 QVERIFY(help->isModal());
                 QVERIFY(!help->parentWidget());
-                QTest::keyClick(help, Qt::Key_Escape);
-                QVERIFY(help->isVisible());
-                QTest::mouseClick(help->Button1, Qt::LeftButton);
+                // Closed by Esc once and by "OK" once.
+                if (seen.size() == 1) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                else QTest::mouseClick(help->Button1, Qt::LeftButton);
             });
             QTest::mouseClick(w.ButtonInfo, Qt::LeftButton);
         }

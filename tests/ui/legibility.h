@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QPalette>
 #include <QPushButton>
 #include <QStyle>
@@ -128,8 +129,12 @@ inline QList<Text> TextsOf(QWidget* window)
     }
     for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
         // The whole field: where its text lies depends on the style's margins.
-        add(field, field->text(), field->rect().adjusted(2, 2, -2, -2), QPalette::Text,
-            [field](const QString& t) { field->setText(t); });
+        // Emptied and filled again only to be measured: the window is not
+        // told, so that it does not react as to an edit.
+        add(field, field->text(), field->rect().adjusted(2, 2, -2, -2), QPalette::Text, [field](const QString& t) {
+            const QSignalBlocker quiet(field);
+            field->setText(t);
+        });
     }
     return texts;
 }

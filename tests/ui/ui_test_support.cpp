@@ -43,11 +43,12 @@ Watchdog::Watchdog(int graceMs) : graceMs_(graceMs)
 void Watchdog::Check()
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    QHash<QWidget*, QDateTime> stillOpen;
+    QHash<QWidget*, Open> stillOpen;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         auto* dialog = qobject_cast<QDialog*>(widget);
         if (!dialog || !dialog->isVisible()) continue;
-        const QDateTime since = seen_.value(dialog, now);
+        const Open earlier = seen_.value(dialog);
+        const QDateTime since = earlier.Dialog == dialog ? earlier.Since : now;
         // An error box is never expected: the tests record reports instead.
         const bool box = !boxesExpected_ && qobject_cast<QMessageBox*>(dialog) != nullptr;
         if (box || since.msecsTo(now) > graceMs_) {
@@ -58,7 +59,7 @@ void Watchdog::Check()
             dialog->reject();
             continue;
         }
-        stillOpen.insert(dialog, since);
+        stillOpen.insert(dialog, Open{dialog, since});
     }
     seen_ = stillOpen;
 }

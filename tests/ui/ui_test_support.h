@@ -53,7 +53,14 @@ private:
     QTimer timer_;
     int graceMs_;
     bool boxesExpected_ = false;
-    QHash<QWidget*, QDateTime> seen_;
+    // Since when each dialog has been open. The pointer tells a dialog from a
+    // later one made at the same address after it was freed, which would
+    // otherwise inherit its age.
+    struct Open {
+        QPointer<QWidget> Dialog;
+        QDateTime Since;
+    };
+    QHash<QWidget*, Open> seen_;
     QStringList tripped_;
 };
 Watchdog& TheWatchdog();
