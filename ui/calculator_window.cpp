@@ -320,6 +320,22 @@ void CalculatorWindow::PictureShown(const QString& fileName)
 
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // A model file dropped on an entry field is for the window, not a text
+    // for the field.
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (const QStringList files = DroppedModels(drag->mimeData()); !files.isEmpty()) {
+            if (files.size() == 1) drag->acceptProposedAction();
+            else drag->ignore();
+            return true;
+        }
+    } else if (event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (!DroppedModels(drop->mimeData()).isEmpty()) {
+            dropEvent(drop);
+            return true;
+        }
+    }
     if (event->type() == QEvent::FocusIn) {
         auto* field = qobject_cast<QLineEdit*>(watched);
         if (field && entryFields_.contains(field)) {
@@ -502,6 +518,7 @@ void CalculatorWindow::closeEvent(QCloseEvent* event)
 void CalculatorWindow::dragEnterEvent(QDragEnterEvent* event)
 {
     if (DroppedModels(event->mimeData()).size() == 1) event->acceptProposedAction();
+    else event->ignore();
 }
 
 void CalculatorWindow::dropEvent(QDropEvent* event)

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -354,16 +355,25 @@ private slots:
     {
         QTest::addColumn<Layout>("layout");
         QTest::addColumn<QStringList>("texts");
-        for (Layout layout : model::kLayouts) QTest::newRow(model::LayoutKey(layout).data()) << layout << Example(layout);
-        QTest::newRow("half filled") << Layout::Classic << QStringList{"1500", "", "150,5", "-50", ","};
+        QTest::addColumn<QString>("locale");
+        for (const char* locale : {"cs_CZ", "en_GB"})
+            for (Layout layout : model::kLayouts)
+                QTest::addRow("%s %s", model::LayoutKey(layout).data(), locale) << layout << Example(layout) << locale;
+        QTest::newRow("half filled") << Layout::Classic << QStringList{"1500", "", "150,5", "-50", ","} << "cs_CZ";
         QTest::newRow("decimal comma") << Layout::Canard
                                        << QStringList{"1000,5", "200", "199,75", "-3,5", "400", "100", "100",
-                                                      "0", "500", "10,25"};
+                                                      "0", "500", "10,25"}
+                                       << "cs_CZ";
+        QTest::newRow("decimal point") << Layout::FlyingWing << QStringList{"2000.5", "250", "149.75", "-3.5", "5.25"}
+                                       << "en_GB";
     }
     void roundTripEveryLayout()
     {
         QFETCH(Layout, layout);
         QFETCH(QStringList, texts);
+        QFETCH(QString, locale);
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale(QStringLiteral("cs_CZ"))); });
         const QString path = Path(QStringLiteral("round trip.lumavek"));
         QMap<QString, QString> before;
         {
@@ -394,6 +404,33 @@ private slots:
         Compute(*w)->click();
         QCOMPARE(AllTexts(*w), before);
         QCOMPARE(errors_->Messages(), messagesBefore);
+    }
+
+    // Saved under a decimal comma, opened under a decimal point: the texts
+    // show the separator of the locale, and the results are the same.
+    void separatorFollowsTheLocale()
+    {
+        const QString path = SavedModel(Layout::Classic, {"1500,5", "250", "150", "-50,25", "500", "150", "100",
+                                                          "30", "800", "10,5"}, "comma.lumavek");
+        QString position, percent;
+        {
+            auto w = Open(Layout::Classic);
+            QVERIFY(w->OpenModelFile(path));
+            Compute(*w)->click();
+            position = w->findChild<QLineEdit*>("EditT")->text();
+            percent = w->findChild<QLineEdit*>("EditProc")->text();
+        }
+        QLocale::setDefault(QLocale(QStringLiteral("en_GB")));
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale(QStringLiteral("cs_CZ"))); });
+        auto w = Open(Layout::Classic);
+        QVERIFY(w->OpenModelFile(path));
+        QCOMPARE(EntryTexts(*w), (QStringList{"1500.5", "250", "150", "-50.25", "500", "150", "100", "30", "800",
+                                              "10.5"}));
+        QVERIFY(!w->isWindowModified());
+        Compute(*w)->click();
+        QCOMPARE(w->findChild<QLineEdit*>("EditT")->text(), QString(position).replace(',', '.'));
+        QCOMPARE(w->findChild<QLineEdit*>("EditProc")->text(), QString(percent).replace(',', '.'));
+        QCOMPARE(errors_->Messages(), QStringList());
     }
 
     // The flying wing with the chart read: opening shows the chart's
@@ -682,6 +719,14 @@ private slots:
         Drop(w.get(), {Path("settings.ini")});
         QCoreApplication::processEvents();
         QCOMPARE(w->ModelPath(), classic);
+        // On an entry field of a fresh window: the model, not a text for the
+        // field.
+        w = Open(Layout::Classic);
+        FillWindow(*w, {"1"});
+        QLineEdit* span = Entries(*w).first();
+        Drop(span, {classic});
+        QTRY_COMPARE(span->text(), QStringLiteral("1500"));
+        QCOMPARE(EntryTexts(*w), Example(Layout::Classic));
         w.reset();
 
         const QString biplane = SavedModel(Layout::Biplane, Example(Layout::Biplane), "biplane.lumavek");
@@ -806,6 +851,31 @@ private slots:
         });
         Action(*w, "ActionHowTo")->trigger();
         QCOMPARE(shown, QStringLiteral("FormWinf"));
+    }
+
+    // "O programu" in every window, "Jak na to?" in the other calculators:
+    // boxes that name the program and tell how to use the window.
+    void aboutAndHowTo()
+    {
+        TheWatchdog().ExpectBoxes(true);
+        ui::TForm1 chooser;
+        SharedFolder().Use();
+        QStringList texts;
+        auto remember = [&](QMessageBox* box) {
+            texts.append(box->windowTitle() + ": " + box->text() + " " + box->informativeText());
+            box->accept();
+        };
+        WhenModal<QMessageBox>(remember);
+        Action(chooser, "ActionAbout")->trigger();
+        auto w = Open(Layout::Biplane);
+        WhenModal<QMessageBox>(remember);
+        Action(*w, "ActionAbout")->trigger();
+        WhenModal<QMessageBox>(remember);
+        Action(*w, "ActionHowTo")->trigger();
+        QCOMPARE(texts.size(), 3);
+        QVERIFY2(texts[0].startsWith(QStringLiteral("O programu: <b>Lumavek 1.0</b>")), qPrintable(texts[0]));
+        QCOMPARE(texts[1], texts[0]);
+        QVERIFY2(texts[2].startsWith(QStringLiteral("Jak na to?: Zadejte rozměry")), qPrintable(texts[2]));
     }
 };
 
