@@ -487,7 +487,15 @@ void TFormWing::EndChartReading()
     // The chart, its reading and the results belonged to the old wing; the
     // entry fields stay as the user is typing them.
     crossHairPending_ = false;
+    const bool wasOnChart = onChart_;
     RefreshOnChart();
+    // Still on the screen (the text came without the field's focus, by a
+    // middle-click paste or a drop), the chart loses the old wing's marker
+    // and the cross-hair.
+    if (wasOnChart) {
+        crossHairShown_ = false;
+        PaintBox1->Draw([this](QPainter& canvas) { canvas.drawImage(0, 0, WingPicture); });
+    }
     ShowReading();
     Button1->setEnabled(true);
     Button2->setEnabled(false);

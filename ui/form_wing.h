@@ -2,9 +2,11 @@
 // The calculator window of the flying wing ("Samokřídlo"). Stage 1 of the
 // calculation either gives the result at once or shows a chart; the user
 // then reads the chart with a red cross-hair that follows the mouse (or the
-// arrow keys), a click (or Space, Enter) freezes the reading, and
-// "Výpočet 2" finishes the calculation with it. Over the chart a marker shows
-// where the user's own wing lies on it.
+// arrow keys), reading only inside the chart's plot area; a click (or Space,
+// Enter) freezes the reading, and "Výpočet 2" finishes the calculation with
+// a frozen reading only. Over the chart a marker shows where the user's own
+// wing lies on it; a click on its legend or M takes its exact value. The
+// rules live in FlyingWingSession; the window turns events into its calls.
 
 #include <QColor>
 #include <QImage>

@@ -1491,6 +1491,23 @@ private slots:
         QCOMPARE(ui::WingState().Session.Stage1().Input.StaticMargin, texts[4].toDouble());
     }
 
+    // A text that comes without the field's focus (a middle-click paste, a
+    // drop) leaves the chart on the screen, without the old wing's marker
+    // and without the cross-hair.
+    void fieldChangedWithoutItsFocus()
+    {
+        ui::TFormWing& w = Measure();
+        QVERIFY(MarkerDrawn());
+        QVERIFY(AnyRed(Surface()));
+        w.EditB2->setText(QStringLiteral("95"));
+        QVERIFY(w.Button1->isEnabled() && !w.Button2->isEnabled());
+        QCOMPARE(Surface(), Picture("graf1.gif"));
+        QVERIFY(w.MarkerArea().isEmpty() && w.MarkerLegendArea().isEmpty());
+        MoveMouse(w.PaintBox1, QPoint(123, 100));
+        QCOMPARE(Surface(), Picture("graf1.gif"));
+        QVERIFY(w.EditXC->text().isEmpty());
+    }
+
     // Focus moves, Tab and the same text again change nothing.
     void sameTextsChangeNothing()
     {
