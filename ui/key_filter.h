@@ -12,7 +12,6 @@
 // beeps. Dropping some of its characters would quietly turn a pasted number
 // into another one ("2,5E2" into "2,52", "1.234,5" into "1,2345").
 
-#include <QClipboard>
 #include <QObject>
 #include <QString>
 

@@ -650,8 +650,8 @@ private slots:
 
     // The window's menu mnemonics and shortcuts work from inside a field:
     // they type no character, so the filter leaves them alone. (Qt's own
-    // editing keys stay the field's: on X11 Ctrl+E, Ctrl+K and Ctrl+U edit
-    // the line in any text field.)
+    // editing keys stay the field's, as in any text field: on X11 Ctrl+E
+    // moves to the end of the line.)
     void menusAndShortcutsPassTheField()
     {
         QMainWindow window;
