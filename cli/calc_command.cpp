@@ -61,7 +61,7 @@ std::string Usage(Language lang)
                "      --json     jeden objekt JSON na řádek pro každý soubor\n"
                "  -h, --help     vypíše tuto nápovědu a skončí\n"
                "  -V, --version  vypíše verzi a skončí\n"
-               "      --        konec voleb, dále jen soubory\n\n"
+               "      --         konec voleb, dále jen soubory\n\n"
                "Návratový kód: 0 všechny modely spočítány, 1 některý soubor selhal,\n"
                "2 chybné volby. Více v man lumavek-calc.\n";
     return "Usage: lumavek-calc [--json] [--] FILE...\n"

@@ -319,7 +319,7 @@ private:
             ++pos_;
             Value value;
             if (!ParseValue(value, depth)) return false;
-            out.members.emplace_back(std::move(key), std::move(value));
+            out.members.push_back(Member{std::move(key), std::move(value)});
             SkipSpace();
             if (pos_ >= s_.size()) return Syntax(pos_);
             if (s_[pos_] == '}') {

@@ -15,8 +15,7 @@
 
 namespace lumavek::model::json {
 
-struct Value;
-using Member = std::pair<std::string, Value>;
+struct Member;
 
 struct Value {
     enum class Kind { Null, Bool, Number, String, Array, Object };
@@ -29,6 +28,11 @@ struct Value {
     std::vector<Member> members;  // Object, in the order of the file
 
     const Value* Find(std::string_view key) const;
+};
+
+struct Member {
+    std::string first;  // the key
+    Value second;
 };
 
 // Why a text is not the JSON a model file may hold.

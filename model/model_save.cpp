@@ -94,7 +94,7 @@ std::optional<Error> Save(const QString& path, Model model)
     if (::stat(native.constData(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) return SaveError(Error::Code::SaveIsFolder, path);
         if (!S_ISREG(st.st_mode)) return SaveError(Error::Code::SaveNotRegular, path);
-        mode = st.st_mode & 07777;
+        mode = st.st_mode & 0777;
     } else {
         const int number = errno;
         if (number != ENOENT) return FromErrno(number, path, QString::fromStdString(std::strerror(number)));

@@ -93,8 +93,20 @@ for doc in copyright changelog.gz; do
   [ -s "$root/share/doc/hangarix/$doc" ] || fail "no $root/share/doc/hangarix/$doc"
 done
 
+# Beside Lumavek its calculation for the command line: a program in bin/
+# itself, with its manual pages.
+commands=${#programs[@]}
+if [ -e "$ready/4/Lumavek" ]; then
+  commands=$((commands + 1))
+  calc=$root/bin/lumavek-calc
+  file -b "$calc" 2>/dev/null | grep -q "^ELF .* executable" || fail "no program $calc"
+  for page in "$root/share/man/man1/lumavek-calc.1.gz" "$root/share/man/cs/man1/lumavek-calc.1.gz"; do
+    gzip -t "$page" 2>/dev/null || fail "no compressed manual page $page"
+  done
+fi
+
 # Nothing else is a command or a menu entry.
-[ "$(ls "$root/bin" | wc -l)" -eq "${#programs[@]}" ] || fail "unexpected commands: $(ls "$root/bin")"
+[ "$(ls "$root/bin" | wc -l)" -eq "$commands" ] || fail "unexpected commands: $(ls "$root/bin")"
 [ "$(ls "$root/share/applications" | wc -l)" -eq "${#programs[@]}" ] || fail "unexpected menu entries"
 
 # The icons the build drew, all under hicolor.

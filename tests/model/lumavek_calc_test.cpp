@@ -1,0 +1,404 @@
+// lumavek-calc as a user runs it: text and JSON for each layout, standard
+// input, an error line per failing file, the exit codes, output that cannot
+// be written, and no GUI library.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <locale>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "evaluate.h"
+#include "json.h"
+#include "lumavek_calc.h"
+#include "model.h"
+
+using namespace lumavek;
+using namespace lumavek::model;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out, err;
+};
+
+class CalcTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "lumavek-calc-XXXXXX").string();
+        folder_ = ::mkdtemp(pattern.data());
+    }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+    static std::string Slurp(const fs::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    // Runs the program with args, input on standard input, in the locale
+    // lang, standard output to stdoutPath when given.
+    Outcome Run(const std::vector<std::string>& args, const std::string& input = "", const char* lang = "C.UTF-8",
+                const char* stdoutPath = nullptr) const
+    {
+        const fs::path in = folder_ / ".in", out = folder_ / ".out", err = folder_ / ".err";
+        std::ofstream(in, std::ios::binary) << input;
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const int i = ::open(in.c_str(), O_RDONLY);
+            const int o = ::open(stdoutPath ? stdoutPath : out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ::dup2(i, 0), ::dup2(o, 1), ::dup2(e, 2);
+            ::unsetenv("LANG"), ::unsetenv("LC_MESSAGES"), ::unsetenv("DISPLAY"), ::unsetenv("WAYLAND_DISPLAY");
+            ::setenv("LC_ALL", lang, 1);
+            std::vector<char*> argv{const_cast<char*>(LUMAVEK_CALC_PROGRAM)};
+            for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            ::chdir(folder_.c_str());
+            ::execv(LUMAVEK_CALC_PROGRAM, argv.data());
+            ::_exit(127);
+        }
+        Outcome r;
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        r.out = stdoutPath ? "" : Slurp(out);
+        r.err = Slurp(err);
+        return r;
+    }
+    void Write(const std::string& name, const Model& m) const
+    {
+        ASSERT_FALSE(Check(m, name).has_value());
+        std::ofstream(folder_ / name, std::ios::binary) << Serialize(m);
+    }
+    fs::path folder_;
+};
+
+Model Made(Layout layout, std::vector<std::string> texts, std::string name = "")
+{
+    Model m = Model::Empty(layout);
+    m.texts = std::move(texts);
+    m.name = std::move(name);
+    return m;
+}
+
+const Model kClassic = Made(Layout::Classic, {"1500", "250", "150", "50", "500", "150", "100", "30", "800", "10.5"}, "Artist");
+const Model kBiplane = Made(Layout::Biplane, {"1000", "200", "150", "40", "900", "180", "140", "30", "600", "120",
+                                              "90", "10", "700", "-25", "10"});
+const Model kCanard = Made(Layout::Canard, {"1000", "250", "150", "50", "400", "100", "80", "20", "600", "10"});
+const Model kWingFinal = Made(Layout::FlyingWing, {"2000", "250", "150", "200", "5"});
+Model WingRead()
+{
+    Model m = Made(Layout::FlyingWing, {"1000", "300", "90", "210", "5"}, "Delta");
+    m.reading = Reading{1, 200, "0.236", std::nullopt};
+    return m;
+}
+const Model kWingMarker = Made(Layout::FlyingWing, {"1000", "300", "90", "210", "5"});
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+
+double Number(const json::Value* v)
+{
+    EXPECT_TRUE(v && v->kind == json::Value::Kind::Number);
+    return v ? std::strtod(v->text.c_str(), nullptr) : 0;
+}
+
+TEST_F(CalcTest, TextForEachLayoutInEnglish)
+{
+    Write("classic.lumavek", kClassic);
+    Write("biplane.lumavek", kBiplane);
+    Write("canard.lumavek", kCanard);
+    Write("final.lumavek", kWingFinal);
+    Write("read.lumavek", WingRead());
+    Write("marker.lumavek", kWingMarker);
+    const Outcome r = Run({"classic.lumavek", "biplane.lumavek", "canard.lumavek", "final.lumavek", "read.lumavek",
+                           "marker.lumavek"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const TClassicResult classic = ComputeClassic(ClassicInputFromTexts(ClassicTexts(kClassic, "."), "."));
+    const TCanardResult canard = ComputeCanard(CanardInputFromTexts(CanardTexts(kCanard, "."), "."));
+    ASSERT_LT(canard.CgPosition, 0);
+    const std::string expected[] = {
+        "classic.lumavek: classic layout 'Artist'\n  L      1500\n",
+        "  R      10.5\n  Result: CG " + NumberToText(classic.CgPosition, ".") + " mm from the wing's leading edge, " +
+            NumberToText(classic.CgPercent, ".") + " % of the wing's root chord\n",
+        "biplane.lumavek: biplane\n",
+        "  S      -25\n",
+        "canard.lumavek: canard\n",
+        "  Result: CG " + NumberToText(-canard.CgPosition, ".") + " mm ahead of the wing's leading edge, " +
+            NumberToText(canard.CgPercent, ".") + " % of the wing's root chord\n",
+        "final.lumavek: flying wing\n",
+        "  Aspect ratio 10, sweep angle 9.9°, no chart needed\n  x/bSAT 0.25 (aspect ratio 6 or more)\n"
+        "  Result: CG 132.5 mm from the wing's leading edge, 53 % of the wing's root chord\n",
+        "read.lumavek: flying wing 'Delta'\n",
+        "  Aspect ratio 5.1, sweep angle 17.5°, chart 1\n  x/bSAT 0.236 (the stored chart reading)\n"
+        "  Result: CG 125.93 mm from the wing's leading edge, 41.98 % of the wing's root chord\n",
+        "marker.lumavek: flying wing\n",
+        " from the marker of your wing (the model has no stored chart reading)\n  Result from the marker: CG ",
+    };
+    std::size_t at = 0;
+    for (const std::string& part : expected) {
+        const std::size_t found = r.out.find(part, at);
+        ASSERT_NE(found, std::string::npos) << "missing, in order: " << part << "\nin:\n" << r.out;
+        at = found + part.size();
+    }
+}
+
+TEST_F(CalcTest, TextInCzech)
+{
+    Write("kachna.lumavek", kCanard);
+    const Outcome r = Run({"kachna.lumavek"}, "", "cs_CZ.UTF-8");
+    EXPECT_EQ(r.status, 0) << r.err;
+    // The separator is the locale's: a comma where the system has the Czech
+    // locale, the point where it has not.
+    std::string sep = ".";
+    try {
+        sep = std::string(1, std::use_facet<std::numpunct<char>>(std::locale("cs_CZ.UTF-8")).decimal_point());
+    } catch (const std::exception&) {
+    }
+    const TCanardResult canard = ComputeCanard(CanardInputFromTexts(CanardTexts(kCanard, "."), "."));
+    EXPECT_NE(r.out.find("kachna.lumavek: Kachna\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("  Výsledek: těžiště " + NumberToText(-canard.CgPosition, sep) +
+                         " mm před náběžnou hranou křídla, " + NumberToText(canard.CgPercent, sep) +
+                         " % hloubky křídla\n"),
+              std::string::npos)
+        << r.out;
+}
+
+TEST_F(CalcTest, JsonForEachLayout)
+{
+    const Model models[] = {kClassic, kBiplane, kCanard, kWingFinal, WingRead(), kWingMarker};
+    std::vector<std::string> args{"--json"};
+    for (std::size_t i = 0; i < std::size(models); ++i) {
+        Write("m" + std::to_string(i) + ".lumavek", models[i]);
+        args.push_back("m" + std::to_string(i) + ".lumavek");
+    }
+    const Outcome r = Run(args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    const auto lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), std::size(models)) << r.out;
+    const char* sources[] = {nullptr, nullptr, nullptr, "calculation", "reading", "marker"};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const Evaluation e = Evaluate(models[i], ".");
+        const auto parsed = json::Parse(lines[i]);
+        ASSERT_TRUE(parsed.value) << lines[i];
+        const json::Value& v = *parsed.value;
+        EXPECT_EQ(v.Find("file")->text, "m" + std::to_string(i) + ".lumavek");
+        EXPECT_EQ(v.Find("layout")->text, LayoutKey(models[i].layout));
+        const json::Value* fields = v.Find("fields");
+        ASSERT_TRUE(fields);
+        ASSERT_EQ(fields->members.size(), models[i].texts.size());
+        for (std::size_t k = 0; k < fields->members.size(); ++k) {
+            EXPECT_EQ(fields->members[k].first, Fields(models[i].layout)[k].name);
+            EXPECT_EQ(fields->members[k].second.text, models[i].texts[k]);
+        }
+        const json::Value* result = v.Find("result");
+        ASSERT_TRUE(result) << lines[i];
+        // Full precision: the number reads back to the very double.
+        EXPECT_EQ(Bits(Number(result->Find("cgPosition"))), Bits(e.cgPosition)) << lines[i];
+        EXPECT_EQ(Bits(Number(result->Find("cgPercent"))), Bits(e.cgPercent)) << lines[i];
+        EXPECT_EQ(result->Find("shown")->Find("position")->text, e.shownPosition);
+        EXPECT_EQ(result->Find("shown")->Find("percent")->text, e.shownPercent);
+        if (sources[i]) {
+            EXPECT_EQ(v.Find("resultSource")->text, sources[i]);
+            EXPECT_EQ(Bits(Number(result->Find("acFraction"))), Bits(e.acFraction));
+            EXPECT_TRUE(v.Find("stage1"));
+        } else {
+            EXPECT_FALSE(v.Find("resultSource"));
+        }
+    }
+    EXPECT_NE(lines[2].find(R"("shown": {"position": ")" + Evaluate(kCanard, ".").shownPosition +
+                            R"(", "side": "ahead", )"),
+              std::string::npos)
+        << lines[2];
+    EXPECT_NE(lines[4].find(R"("shown": {"position": "125.93", "percent": "41.98", "acFraction": "0.236"})"),
+              std::string::npos)
+        << lines[4];
+}
+
+TEST_F(CalcTest, StandardInputAndTheEndOfOptions)
+{
+    Write("-x.lumavek", kClassic);
+    const Outcome r = Run({"--json", "--", "-", "-x.lumavek"}, Serialize(WingRead()));
+    EXPECT_EQ(r.status, 0) << r.err;
+    const auto lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 2u) << r.out;
+    EXPECT_EQ(lines[0].rfind(R"({"file": "-", "layout": "flying-wing")", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind(R"({"file": "-x.lumavek", "layout": "classic")", 0), 0u) << lines[1];
+}
+
+TEST_F(CalcTest, EveryFailingFileHasItsLineAndTheRestIsComputed)
+{
+    Write("good.lumavek", kClassic);
+    Model empty = kClassic;
+    empty.texts[1] = "";
+    Write("empty.lumavek", empty);
+    std::ofstream(folder_ / "newer.lumavek")
+        << R"({"format": "lumavek-model", "version": 2, "layout": "rocket", "fields": {}})";
+    const Outcome text = Run({"missing.lumavek", "good.lumavek", "newer.lumavek", "empty.lumavek"});
+    EXPECT_EQ(text.status, 1);
+    EXPECT_EQ(text.err,
+              "missing.lumavek: The file does not exist.\n"
+              "newer.lumavek: The model was saved by a newer version of the program (format 2).\n"
+              "empty.lumavek: '' is not a valid floating point value.\n");
+    EXPECT_NE(text.out.find("good.lumavek: classic layout"), std::string::npos);
+
+    const Outcome json = Run({"--json", "missing.lumavek", "good.lumavek", "newer.lumavek"}, "", "cs_CZ.UTF-8");
+    EXPECT_EQ(json.status, 1);
+    const auto lines = Lines(json.out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], R"({"file": "missing.lumavek", "error": "Model „missing.lumavek“ nelze otevřít. Soubor neexistuje."})");
+    EXPECT_EQ(lines[2], R"({"file": "newer.lumavek", "error": "Model „newer.lumavek“ nelze otevřít. Model byl uložen novější verzí programu (formát 2)."})");
+    EXPECT_EQ(json.err, "missing.lumavek: Soubor neexistuje.\n"
+                        "newer.lumavek: Model byl uložen novější verzí programu (formát 2).\n");
+}
+
+TEST_F(CalcTest, UsageErrors)
+{
+    for (const auto& args : {std::vector<std::string>{}, {"--json"}, {"--frobnicate", "m.lumavek"}, {"-j"}}) {
+        const Outcome r = Run(args);
+        EXPECT_EQ(r.status, 2) << args.size();
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(Lines(r.err).size(), 2u) << r.err;
+        EXPECT_NE(r.err.find("lumavek-calc --help"), std::string::npos);
+    }
+    EXPECT_EQ(Run({"--nope"}).err, "lumavek-calc: unknown option '--nope'\nTry 'lumavek-calc --help' for more information.\n");
+    EXPECT_EQ(Run({}, "", "cs_CZ.UTF-8").err, "lumavek-calc: chybí soubor s modelem\nNápovědu vypíše „lumavek-calc --help“.\n");
+}
+
+TEST_F(CalcTest, HelpAndVersion)
+{
+    const Outcome help = Run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("Usage: lumavek-calc [--json] [--] FILE...\n", 0), 0u) << help.out;
+    EXPECT_EQ(Run({"-h"}, "", "cs_CZ.UTF-8").out.rfind("Použití: lumavek-calc", 0), 0u);
+    const Outcome version = Run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "lumavek-calc (Lumavek " LUMAVEK_VERSION ")\n");
+    // An output that takes nothing: a failure said in one line.
+    for (const char* option : {"--help", "--version", "-V"}) {
+        const Outcome full = Run({option}, "", "C.UTF-8", "/dev/full");
+        EXPECT_EQ(full.status, 1) << option;
+        EXPECT_EQ(full.err, "lumavek-calc: cannot write to standard output (No space left on device)\n") << option;
+    }
+    Write("m.lumavek", kClassic);
+    const Outcome results = Run({"--json", "m.lumavek"}, "", "C.UTF-8", "/dev/full");
+    EXPECT_EQ(results.status, 1);
+    EXPECT_EQ(Lines(results.err).size(), 1u);
+}
+
+TEST_F(CalcTest, LinksNoGuiLibrary)
+{
+    const std::string command = "readelf -d '" LUMAVEK_CALC_PROGRAM "' > '" + (folder_ / "elf").string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string elf = Slurp(folder_ / "elf");
+    ASSERT_NE(elf.find("(NEEDED)"), std::string::npos);
+    EXPECT_EQ(elf.find("Qt6Gui"), std::string::npos) << elf;
+    EXPECT_EQ(elf.find("Qt6Widgets"), std::string::npos) << elf;
+    EXPECT_EQ(elf.find("libX11"), std::string::npos) << elf;
+}
+
+// The window's path: the texts with the Czech separator into the layout's
+// calculation. The command's JSON must give the same doubles.
+TEST_F(CalcTest, JsonEqualsTheWindowsCalculationOnRandomModels)
+{
+    std::mt19937 random(2126);
+    std::uniform_int_distribution<int> length(50, 2500), small(-100, 100), margin(0, 30);
+    std::vector<std::string> args{"--json"};
+    std::vector<Model> models;
+    for (int n = 0; n < 400; ++n) {
+        const Layout layout = kLayouts[n % 4];
+        Model m = Model::Empty(layout);
+        const auto fields = Fields(layout);
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            int v = fields[i].isSigned ? small(random) : (fields[i].name == "R" ? margin(random) : length(random));
+            m.texts[i] = std::to_string(v / 10) + (v % 10 ? "." + std::to_string(std::abs(v % 10)) : "");
+            if (v < 0 && v > -10) m.texts[i] = "-" + m.texts[i];
+        }
+        if (layout == Layout::FlyingWing && n % 8 == 3) {
+            // A stored reading on the chart this wing leads to.
+            const TFlyingWingStage1 s1 = ComputeFlyingWingStage1(FlyingWingInputFromTexts(FlyingWingTexts(m, "."), "."));
+            if (s1.Chart != TWingChart::NoChart)
+                m.reading = Reading{static_cast<int>(s1.Chart), static_cast<int>(random() % 300), "0.1", std::nullopt};
+        }
+        Write("r" + std::to_string(n) + ".lumavek", m);
+        args.push_back("r" + std::to_string(n) + ".lumavek");
+        models.push_back(m);
+    }
+    const Outcome r = Run(args);
+    const auto lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), models.size());
+    int compared = 0;
+    for (std::size_t i = 0; i < models.size(); ++i) {
+        const Model& m = models[i];
+        const auto parsed = json::Parse(lines[i]);
+        ASSERT_TRUE(parsed.value) << lines[i];
+        const json::Value* result = parsed.value->Find("result");
+        double position = 0, percent = 0;
+        bool failed = false;
+        try {
+            switch (m.layout) {
+            case Layout::Classic: {
+                const auto x = ComputeClassic(ClassicInputFromTexts(ClassicTexts(m, ","), ","));
+                position = x.CgPosition, percent = x.CgPercent;
+                break;
+            }
+            case Layout::Biplane: {
+                const auto x = ComputeBiplane(BiplaneInputFromTexts(BiplaneTexts(m, ","), ","));
+                position = x.CgPosition, percent = x.CgPercent;
+                break;
+            }
+            case Layout::Canard: {
+                const auto x = ComputeCanard(CanardInputFromTexts(CanardTexts(m, ","), ","));
+                position = x.CgPosition, percent = x.CgPercent;
+                break;
+            }
+            case Layout::FlyingWing: {
+                const auto s1 = ComputeFlyingWingStage1(FlyingWingInputFromTexts(FlyingWingTexts(m, ","), ","));
+                if (s1.Chart != TWingChart::NoChart && !m.reading) continue;  // the marker: the lattice's own tests
+                const double fraction =
+                    m.reading ? ChartValueAtRow(300, m.reading->row, ChartInfo(s1.Chart).Scale) : 0.25;
+                const auto x = ComputeFlyingWingStage2(s1, fraction);
+                position = x.CgPosition, percent = x.CgPercent;
+                break;
+            }
+            }
+        } catch (const std::exception& e) {
+            failed = true;
+            EXPECT_EQ(parsed.value->Find("error")->text, WithFullStop(e.what()));
+        }
+        if (failed) continue;
+        ASSERT_TRUE(result) << lines[i];
+        EXPECT_EQ(Bits(Number(result->Find("cgPosition"))), Bits(position)) << lines[i];
+        EXPECT_EQ(Bits(Number(result->Find("cgPercent"))), Bits(percent)) << lines[i];
+        ++compared;
+    }
+    EXPECT_GT(compared, 300);
+}
+
+}  // namespace

@@ -1,0 +1,217 @@
+// Saving a model: atomically, whatever goes wrong the old file stays byte
+// for byte; the permissions of a replaced file are kept and a new file gets
+// 0666 less the umask.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+
+#include "model_save.h"
+
+using namespace lumavek::model;
+namespace fs = std::filesystem;
+
+namespace {
+
+class SaveTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "lumavek-save-XXXXXX").string();
+        folder_ = ::mkdtemp(pattern.data());
+        wing_ = Model::Empty(Layout::FlyingWing);
+        wing_.name = "Křídlo";
+        wing_.texts = {"1000", "300", "90", "210", "5"};
+        wing_.reading = Reading{1, 200, "0.236", std::nullopt};
+    }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(folder_, ignored);
+    }
+    QString Path(const std::string& name) const { return QString::fromStdString((folder_ / name).string()); }
+    static std::string Bytes(const fs::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    static mode_t Mode(const fs::path& path)
+    {
+        struct stat st {};
+        ::stat(path.c_str(), &st);
+        return st.st_mode & 07777;
+    }
+    // The names in the folder: no temporary file may be left behind.
+    std::string Listing() const
+    {
+        std::string names;
+        for (const auto& entry : fs::directory_iterator(folder_)) names += entry.path().filename().string() + " ";
+        return names;
+    }
+    // An old model that a failed save must leave as it was.
+    fs::path OldModel(const std::string& name)
+    {
+        const fs::path path = folder_ / name;
+        std::ofstream(path, std::ios::binary) << "{\"old\": true}\n";
+        return path;
+    }
+    fs::path folder_;
+    Model wing_;
+};
+
+TEST_F(SaveTest, WritesWhatOpensAgain)
+{
+    wing_.unknown = {{"x-later", "[1, 2]"}};
+    ASSERT_FALSE(Save(Path("w.lumavek"), wing_).has_value());
+    const Expected<Model> back = Open(Path("w.lumavek"));
+    ASSERT_TRUE(back.has_value()) << back.error().Message();
+    EXPECT_EQ(back->texts, wing_.texts);
+    EXPECT_EQ(back->reading, wing_.reading);
+    EXPECT_EQ(back->unknown, wing_.unknown);
+    EXPECT_EQ(back->generator, "Lumavek " LUMAVEK_VERSION);
+    EXPECT_TRUE(std::regex_match(back->saved, std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ)"))) << back->saved;
+    const std::string bytes = Bytes(folder_ / "w.lumavek");
+    EXPECT_EQ(bytes.find('\r'), std::string::npos);
+    EXPECT_EQ(bytes.back(), '\n');
+    EXPECT_EQ(Listing(), "w.lumavek ");
+}
+
+TEST_F(SaveTest, NewFileTakesTheUmask)
+{
+    for (const mode_t mask : {mode_t(022), mode_t(027), mode_t(077), mode_t(0)}) {
+        const mode_t old = ::umask(mask);
+        const std::string name = "new" + std::to_string(mask) + ".lumavek";
+        const auto problem = Save(Path(name), wing_);
+        ::umask(old);
+        ASSERT_FALSE(problem.has_value()) << problem->Message();
+        EXPECT_EQ(Mode(folder_ / name), 0666 & ~mask) << "umask " << std::oct << mask;
+    }
+}
+
+TEST_F(SaveTest, ReplacedFileKeepsItsPermissions)
+{
+    for (const mode_t mode : {mode_t(0600), mode_t(0640), mode_t(0604), mode_t(0664)}) {
+        const fs::path old = OldModel("kept.lumavek");
+        ASSERT_EQ(::chmod(old.c_str(), mode), 0);
+        ASSERT_FALSE(Save(Path("kept.lumavek"), wing_).has_value());
+        EXPECT_EQ(Mode(old), mode) << std::oct << mode;
+        EXPECT_NE(Bytes(old).find("flying-wing"), std::string::npos);
+    }
+}
+
+TEST_F(SaveTest, SavingThroughALinkReplacesItsTarget)
+{
+    const fs::path target = OldModel("target.lumavek");
+    fs::create_symlink("target.lumavek", folder_ / "link.lumavek");
+    ASSERT_FALSE(Save(Path("link.lumavek"), wing_).has_value());
+    EXPECT_TRUE(fs::is_symlink(folder_ / "link.lumavek"));
+    EXPECT_NE(Bytes(target).find("flying-wing"), std::string::npos);
+}
+
+TEST_F(SaveTest, FolderOrFifoAtThePath)
+{
+    fs::create_directory(folder_ / "folder.lumavek");
+    ASSERT_EQ(::mkfifo((folder_ / "fifo.lumavek").c_str(), 0600), 0);
+    const struct {
+        const char* name;
+        const char* reason;
+    } rows[] = {
+        {"folder.lumavek", "Na místě souboru je složka."},
+        {"fifo.lumavek", "Na místě souboru je pojmenovaná roura, zařízení nebo soket, ne obyčejný soubor."},
+    };
+    for (const auto& row : rows) {
+        const auto problem = Save(Path(row.name), wing_);
+        ASSERT_TRUE(problem.has_value()) << row.name;
+        EXPECT_EQ(problem->Message(),
+                  "Model „" + (folder_ / row.name).string() + "“ nelze uložit. " + row.reason);
+    }
+    EXPECT_TRUE(fs::is_directory(folder_ / "folder.lumavek"));
+    EXPECT_TRUE(fs::is_fifo(folder_ / "fifo.lumavek"));
+    EXPECT_EQ(Listing().size(), std::string("folder.lumavek fifo.lumavek ").size());
+}
+
+TEST_F(SaveTest, TheFolderRemoved)
+{
+    const fs::path sub = folder_ / "models";
+    fs::create_directory(sub);
+    const QString path = QString::fromStdString((sub / "m.lumavek").string());
+    fs::remove(sub);
+    const auto problem = Save(path, wing_);
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_EQ(problem->Message(),
+              "Model „" + (sub / "m.lumavek").string() + "“ nelze uložit. Složka „" + sub.string() + "“ neexistuje.");
+    EXPECT_FALSE(fs::exists(sub));
+}
+
+TEST_F(SaveTest, AFullDiskLeavesTheOldFile)
+{
+    const fs::path old = OldModel("full.lumavek");
+    const std::string before = Bytes(old);
+    // The file-size limit stands for a full disk: the write fails with
+    // EFBIG, the signal it would raise ignored. In a child process, so that
+    // the limit ends with it.
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{64, 64};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const auto problem = Save(Path("full.lumavek"), wing_);
+        const std::string message = problem ? problem->Message() : "saved";
+        [[maybe_unused]] const auto n = ::write(pipe[1], message.data(), message.size());
+        ::_exit(0);
+    }
+    ::close(pipe[1]);
+    std::string message;
+    char buf[512];
+    for (ssize_t n; (n = ::read(pipe[0], buf, sizeof buf)) > 0;) message.append(buf, static_cast<std::size_t>(n));
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_EQ(message, "Model „" + old.string() +
+                           "“ nelze uložit. Na disku není dost místa nebo byla překročena povolená velikost souboru.");
+    EXPECT_EQ(Bytes(old), before);
+    EXPECT_EQ(Listing(), "full.lumavek ");
+}
+
+TEST_F(SaveTest, AReadOnlyFolderLeavesTheOldFile)
+{
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    const fs::path old = OldModel("ro.lumavek");
+    const std::string before = Bytes(old);
+    ASSERT_EQ(::chmod(folder_.c_str(), 0555), 0);
+    const auto problem = Save(Path("ro.lumavek"), wing_);
+    ::chmod(folder_.c_str(), 0755);
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_EQ(problem->Message(), "Model „" + old.string() + "“ nelze uložit. Do složky „" + folder_.string() +
+                                      "“ nemáte oprávnění zapisovat.");
+    EXPECT_EQ(Bytes(old), before);
+}
+
+TEST_F(SaveTest, AModelThatWouldNotReadBackIsNotWritten)
+{
+    const fs::path old = OldModel("bad.lumavek");
+    const std::string before = Bytes(old);
+    wing_.texts[0] = "1e3";
+    const auto problem = Save(Path("bad.lumavek"), wing_);
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_EQ(problem->Message(), "Model „" + old.string() +
+                                      "“ nelze uložit. Text pole „L“ obsahuje znak „e“, který do pole napsat nelze.");
+    EXPECT_EQ(Bytes(old), before);
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+// libFuzzer entry: a model file's bytes through the reader. Whatever it
+// accepts is written again and must read back to the same model, and its
+// calculation must answer (a result or a message), never crash.
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "evaluate.h"
+#include "model.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace lumavek::model;
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const Expected<Model> read = Parse(bytes, "fuzz.lumavek");
+    if (!read) {
+        if (read.error().Message().empty()) std::abort();
+        return 0;
+    }
+    if (Check(*read, "fuzz.lumavek")) std::abort();
+    const Expected<Model> again = Parse(Serialize(*read), "fuzz.lumavek");
+    if (!again || !(*again == *read)) std::abort();
+    // A flying wing without a reading solves the vortex lattice for its
+    // marker, a matter of milliseconds: left to the lattice's own tests.
+    if (read->layout != Layout::FlyingWing || read->reading) {
+        for (const char* separator : {".", ","}) {
+            const Evaluation e = Evaluate(*read, separator);
+            if (e.error ? e.error->empty() : e.shownPercent.empty()) std::abort();
+        }
+    }
+    return 0;
+}
