@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <functional>
+#include <sys/stat.h>
 #include <memory>
 
 #include "about.h"
@@ -777,9 +778,13 @@ private slots:
     // A bad file: one message naming it, and the window as it was.
     void badFileChangesNothing_data()
     {
-        QTest::addColumn<QByteArray>("contents");  // empty: no such file
+        QTest::addColumn<QByteArray>("contents");  // empty: no such file, or a special one
         QTest::addColumn<QString>("says");
         QTest::newRow("missing") << QByteArray() << "";
+        QTest::newRow("folder") << QByteArray("<folder>") << "";
+        QTest::newRow("FIFO") << QByteArray("<fifo>") << "";
+        QTest::newRow("over 1 MiB") << QByteArray(1024 * 1024 + 1, ' ') << "";
+        QTest::newRow("NUL byte") << QByteArray("{\"format\": \"lumavek-model\"\0}", 27) << "";
         QTest::newRow("not JSON") << QByteArray("hello") << "";
         QTest::newRow("wrong format") << QByteArray(R"({"format": "x", "version": 1})") << "";
         QTest::newRow("newer version")
@@ -802,7 +807,11 @@ private slots:
         QFETCH(QString, says);
         const QString good = SavedModel(Layout::Classic, Example(Layout::Classic), "good.lumavek");
         const QString bad = Path("bad.lumavek");
-        if (!contents.isEmpty()) {
+        if (contents == "<folder>") {
+            QVERIFY(QDir().mkdir(bad));
+        } else if (contents == "<fifo>") {
+            QVERIFY(::mkfifo(QFile::encodeName(bad).constData(), 0600) == 0);
+        } else if (!contents.isEmpty()) {
             QFile file(bad);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(contents);
