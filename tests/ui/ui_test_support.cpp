@@ -72,15 +72,6 @@ Watchdog& TheWatchdog()
     return *watchdog;
 }
 
-QString ParentName(const QWidget* control)
-{
-    const QWidget* parent = control->parentWidget();
-    if (parent && parent->objectName() == QLatin1String("Client") && parent->parentWidget()
-        && parent->parentWidget()->isWindow())
-        return parent->parentWidget()->objectName();
-    return parent ? parent->objectName() : QString();
-}
-
 QString BuiltImagesFolder() { return QStringLiteral(LUMAVEK_TEST_IMAGES_DIR); }
 
 namespace {
@@ -188,6 +179,15 @@ void PressTab()
 {
     if (QWidget* target = QApplication::focusWidget()) QTest::keyClick(target, Qt::Key_Tab);
     QCoreApplication::processEvents();
+}
+
+QString ParentName(const QWidget* control)
+{
+    const QWidget* parent = control->parentWidget();
+    if (parent && parent->objectName() == QLatin1String("Client") && parent->parentWidget()
+        && parent->parentWidget()->isWindow())
+        return parent->parentWidget()->objectName();
+    return parent ? parent->objectName() : QString();
 }
 
 void MoveMouse(QWidget* widget, QPoint at)
