@@ -21,6 +21,10 @@ void InitialiseApplication()
     QApplication::setApplicationName(QStringLiteral("Hangarix"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
     QGuiApplication::setDesktopFileName(QStringLiteral("cz.hangarix.Hangarix"));
+    // The window is Czech and placed by coordinates: a translation of Qt's
+    // for a right-to-left language, loaded by Qt or a platform theme, must
+    // not mirror it. Set explicitly, the direction no translation changes.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 int RunProgram(int argc, char** argv)

@@ -3,7 +3,8 @@
 namespace hangarix {
 
 // What the launcher's application object is given once it exists: its
-// name, version and desktop file name. The tests call it for their own.
+// name, version and desktop file name, and the left-to-right layout. The
+// tests call it for their own.
 void InitialiseApplication();
 
 // The whole of Hangarix as main() runs it: the command line first, then the
