@@ -1,7 +1,12 @@
 #include "command_line.h"
 
+#include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <locale.h>
+#include <string.h>
 
 namespace command_line {
 namespace {
@@ -44,6 +49,19 @@ Outcome UsageError(const Program& p, Language language, std::string_view arg, bo
                       " for more information.\n";
     }
     return outcome;
+}
+
+// The system's text for an errno value, in the language of the user's
+// locale where the system has it (the program has set no locale of its own
+// by then).
+std::string ErrorText(int error)
+{
+    if (const locale_t user = ::newlocale(LC_MESSAGES_MASK, "", locale_t(0))) {
+        std::string text = ::strerror_l(error, user);
+        ::freelocale(user);
+        return text;
+    }
+    return std::strerror(error);
 }
 
 const char* NonEmpty(const Environment& env, const char* name)
@@ -122,12 +140,28 @@ std::string NoDisplayLine(const Program& program, const Environment& env)
            command;
 }
 
-int Report(const Outcome& outcome)
+int FinishStandardOutput(std::string_view command, int status)
 {
+    const bool flushed = std::fflush(stdout) == 0;
+    // A write that failed earlier (when the buffer filled) left its reason
+    // in errno, and a failing flush leaves its own.
+    const int error = errno;
+    if (flushed && !std::ferror(stdout)) return status;
+    const Language language = MessageLanguage(ProcessEnvironment());
+    std::string line = std::string(command) + (language == Language::Czech ? ": chyba zápisu" : ": write error");
+    if (error != 0) line += ": " + ErrorText(error);
+    line += '\n';
+    std::fputs(line.c_str(), stderr);
+    std::fflush(stderr);
+    return status != 0 ? status : kWriteErrorExitCode;
+}
+
+int Report(const Program& program, const Outcome& outcome)
+{
+    errno = 0;
     std::fputs(outcome.out.c_str(), stdout);
     std::fputs(outcome.err.c_str(), stderr);
-    std::fflush(stdout);
-    return outcome.exitCode;
+    return FinishStandardOutput(program.command, outcome.exitCode);
 }
 
 Outcome Examine(const Program& program, int argc, char** argv)
