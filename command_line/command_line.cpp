@@ -39,6 +39,7 @@ Outcome UsageError(const Program& p, Language language, std::string_view arg, bo
     const std::string command(p.command);
     Outcome outcome;
     outcome.exitCode = 2;
+    outcome.command = command;
     if (language == Language::Czech) {
         outcome.err = command + ": " + (isOption ? "neznámá volba " : "nečekaný argument ") +
                       Quoted(language, arg) + "\nNápovědu vypíše " +
@@ -97,20 +98,21 @@ Outcome Examine(const Program& program, const std::vector<std::string>& args,
                 const Environment& env)
 {
     const Language language = MessageLanguage(env);
+    const std::string command(program.command);
     bool optionsEnded = false;
     for (const std::string& arg : args) {
         if (!optionsEnded && arg == "--") {
             optionsEnded = true;
         } else if (!optionsEnded && (arg == "-h" || arg == "--help")) {
-            return {false, 0, Usage(program, language), {}};
+            return {false, 0, Usage(program, language), {}, command};
         } else if (!optionsEnded && (arg == "-V" || arg == "--version")) {
-            return {false, 0, std::string(program.title) + "\n", {}};
+            return {false, 0, std::string(program.title) + "\n", {}, command};
         } else {
             const bool isOption = !optionsEnded && arg.size() > 1 && arg.front() == '-';
             return UsageError(program, language, arg, isOption);
         }
     }
-    return {true, 0, {}, {}};
+    return {true, 0, {}, {}, command};
 }
 
 std::string NoDisplayLine(const Program& program, const Environment& env)
@@ -156,12 +158,12 @@ int FinishStandardOutput(std::string_view command, int status)
     return status != 0 ? status : kWriteErrorExitCode;
 }
 
-int Report(const Program& program, const Outcome& outcome)
+int Report(const Outcome& outcome)
 {
     errno = 0;
     std::fputs(outcome.out.c_str(), stdout);
     std::fputs(outcome.err.c_str(), stderr);
-    return FinishStandardOutput(program.command, outcome.exitCode);
+    return FinishStandardOutput(outcome.command, outcome.exitCode);
 }
 
 Outcome Examine(const Program& program, int argc, char** argv)

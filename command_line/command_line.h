@@ -36,6 +36,7 @@ struct Outcome {
     int exitCode = 0;         // otherwise the program ends with this code
     std::string out;          // for standard output
     std::string err;          // for standard error
+    std::string command;      // the program's command, which Report names
 };
 
 // The programs take no arguments but these options:
@@ -68,7 +69,7 @@ int FinishStandardOutput(std::string_view command, int status);
 // Writes the outcome's texts to standard output and error and returns its
 // exit code, or kWriteErrorExitCode when standard output could not take the
 // text (FinishStandardOutput).
-int Report(const Program& program, const Outcome& outcome);
+int Report(const Outcome& outcome);
 
 // Examines argv (without argv[0]) in the process's environment.
 Outcome Examine(const Program& program, int argc, char** argv);

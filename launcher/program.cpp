@@ -30,7 +30,7 @@ void InitialiseApplication()
 int RunProgram(int argc, char** argv)
 {
     const command_line::Outcome outcome = command_line::Examine(kCommandLineProgram, argc, argv);
-    if (!outcome.openWindow) return command_line::Report(kCommandLineProgram, outcome);
+    if (!outcome.openWindow) return command_line::Report(outcome);
 
     // The utilities lie below the launcher's own folder; without it a click
     // would start whatever lies below some other folder. Found before Qt

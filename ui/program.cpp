@@ -16,7 +16,7 @@ namespace lumavek::ui {
 int RunProgram(int argc, char** argv)
 {
     const command_line::Outcome outcome = command_line::Examine(kCommandLineProgram, argc, argv);
-    if (!outcome.openWindow) return command_line::Report(kCommandLineProgram, outcome);
+    if (!outcome.openWindow) return command_line::Report(outcome);
 
     // Every picture lies below the program's own folder; without it the
     // windows would read from wherever a relative path leads. Found before

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <functional>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,10 +22,9 @@ struct Ending {
     std::string err;
 };
 
-// In a child process whose standard output is `target`: writes `text`
-// there with stdio and ends with FinishStandardOutput("prog", status), in
-// the locale `locale`.
-Ending FinishIn(Target target, const std::string& text, int status, const char* locale = "C.UTF-8")
+// In a child process whose standard output is `target`, in the locale
+// `locale`: ends with what `answer` returns.
+Ending AnswerIn(Target target, const std::function<int()>& answer, const char* locale = "C.UTF-8")
 {
     int err[2];
     if (::pipe(err) != 0) return {};
@@ -40,8 +40,7 @@ Ending FinishIn(Target target, const std::string& text, int status, const char* 
             const int fd = ::open(target == Target::Full ? "/dev/full" : "/dev/null", O_WRONLY);
             ::dup2(fd, STDOUT_FILENO);
         }
-        std::fputs(text.c_str(), stdout);
-        ::_exit(command_line::FinishStandardOutput("prog", status));
+        ::_exit(answer());
     }
     ::close(err[1]);
     Ending ending;
@@ -51,6 +50,19 @@ Ending FinishIn(Target target, const std::string& text, int status, const char* 
     int wait = 0;
     if (pid > 0 && ::waitpid(pid, &wait, 0) == pid && WIFEXITED(wait)) ending.exitCode = WEXITSTATUS(wait);
     return ending;
+}
+
+// Writes `text` to standard output with stdio and ends with
+// FinishStandardOutput("prog", status).
+Ending FinishIn(Target target, const std::string& text, int status, const char* locale = "C.UTF-8")
+{
+    return AnswerIn(
+        target,
+        [&] {
+            std::fputs(text.c_str(), stdout);
+            return command_line::FinishStandardOutput("prog", status);
+        },
+        locale);
 }
 
 TEST(StandardOutput, AnAnswerThatArrivesKeepsTheStatusAndSaysNothing)
@@ -102,6 +114,23 @@ TEST(StandardOutput, NothingWrittenToAClosedOutputIsNoFailure)
     const Ending ending = FinishIn(Target::Closed, "", 2);
     EXPECT_EQ(ending.exitCode, 2);
     EXPECT_EQ(ending.err, "");
+}
+
+TEST(StandardOutput, ReportedAnswersNameTheirProgram)
+{
+    const command_line::Program program{"prog", "Prog 2.5", "Does the English thing.", "Dělá českou věc."};
+    for (const char* option : {"--help", "--version"}) {
+        const auto answer = [&] {
+            return command_line::Report(
+                command_line::Examine(program, {option}, command_line::ProcessEnvironment()));
+        };
+        const Ending written = AnswerIn(Target::Null, answer);
+        EXPECT_EQ(written.exitCode, 0) << option;
+        EXPECT_EQ(written.err, "") << option;
+        const Ending lost = AnswerIn(Target::Full, answer);
+        EXPECT_EQ(lost.exitCode, command_line::kWriteErrorExitCode) << option;
+        EXPECT_EQ(lost.err, "prog: write error: No space left on device\n") << option;
+    }
 }
 
 }  // namespace
