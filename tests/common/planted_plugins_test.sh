@@ -8,6 +8,7 @@
 # name; a planted plugin that is loaded writes its path into a marker file.
 # As a check that the plugins would be loaded if offered, the same plugin is
 # loaded from an absolute QT_PLUGIN_PATH folder, the user's own setting.
+# Nor does a plugin planted beside a program in a folder it can use run.
 #   planted_plugins_test.sh LUMAVEK HANGARIX THEME_PLUGIN STYLE_PLUGIN SCRATCH
 set -euo pipefail
 lumavek=$1 hangarix=$2 theme=$3 style=$4 scratch=$5
@@ -86,6 +87,36 @@ for program in lumavek hangarix; do
   [[ $said == "$program: "* ]] || fail "$program did not get as far as its message: $said"
   grep -qF "$scratch/users own/platformthemes/libqgtk3.so" "$marker" 2>/dev/null ||
     fail "$program did not load the theme from QT_PLUGIN_PATH, so this test sees nothing: $(loaded)"
+done
+
+# The programs in a folder they can use, with a theme planted beside them:
+# Qt would search the executable's folder too. The style asked for comes
+# from a folder of the user's own, and its loading shows that the program
+# has looked for its theme (which Qt does first) without the need to wait
+# for a message.
+good=$scratch/programs
+mkdir -p "$good/platformthemes" "$scratch/users style/styles"
+cp "$lumavek" "$good/lumavek"
+cp "$hangarix" "$good/hangarix"
+cp "$theme" "$good/platformthemes/libqgtk3.so"
+cp "$style" "$scratch/users style/styles/libplanted.so"
+for program in lumavek hangarix; do
+  rm -f "$marker"
+  (cd "$scratch/empty" &&
+    exec env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen \
+      QT_QPA_PLATFORMTHEME=gtk3 QT_STYLE_OVERRIDE=planted QT_PLUGIN_PATH="$scratch/users style" \
+      PLANTED_PLUGIN_MARKER="$marker" "$good/$program" >/dev/null 2>&1 </dev/null) &
+  pid=$!
+  for _ in $(seq 600); do
+    grep -qF "$scratch/users style/styles/libplanted.so" "$marker" 2>/dev/null && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  grep -qF "$scratch/users style/styles/libplanted.so" "$marker" 2>/dev/null ||
+    fail "$program in its own folder never loaded the style asked for: $(loaded)"
+  ! grep -qF "$good/" "$marker" 2>/dev/null || fail "$program ran a plugin from its own folder: $(loaded)"
 done
 
 [ "$failures" -eq 0 ] || exit 1
