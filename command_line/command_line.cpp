@@ -23,19 +23,26 @@ std::string Files(std::string_view files)
     return files.empty() ? std::string() : " [" + std::string(files) + "]...";
 }
 
+// The program's own options in the usage text.
+std::string OwnHelp(const Program& p, Language language)
+{
+    if (!p.options) return {};
+    return std::string(language == Language::Czech ? p.options->helpCzech : p.options->helpEnglish);
+}
+
 std::string Usage(const Program& p, Language language)
 {
     const std::string command(p.command);
     if (language == Language::Czech) {
         return "Použití: " + command + " [VOLBA]" + Files(p.filesCzech) + "\n" + std::string(p.aboutCzech) + "\n\n"
                "  -h, --help     vypíše tuto nápovědu a skončí\n"
-               "  -V, --version  vypíše verzi a skončí\n\n"
+               "  -V, --version  vypíše verzi a skončí\n" + OwnHelp(p, language) + "\n"
                "Okno potřebuje displej: grafické sezení (X11 nebo Wayland), ssh -X\n"
                "nebo virtuální displej (xvfb-run -a " + command + "). Více v man " + command + ".\n";
     }
     return "Usage: " + command + " [OPTION]" + Files(p.filesEnglish) + "\n" + std::string(p.aboutEnglish) + "\n\n"
            "  -h, --help     show this help and exit\n"
-           "  -V, --version  show the version and exit\n\n"
+           "  -V, --version  show the version and exit\n" + OwnHelp(p, language) + "\n"
            "The window needs a display: a desktop session (X11 or Wayland), ssh -X,\n"
            "or a virtual display (xvfb-run -a " + command + "). See man " + command + ".\n";
 }
@@ -108,15 +115,21 @@ Outcome Examine(const Program& program, const std::vector<std::string>& args,
     bool optionsEnded = false;
     const bool takesFiles = !program.filesEnglish.empty();
     std::vector<std::string> files;
+    Outcome own{true, 0, {}, {}, {}, command, {}};
     for (const std::string& arg : args) {
         if (!optionsEnded && arg == "--") {
             optionsEnded = true;
         } else if (!optionsEnded && (arg == "-h" || arg == "--help")) {
-            return {false, 0, Usage(program, language), {}, {}, command};
+            return {false, 0, Usage(program, language), {}, {}, command, {}};
         } else if (!optionsEnded && (arg == "-V" || arg == "--version")) {
-            return {false, 0, std::string(program.title) + "\n", {}, {}, command};
+            return {false, 0, std::string(program.title) + "\n", {}, {}, command, {}};
         } else {
             const bool isOption = !optionsEnded && arg.size() > 1 && arg.front() == '-';
+            if (isOption && program.options && program.options->take && program.options->take(arg, own)) {
+                own.options.push_back(arg);
+                if (!own.openWindow) return own;
+                continue;
+            }
             if (takesFiles && !isOption && !arg.empty()) {
                 files.push_back(arg);
                 continue;
@@ -124,7 +137,8 @@ Outcome Examine(const Program& program, const std::vector<std::string>& args,
             return UsageError(program, language, arg, isOption);
         }
     }
-    return {true, 0, {}, {}, std::move(files), command};
+    own.files = std::move(files);
+    return own;
 }
 
 std::string NoDisplayLine(const Program& program, const Environment& env)

@@ -15,6 +15,21 @@ namespace command_line {
 // The messages are Czech when the user's locale is Czech, English otherwise.
 enum class Language { English, Czech };
 
+struct Outcome;
+
+// Options of one program beyond --help and --version (Hangarix has none).
+struct OwnOptions {
+    // The lines the usage text lists after --version, each ending in "\n".
+    std::string_view helpEnglish;
+    std::string_view helpCzech;
+    // Asked for each argument before "--" that starts with "-" and is none of
+    // the common options: true when the program takes it. It may record
+    // what the option means in `outcome` (taken options are kept in its
+    // `options` anyway) or answer at once by clearing openWindow and filling
+    // the texts and exit code. False: the usual usage error.
+    std::function<bool(std::string_view option, Outcome& outcome)> take;
+};
+
 // A program's own texts, in both languages.
 struct Program {
     std::string_view command;  // the command in bin/, e.g. "lumavek"
@@ -25,6 +40,8 @@ struct Program {
     // empty: it takes none.
     std::string_view filesEnglish = {};
     std::string_view filesCzech = {};
+    // The program's own options; null: it takes none.
+    const OwnOptions* options = nullptr;
 };
 
 // Reads one environment variable; null when it is not set.
@@ -42,12 +59,14 @@ struct Outcome {
     std::string err;          // for standard error
     std::vector<std::string> files;  // file arguments, for a program that takes them
     std::string command;      // the program's command, which Report names
+    std::vector<std::string> options;  // the program's own options it took, in order
 };
 
 // The programs take no arguments but these options:
 //   -h, --help     the usage text on standard output, exit 0
 //   -V, --version  the title on standard output, exit 0
-// and, where the program takes them, file arguments ("--" ends the options).
+// and, where the program takes them, its own options (OwnOptions) and file
+// arguments ("--" ends the options).
 // Anything else is a usage error: a line naming it and a hint at --help on
 // standard error, exit 2.
 Outcome Examine(const Program& program, const std::vector<std::string>& args,

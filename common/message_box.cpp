@@ -3,7 +3,7 @@
 #include <QMessageBox>
 #include <unistd.h>
 
-namespace toolset {
+namespace common {
 
 void ReportUnshowable() noexcept
 {
@@ -28,4 +28,4 @@ void ShowErrorBox(QWidget* owner, const QString& title, const QString& text,
     }
 }
 
-}  // namespace toolset
+}  // namespace common

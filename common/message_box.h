@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace toolset {
+namespace common {
 
 // A modal box with the error icon, one OK button, `title` as caption and
 // `text` shown as plain text: whatever a user typed or a folder is called,
@@ -18,4 +18,4 @@ void ShowErrorBox(QWidget* owner, const QString& title, const QString& text,
 // What is written when the box itself fails; allocates nothing.
 void ReportUnshowable() noexcept;
 
-}  // namespace toolset
+}  // namespace common

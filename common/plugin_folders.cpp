@@ -7,7 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace toolset {
+namespace common {
 namespace {
 
 QString SystemPluginFolder()
@@ -77,4 +77,4 @@ PluginFolderConfinement::~PluginFolderConfinement()
     QCoreApplication::setLibraryPaths(folders_);
 }
 
-}  // namespace toolset
+}  // namespace common

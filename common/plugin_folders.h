@@ -13,7 +13,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace toolset {
+namespace common {
 
 // The system's plugin folder and the absolute folders of QT_PLUGIN_PATH,
 // each as its canonical path, in that variable's order and before the
@@ -51,4 +51,4 @@ private:
     int startFolder_ = -1;  // the working folder the program was started in
 };
 
-}  // namespace toolset
+}  // namespace common

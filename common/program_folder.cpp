@@ -3,7 +3,7 @@
 #include <QFile>
 #include <unistd.h>
 
-namespace toolset {
+namespace common {
 namespace {
 
 // The kernel's record of the executable; empty when there is none.
@@ -55,4 +55,4 @@ QString ProgramFolder(QString* problem)
     return ProgramFolderOf(ExecutableRecord(), problem);
 }
 
-}  // namespace toolset
+}  // namespace common

@@ -7,7 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace toolset {
+namespace common {
 
 // The folder as the kernel records the running executable (/proc/self/exe,
 // links already resolved), absolute, with a trailing separator. Empty when
@@ -19,4 +19,4 @@ QString ProgramFolder(QString* problem = nullptr);
 // the same bytes (a name in another encoding would otherwise lead elsewhere).
 QString ProgramFolderOf(const QByteArray& executablePath, QString* problem = nullptr);
 
-}  // namespace toolset
+}  // namespace common

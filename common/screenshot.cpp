@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QWidget>
 
-namespace toolset {
+namespace common {
 
 QPixmap Screenshot(QWidget& window)
 {
@@ -22,4 +22,4 @@ int RunScreenshot(int argc, char** argv, const std::function<std::unique_ptr<QWi
     return Screenshot(*window).save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
 }
 
-}  // namespace toolset
+}  // namespace common

@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace toolset {
+namespace common {
 
 // Opens the window makeWindow makes (once the application exists), lets it
 // paint as it does when it opens, and saves what it shows, rendered without a
@@ -20,4 +20,4 @@ int RunScreenshot(int argc, char** argv, const std::function<std::unique_ptr<QWi
 // focus frame that only a user of the keyboard follows.
 QPixmap Screenshot(QWidget& window);
 
-}  // namespace toolset
+}  // namespace common

@@ -1,10 +1,12 @@
 #include "about.h"
 
+#include "toolset_version.h"
+
 namespace hangarix {
 
 const command_line::Program kCommandLineProgram{
     "hangarix",
-    "Hangarix 1.0",
+    "Hangarix " TOOLSET_VERSION,
     "Opens a window from which one click starts one of four utilities for builders\n"
     "of flying model aircraft; the fourth is Lumavek. The window is in Czech.",
     "Otevře okno, ze kterého se jedním kliknutím spustí jeden ze čtyř programů\n"

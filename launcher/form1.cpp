@@ -10,13 +10,15 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "fonts.h"
+#include "form_font.h"
 #include "launch_label.h"
 #include "message_box.h"
 #include "platform.h"
 #include "shape.h"
 
 namespace hangarix {
+
+using common::FormFont;
 
 namespace {
 
@@ -267,7 +269,7 @@ void TForm1::StartProgram(int tag)
     if (tag < 1 || tag > static_cast<int>(lastStarts_.size())) return;
     const QString program = ProgramPath(tag);
     if (program.isEmpty()) {
-        toolset::ShowErrorBox(this, windowTitle(), folderProblem_, QStringLiteral("StartFailedMessage"));
+        common::ShowErrorBox(this, windowTitle(), folderProblem_, QStringLiteral("StartFailedMessage"));
         return;
     }
     // A program takes a moment to show its window, and a user who sees
@@ -289,7 +291,7 @@ void TForm1::StartProgram(int tag)
     const QString text = result == platform::StartResult::Missing
                              ? QStringLiteral("Program „%1“ nebyl nalezen.").arg(program)
                              : QStringLiteral("Program „%1“ nelze spustit.").arg(program);
-    toolset::ShowErrorBox(this, windowTitle(), text, QStringLiteral("StartFailedMessage"));
+    common::ShowErrorBox(this, windowTitle(), text, QStringLiteral("StartFailedMessage"));
 }
 
 }  // namespace hangarix

@@ -15,9 +15,13 @@
 class QLabel;
 class QPushButton;
 
+namespace common {
+class Shape;
+}
+
 namespace hangarix {
 
-class Shape;
+using Shape = common::Shape;
 
 // One row of the launch table.
 struct LaunchEntry {

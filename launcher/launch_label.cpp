@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "activatable.h"
+
 namespace hangarix {
 
 LaunchLabel::LaunchLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
@@ -25,19 +27,12 @@ void LaunchLabel::paintEvent(QPaintEvent*)
     if (!hasFocus()) return;
     // Dotted black over white: visible on the dark and the light parts of
     // the picture alike.
-    const QRect frame = rect().adjusted(0, 0, -1, -1);
-    painter.setPen(QPen(Qt::white, 1, Qt::SolidLine));
-    painter.drawRect(frame);
-    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-    painter.drawRect(frame);
+    common::DrawFocusFrame(painter, rect().adjusted(0, 0, -1, -1));
 }
 
 void LaunchLabel::keyPressEvent(QKeyEvent* event)
 {
-    const bool start = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
-                        || event->key() == Qt::Key_Space)
-                       && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (!start) {
+    if (!common::IsActivationKey(*event)) {
         QLabel::keyPressEvent(event);
         return;
     }
@@ -59,32 +54,20 @@ void LaunchLabel::focusOutEvent(QFocusEvent* event)
 
 namespace {
 
-class LaunchLabelAccessible : public QAccessibleWidget {
+// A button whose name, when none is set, is the caption it shows.
+class LaunchLabelAccessible : public common::ActivatableAccessible {
 public:
-    explicit LaunchLabelAccessible(LaunchLabel* label) : QAccessibleWidget(label, QAccessible::Button) {}
+    explicit LaunchLabelAccessible(LaunchLabel* label)
+        : common::ActivatableAccessible(label, [label] { emit label->Activated(); })
+    {
+    }
     QString text(QAccessible::Text t) const override
     {
         const QString own = QAccessibleWidget::text(t);
         if (t == QAccessible::Name && own.isEmpty()) return static_cast<QLabel*>(widget())->text();
         return own;
     }
-    QStringList actionNames() const override
-    {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-    }
-    void doAction(const QString& name) override
-    {
-        if (name == pressAction()) emit static_cast<LaunchLabel*>(widget())->Activated();
-        else QAccessibleWidget::doAction(name);
-    }
 };
-
-QAccessibleInterface* Factory(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("hangarix::LaunchLabel"))
-        return new LaunchLabelAccessible(static_cast<LaunchLabel*>(object));
-    return nullptr;
-}
 
 }  // namespace
 
@@ -93,7 +76,9 @@ void LaunchLabel::InstallAccessible()
     static bool installed = false;
     if (installed) return;
     installed = true;
-    QAccessible::installFactory(Factory);
+    common::RegisterAccessible(QStringLiteral("hangarix::LaunchLabel"), [](QObject* object) {
+        return new LaunchLabelAccessible(static_cast<LaunchLabel*>(object));
+    });
 }
 
 }  // namespace hangarix

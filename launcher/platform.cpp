@@ -14,7 +14,7 @@ QString ExecutableFolder(QString* problem)
     // The kernel's record of the executable, never the working folder: the
     // commands in bin/ may reach the launcher through links, and the
     // utilities lie beside the real file.
-    return toolset::ProgramFolder(problem);
+    return common::ProgramFolder(problem);
 }
 
 QString ExecutableName(const QString& base)

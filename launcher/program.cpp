@@ -13,13 +13,14 @@
 #include "platform.h"
 #include "plugin_folders.h"
 #include "screenshot.h"
+#include "toolset_version.h"
 
 namespace hangarix {
 
 void InitialiseApplication()
 {
     QApplication::setApplicationName(QStringLiteral("Hangarix"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QApplication::setApplicationVersion(QStringLiteral(TOOLSET_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("cz.hangarix.Hangarix"));
     // The window is Czech and placed by coordinates: a translation of Qt's
     // for a right-to-left language, loaded by Qt or a platform theme, must
@@ -39,7 +40,7 @@ int RunProgram(int argc, char** argv)
     const QString folder = platform::ExecutableFolder(&problem);
 
     auto guard = std::make_unique<command_line::DisplayGuard>(kCommandLineProgram);
-    std::optional<toolset::PluginFolderConfinement> plugins(std::in_place, folder);
+    std::optional<common::PluginFolderConfinement> plugins(std::in_place, folder);
     QApplication app(argc, argv);
     plugins.reset();
     guard.reset();
@@ -50,7 +51,7 @@ int RunProgram(int argc, char** argv)
         const std::string_view command = kCommandLineProgram.command;
         std::fprintf(stderr, "%.*s: %s\n", int(command.size()), command.data(), problem.toUtf8().constData());
         std::fflush(stderr);
-        toolset::ShowErrorBox(nullptr, kLauncherTitle, problem);
+        common::ShowErrorBox(nullptr, kLauncherTitle, problem);
         return 1;
     }
     TForm1 form;
@@ -60,7 +61,7 @@ int RunProgram(int argc, char** argv)
 
 int RunScreenshot(int argc, char** argv)
 {
-    return toolset::RunScreenshot(argc, argv, [] { return std::make_unique<TForm1>(); });
+    return common::RunScreenshot(argc, argv, [] { return std::make_unique<TForm1>(); });
 }
 
 }  // namespace hangarix

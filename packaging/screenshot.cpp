@@ -7,7 +7,7 @@
 int main(int argc, char** argv)
 {
 #ifdef SCREENSHOT_OF_LUMAVEK
-    return lumavek::ui::RunScreenshot(argc, argv);
+    return lumavek::app::RunScreenshot(argc, argv);
 #else
     return hangarix::RunScreenshot(argc, argv);
 #endif

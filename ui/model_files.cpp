@@ -11,7 +11,6 @@
 #include <QSettings>
 #include <QUrl>
 
-#include "about.h"
 #include "model_save.h"
 #include "platform.h"
 
@@ -239,17 +238,32 @@ QAction* AddMenuAction(QMenu* menu, const QString& name, const QString& text,
     return action;
 }
 
+namespace {
+
+std::optional<command_line::Program>& AboutProgramStore()
+{
+    static std::optional<command_line::Program> program;
+    return program;
+}
+
+QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+}  // namespace
+
+void SetAboutProgram(const command_line::Program& program) { AboutProgramStore() = program; }
+
 void ShowAbout(QWidget* parent)
 {
+    const std::optional<command_line::Program>& program = AboutProgramStore();
+    const QString title = program ? FromView(program->title) : ApplicationTitle();
+    const QString about = program ? FromView(program->aboutCzech) : QString();
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("O programu"),
-                    QStringLiteral("<b>%1</b>").arg(QString::fromUtf8(kCommandLineProgram.title.data(),
-                                                                       qsizetype(kCommandLineProgram.title.size()))),
+                    QStringLiteral("<b>%1</b>").arg(title),
                     QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("About"));
     box.setIconPixmap(WindowIcon().pixmap(48, 48));
     box.setInformativeText(
-        QString::fromUtf8(kCommandLineProgram.aboutCzech.data(), qsizetype(kCommandLineProgram.aboutCzech.size()))
-            .replace(QLatin1Char('\n'), QLatin1Char(' '))
+        QString(about).replace(QLatin1Char('\n'), QLatin1Char(' '))
         + QStringLiteral("\n\nModely se ukládají do souborů typu „Model Lumavek“ (*.lumavek)."));
     box.exec();
 }

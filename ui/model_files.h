@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "command_line.h"
 #include "model.h"
 
 class QAction;
@@ -83,5 +84,9 @@ QAction* AddMenuAction(QMenu* menu, const QString& name, const QString& text,
 
 // "O programu".
 void ShowAbout(QWidget* parent);
+// What "O programu" says: the program's title and what it does, as its
+// command line says them. The program sets it before a window opens; until
+// then the box shows the application title alone.
+void SetAboutProgram(const command_line::Program& program);
 
 }  // namespace lumavek::ui

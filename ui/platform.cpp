@@ -32,6 +32,7 @@
 #include <unistd.h>
 
 #include "message_box.h"
+#include "toolset_version.h"
 #include "program_folder.h"
 
 namespace lumavek::ui {
@@ -77,7 +78,7 @@ void SetApplicationTitle(const QString& title) { TitleStore() = title; }
 
 QString ExecutableFolder(QString* problem)
 {
-    return WithTrailingSeparator(toolset::ProgramFolder(problem));
+    return WithTrailingSeparator(common::ProgramFolder(problem));
 }
 
 QString AppFolder() { return AppFolderStore(); }
@@ -191,9 +192,9 @@ void ReportError(const QString& message) noexcept
             intercept(message);
             return;
         }
-        toolset::ShowErrorBox(QApplication::activeWindow(), ApplicationTitle(), ErrorBoxText(message));
+        common::ShowErrorBox(QApplication::activeWindow(), ApplicationTitle(), ErrorBoxText(message));
     } catch (...) {
-        toolset::ReportUnshowable();
+        common::ReportUnshowable();
     }
 }
 
@@ -202,7 +203,7 @@ void ReportError(const char* message) noexcept
     try {
         ReportError(QString::fromUtf8(message));
     } catch (...) {
-        toolset::ReportUnshowable();
+        common::ReportUnshowable();
     }
 }
 
@@ -259,7 +260,7 @@ void InitialiseApplication()
     // The window class on X11 (the menu entry's StartupWMClass) and the
     // application id on Wayland: how a dock finds the menu entry and its icon.
     QApplication::setApplicationName(QStringLiteral("Lumavek"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QApplication::setApplicationVersion(QStringLiteral(TOOLSET_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("cz.hangarix.Lumavek"));
     // The windows are laid out pixel by pixel; one style everywhere keeps
     // every caption inside its control.

@@ -8,32 +8,10 @@
 #include <QStyleOption>
 #include <algorithm>
 
+#include "activatable.h"
 #include "platform.h"
 
 namespace lumavek::ui {
-
-Shape::Shape(QWidget* parent) : QWidget(parent) {}
-
-void Shape::SetBrushColor(const QColor& colour)
-{
-    if (brush_ == colour) return;
-    brush_ = colour;
-    update();
-}
-
-void Shape::SetPenColor(const QColor& colour)
-{
-    if (pen_ == colour) return;
-    pen_ = colour;
-    update();
-}
-
-void Shape::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), pen_);
-    painter.fillRect(rect().adjusted(1, 1, -1, -1), brush_);
-}
 
 PictureArea::PictureArea(QWidget* parent) : QWidget(parent) {}
 
@@ -62,15 +40,12 @@ void PictureArea::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     if (!picture_.isNull()) painter.drawImage(0, 0, picture_);
-    if (activatable_ && hasFocus()) DrawFocusFrame(painter, rect().adjusted(2, 2, -3, -3));
+    if (activatable_ && hasFocus()) common::DrawFocusFrame(painter, rect().adjusted(2, 2, -3, -3), 2);
 }
 
 void PictureArea::keyPressEvent(QKeyEvent* event)
 {
-    const bool start = activatable_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
-                                        || event->key() == Qt::Key_Space)
-                       && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (!start) {
+    if (!activatable_ || !common::IsActivationKey(*event)) {
         QWidget::keyPressEvent(event);
         return;
     }
@@ -108,57 +83,21 @@ QRect AccentRoomStyle::subControlRect(ComplexControl control, const QStyleOption
     return rect.translated(left, above);
 }
 
-void DrawFocusFrame(QPainter& painter, const QRect& rect)
-{
-    painter.save();
-    painter.setBrush(Qt::NoBrush);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    for (const QRect& r : {rect, rect.adjusted(1, 1, -1, -1)}) {
-        painter.setPen(QPen(Qt::white, 1, Qt::SolidLine));
-        painter.drawRect(r);
-        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-        painter.drawRect(r);
-    }
-    painter.restore();
-}
-
-namespace {
-
-// A picture that starts something: a button with a press action.
-class ActivatablePictureAccessible : public QAccessibleWidget {
-public:
-    explicit ActivatablePictureAccessible(PictureArea* area) : QAccessibleWidget(area, QAccessible::Button) {}
-    QStringList actionNames() const override
-    {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-    }
-    void doAction(const QString& name) override
-    {
-        if (name == pressAction()) emit static_cast<PictureArea*>(widget())->Clicked();
-        else QAccessibleWidget::doAction(name);
-    }
-};
-
-QAccessibleInterface* AccessibleFactory(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("lumavek::ui::PictureArea")) {
-        auto* area = static_cast<PictureArea*>(object);
-        if (area->Activatable()) return new ActivatablePictureAccessible(area);
-        return new QAccessibleWidget(area, QAccessible::Graphic);
-    }
-    if (className == QLatin1String("lumavek::ui::PaintBox"))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
-    return nullptr;
-}
-
-}  // namespace
-
 void InstallAccessibleWidgets()
 {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    QAccessible::installFactory(AccessibleFactory);
+    // A picture that starts something is a button with a press action; the
+    // others, and the paint box, are graphics.
+    common::RegisterAccessible(QStringLiteral("lumavek::ui::PictureArea"), [](QObject* object) -> QAccessibleInterface* {
+        auto* area = static_cast<PictureArea*>(object);
+        if (area->Activatable()) return new common::ActivatableAccessible(area, [area] { emit area->Clicked(); });
+        return new QAccessibleWidget(area, QAccessible::Graphic);
+    });
+    common::RegisterAccessible(QStringLiteral("lumavek::ui::PaintBox"), [](QObject* object) -> QAccessibleInterface* {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    });
 }
 
 void PictureArea::mousePressEvent(QMouseEvent* event)

@@ -1,6 +1,8 @@
 #pragma once
-// Small controls the windows are built from: a filled frame shape and a
-// picture area that shows a picture unscaled at its top-left corner.
+// Small controls the windows are built from: the frame shape, a picture
+// area that shows a picture unscaled at its top-left corner, the style that
+// keeps the accents of group-box captions whole, and the paint box the
+// flying-wing window draws its chart on.
 
 #include <QColor>
 #include <QImage>
@@ -10,28 +12,15 @@
 #include <QWidget>
 #include <functional>
 
+#include "shape.h"
+
 class QPainter;
 
 namespace lumavek::ui {
 
-// A rectangle with a one-pixel outline and a fill colour (frames around
-// pictures; on the chooser the fill shows the highlight).
-class Shape : public QWidget {
-    Q_OBJECT
-public:
-    explicit Shape(QWidget* parent = nullptr);
-    QColor BrushColor() const { return brush_; }
-    void SetBrushColor(const QColor& colour);
-    QColor PenColor() const { return pen_; }
-    void SetPenColor(const QColor& colour);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QColor brush_ = Qt::white;
-    QColor pen_ = Qt::black;
-};
+// The frame shape both programs draw (frames around pictures; on the
+// chooser the fill shows the highlight).
+using Shape = common::Shape;
 
 // Shows one picture at its top-left corner, unscaled and clipped to the
 // control. Remembers where the picture came from.
@@ -80,10 +69,6 @@ public:
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
                          const QWidget* widget) const override;
 };
-
-// Draws the keyboard focus frame inside rect: a dotted line of black and
-// white, visible on any picture.
-void DrawFocusFrame(QPainter& painter, const QRect& rect);
 
 // Lets screen readers see the pictures that start something as buttons with
 // a press action; installed once by the application.

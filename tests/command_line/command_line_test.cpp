@@ -38,6 +38,52 @@ int Lines(const std::string& text)
     return lines;
 }
 
+// A program with options of its own: --quiet is taken and kept, --answer
+// answers at once, anything else is still unknown.
+const command_line::OwnOptions kOwnOptions{
+    "  -q, --quiet    say nothing\n", "  -q, --quiet    nic neříká\n",
+    [](std::string_view option, Outcome& outcome) {
+        if (option == "-q" || option == "--quiet") return true;
+        if (option != "--answer") return false;
+        outcome.openWindow = false;
+        outcome.exitCode = 3;
+        outcome.out = "42\n";
+        return true;
+    }};
+const command_line::Program kProgramWithOptions{"prog", "Prog 2.5", "Does the English thing.", "Dělá českou věc.",
+                                                "FILE", "SOUBOR", &kOwnOptions};
+
+TEST(CommandLine, OwnOptionsAreTakenListedAndOthersStillRefused)
+{
+    const Outcome taken = Examine(kProgramWithOptions, {"a", "--quiet", "b", "-q"}, Env({}));
+    EXPECT_TRUE(taken.openWindow);
+    EXPECT_EQ(taken.options, (std::vector<std::string>{"--quiet", "-q"}));
+    EXPECT_EQ(taken.files, (std::vector<std::string>{"a", "b"}));
+
+    const Outcome answered = Examine(kProgramWithOptions, {"--answer", "--quiet"}, Env({}));
+    EXPECT_FALSE(answered.openWindow);
+    EXPECT_EQ(answered.exitCode, 3);
+    EXPECT_EQ(answered.out, "42\n");
+
+    // After "--" an option of the program's is a file like any other.
+    const Outcome file = Examine(kProgramWithOptions, {"--", "--quiet"}, Env({}));
+    EXPECT_TRUE(file.options.empty());
+    EXPECT_EQ(file.files, (std::vector<std::string>{"--quiet"}));
+
+    for (const Outcome& refused : {Examine(kProgramWithOptions, {"--loud"}, Env({})), Examine(kProgram, {"-q"}, Env({}))}) {
+        EXPECT_FALSE(refused.openWindow);
+        EXPECT_EQ(refused.exitCode, 2);
+        EXPECT_TRUE(Contains(refused.err, "unknown option")) << refused.err;
+    }
+
+    const Outcome english = Examine(kProgramWithOptions, {"--help"}, Env({}));
+    EXPECT_TRUE(Contains(english.out, "show the version and exit\n  -q, --quiet    say nothing\n\n")) << english.out;
+    const Outcome czech = Examine(kProgramWithOptions, {"--help"}, Env({{"LANG", "cs_CZ.UTF-8"}}));
+    EXPECT_TRUE(Contains(czech.out, "vypíše verzi a skončí\n  -q, --quiet    nic neříká\n\n")) << czech.out;
+    // Without own options the usage text is as it was.
+    EXPECT_TRUE(Contains(Examine(kProgram, {"--help"}, Env({})).out, "show the version and exit\n\nThe window")) ;
+}
+
 TEST(CommandLine, NoArgumentsOpensTheWindowSilently)
 {
     const Outcome outcome = Examine(kProgram, {}, Env({}));

@@ -96,7 +96,7 @@ private slots:
         QFETCH(QByteArray, recorded);
         QFETCH(QString, folder);
         QString problem;
-        QCOMPARE(toolset::ProgramFolderOf(recorded, &problem), folder);
+        QCOMPARE(common::ProgramFolderOf(recorded, &problem), folder);
         QCOMPARE(problem.isEmpty(), !folder.isEmpty());
         if (!problem.isEmpty()) QVERIFY2(problem.startsWith(QStringLiteral("Složku programu")), qPrintable(problem));
     }

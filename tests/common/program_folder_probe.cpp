@@ -8,7 +8,7 @@
 int main()
 {
     QString problem;
-    const QString folder = toolset::ProgramFolder(&problem);
+    const QString folder = common::ProgramFolder(&problem);
     if (folder.isEmpty()) {
         std::fputs(problem.toUtf8().constData(), stderr);
         return 1;

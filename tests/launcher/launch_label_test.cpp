@@ -193,7 +193,7 @@ void LaunchLabelTest::focusFrameClearsTheInk()
 void LaunchLabelTest::screenshotShowsNoFocusFrame()
 {
     TForm1 window;
-    const QImage shot = toolset::Screenshot(window).toImage();
+    const QImage shot = common::Screenshot(window).toImage();
     QVERIFY(!shot.isNull());
     const qreal ratio = window.devicePixelRatioF();
     QCOMPARE(shot.size(), window.size() * ratio);

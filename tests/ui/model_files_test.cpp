@@ -679,14 +679,14 @@ private slots:
     void commandLineOpensTheModel()
     {
         const auto env = [](const char*) -> const char* { return nullptr; };
-        const command_line::Outcome plain = command_line::Examine(ui::kCommandLineProgram, {"a.lumavek"}, env);
+        const command_line::Outcome plain = command_line::Examine(app::kCommandLineProgram, {"a.lumavek"}, env);
         QVERIFY(plain.openWindow);
         QCOMPARE(plain.files, std::vector<std::string>{"a.lumavek"});
         const command_line::Outcome dashed =
-            command_line::Examine(ui::kCommandLineProgram, {"--", "-b.lumavek", "c d.lumavek"}, env);
+            command_line::Examine(app::kCommandLineProgram, {"--", "-b.lumavek", "c d.lumavek"}, env);
         QVERIFY(dashed.openWindow);
         QCOMPARE(dashed.files, (std::vector<std::string>{"-b.lumavek", "c d.lumavek"}));
-        const command_line::Outcome option = command_line::Examine(ui::kCommandLineProgram, {"-x"}, env);
+        const command_line::Outcome option = command_line::Examine(app::kCommandLineProgram, {"-x"}, env);
         QVERIFY(!option.openWindow);
         QCOMPARE(option.exitCode, 2);
 
@@ -875,6 +875,7 @@ private slots:
             box->accept();
         };
         WhenModal<QMessageBox>(remember);
+        ui::SetAboutProgram(app::kCommandLineProgram);
         Action(chooser, "ActionAbout")->trigger();
         auto w = Open(Layout::Biplane);
         WhenModal<QMessageBox>(remember);

@@ -1,10 +1,12 @@
 #include "about.h"
 
-namespace lumavek::ui {
+#include "toolset_version.h"
+
+namespace lumavek::app {
 
 const command_line::Program kCommandLineProgram{
     "lumavek",
-    "Lumavek 1.0",
+    "Lumavek " TOOLSET_VERSION,
     "Computes where the centre of gravity of a flying model aircraft must lie:\n"
     "canard, biplane, flying wing or classic wing with tailplane.\n"
     "The window is in Czech. Model files named as arguments open in the window\n"
@@ -16,4 +18,4 @@ const command_line::Program kCommandLineProgram{
     "MODEL.lumavek",
 };
 
-}  // namespace lumavek::ui
+}  // namespace lumavek::app

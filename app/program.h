@@ -1,6 +1,6 @@
 #pragma once
 
-namespace lumavek::ui {
+namespace lumavek::app {
 
 // The whole of Lumavek as main() runs it: the command line first, then the
 // window, unless the command line has answered already. Kept out of main()
@@ -12,4 +12,4 @@ int RunProgram(int argc, char** argv);
 // at. Ends with 0 when the file is written.
 int RunScreenshot(int argc, char** argv);
 
-}  // namespace lumavek::ui
+}  // namespace lumavek::app

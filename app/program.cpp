@@ -9,11 +9,12 @@
 #include "about.h"
 #include "display_guard.h"
 #include "form1.h"
+#include "model_files.h"
 #include "platform.h"
 #include "plugin_folders.h"
 #include "screenshot.h"
 
-namespace lumavek::ui {
+namespace lumavek::app {
 
 int RunProgram(int argc, char** argv)
 {
@@ -24,23 +25,24 @@ int RunProgram(int argc, char** argv)
     // windows would read from wherever a relative path leads. Found before
     // Qt loads anything.
     QString problem;
-    const QString folder = ExecutableFolder(&problem);
+    const QString folder = ui::ExecutableFolder(&problem);
 
     auto guard = std::make_unique<command_line::DisplayGuard>(kCommandLineProgram);
-    std::optional<toolset::PluginFolderConfinement> plugins(std::in_place, folder);
-    Application app(argc, argv);
+    std::optional<common::PluginFolderConfinement> plugins(std::in_place, folder);
+    ui::Application app(argc, argv);
     plugins.reset();
     guard.reset();
+    ui::SetAboutProgram(kCommandLineProgram);
     if (folder.isEmpty()) {
         // Also where a terminal or the session's log shows it.
         const std::string_view command = kCommandLineProgram.command;
         std::fprintf(stderr, "%.*s: %s\n", int(command.size()), command.data(), problem.toUtf8().constData());
         std::fflush(stderr);
-        ReportError(problem);
+        ui::ReportError(problem);
         return 1;
     }
 
-    TForm1 form;
+    ui::TForm1 form;
     form.show();
     // Models named on the command line open over the chooser.
     QStringList models;
@@ -51,10 +53,11 @@ int RunProgram(int argc, char** argv)
 
 int RunScreenshot(int argc, char** argv)
 {
-    return toolset::RunScreenshot(argc, argv, [] {
-        InitialiseApplication();
-        return std::make_unique<TForm1>();
+    return common::RunScreenshot(argc, argv, [] {
+        ui::InitialiseApplication();
+        ui::SetAboutProgram(kCommandLineProgram);
+        return std::make_unique<ui::TForm1>();
     });
 }
 
-}  // namespace lumavek::ui
+}  // namespace lumavek::app

@@ -4,8 +4,8 @@
 
 #include "command_line.h"
 
-namespace lumavek::ui {
+namespace lumavek::app {
 
 extern const command_line::Program kCommandLineProgram;
 
-}  // namespace lumavek::ui
+}  // namespace lumavek::app
