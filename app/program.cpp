@@ -10,7 +10,9 @@
 #include "display_guard.h"
 #include "form1.h"
 #include "model_files.h"
-#include "platform.h"
+#include "application.h"
+#include "errors.h"
+#include "pictures.h"
 #include "plugin_folders.h"
 #include "screenshot.h"
 

@@ -1,7 +1,6 @@
 #pragma once
-// Arithmetic that fails like the original program's: the first operation of a
-// calculation that divides by zero, is invalid or overflows decides the
-// message, and nothing is returned.
+// How a calculation fails: the first of its operations that divides by zero,
+// is invalid or overflows decides the message, and nothing is returned.
 //
 // Each calculation is written once, over an extended-precision type X, and run
 // in one of two ways. `Fast` does the arithmetic alone; the status flags, which

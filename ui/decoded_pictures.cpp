@@ -1,6 +1,6 @@
 #include "decoded_pictures.h"
 
-#include "platform.h"
+#include "pictures.h"
 
 #include <QBuffer>
 #include <QHashFunctions>

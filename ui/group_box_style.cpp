@@ -1,6 +1,7 @@
 #include "group_box_style.h"
 
 #include <qdrawutil.h>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
 #include <QPainter>
@@ -124,4 +125,24 @@ QIcon GroupBoxFrameStyle::standardIcon(StandardPixmap icon, const QStyleOption* 
     return drawn;
 }
 
+AccentRoomStyle::AccentRoomStyle(QStyle* base) : QProxyStyle(base) {}
+
+QRect AccentRoomStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                                      SubControl sub, const QWidget* widget) const
+{
+    QRect rect = QProxyStyle::subControlRect(control, option, sub, widget);
+    if (control != CC_GroupBox || (sub != SC_GroupBoxLabel && sub != SC_GroupBoxCheckBox) || !option) return rect;
+    // The caption's first line starts at the rectangle's top; the accents of
+    // the capitals reach above the font's ascent.
+    const QFontMetrics& metrics = option->fontMetrics;
+    const int accentTop = metrics.tightBoundingRect(QStringLiteral("ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ")).top();
+    const int above = std::max(0, -accentTop - metrics.ascent() - rect.top());
+    // A first letter that leans out to the left ("V") is moved in as well.
+    const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+    const int left = box ? std::max(0, -metrics.tightBoundingRect(box->text).left() - rect.left()) : 0;
+    return rect.translated(left, above);
+}
+
 }  // namespace lumavek::ui
+
+#include "moc_group_box_style.cpp"

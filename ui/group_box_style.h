@@ -1,19 +1,33 @@
 #pragma once
-// The windows' widget style: Fusion, with the frame of a group box drawn
-// from pixels held in memory. Fusion draws that frame from a PNG picture
-// named by a file path: at the first paint this asks every image plugin
-// whether it reads PNG, and every repaint of a group box asks the file's
-// modification time again (and with it the time zone). The windows repaint
-// group boxes on every cross-hair move, and they read GIF pictures only.
-// For the same reason the menu bar's extension button (its » for menus that
-// do not fit) gets an icon drawn in memory: Fusion's is a PNG file too, and
-// every menu bar asks for it when it is made.
+// The windows' widget style: Fusion under two proxies, both about group
+// boxes. AccentRoomStyle places the captions low enough in their boxes for
+// the accents of Czech capitals to show whole. GroupBoxFrameStyle draws the
+// frame of a group box from pixels held in memory: Fusion draws it from a
+// PNG picture named by a file path, and at the first paint this asks every
+// image plugin whether it reads PNG, and every repaint of a group box asks
+// the file's modification time again (and with it the time zone). The
+// windows repaint group boxes on every cross-hair move, and they read GIF
+// pictures only. For the same reason the menu bar's extension button (its »
+// for menus that do not fit) gets an icon drawn in memory: Fusion's is a PNG
+// file too, and every menu bar asks for it when it is made.
 
 #include <QIcon>
 #include <QPixmap>
 #include <QProxyStyle>
+#include <QRect>
 
 namespace lumavek::ui {
+
+// The style the windows are drawn with, over a base style: group-box
+// captions stand low enough in their boxes for the accents of Czech
+// capitals ("Ú", "Š") to show whole; all else is the base style's.
+class AccentRoomStyle : public QProxyStyle {
+    Q_OBJECT
+public:
+    explicit AccentRoomStyle(QStyle* base);
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                         const QWidget* widget) const override;
+};
 
 class GroupBoxFrameStyle : public QProxyStyle {
 public:

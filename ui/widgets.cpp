@@ -9,7 +9,8 @@
 #include <algorithm>
 
 #include "activatable.h"
-#include "platform.h"
+#include "errors.h"
+#include "pictures.h"
 
 namespace lumavek::ui {
 
@@ -63,24 +64,6 @@ void PictureArea::focusOutEvent(QFocusEvent* event)
 {
     update();
     QWidget::focusOutEvent(event);
-}
-
-AccentRoomStyle::AccentRoomStyle(QStyle* base) : QProxyStyle(base) {}
-
-QRect AccentRoomStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
-                                      SubControl sub, const QWidget* widget) const
-{
-    QRect rect = QProxyStyle::subControlRect(control, option, sub, widget);
-    if (control != CC_GroupBox || (sub != SC_GroupBoxLabel && sub != SC_GroupBoxCheckBox) || !option) return rect;
-    // The caption's first line starts at the rectangle's top; the accents of
-    // the capitals reach above the font's ascent.
-    const QFontMetrics& metrics = option->fontMetrics;
-    const int accentTop = metrics.tightBoundingRect(QStringLiteral("ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ")).top();
-    const int above = std::max(0, -accentTop - metrics.ascent() - rect.top());
-    // A first letter that leans out to the left ("V") is moved in as well.
-    const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
-    const int left = box ? std::max(0, -metrics.tightBoundingRect(box->text).left() - rect.left()) : 0;
-    return rect.translated(left, above);
 }
 
 void InstallAccessibleWidgets()

@@ -1,13 +1,12 @@
 #pragma once
 // Small controls the windows are built from: the frame shape, a picture
-// area that shows a picture unscaled at its top-left corner, the style that
-// keeps the accents of group-box captions whole, and the paint box the
-// flying-wing window draws its chart on.
+// area that shows a picture unscaled at its top-left corner (also one that
+// starts something, for the chooser), the focus frame, and the paint box
+// the flying-wing window draws its chart on.
 
 #include <QColor>
 #include <QImage>
 #include <QPoint>
-#include <QProxyStyle>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -59,17 +58,6 @@ private:
     bool activatable_ = false;
 };
 
-// The style the windows are drawn with, over a base style: group-box
-// captions stand low enough in their boxes for the accents of Czech
-// capitals ("Ú", "Š") to show whole; all else is the base style's.
-class AccentRoomStyle : public QProxyStyle {
-    Q_OBJECT
-public:
-    explicit AccentRoomStyle(QStyle* base);
-    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
-                         const QWidget* widget) const override;
-};
-
 // Lets screen readers see the pictures that start something as buttons with
 // a press action; installed once by the application.
 void InstallAccessibleWidgets();
@@ -94,8 +82,8 @@ signals:
     // The system repaints the box; receivers must not throw.
     void Paint();
     // A press and release of the left button inside the box, at the point of
-    // the release. A double click is one click, as on the platform the
-    // windows were designed for: its second press starts none.
+    // the release. A double click is one click: its second press starts
+    // none.
     void Clicked(QPoint position);
     // The mouse moved over the box, with or without a button held.
     void MouseMoved(QPoint position);

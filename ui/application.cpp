@@ -1,0 +1,124 @@
+#include "application.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QList>
+#include <QLocale>
+#include <QPointer>
+#include <QStyleFactory>
+#include <QTranslator>
+#include <QVariant>
+#include <QWidget>
+#include <memory>
+#include <utility>
+
+#include "errors.h"
+#include "fonts.h"
+#include "group_box_style.h"
+#include "pictures.h"
+#include "toolset_version.h"
+#include "widgets.h"
+
+namespace lumavek::ui {
+namespace {
+
+QString& TitleStore()
+{
+    static QString title = kApplicationTitle;
+    return title;
+}
+
+QList<QPointer<QWidget>>& ApplicationOwnedStore()
+{
+    static QList<QPointer<QWidget>> windows;
+    return windows;
+}
+
+}  // namespace
+
+QString ApplicationTitle() { return TitleStore(); }
+void SetApplicationTitle(const QString& title) { TitleStore() = title; }
+
+QString DecimalSeparator() { return QLocale().decimalPoint(); }
+
+void SetTag(QWidget* widget, int tag) { widget->setProperty("Tag", tag); }
+
+int Tag(const QObject* object)
+{
+    const QVariant tag = object ? object->property("Tag") : QVariant();
+    return tag.isValid() ? tag.toInt() : 0;
+}
+
+void InitialiseApplication()
+{
+    // The window class on X11 (the menu entry's StartupWMClass) and the
+    // application id on Wayland: how a dock finds the menu entry and its icon.
+    QApplication::setApplicationName(QStringLiteral("Lumavek"));
+    QApplication::setApplicationVersion(QStringLiteral(TOOLSET_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("cz.hangarix.Lumavek"));
+    // The windows are laid out pixel by pixel; one style everywhere keeps
+    // every caption inside its control.
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(new GroupBoxFrameStyle(new AccentRoomStyle(fusion)));
+    QApplication::setFont(UiFont(8));
+    QApplication::setWindowIcon(WindowIcon());
+    SetApplicationTitle(kApplicationTitle);
+    // The windows are Czech and placed by coordinates. Qt's translation for
+    // a right-to-left language (Arabic, Hebrew) would mirror them: captions
+    // flush right, "což je:" drawn as ":což je", menus opening leftwards.
+    // Set explicitly, the direction stays whatever translation is loaded;
+    // Qt's own texts are still translated.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    LoadQtTranslations(QLocale());
+    InstallAccessibleWidgets();
+}
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+    InitialiseApplication();
+}
+
+Application::~Application()
+{
+    for (const QPointer<QWidget>& window : std::exchange(ApplicationOwnedStore(), {})) delete window.data();
+}
+
+void KeepUntilApplicationEnds(QWidget* window)
+{
+    QList<QPointer<QWidget>>& windows = ApplicationOwnedStore();
+    windows.removeIf([](const QPointer<QWidget>& w) { return w.isNull(); });
+    windows.append(window);
+}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    // Handlers catch their own failures (Guarded); this is the backstop for
+    // anything that still gets here.
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        ReportError(e.what());
+    } catch (...) {
+        ReportError("Unknown failure");
+    }
+    return false;
+}
+
+bool LoadQtTranslations(const QLocale& locale)
+{
+    static QTranslator* installed = nullptr;
+    auto translator = std::make_unique<QTranslator>();
+    const bool loaded = translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete std::exchange(installed, nullptr);
+    }
+    if (!loaded) return false;
+    installed = translator.release();
+    QCoreApplication::installTranslator(installed);
+    return true;
+}
+
+}  // namespace lumavek::ui

@@ -1,0 +1,16 @@
+#include "fonts.h"
+
+#include "form_font.h"
+
+namespace lumavek::ui {
+
+QString UiFontFamily() { return common::FormFontFamily(); }
+
+QFont UiFont(int points, bool bold, bool underline)
+{
+    QFont font = common::FormFont(points, bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+}  // namespace lumavek::ui
