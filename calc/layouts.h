@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "panel.h"
+#include "wing_charts.h"
 
 namespace lumavek {
 
@@ -90,11 +91,6 @@ TCanardInput CanardInputFromTexts(const TCanardTexts& t, std::string_view decima
 
 // ---- flying wing, in two stages with a chart read in between ----
 enum class TWingChart { NoChart, Chart1, Chart2, Chart3 };
-
-struct TChartScale {
-    int RowOffset = 0;
-    int RowsPerUnit = 0;
-};
 
 struct TChartInfo {
     const char* PictureFile;  // in the images folder

@@ -21,6 +21,7 @@
 #include <algorithm>
 
 #include "model_files.h"
+#include "numbers.h"
 #include "model_save.h"
 
 namespace lumavek::ui {
@@ -66,11 +67,11 @@ MenuFrame AddMenuFrame(QWidget* window, QSize clientSize)
     return frame;
 }
 
-EntryGroup SurfaceDimension(const char* group, const char* caption, QPoint at, const char* field,
-                            FieldKind kind, const char* picture, const char* unitName)
+EntryGroup Entry(const EntryBoxLayout& layout, const EntryRowText& row)
 {
-    return EntryGroup{group, QString::fromUtf8(caption), QRect(at, QSize(113, 41)), field,
-                      QRect(8, 14, 50, 21), kind, 1, picture, unitName, "mm", QPoint(64, 18), 0};
+    return EntryGroup{row.Group, QString::fromUtf8(row.Caption), QRect(row.At, layout.Box), row.Field,
+                      layout.Field, row.Kind, row.Tag, row.Picture, row.UnitName, row.Unit,
+                      layout.Unit, layout.UnitWidth};
 }
 
 std::string Utf8(const QLineEdit* field) { return field->text().toStdString(); }
@@ -193,6 +194,13 @@ QLineEdit* CalculatorWindow::AddResultField(QWidget* parent, const QString& name
     field->setPalette(palette);
     return field;
 }
+
+QString CalculatorWindow::NumberText(double value)
+{
+    return QString::fromStdString(NumberToText(value, DecimalSeparator().toStdString()));
+}
+
+void CalculatorWindow::ShowNumber(QLineEdit* field, double value) { field->setText(NumberText(value)); }
 
 QPushButton* CalculatorWindow::AddButton(const QString& name, const QString& caption,
                                          const QRect& geometry, const QFont& font,
