@@ -6,11 +6,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QtMath>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -53,7 +56,19 @@ struct WindowContract {
     QStringList Example;
     QString ResultPicture;
     QList<std::pair<QString, QString>> Results;
+    // Where each unit label's text stands in its box; the margin's "%bSAT"
+    // is laid out 35 pixels wide, every other unit as wide as its text.
+    QList<std::pair<QString, QPoint>> Units;
+    QString MarginUnit;
 };
+
+// Unit labels Label<first> to Label<last> at the same place.
+QList<std::pair<QString, QPoint>> UnitsAt(int first, int last, QPoint at)
+{
+    QList<std::pair<QString, QPoint>> units;
+    for (int i = first; i <= last; ++i) units.append({QStringLiteral("Label%1").arg(i), at});
+    return units;
+}
 
 template <class Form>
 std::unique_ptr<ui::CalculatorWindow> Make()
@@ -85,7 +100,10 @@ const QList<WindowContract>& Windows()
          "sketch_classic.gif",
          {"1500", "250", "150", "50", "500", "150", "100", "30", "800", "10"},
          "klasika11.gif",
-         {{"EditT", "109,81"}, {"EditProc", "43,92"}}},
+         {{"EditT", "109,81"}, {"EditProc", "43,92"}},
+         // The bottom row's units stand 3 pixels further left.
+         UnitsAt(1, 8, {88, 18}) + UnitsAt(9, 10, {85, 18}),
+         "Label10"},
         {"biplane", &Make<ui::TFormBiplane>, QSize(495, 445), QPoint(279, 126), "Lumavek 1.0 \"Dvouplošník\"",
          {"EditLh", "EditB1h", "EditB2h", "EditXh", "EditLd", "EditB1d", "EditB2d", "EditXd", "EditLv", "EditB1v",
           "EditB2v", "EditXv", "EditLkv", "EditS", "EditR"},
@@ -99,7 +117,9 @@ const QList<WindowContract>& Windows()
          "sketch_biplane.gif",
          {"1200", "250", "150", "50", "1000", "220", "140", "40", "400", "120", "80", "30", "650", "60", "10"},
          "biplane16.gif",
-         {{"EditT", "95,8"}, {"EditTproc", "38,32"}}},
+         {{"EditT", "95,8"}, {"EditTproc", "38,32"}},
+         UnitsAt(1, 12, {64, 18}) + UnitsAt(13, 14, {72, 18}) + UnitsAt(15, 15, {64, 18}),
+         "Label15"},
         {"canard", &Make<ui::TFormKachna>, QSize(488, 422), QPoint(282, 140), "Lumavek 1.0 \"Kachna\"",
          {"EditL", "EditB1", "EditB2", "EditX", "EditLv", "EditB1v", "EditB2v", "EditXv", "EditLkv", "EditR"},
          {"EditX", "EditXv"},
@@ -113,7 +133,9 @@ const QList<WindowContract>& Windows()
          "sketch_canard.gif",
          {"1000", "200", "200", "0", "400", "100", "100", "0", "500", "10"},
          "kachna11.gif",
-         {{"EditTproc", "34"}, {"EditT", "68"}, {"EditTza", ""}}},
+         {{"EditTproc", "34"}, {"EditT", "68"}, {"EditTza", ""}},
+         UnitsAt(1, 8, {64, 18}) + UnitsAt(9, 9, {72, 18}) + UnitsAt(10, 10, {68, 18}),
+         "Label10"},
         {"flying wing", &MakeWing, QSize(564, 536), QPoint(252, 90), "Lumavek 1.0 \"Samokřídlo\"",
          {"EditL", "EditB1", "EditB2", "EditX", "EditR"},
          {"EditX"},
@@ -127,7 +149,9 @@ const QList<WindowContract>& Windows()
          QString(),
          {"2000", "250", "150", "200", "5"},
          "wing06.gif",
-         {{"EditTproc", "53"}, {"EditT", "132,5"}}},
+         {{"EditTproc", "53"}, {"EditT", "132,5"}},
+         UnitsAt(1, 5, {64, 18}),
+         "Label5"},
     };
     return windows;
 }
@@ -161,7 +185,8 @@ private:
         ShowAndActivate(window_.get());
         return *window_;
     }
-    QLineEdit* Field(const QString& name) const { return window_->findChild<QLineEdit*>(name); }
+    QLineEdit* Field(const QString& name) const { return Field(window_.get(), name); }
+    static QLineEdit* Field(const QWidget* window, const QString& name) { return window->findChild<QLineEdit*>(name); }
     QPushButton* Button(const QString& name) const { return window_->findChild<QPushButton*>(name); }
     void Fill(const QStringList& texts)
     {
@@ -231,6 +256,27 @@ private slots:
             QVERIFY(w.Picture());
             QCOMPARE(w.Picture()->Picture(), ui::EmbeddedPicture(row.Sketch));
             QVERIFY(w.Picture()->Source().isEmpty());
+        }
+    }
+
+    // One unit label in each entry box, the margin's "%bSAT", the rest "mm".
+    void unitLabelsStandWhereLaidOut_data() { AddWindowRows(); }
+    void unitLabelsStandWhereLaidOut()
+    {
+        const WindowContract& row = Row();
+        const std::unique_ptr<ui::CalculatorWindow> w = row.Make();
+        QCOMPARE(row.Units.size(), row.Entries.size());
+        for (int i = 0; i < row.Units.size(); ++i) {
+            const auto& [name, at] = row.Units[i];
+            auto* label = w->findChild<QLabel*>(name);
+            QVERIFY2(label, qPrintable(name));
+            // The unit's box is the box of the entry field of the same row.
+            QCOMPARE(label->parentWidget(), Field(w.get(), row.Entries[i])->parentWidget());
+            QCOMPARE(label->pos() + label->contentsRect().topLeft(), at);
+            const bool margin = name == row.MarginUnit;
+            QCOMPARE(label->text(), margin ? QStringLiteral("%bSAT") : QStringLiteral("mm"));
+            const int textWidth = qCeil(QFontMetricsF(label->font()).horizontalAdvance(label->text()));
+            QCOMPARE(label->contentsRect().width(), margin ? 35 : textWidth);
         }
     }
 
