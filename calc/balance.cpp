@@ -175,9 +175,9 @@ std::string BalanceText(const TBalanceResult& r, const TBalanceReference& ref, s
     std::string out;
     if (r.Mass) out += "Hmotnost modelu " + n(*r.Mass, 0) + " g\n";
     if (r.CgPosition) {
-        out += "Těžiště " + n(*r.CgPosition) + " mm";
-        if (r.CgUncertainty) out += " ± " + n(*r.CgUncertainty) + " mm";
-        out += " (cíl " + n(ref.TargetCg) + " mm)\n";
+        out += "Těžiště " + n(*r.CgPosition, -2) + " mm";
+        if (r.CgUncertainty) out += " ± " + n(*r.CgUncertainty, -2) + " mm";
+        out += " (cíl " + n(ref.TargetCg, -2) + " mm)\n";
     }
     if (r.Margin) {
         out += "Skutečná těžištní rezerva " + n(*r.Margin) + " %";
@@ -188,9 +188,9 @@ std::string BalanceText(const TBalanceResult& r, const TBalanceReference& ref, s
     if (r.BallastMass && r.BallastAt) {
         const double b = *r.BallastMass;
         if (b >= 0)
-            out += "Přidejte " + n(b, 0) + " g zátěže v místě " + n(*r.BallastAt) + " mm.\n";
+            out += "Přidejte " + n(b, 0) + " g zátěže v místě " + n(*r.BallastAt, -2) + " mm.\n";
         else
-            out += "Odeberte " + n(-b, 0) + " g zátěže z místa " + n(*r.BallastAt) + " mm.\n";
+            out += "Odeberte " + n(-b, 0) + " g zátěže z místa " + n(*r.BallastAt, -2) + " mm.\n";
     }
     if (r.BatteryShift) {
         const double d = *r.BatteryShift;

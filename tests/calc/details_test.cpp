@@ -383,7 +383,7 @@ TEST(Balance, TextSaysWhatToDo)
     in.PositionStep = 1;
     in.BatteryMass = 180;
     const std::string t = BalanceText(ComputeBalance(in, kReference), kReference, ",");
-    for (const char* part : {"Hmotnost modelu 2309 g", "Těžiště 55,8 mm ± 0,6 mm", "47,1 % ± 0,3 %", "těžký na čumák",
+    for (const char* part : {"Hmotnost modelu 2309 g", "Těžiště 55,83 mm ± 0,56 mm (cíl 110 mm)", "47,1 % ± 0,3 %", "těžký na čumák",
                              "Posuňte akumulátor o 694,9 mm dozadu"})
         EXPECT_NE(t.find(part), std::string::npos) << part << "\n" << t;
 }
