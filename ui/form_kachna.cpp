@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "details_window.h"
 #include "lumavek_calc.h"
 
 namespace lumavek::ui {
@@ -105,7 +106,8 @@ void TFormKachna::Button1Click()
                              Utf8(EditLv), Utf8(EditB1v), Utf8(EditB2v), Utf8(EditXv),
                              Utf8(EditLkv), Utf8(EditR)};
     const std::string separator = DecimalSeparator().toStdString();
-    const TCanardResult result = ComputeCanard(CanardInputFromTexts(texts, separator));
+    const TCanardInput input = CanardInputFromTexts(texts, separator);
+    const TCanardResult result = ComputeCanard(input);
     const auto text = [&](double value) { return QString::fromStdString(NumberToText(value, separator)); };
     EditTproc->setText(text(result.CgPercent));
     // Only one of the two position fields holds this result; the other is
@@ -117,6 +119,7 @@ void TFormKachna::Button1Click()
         ShowPicture(QStringLiteral("kachna11.gif"));
     else if (result.CgPosition > 0)
         ShowPicture(QStringLiteral("kachna12.gif"));
+    RememberCalculation(this, [input](const TMarginBand& band) { return CanardDetails(input, band); });
 }
 
 void TFormKachna::Button3Click() { close(); }
