@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <cmath>
 #include <exception>
 
 #include "fields.h"
@@ -71,7 +72,9 @@ QString BalanceHistoryLine(const model::BalanceEntry& entry, const TDetails& det
     if (r.CgPosition) parts << QStringLiteral("těžiště %1 mm").arg(Shown(*r.CgPosition, -2));
     if (r.Margin) parts << QStringLiteral("rezerva %1 %").arg(Shown(*r.Margin, -1));
     if (r.Verdict) parts << QString::fromStdString(VerdictText(*r.Verdict)).section(QLatin1Char(':'), 0, 0);
-    if (r.BallastMass) parts << QStringLiteral("zátěž %1 g v %2 mm").arg(Shown(*r.BallastMass, 0), Shown(*r.BallastAt, -2));
+    if (r.BallastMass)
+        parts << (*r.BallastMass >= 0 ? QStringLiteral("přidat %1 g zátěže v %2 mm") : QStringLiteral("odebrat %1 g zátěže z %2 mm"))
+                     .arg(Shown(std::fabs(*r.BallastMass), 0), Shown(*r.BallastAt, -2));
     return line + parts.join(QStringLiteral(", "));
 }
 
@@ -205,7 +208,8 @@ BalanceWindow::BalanceWindow(QWidget* calculatorWindow)
     Methods->setCurrentIndex(1);
     RefreshTarget();
     RefreshHistory();
-    resize(560, 720);
+    layout->setSpacing(8);
+    resize(600, qMax(720, sizeHint().height()));
 }
 
 void BalanceWindow::RefreshTarget()
@@ -297,7 +301,10 @@ void BalanceWindow::Evaluate()
     if (answer.error) throw EBalanceInput(*answer.error);
     const TBalanceResult& r = answer.result;
     const std::string sep = DecimalSeparator().toStdString();
-    Result->setText(QString::fromStdString(BalanceText(r, ReferenceOf(details), sep)).trimmed());
+    // The verdict has a line of its own above.
+    QStringList lines = QString::fromStdString(BalanceText(r, ReferenceOf(details), sep)).trimmed().split(QLatin1Char('\n'));
+    lines.removeIf([](const QString& line) { return line.startsWith(QLatin1String("Posudek: ")); });
+    Result->setText(lines.join(QLatin1Char('\n')));
     if (r.Verdict) {
         Verdict->setText(QString::fromStdString(VerdictText(*r.Verdict)));
         QPalette p = Verdict->palette();

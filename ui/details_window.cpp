@@ -59,7 +59,7 @@ QString DetailsHtml(const QString& text, const QPalette& palette)
 {
     const QString highlight = palette.color(QPalette::Highlight).name();
     const QString highlighted = palette.color(QPalette::HighlightedText).name();
-    QString html = QStringLiteral("<pre style=\"font-family: monospace;\">");
+    QString html = QStringLiteral("<pre style=\"font-family: monospace; white-space: pre-wrap;\">");
     for (const QString& line : text.split(QLatin1Char('\n'))) {
         const QString escaped = line.toHtmlEscaped();
         // The range's rows inside the band are marked with an asterisk.
