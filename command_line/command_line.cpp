@@ -12,17 +12,23 @@ std::string Quoted(Language language, std::string_view text)
                                        : "'" + std::string(text) + "'";
 }
 
+// The file arguments in the usage line.
+std::string Files(std::string_view files)
+{
+    return files.empty() ? std::string() : " [" + std::string(files) + "]...";
+}
+
 std::string Usage(const Program& p, Language language)
 {
     const std::string command(p.command);
     if (language == Language::Czech) {
-        return "Použití: " + command + " [VOLBA]\n" + std::string(p.aboutCzech) + "\n\n"
+        return "Použití: " + command + " [VOLBA]" + Files(p.filesCzech) + "\n" + std::string(p.aboutCzech) + "\n\n"
                "  -h, --help     vypíše tuto nápovědu a skončí\n"
                "  -V, --version  vypíše verzi a skončí\n\n"
                "Okno potřebuje displej: grafické sezení (X11 nebo Wayland), ssh -X\n"
                "nebo virtuální displej (xvfb-run -a " + command + "). Více v man " + command + ".\n";
     }
-    return "Usage: " + command + " [OPTION]\n" + std::string(p.aboutEnglish) + "\n\n"
+    return "Usage: " + command + " [OPTION]" + Files(p.filesEnglish) + "\n" + std::string(p.aboutEnglish) + "\n\n"
            "  -h, --help     show this help and exit\n"
            "  -V, --version  show the version and exit\n\n"
            "The window needs a display: a desktop session (X11 or Wayland), ssh -X,\n"
@@ -80,19 +86,25 @@ Outcome Examine(const Program& program, const std::vector<std::string>& args,
 {
     const Language language = MessageLanguage(env);
     bool optionsEnded = false;
+    const bool takesFiles = !program.filesEnglish.empty();
+    std::vector<std::string> files;
     for (const std::string& arg : args) {
         if (!optionsEnded && arg == "--") {
             optionsEnded = true;
         } else if (!optionsEnded && (arg == "-h" || arg == "--help")) {
-            return {false, 0, Usage(program, language), {}};
+            return {false, 0, Usage(program, language), {}, {}};
         } else if (!optionsEnded && (arg == "-V" || arg == "--version")) {
-            return {false, 0, std::string(program.title) + "\n", {}};
+            return {false, 0, std::string(program.title) + "\n", {}, {}};
         } else {
             const bool isOption = !optionsEnded && arg.size() > 1 && arg.front() == '-';
+            if (takesFiles && !isOption && !arg.empty()) {
+                files.push_back(arg);
+                continue;
+            }
             return UsageError(program, language, arg, isOption);
         }
     }
-    return {true, 0, {}, {}};
+    return {true, 0, {}, {}, std::move(files)};
 }
 
 std::string NoDisplayLine(const Program& program, const Environment& env)

@@ -21,6 +21,10 @@ struct Program {
     std::string_view title;    // name and version, e.g. "Lumavek 1.0"
     std::string_view aboutEnglish;  // what the program does, a line or two
     std::string_view aboutCzech;
+    // What the program opens from the file arguments, e.g. "MODEL.lumavek";
+    // empty: it takes none.
+    std::string_view filesEnglish = {};
+    std::string_view filesCzech = {};
 };
 
 // Reads one environment variable; null when it is not set.
@@ -36,11 +40,13 @@ struct Outcome {
     int exitCode = 0;         // otherwise the program ends with this code
     std::string out;          // for standard output
     std::string err;          // for standard error
+    std::vector<std::string> files;  // file arguments, for a program that takes them
 };
 
 // The programs take no arguments but these options:
 //   -h, --help     the usage text on standard output, exit 0
 //   -V, --version  the title on standard output, exit 0
+// and, where the program takes them, file arguments ("--" ends the options).
 // Anything else is a usage error: a line naming it and a hint at --help on
 // standard error, exit 2.
 Outcome Examine(const Program& program, const std::vector<std::string>& args,

@@ -1,5 +1,7 @@
 #include "program.h"
 
+#include <QFile>
+#include <QStringList>
 #include <memory>
 
 #include "about.h"
@@ -28,6 +30,10 @@ int RunProgram(int argc, char** argv)
 
     TForm1 form;
     form.show();
+    // Models named on the command line open over the chooser.
+    QStringList models;
+    for (const std::string& file : outcome.files) models.append(QFile::decodeName(QByteArray::fromStdString(file)));
+    form.OpenWhenShown(models);
     return app.exec();
 }
 

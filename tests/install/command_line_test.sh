@@ -58,7 +58,10 @@ for command in hangarix lumavek; do
     [ -z "$err" ] || fail "$command $option wrote to standard error: $err"
   done
 
-  for args in "--bogus" "-x" "model.txt" "-platform offscreen"; do
+  # Lumavek takes model files; a word that is no option is one.
+  usage_errors=("--bogus" "-x" "-platform offscreen")
+  [ "$command" = lumavek ] || usage_errors+=("model.txt")
+  for args in "${usage_errors[@]}"; do
     # shellcheck disable=SC2086 # each case is split into its arguments
     run "$command" $args
     [ "$status" -eq 2 ] || fail "$command $args exited with $status, not 2"
@@ -83,6 +86,12 @@ for command in hangarix lumavek; do
       fail "$command with display $case did not say it in one line: $err"
     [[ $err == *"xvfb-run -a $command"* ]] || fail "$command with display $case gives no way out: $err"
   done
+  # A model file is no usage error: without a display, the display is missing.
+  if [ "$command" = lumavek ]; then
+    run "$command" -- model.lumavek
+    [ "$status" -eq 1 ] && [[ $err == "$command: no display to show the window on"* ]] ||
+      fail "$command model.lumavek without a display ($status): $err"
+  fi
 done
 
 [ "$failures" -eq 0 ] || exit 1
