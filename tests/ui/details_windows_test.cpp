@@ -12,7 +12,11 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTimer>
+#include <fstream>
+#include <sstream>
 #include <memory>
 
 #include "balance_window.h"
@@ -21,6 +25,7 @@
 #include "form_kachna.h"
 #include "form_klas.h"
 #include "form_wing.h"
+#include "model.h"
 #include "platform.h"
 #include "ui_test_support.h"
 
@@ -247,6 +252,80 @@ private slots:
         QVERIFY(errors_->Messages().isEmpty());
         // 138 · 490.19 / 309.81 = 218.35 g
         QCOMPARE(balance.Result->text(), QStringLiteral("Přidejte 218 g zátěže v místě -200 mm."));
+    }
+
+    void theModelMenuOpensBothWindows()
+    {
+        ui::TFormKlas& w = Open();
+        for (const auto& [action, window] : {std::pair{"ActionDetails", "DetailsWindow"}, {"ActionBalance", "BalanceWindow"}}) {
+            QString seen;
+            QTimer::singleShot(0, this, [&] {
+                if (QWidget* modal = QApplication::activeModalWidget()) {
+                    seen = modal->objectName();
+                    modal->close();
+                }
+            });
+            w.findChild<QAction*>(QLatin1String(action))->trigger();
+            QCOMPARE(seen, QLatin1String(window));
+        }
+        QVERIFY(errors_->Messages().isEmpty());
+    }
+
+    // The checks of an opened model file stay as they were; a new one is a
+    // change of the model and is appended when it is saved; so is a band.
+    void checksAreAppendedToTheModelFile()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("m.lumavek"));
+        const std::string firstCheck =
+            "{\"date\": \"2026-12-20\", \"method\": \"two-supports\", \"front\": {\"x\": \"-50.0\", \"mass\": \"1475\"}, \"rear\": {\"x\": \"243\", \"mass\": \"834\"}}";
+        std::ofstream(path.toStdString())
+            << "{\"format\": \"lumavek-model\", \"version\": 1, \"layout\": \"classic\", \"name\": \"M\", \"note\": \"\", \"fields\": {\"L\": \"1500\", \"B1\": \"250\", \"B2\": \"150\", \"Xn\": \"50\", \"Lvop\": \"500\", \"B1vop\": \"150\", \"B2vop\": \"100\", \"Xnv\": \"30\", \"Lkv\": \"800\", \"R\": \"10\"}, \"marginBand\": {\"low\": \"5.0\", \"high\": \"15\"}, \"balance\": ["
+            << firstCheck << "]}\n";
+        ui::TFormKlas& w = Open();
+        QVERIFY(w.OpenModelFile(path));
+        QVERIFY(errors_->Messages().isEmpty());
+        auto* record = ui::CalculationRecord::Of(&w);
+        QCOMPARE(record->Balance().size(), std::size_t(1));
+        QVERIFY(!w.IsModelModified());
+        w.Button1->click();
+        {
+            ui::BalanceWindow balance(&w);
+            QCOMPARE(balance.History->count(), 1);
+            QVERIFY(balance.History->item(0)->text().startsWith(QStringLiteral("2026-12-20 · dvě podpěry · těžiště 55,83 mm")));
+            balance.MethodMeasured->click();
+            balance.EditCg->setText(QStringLiteral("112,5"));
+            balance.EvaluateButton->click();
+        }
+        QVERIFY(w.IsModelModified());
+        QVERIFY(w.Save());
+        auto slurp = [&] {
+            std::ifstream in(path.toStdString());
+            std::stringstream text;
+            text << in.rdbuf();
+            return text.str();
+        };
+        std::string saved = slurp();
+        QVERIFY2(saved.find("\"marginBand\": {\"low\": \"5.0\", \"high\": \"15\"}") != std::string::npos, saved.c_str());
+        QVERIFY2(saved.find("    " + firstCheck + ",\n    {\"date\": \"" +
+                            QDate::currentDate().toString(Qt::ISODate).toStdString() +
+                            "\", \"method\": \"measured\", \"cg\": \"112.5\", \"scaleStep\": \"1\", \"positionStep\": \"1\"}") !=
+                     std::string::npos,
+                 saved.c_str());
+        QVERIFY(!w.IsModelModified());
+        {
+            ui::DetailsWindow details(&w);
+            details.BandHigh->setValue(12.5);
+        }
+        QVERIFY(w.IsModelModified());
+        QVERIFY(w.Save());
+        saved = slurp();
+        QVERIFY2(saved.find("\"marginBand\": {\"low\": \"5\", \"high\": \"12.5\"}") != std::string::npos, saved.c_str());
+        // A new model: no checks, the usual band, no result.
+        QVERIFY(w.NewModel());
+        QVERIFY(record->Balance().empty());
+        QVERIFY(!record->HasResult());
+        QCOMPARE(record->Band().High, 15.0);
     }
 
     void badReadingsAreSaidAndNotKept()
