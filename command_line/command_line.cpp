@@ -1,7 +1,12 @@
 #include "command_line.h"
 
+#include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <locale.h>
+#include <string.h>
 
 namespace command_line {
 namespace {
@@ -40,6 +45,7 @@ Outcome UsageError(const Program& p, Language language, std::string_view arg, bo
     const std::string command(p.command);
     Outcome outcome;
     outcome.exitCode = 2;
+    outcome.command = command;
     if (language == Language::Czech) {
         outcome.err = command + ": " + (isOption ? "neznámá volba " : "nečekaný argument ") +
                       Quoted(language, arg) + "\nNápovědu vypíše " +
@@ -50,6 +56,19 @@ Outcome UsageError(const Program& p, Language language, std::string_view arg, bo
                       " for more information.\n";
     }
     return outcome;
+}
+
+// The system's text for an errno value, in the language of the user's
+// locale where the system has it (the program has set no locale of its own
+// by then).
+std::string ErrorText(int error)
+{
+    if (const locale_t user = ::newlocale(LC_MESSAGES_MASK, "", locale_t(0))) {
+        std::string text = ::strerror_l(error, user);
+        ::freelocale(user);
+        return text;
+    }
+    return std::strerror(error);
 }
 
 const char* NonEmpty(const Environment& env, const char* name)
@@ -85,6 +104,7 @@ Outcome Examine(const Program& program, const std::vector<std::string>& args,
                 const Environment& env)
 {
     const Language language = MessageLanguage(env);
+    const std::string command(program.command);
     bool optionsEnded = false;
     const bool takesFiles = !program.filesEnglish.empty();
     std::vector<std::string> files;
@@ -92,9 +112,9 @@ Outcome Examine(const Program& program, const std::vector<std::string>& args,
         if (!optionsEnded && arg == "--") {
             optionsEnded = true;
         } else if (!optionsEnded && (arg == "-h" || arg == "--help")) {
-            return {false, 0, Usage(program, language), {}, {}};
+            return {false, 0, Usage(program, language), {}, {}, command};
         } else if (!optionsEnded && (arg == "-V" || arg == "--version")) {
-            return {false, 0, std::string(program.title) + "\n", {}, {}};
+            return {false, 0, std::string(program.title) + "\n", {}, {}, command};
         } else {
             const bool isOption = !optionsEnded && arg.size() > 1 && arg.front() == '-';
             if (takesFiles && !isOption && !arg.empty()) {
@@ -104,7 +124,7 @@ Outcome Examine(const Program& program, const std::vector<std::string>& args,
             return UsageError(program, language, arg, isOption);
         }
     }
-    return {true, 0, {}, {}, std::move(files)};
+    return {true, 0, {}, {}, std::move(files), command};
 }
 
 std::string NoDisplayLine(const Program& program, const Environment& env)
@@ -134,12 +154,28 @@ std::string NoDisplayLine(const Program& program, const Environment& env)
            command;
 }
 
+int FinishStandardOutput(std::string_view command, int status)
+{
+    const bool flushed = std::fflush(stdout) == 0;
+    // A write that failed earlier (when the buffer filled) left its reason
+    // in errno, and a failing flush leaves its own.
+    const int error = errno;
+    if (flushed && !std::ferror(stdout)) return status;
+    const Language language = MessageLanguage(ProcessEnvironment());
+    std::string line = std::string(command) + (language == Language::Czech ? ": chyba zápisu" : ": write error");
+    if (error != 0) line += ": " + ErrorText(error);
+    line += '\n';
+    std::fputs(line.c_str(), stderr);
+    std::fflush(stderr);
+    return status != 0 ? status : kWriteErrorExitCode;
+}
+
 int Report(const Outcome& outcome)
 {
+    errno = 0;
     std::fputs(outcome.out.c_str(), stdout);
     std::fputs(outcome.err.c_str(), stderr);
-    std::fflush(stdout);
-    return outcome.exitCode;
+    return FinishStandardOutput(outcome.command, outcome.exitCode);
 }
 
 Outcome Examine(const Program& program, int argc, char** argv)

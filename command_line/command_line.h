@@ -41,6 +41,7 @@ struct Outcome {
     std::string out;          // for standard output
     std::string err;          // for standard error
     std::vector<std::string> files;  // file arguments, for a program that takes them
+    std::string command;      // the program's command, which Report names
 };
 
 // The programs take no arguments but these options:
@@ -59,8 +60,21 @@ std::string NoDisplayLine(const Program& program, const Environment& env);
 // Exit code of a program that found no display.
 inline constexpr int kNoDisplayExitCode = 1;
 
+// Exit code of a program whose standard output could not be written.
+inline constexpr int kWriteErrorExitCode = 1;
+
+// The end of a program's answer on standard output: flushes it and checks
+// that all that was written there arrived (not so on a full disk, a closed
+// standard output, a pipe whose reader failed). Returns `status` when it
+// did. Otherwise says so in one line on standard error,
+//   "<command>: write error: <reason>"  ("chyba zápisu" in Czech),
+// and returns kWriteErrorExitCode, or `status` when that already tells of a
+// failure. Called last, just before the program returns from main().
+int FinishStandardOutput(std::string_view command, int status);
+
 // Writes the outcome's texts to standard output and error and returns its
-// exit code.
+// exit code, or kWriteErrorExitCode when standard output could not take the
+// text (FinishStandardOutput).
 int Report(const Outcome& outcome);
 
 // Examines argv (without argv[0]) in the process's environment.

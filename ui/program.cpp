@@ -2,12 +2,15 @@
 
 #include <QFile>
 #include <QStringList>
+#include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "about.h"
 #include "display_guard.h"
 #include "form1.h"
 #include "platform.h"
+#include "plugin_folders.h"
 #include "screenshot.h"
 
 namespace lumavek::ui {
@@ -17,13 +20,22 @@ int RunProgram(int argc, char** argv)
     const command_line::Outcome outcome = command_line::Examine(kCommandLineProgram, argc, argv);
     if (!outcome.openWindow) return command_line::Report(outcome);
 
-    auto guard = std::make_unique<command_line::DisplayGuard>(kCommandLineProgram);
-    Application app(argc, argv);
-    guard.reset();
     // Every picture lies below the program's own folder; without it the
-    // windows would read from wherever a relative path leads.
+    // windows would read from wherever a relative path leads. Found before
+    // Qt loads anything.
     QString problem;
-    if (ExecutableFolder(&problem).isEmpty()) {
+    const QString folder = ExecutableFolder(&problem);
+
+    auto guard = std::make_unique<command_line::DisplayGuard>(kCommandLineProgram);
+    std::optional<toolset::PluginFolderConfinement> plugins(std::in_place, folder);
+    Application app(argc, argv);
+    plugins.reset();
+    guard.reset();
+    if (folder.isEmpty()) {
+        // Also where a terminal or the session's log shows it.
+        const std::string_view command = kCommandLineProgram.command;
+        std::fprintf(stderr, "%.*s: %s\n", int(command.size()), command.data(), problem.toUtf8().constData());
+        std::fflush(stderr);
         ReportError(problem);
         return 1;
     }
