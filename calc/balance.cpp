@@ -19,7 +19,10 @@
 //   a ruler step δp: δx = δm (|x_f − x| + |x_r − x|)/M + δp (m_f + m_r)/M.
 // - Held at the target x_t with a tail support at x_s reading m_s: moments
 //   about x_t give M (x − x_t) = m_s (x_s − x_t). Ballast b at x_b brings the
-//   CG onto x_t when b (x_t − x_b) = m_s (x_s − x_t).
+//   CG onto x_t when b (x_t − x_b) = m_s (x_s − x_t). With the model's mass
+//   M weighed as well, x = x_t + m_s (x_s − x_t)/M, and
+//   δx = δm (|x_s − x_t| + |x − x_t|)/M + δp (|1 − m_s/M| + m_s/M)
+//   (m_s and M read on the scale, x_t and x_s on the ruler).
 // - Ballast to a target from a known M and x: (M x + b x_b)/(M + b) = x_t
 //   gives b = M (x − x_t)/(x_t − x_b).
 // - A battery of mass m_a moved by d moves the CG by m_a d / M; onto the
@@ -98,6 +101,10 @@ void CheckInput(const TBalanceInput& in, const TBalanceReference& ref)
         Require(in.BallastAt.has_value(), "Zadejte, kam zátěž umístíte.");
         Require(in.Tail.X > ref.TargetCg, "Zadní podpěra musí stát za cílovým těžištěm.");
         Require(*in.BallastAt < ref.TargetCg, "Zátěž musí ležet před cílovým těžištěm (na čumáku).");
+        if (in.Mass) {
+            Require(Finite(*in.Mass) && *in.Mass > 0, "Hmotnost modelu musí být větší než nula.");
+            Require(*in.Mass > in.Tail.Mass, "Hmotnost modelu musí být větší než údaj váhy pod zadní podpěrou.");
+        }
         break;
     }
     if (in.ScaleStep) Require(Finite(*in.ScaleStep) && *in.ScaleStep >= 0, "Krok váhy nesmí být záporný.");
@@ -139,7 +146,19 @@ TBalanceResult Balance(const TBalanceInput& in, const TBalanceReference& ref)
         const TBalancePoint s = in.Tail;
         r.BallastAt = *in.BallastAt;
         r.BallastMass = Store(X(s.Mass) * Store(X(s.X) - xt) / Store(X(xt) - *in.BallastAt));
-        return r;
+        if (!in.Mass) return r;
+        const double mass = *in.Mass;
+        const double arm = Store(X(s.X) - xt);
+        const double x = Store(X(xt) + X(s.Mass) * arm / mass);
+        r.Mass = mass;
+        r.CgPosition = x;
+        if (precision) {
+            const double share = Store(X(s.Mass) / mass);
+            const double scaleTerm = Store((X(std::fabs(arm)) + std::fabs(Store(X(x) - xt))) / mass);
+            const double rulerTerm = Store(X(std::fabs(Store(1 - X(share)))) + share);
+            r.CgUncertainty = Store(X(dm) * scaleTerm + X(dp) * rulerTerm);
+        }
+        break;
     }
     }
     const double x = *r.CgPosition;
@@ -152,7 +171,8 @@ TBalanceResult Balance(const TBalanceInput& in, const TBalanceReference& ref)
                                     : TVerdict::Unstable;
     if (r.Mass) {
         const double mass = *r.Mass;
-        if (in.BallastAt) {
+        // Held at the target, the ballast came from the tail's reading alone.
+        if (in.BallastAt && in.Method != TBalanceMethod::HeldAtTarget) {
             r.BallastAt = *in.BallastAt;
             r.BallastMass = Store(X(mass) * Store(X(x) - xt) / Store(X(xt) - *in.BallastAt));
         }

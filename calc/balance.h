@@ -25,7 +25,7 @@ struct TBalancePoint {
 struct TBalanceInput {
     TBalanceMethod Method = TBalanceMethod::Measured;
     double Cg = 0;               // measured
-    std::optional<double> Mass;  // measured: the model's mass, when weighed
+    std::optional<double> Mass;  // measured, held at the target: the model's mass, when weighed
     TBalancePoint Front, Rear;   // two supports
     TBalancePoint Tail;          // held at the target
     // Precision of the readings: the scale's step in g, the ruler's in mm.

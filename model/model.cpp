@@ -443,7 +443,7 @@ MethodKeys KeysOf(BalanceMethod m)
         return {{"cg"}, {"mass", "scaleStep", "positionStep", "battery", "ballastAt"}};
     case BalanceMethod::TwoSupports:
         return {{"front", "rear"}, {"scaleStep", "positionStep", "battery", "ballastAt"}};
-    case BalanceMethod::HeldAtTarget: return {{"tail", "ballastAt"}, {"scaleStep", "positionStep"}};
+    case BalanceMethod::HeldAtTarget: return {{"tail", "ballastAt"}, {"mass", "scaleStep", "positionStep", "battery"}};
     }
     return {};
 }

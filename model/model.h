@@ -59,7 +59,7 @@ struct BalanceEntry {
     std::string date;  // YYYY-MM-DD
     BalanceMethod method = BalanceMethod::Measured;
     std::optional<std::string> cg;    // measured
-    std::optional<std::string> mass;  // measured: the model's mass, when weighed
+    std::optional<std::string> mass;  // measured, held at the target: the model's mass, when weighed
     std::optional<BalancePoint> front, rear;  // two supports
     std::optional<BalancePoint> tail;         // held at the target
     std::optional<std::string> scaleStep, positionStep;  // g, mm

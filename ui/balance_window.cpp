@@ -148,8 +148,10 @@ BalanceWindow::BalanceWindow(QWidget* calculatorWindow)
         auto* form = new QFormLayout(page);
         EditTailX = Field(page, "EditTailX", FieldKind::SignedNumber, QStringLiteral("Zadní podpěra, poloha"));
         EditTailMass = Field(page, "EditTailMass", FieldKind::Number, QStringLiteral("Zadní podpěra, údaj váhy"));
+        EditHeldMass = Field(page, "EditHeldMass", FieldKind::Number, QStringLiteral("Hmotnost modelu"));
         form->addRow(QStringLiteral("Zadní podpěra v"), WithUnit(page, EditTailX, mmFromLe));
         form->addRow(QStringLiteral("Údaj váhy pod ní"), WithUnit(page, EditTailMass, QStringLiteral("g")));
+        form->addRow(QStringLiteral("Hmotnost modelu (nepovinné)"), WithUnit(page, EditHeldMass, QStringLiteral("g")));
         Methods->addWidget(page);
     }
     layout->addWidget(Methods);
@@ -284,11 +286,12 @@ model::BalanceEntry BalanceWindow::EntryFromFields() const
     default:
         e.method = model::BalanceMethod::HeldAtTarget;
         e.tail = point(EditTailX, EditTailMass);
+        e.mass = text(EditHeldMass, false);
         break;
     }
     e.scaleStep = text(EditScaleStep, false);
     e.positionStep = text(EditPositionStep, false);
-    if (e.method != model::BalanceMethod::HeldAtTarget) e.batteryMass = text(EditBatteryMass, false);
+    e.batteryMass = text(EditBatteryMass, false);
     e.ballastAt = text(EditBallastAt, e.method == model::BalanceMethod::HeldAtTarget);
     return e;
 }

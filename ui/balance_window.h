@@ -49,6 +49,7 @@ public:
     QLineEdit* EditRearMass = nullptr;
     QLineEdit* EditTailX = nullptr;
     QLineEdit* EditTailMass = nullptr;
+    QLineEdit* EditHeldMass = nullptr;
     QLineEdit* EditScaleStep = nullptr;
     QLineEdit* EditPositionStep = nullptr;
     QLineEdit* EditBatteryMass = nullptr;

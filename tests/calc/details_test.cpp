@@ -270,6 +270,28 @@ TEST(Balance, HeldAtTargetGivesTheNoseBallast)
     EXPECT_NEAR(138 * (600 - 110) + *r.BallastMass * (-200 - 110), 0, 1e-9);
 }
 
+TEST(Balance, HeldAtTargetWithTheMassGivesTheCgToo)
+{
+    TBalanceInput in;
+    in.Method = TBalanceMethod::HeldAtTarget;
+    in.Tail = {600, 138};
+    in.BallastAt = -200;
+    in.Mass = 2000;
+    in.BatteryMass = 200;
+    const TBalanceResult r = ComputeBalance(in, kReference);
+    // 110 + 138 · 490 / 2000 = 143.81 mm, margin (150 − 143.81) / 2 = 3.095 %
+    EXPECT_NEAR(*r.CgPosition, 143.81, 1e-12);
+    EXPECT_NEAR(*r.Margin, 3.095, 1e-12);
+    EXPECT_EQ(*r.Verdict, TVerdict::Behind);
+    EXPECT_NEAR(*r.BallastMass, 138.0 * 490 / 310, 1e-12);
+    // The same ballast from the mass and the CG.
+    EXPECT_NEAR(2000 * (143.81 - 110) / (110 + 200), *r.BallastMass, 1e-9);
+    // The battery forward by 2000 · 33.81 / 200.
+    EXPECT_NEAR(*r.BatteryShift, -338.1, 1e-9);
+    in.Mass = 138;
+    EXPECT_THROW(ComputeBalance(in, kReference), EBalanceInput);
+}
+
 // The linear uncertainty against a finite-difference estimate of the same
 // worst case: each reading moved by half its step.
 TEST(Balance, UncertaintyAgreesWithFiniteDifferences)
@@ -293,6 +315,28 @@ TEST(Balance, UncertaintyAgreesWithFiniteDifferences)
                           std::fabs(cg(xf, mf, xr, mr + h) - x) / h * sm / 2;
         EXPECT_NEAR(*r.CgUncertainty, fd, 1e-5 * (1 + fd)) << i;
         EXPECT_NEAR(*r.MarginUncertainty, *r.CgUncertainty / 2, 1e-12);
+    }
+    // Held at the target with the mass: the readings are the target's and the
+    // tail support's positions, the tail's reading and the mass.
+    for (int i = 0; i < 100; ++i) {
+        const double xs = 150 + 500 * (i % 10) / 10.0 + 1, ms = 20 + 7 * i, mass = ms + 500 + 13 * i;
+        const double sm = 0.5 + 0.1 * (i % 7), sp = 0.5 + 0.2 * (i % 5);
+        TBalanceInput in;
+        in.Method = TBalanceMethod::HeldAtTarget;
+        in.Tail = {xs, ms};
+        in.BallastAt = -100;
+        in.Mass = mass;
+        in.ScaleStep = sm;
+        in.PositionStep = sp;
+        const TBalanceResult r = ComputeBalance(in, kReference);
+        auto cg = [](double xt, double s, double m, double total) { return xt + m * (s - xt) / total; };
+        const double h = 1e-4, xt = kReference.TargetCg, x = cg(xt, xs, ms, mass);
+        ASSERT_NEAR(*r.CgPosition, x, 1e-9);
+        const double fd = std::fabs(cg(xt + h, xs, ms, mass) - x) / h * sp / 2 +
+                          std::fabs(cg(xt, xs + h, ms, mass) - x) / h * sp / 2 +
+                          std::fabs(cg(xt, xs, ms + h, mass) - x) / h * sm / 2 +
+                          std::fabs(cg(xt, xs, ms, mass + h) - x) / h * sm / 2;
+        EXPECT_NEAR(*r.CgUncertainty, fd, 1e-5 * (1 + fd)) << i;
     }
     TBalanceInput measured;
     measured.Cg = 120;

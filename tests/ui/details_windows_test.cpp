@@ -252,6 +252,15 @@ private slots:
         QVERIFY(errors_->Messages().isEmpty());
         // 138 · 490.19 / 309.81 = 218.35 g
         QCOMPARE(balance.Result->text(), QStringLiteral("Přidejte 218 g zátěže v místě -200 mm."));
+        QCOMPARE(balance.Verdict->text(), QStringLiteral("Se zátěží bude těžiště v cíli."));
+        // Weighed as well, the model's CG and margin follow:
+        // 109.81 + 138 · 490.19 / 2000 = 143.63 mm, behind the neutral point.
+        balance.EditHeldMass->setText(QStringLiteral("2000"));
+        balance.EvaluateButton->click();
+        QVERIFY2(balance.Result->text().startsWith(QStringLiteral("Hmotnost modelu 2000 g\nTěžiště 143,63 mm ± ")),
+                 qPrintable(balance.Result->text()));
+        QCOMPARE(balance.Verdict->text(), QStringLiteral("nestabilní: těžiště leží za neutrálním bodem"));
+        QCOMPARE(balance.History->count(), 2);
     }
 
     void theModelMenuOpensBothWindows()
