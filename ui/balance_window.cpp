@@ -47,6 +47,15 @@ QLineEdit* Field(QWidget* parent, const char* name, FieldKind kind, const QStrin
     return field;
 }
 
+// A label whose glyphs may reach past their advance (an accent above, "í" at
+// the end) without being cut: a little room on every side.
+QLabel* Caption(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setContentsMargins(1, 2, 3, 2);
+    return label;
+}
+
 QWidget* WithUnit(QWidget* parent, QLineEdit* field, const QString& unit)
 {
     auto* box = new QWidget(parent);
@@ -54,7 +63,7 @@ QWidget* WithUnit(QWidget* parent, QLineEdit* field, const QString& unit)
     row->setContentsMargins(0, 0, 0, 0);
     field->setParent(box);
     row->addWidget(field);
-    row->addWidget(new QLabel(unit, box));
+    row->addWidget(Caption(unit, box));
     row->addStretch(1);
     return box;
 }
@@ -95,10 +104,12 @@ BalanceWindow::BalanceWindow(QWidget* calculatorWindow)
                                          "a vše ostatní na svém místě a upevněné."),
                           this);
     Reminder->setObjectName(QStringLiteral("Reminder"));
+    Reminder->setContentsMargins(1, 2, 3, 2);
     Reminder->setWordWrap(true);
     layout->addWidget(Reminder);
     Target = new QLabel(this);
     Target->setObjectName(QStringLiteral("Target"));
+    Target->setContentsMargins(1, 2, 3, 2);
     Target->setWordWrap(true);
     layout->addWidget(Target);
 
@@ -126,8 +137,8 @@ BalanceWindow::BalanceWindow(QWidget* calculatorWindow)
         auto* form = new QFormLayout(page);
         EditCg = Field(page, "EditCg", FieldKind::SignedNumber, QStringLiteral("Model se vyvažuje v"));
         EditMass = Field(page, "EditMass", FieldKind::Number, QStringLiteral("Hmotnost modelu"));
-        form->addRow(QStringLiteral("Model se vyvažuje v"), WithUnit(page, EditCg, mmFromLe));
-        form->addRow(QStringLiteral("Hmotnost modelu (nepovinné)"), WithUnit(page, EditMass, QStringLiteral("g")));
+        form->addRow(Caption(QStringLiteral("Model se vyvažuje v"), page), WithUnit(page, EditCg, mmFromLe));
+        form->addRow(Caption(QStringLiteral("Hmotnost modelu (nepovinné)"), page), WithUnit(page, EditMass, QStringLiteral("g")));
         Methods->addWidget(page);
     }
     {
@@ -137,10 +148,10 @@ BalanceWindow::BalanceWindow(QWidget* calculatorWindow)
         EditFrontMass = Field(page, "EditFrontMass", FieldKind::Number, QStringLiteral("Přední podpěra, údaj váhy"));
         EditRearX = Field(page, "EditRearX", FieldKind::SignedNumber, QStringLiteral("Zadní podpěra, poloha"));
         EditRearMass = Field(page, "EditRearMass", FieldKind::Number, QStringLiteral("Zadní podpěra, údaj váhy"));
-        form->addRow(QStringLiteral("Přední podpěra v"), WithUnit(page, EditFrontX, mmFromLe));
-        form->addRow(QStringLiteral("Údaj váhy pod ní"), WithUnit(page, EditFrontMass, QStringLiteral("g")));
-        form->addRow(QStringLiteral("Zadní podpěra v"), WithUnit(page, EditRearX, mmFromLe));
-        form->addRow(QStringLiteral("Údaj váhy pod ní"), WithUnit(page, EditRearMass, QStringLiteral("g")));
+        form->addRow(Caption(QStringLiteral("Přední podpěra v"), page), WithUnit(page, EditFrontX, mmFromLe));
+        form->addRow(Caption(QStringLiteral("Údaj váhy pod ní"), page), WithUnit(page, EditFrontMass, QStringLiteral("g")));
+        form->addRow(Caption(QStringLiteral("Zadní podpěra v"), page), WithUnit(page, EditRearX, mmFromLe));
+        form->addRow(Caption(QStringLiteral("Údaj váhy pod ní"), page), WithUnit(page, EditRearMass, QStringLiteral("g")));
         Methods->addWidget(page);
     }
     {
@@ -149,9 +160,9 @@ BalanceWindow::BalanceWindow(QWidget* calculatorWindow)
         EditTailX = Field(page, "EditTailX", FieldKind::SignedNumber, QStringLiteral("Zadní podpěra, poloha"));
         EditTailMass = Field(page, "EditTailMass", FieldKind::Number, QStringLiteral("Zadní podpěra, údaj váhy"));
         EditHeldMass = Field(page, "EditHeldMass", FieldKind::Number, QStringLiteral("Hmotnost modelu"));
-        form->addRow(QStringLiteral("Zadní podpěra v"), WithUnit(page, EditTailX, mmFromLe));
-        form->addRow(QStringLiteral("Údaj váhy pod ní"), WithUnit(page, EditTailMass, QStringLiteral("g")));
-        form->addRow(QStringLiteral("Hmotnost modelu (nepovinné)"), WithUnit(page, EditHeldMass, QStringLiteral("g")));
+        form->addRow(Caption(QStringLiteral("Zadní podpěra v"), page), WithUnit(page, EditTailX, mmFromLe));
+        form->addRow(Caption(QStringLiteral("Údaj váhy pod ní"), page), WithUnit(page, EditTailMass, QStringLiteral("g")));
+        form->addRow(Caption(QStringLiteral("Hmotnost modelu (nepovinné)"), page), WithUnit(page, EditHeldMass, QStringLiteral("g")));
         Methods->addWidget(page);
     }
     layout->addWidget(Methods);
@@ -163,24 +174,26 @@ BalanceWindow::BalanceWindow(QWidget* calculatorWindow)
     EditPositionStep = Field(common, "EditPositionStep", FieldKind::Number, QStringLiteral("Krok měření polohy"), one);
     EditBatteryMass = Field(common, "EditBatteryMass", FieldKind::Number, QStringLiteral("Hmotnost akumulátoru"));
     EditBallastAt = Field(common, "EditBallastAt", FieldKind::SignedNumber, QStringLiteral("Zátěž umístit v"));
-    form->addRow(QStringLiteral("Krok váhy"), WithUnit(common, EditScaleStep, QStringLiteral("g")));
-    form->addRow(QStringLiteral("Krok měření polohy"), WithUnit(common, EditPositionStep, QStringLiteral("mm")));
-    form->addRow(QStringLiteral("Hmotnost akumulátoru"), WithUnit(common, EditBatteryMass, QStringLiteral("g")));
-    form->addRow(QStringLiteral("Zátěž umístit v"), WithUnit(common, EditBallastAt, mmFromLe));
+    form->addRow(Caption(QStringLiteral("Krok váhy"), common), WithUnit(common, EditScaleStep, QStringLiteral("g")));
+    form->addRow(Caption(QStringLiteral("Krok měření polohy"), common), WithUnit(common, EditPositionStep, QStringLiteral("mm")));
+    form->addRow(Caption(QStringLiteral("Hmotnost akumulátoru"), common), WithUnit(common, EditBatteryMass, QStringLiteral("g")));
+    form->addRow(Caption(QStringLiteral("Zátěž umístit v"), common), WithUnit(common, EditBallastAt, mmFromLe));
     layout->addWidget(common);
 
     Result = new QLabel(this);
     Result->setObjectName(QStringLiteral("Result"));
+    Result->setContentsMargins(1, 2, 3, 2);
     Result->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Verdict = new QLabel(this);
     Verdict->setObjectName(QStringLiteral("Verdict"));
+    Verdict->setContentsMargins(1, 2, 3, 2);
     QFont bold = Verdict->font();
     bold.setBold(true);
     Verdict->setFont(bold);
     layout->addWidget(Verdict);
     layout->addWidget(Result);
 
-    layout->addWidget(new QLabel(QStringLiteral("Dřívější kontroly"), this));
+    layout->addWidget(Caption(QStringLiteral("Dřívější kontroly"), this));
     History = new QListWidget(this);
     History->setObjectName(QStringLiteral("History"));
     History->setAccessibleName(QStringLiteral("Dřívější kontroly"));

@@ -238,6 +238,39 @@ private slots:
         }
     }
 
+    // Every label, button and group title fits, with a result shown.
+    void noTextIsClipped()
+    {
+        ui::TFormKlas& w = Open();
+        Fill(kTaperedClassicTexts);
+        w.Button1->click();
+        ui::DetailsWindow details(&w);
+        QVERIFY(ShowAndActivate(&details));
+        QCOMPARE(ClippedTexts(&details), QStringList());
+        details.close();
+        ui::BalanceWindow balance(&w);
+        balance.EditFrontX->setText(QStringLiteral("-50"));
+        balance.EditFrontMass->setText(QStringLiteral("1475"));
+        balance.EditRearX->setText(QStringLiteral("243"));
+        balance.EditRearMass->setText(QStringLiteral("834"));
+        balance.EditBatteryMass->setText(QStringLiteral("180"));
+        balance.EvaluateButton->click();
+        QVERIFY(ShowAndActivate(&balance));
+        // Word-wrapped texts take the height their width needs; the others
+        // (of the method shown) fit on their line.
+        for (QLabel* label : balance.findChildren<QLabel*>())
+            if (label->wordWrap()) QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(label->text()));
+        for (int page = 0; page < 3; ++page) {
+            balance.Methods->setCurrentIndex(page);
+            QApplication::processEvents();
+            QStringList clipped;
+            for (QWidget* part : {balance.Methods->currentWidget(), balance.EditScaleStep->parentWidget()->parentWidget()})
+                clipped << ClippedTexts(part);
+            QCOMPARE(clipped.join(QStringLiteral(" | ")), QString());
+        }
+        balance.close();
+    }
+
     void heldAtTargetGivesTheBallast()
     {
         ui::TFormKlas& w = Open();
