@@ -18,7 +18,7 @@ namespace {
 
 // Decimal constants are taken at extended precision.
 constexpr Extended k001 = 0.01L;
-constexpr Extended k035 = 0.35L;
+constexpr Extended k035 = kTailEffectFactor;
 constexpr Extended kDegPerRad = 57.29577951308232L;
 
 // The classic layout forms its panel quantities in an order of its own, and

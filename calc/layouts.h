@@ -132,6 +132,11 @@ TFlyingWingResult ComputeFlyingWingStage2(const TFlyingWingStage1& stage1, doubl
 double ChartValueAtRow(int height, int row, const TChartScale& scale);
 TFlyingWingInput FlyingWingInputFromTexts(const TFlyingWingTexts& t, std::string_view decimalSeparator);
 
+// The share of the tail volume by which the tailplane moves the neutral point
+// back (classic and biplane), in units of the mean chord: the tailplane's
+// efficiency behind the wing's downwash.
+inline constexpr long double kTailEffectFactor = 0.35L;
+
 // The x/bSAT taken when the aspect ratio needs no chart.
 inline constexpr double kFinalAcFraction = 0.25;
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "details_window.h"
 #include "lumavek_calc.h"
 
 namespace lumavek::ui {
@@ -105,10 +106,12 @@ void TFormBiplane::Button1Click()
                               Utf8(EditLv),  Utf8(EditB1v), Utf8(EditB2v), Utf8(EditXv),
                               Utf8(EditLkv), Utf8(EditS),   Utf8(EditR)};
     const std::string separator = DecimalSeparator().toStdString();
-    const TBiplaneResult result = ComputeBiplane(BiplaneInputFromTexts(texts, separator));
+    const TBiplaneInput input = BiplaneInputFromTexts(texts, separator);
+    const TBiplaneResult result = ComputeBiplane(input);
     ShowNumber(EditT, result.CgPosition);
     ShowNumber(EditTproc, result.CgPercent);
     ShowPicture(QStringLiteral("biplane16.gif"));
+    RememberCalculation(this, [input](const TMarginBand& band) { return BiplaneDetails(input, band); });
 }
 
 void TFormBiplane::Button2Click() { close(); }

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "details_window.h"
 #include "lumavek_calc.h"
 
 namespace lumavek::ui {
@@ -103,7 +104,8 @@ void TFormKachna::Button1Click()
                              Utf8(EditLv), Utf8(EditB1v), Utf8(EditB2v), Utf8(EditXv),
                              Utf8(EditLkv), Utf8(EditR)};
     const std::string separator = DecimalSeparator().toStdString();
-    const TCanardResult result = ComputeCanard(CanardInputFromTexts(texts, separator));
+    const TCanardInput input = CanardInputFromTexts(texts, separator);
+    const TCanardResult result = ComputeCanard(input);
     ShowNumber(EditTproc, result.CgPercent);
     // Only one of the two position fields holds this result; the other is
     // emptied, so that no earlier result stands beside the new one. A CG
@@ -116,6 +118,7 @@ void TFormKachna::Button1Click()
         ShowPicture(QStringLiteral("kachna11.gif"));
     else if (result.CgPosition > 0)
         ShowPicture(QStringLiteral("kachna12.gif"));
+    RememberCalculation(this, [input](const TMarginBand& band) { return CanardDetails(input, band); });
 }
 
 void TFormKachna::Button3Click() { close(); }

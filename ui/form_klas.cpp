@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "details_window.h"
 #include "lumavek_calc.h"
 
 namespace lumavek::ui {
@@ -89,10 +90,12 @@ void TFormKlas::Button1Click()
                               Utf8(EditLvop), Utf8(EditB1vop), Utf8(EditB2vop), Utf8(EditXnv),
                               Utf8(EditLkv),  Utf8(EditR)};
     const std::string separator = DecimalSeparator().toStdString();
-    const TClassicResult result = ComputeClassic(ClassicInputFromTexts(texts, separator));
+    const TClassicInput input = ClassicInputFromTexts(texts, separator);
+    const TClassicResult result = ComputeClassic(input);
     ShowNumber(EditT, result.CgPosition);
     ShowNumber(EditProc, result.CgPercent);
     ShowPicture(QStringLiteral("klasika11.gif"));
+    RememberCalculation(this, [input](const TMarginBand& band) { return ClassicDetails(input, band); });
 }
 
 void TFormKlas::Button2Click() { close(); }

@@ -15,6 +15,7 @@
 #include <QPushButton>
 
 #include "chart_point.h"
+#include "details_window.h"
 #include "form_winf.h"
 #include "vlm.h"
 
@@ -421,6 +422,9 @@ void TFormWing::Button1Click()
         ShowNumber(EditTproc, result.CgPercent);
         EditXC->setText(QStringLiteral(" "));
         ShowPicture(QStringLiteral("wing06.gif"));
+        RememberCalculation(this, [input](const TMarginBand& band) {
+            return FlyingWingDetails(input, kFinalAcFraction, std::nullopt, std::nullopt, band);
+        });
         return;
     }
     const TChartInfo& chart = ChartInfo(stage1.Chart);
@@ -471,6 +475,13 @@ void TFormWing::Button2Click()
     ShowNumber(EditT, result.CgPosition);
     ShowNumber(EditTproc, result.CgPercent);
     ShowPicture(QStringLiteral("wing06.gif"));
+    const TFlyingWingInput input = session.Stage1().Input;
+    const double reading = session.Stage2Value();
+    const std::optional<double> marker =
+        session.Marker().OnChart ? std::optional<double>(session.Marker().AcFraction) : std::nullopt;
+    RememberCalculation(this, [input, reading, marker](const TMarginBand& band) {
+        return FlyingWingDetails(input, reading, reading, marker, band);
+    });
 }
 
 void TFormWing::Button3Click() { close(); }
