@@ -227,15 +227,25 @@ private slots:
             bar = calculator->MenuBar();
             w = std::move(calculator);
         }
-        const QList<QAction*> menus = bar->actions();
-        QCOMPARE(menus.size(), 2);
-        QCOMPARE(menus[0]->text(), QStringLiteral("&Soubor"));
-        QCOMPARE(menus[1]->text(), QStringLiteral("Nápo&věda"));
+        QList<QAction*> menus = bar->actions();
         auto texts = [](QMenu* menu) {
             QStringList shown;
             for (QAction* action : menu->actions()) shown.append(action->text());
             return shown;
         };
+        // A calculator window has the menu of what is made of its model
+        // between the two.
+        if (window > 0) {
+            QCOMPARE(menus.size(), 3);
+            QCOMPARE(menus[1]->text(), QStringLiteral("&Model"));
+            const QStringList modelMenu = texts(menus[1]->menu());
+            QVERIFY(modelMenu.contains(QStringLiteral("&Podrobnosti…")));
+            QVERIFY(modelMenu.contains(QStringLiteral("&Kontrola vyvážení…")));
+            menus.removeAt(1);
+        }
+        QCOMPARE(menus.size(), 2);
+        QCOMPARE(menus[0]->text(), QStringLiteral("&Soubor"));
+        QCOMPARE(menus[1]->text(), QStringLiteral("Nápo&věda"));
         QCOMPARE(texts(menus[0]->menu()), fileMenu);
         QCOMPARE(texts(menus[1]->menu()), helpMenu);
         // The shortcuts are the platform's standard keys, among them the
