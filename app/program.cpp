@@ -2,55 +2,39 @@
 
 #include <QFile>
 #include <QStringList>
-#include <cstdio>
 #include <memory>
-#include <optional>
 
 #include "about.h"
-#include "display_guard.h"
 #include "form1.h"
 #include "model_files.h"
 #include "application.h"
 #include "errors.h"
 #include "pictures.h"
-#include "plugin_folders.h"
+#include "program_run.h"
 #include "screenshot.h"
 
 namespace lumavek::app {
 
 int RunProgram(int argc, char** argv)
 {
-    const command_line::Outcome outcome = command_line::Examine(kCommandLineProgram, argc, argv);
-    if (!outcome.openWindow) return command_line::Report(outcome);
-
-    // Every picture lies below the program's own folder; without it the
-    // windows would read from wherever a relative path leads. Found before
-    // Qt loads anything.
-    QString problem;
-    const QString folder = ui::ExecutableFolder(&problem);
-
-    auto guard = std::make_unique<command_line::DisplayGuard>(kCommandLineProgram);
-    std::optional<common::PluginFolderConfinement> plugins(std::in_place, folder);
-    ui::Application app(argc, argv);
-    plugins.reset();
-    guard.reset();
-    ui::SetAboutProgram(kCommandLineProgram);
-    if (folder.isEmpty()) {
-        // Also where a terminal or the session's log shows it.
-        const std::string_view command = kCommandLineProgram.command;
-        std::fprintf(stderr, "%.*s: %s\n", int(command.size()), command.data(), problem.toUtf8().constData());
-        std::fflush(stderr);
-        ui::ReportError(problem);
-        return 1;
-    }
-
-    ui::TForm1 form;
-    form.show();
-    // Models named on the command line open over the chooser.
-    QStringList models;
-    for (const std::string& file : outcome.files) models.append(QFile::decodeName(QByteArray::fromStdString(file)));
-    form.OpenWhenShown(models);
-    return app.exec();
+    return common::RunProgram(
+        argc, argv,
+        {kCommandLineProgram,
+         // Every picture lies below the program's own folder.
+         [](QString* problem) { return ui::ExecutableFolder(problem); },
+         [](int& count, char** values) { return std::make_unique<ui::Application>(count, values); },
+         [] { ui::SetAboutProgram(kCommandLineProgram); },
+         [](const QString& problem) { ui::ReportError(problem); },
+         [](const command_line::Outcome& outcome) -> std::unique_ptr<QWidget> {
+             auto form = std::make_unique<ui::TForm1>();
+             form->show();
+             // Models named on the command line open over the chooser.
+             QStringList models;
+             for (const std::string& file : outcome.files)
+                 models.append(QFile::decodeName(QByteArray::fromStdString(file)));
+             form->OpenWhenShown(models);
+             return form;
+         }});
 }
 
 int RunScreenshot(int argc, char** argv)

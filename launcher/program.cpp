@@ -1,17 +1,13 @@
 #include "program.h"
 
 #include <QApplication>
-#include <cstdio>
 #include <memory>
-#include <optional>
-#include <string_view>
 
 #include "about.h"
-#include "display_guard.h"
 #include "form1.h"
 #include "message_box.h"
 #include "platform.h"
-#include "plugin_folders.h"
+#include "program_run.h"
 #include "screenshot.h"
 #include "toolset_version.h"
 
@@ -30,33 +26,19 @@ void InitialiseApplication()
 
 int RunProgram(int argc, char** argv)
 {
-    const command_line::Outcome outcome = command_line::Examine(kCommandLineProgram, argc, argv);
-    if (!outcome.openWindow) return command_line::Report(outcome);
-
-    // The utilities lie below the launcher's own folder; without it a click
-    // would start whatever lies below some other folder. Found before Qt
-    // loads anything.
-    QString problem;
-    const QString folder = platform::ExecutableFolder(&problem);
-
-    auto guard = std::make_unique<command_line::DisplayGuard>(kCommandLineProgram);
-    std::optional<common::PluginFolderConfinement> plugins(std::in_place, folder);
-    QApplication app(argc, argv);
-    plugins.reset();
-    guard.reset();
-    InitialiseApplication();
-
-    if (folder.isEmpty()) {
-        // Also where a terminal or the session's log shows it.
-        const std::string_view command = kCommandLineProgram.command;
-        std::fprintf(stderr, "%.*s: %s\n", int(command.size()), command.data(), problem.toUtf8().constData());
-        std::fflush(stderr);
-        common::ShowErrorBox(nullptr, kLauncherTitle, problem);
-        return 1;
-    }
-    TForm1 form;
-    form.show();
-    return app.exec();
+    return common::RunProgram(
+        argc, argv,
+        {kCommandLineProgram,
+         // The utilities lie below the launcher's own folder.
+         [](QString* problem) { return platform::ExecutableFolder(problem); },
+         [](int& count, char** values) { return std::make_unique<QApplication>(count, values); },
+         [] { InitialiseApplication(); },
+         [](const QString& problem) { common::ShowErrorBox(nullptr, kLauncherTitle, problem); },
+         [](const command_line::Outcome&) -> std::unique_ptr<QWidget> {
+             auto form = std::make_unique<TForm1>();
+             form->show();
+             return form;
+         }});
 }
 
 int RunScreenshot(int argc, char** argv)
