@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "colours.h"
 #include "form_font.h"
 #include "launch_label.h"
 #include "message_box.h"
@@ -22,10 +23,11 @@ using common::FormFont;
 
 namespace {
 
-const QColor kNavy(0, 0, 128);
-const QColor kBlue(0, 0, 255);
-const QColor kRed(255, 0, 0);
-const QColor kBlack(0, 0, 0);
+using common::kBlack;
+using common::kBlue;
+using common::kNavy;
+using common::kRed;
+using common::SetTextColour;
 
 // A pixel round the letters of a caption, so that a screen at twice the
 // density, whose letters are drawn from a larger size, does not cut them
@@ -42,13 +44,6 @@ QIcon ProgramIcon()
     for (const char* size : kIconSizes)
         icon.addFile(QStringLiteral(":/hangarix/icon_%1.png").arg(QLatin1String(size)));
     return icon;
-}
-
-void SetTextColour(QLabel* label, const QColor& colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
 }
 
 // Sizes a one-line label round the ink of its letters, with `clearance`
