@@ -15,6 +15,7 @@
 #include <QPushButton>
 
 #include "chart_point.h"
+#include "colours.h"
 #include "details_window.h"
 #include "form_winf.h"
 #include "vlm.h"
@@ -22,9 +23,10 @@
 namespace lumavek::ui {
 namespace {
 
-const QColor kBlue(0, 0, 255);
-const QColor kRed(255, 0, 0);
-const QColor kBlack(0, 0, 0);
+using common::kBlack;
+using common::kBlue;
+using common::kRed;
+using common::SetTextColour;
 
 // The boxes of "Vstupní hodnoty", one under another, laid out as a surface's
 // in the two-surface windows (kSurfaceBox); the margin's unit at a fixed width.
@@ -34,15 +36,6 @@ const EntryBoxLayout kWingMarginBox{QSize(113, 41), QRect(8, 14, 50, 21), QPoint
 // The paint box, on which the pictures and the charts are drawn at their
 // top-left corner, exactly as large as a chart.
 const QRect kPaintBoxGeometry(QPoint(156, 14), QSize(kChartWidth, kChartHeight));
-
-void SetTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    palette.setColor(QPalette::ButtonText, colour);
-    widget->setPalette(palette);
-}
 
 // The info group's texts have fixed colours (black, blue, red) that are
 // legible only on a light ground: the group keeps the light button face and
