@@ -372,21 +372,21 @@ void PlanformDrawing::Paint(QPainter& p, const PaintOptions& o) const
     const QRectF pb = PlanformBounds();
     const double wingSemi = Wing().SemiSpan();
 
-    // The CG band, under everything else, across the wing.
-    p.setPen(Qt::NoPen);
-    p.setBrush(c.band);
-    p.drawRect(QRectF(QPointF(-wingSemi, BandForward()), QPointF(wingSemi, BandAft())));
-
     // The surfaces: filled outlines, the lower wing of a biplane dashed over the upper.
     for (const DrawnSurface& s : surfaces_) {
         const std::vector<QPointF> outline = s.Outline();
-        p.setPen(Pen(c.ink, kOutlinePen, s.dashed ? Qt::DashLine : Qt::SolidLine));
+        p.setPen(Pen(c.ink, kOutlinePen * o.lineScale, s.dashed ? Qt::DashLine : Qt::SolidLine));
         p.setBrush(s.dashed ? QBrush(Qt::NoBrush) : QBrush(c.surfaceFill));
         p.drawPolygon(outline.data(), static_cast<int>(outline.size()));
     }
 
-    // Centre line and the datum.
-    p.setPen(Pen(c.construction, kThinPen, Qt::DashDotLine));
+    // The CG band across the wing, translucent over the surfaces.
+    p.setPen(Qt::NoPen);
+    p.setBrush(c.band);
+    p.drawRect(QRectF(QPointF(-wingSemi, BandForward()), QPointF(wingSemi, BandAft())));
+
+    // The centre line.
+    p.setPen(Pen(c.construction, kThinPen * o.lineScale, Qt::DashDotLine));
     p.drawLine(QPointF(0, pb.top() - 5), QPointF(0, pb.bottom() + 5));
 
     // Each surface's mean chord, constructed on the right half: the root
@@ -396,7 +396,7 @@ void PlanformDrawing::Paint(QPainter& p, const PaintOptions& o) const
     for (const DrawnSurface& s : surfaces_) {
         const double semi = s.SemiSpan(), b1 = s.dims.RootChord, b2 = s.dims.TipChord;
         const double rootTe = s.rootLe + b1, tipLe = s.rootLe + s.dims.LeOffset, tipTe = tipLe + b2;
-        p.setPen(Pen(c.construction, kConstructionPen, Qt::DashLine));
+        p.setPen(Pen(c.construction, kConstructionPen * o.lineScale, Qt::DashLine));
         const QLineF lines[] = {
             {QPointF(0, rootTe), QPointF(0, rootTe + b2)},       {QPointF(semi, tipLe), QPointF(semi, tipLe - b1)},
             {QPointF(0, rootTe + b2), QPointF(semi, tipLe - b1)}, {QPointF(0, s.rootLe), QPointF(0, s.rootLe - b2)},
@@ -405,7 +405,7 @@ void PlanformDrawing::Paint(QPainter& p, const PaintOptions& o) const
         };
         p.drawLines(lines, static_cast<int>(std::size(lines)));
         // The mean chord on both halves, its ends ticked, its quarter point ringed.
-        p.setPen(Pen(c.mac, kOutlinePen));
+        p.setPen(Pen(c.mac, kOutlinePen * o.lineScale));
         for (double x : {s.macStation, -s.macStation}) {
             p.drawLine(QPointF(x, s.macLe), QPointF(x, s.macLe + s.mac));
             p.drawLine(QPointF(x - 3, s.macLe), QPointF(x + 3, s.macLe));
@@ -422,16 +422,16 @@ void PlanformDrawing::Paint(QPainter& p, const PaintOptions& o) const
     // Neutral point, the CG from the calculation, further CGs.
     const double markLeft = -wingSemi, markRight = wingSemi;
     const double labelX = wingSemi + 6;
-    p.setPen(Pen(c.neutralPoint, kThinPen, Qt::DashLine));
+    p.setPen(Pen(c.neutralPoint, kThinPen * o.lineScale, Qt::DashLine));
     p.drawLine(QPointF(markLeft, np_), QPointF(markRight, np_));
     p.setPen(Qt::NoPen);
     p.setBrush(c.neutralPoint);
     p.drawPolygon(QPolygonF{QPointF(0, np_), QPointF(-2.5, np_ + 4), QPointF(2.5, np_ + 4)});
     for (const ExtraCg& x : extra_) {
-        p.setPen(Pen(c.extraCg, kOutlinePen, Qt::DashLine));
+        p.setPen(Pen(c.extraCg, kOutlinePen * o.lineScale, Qt::DashLine));
         p.drawLine(QPointF(markLeft, x.y), QPointF(markRight, x.y));
     }
-    p.setPen(Pen(c.cg, kOutlinePen));
+    p.setPen(Pen(c.cg, kOutlinePen * o.lineScale));
     p.setBrush(Qt::NoBrush);
     p.drawLine(QPointF(markLeft, cg_), QPointF(markRight, cg_));
     // The CG symbol: a circle with two opposite quarters filled.
@@ -468,9 +468,9 @@ void PlanformDrawing::PaintDimensions(QPainter& p, const PaintOptions& o) const
     const QRectF pb = PlanformBounds();
     const auto vertical = [&](int column, double y, const QString& label, const QColor& colour) {
         const double x = pb.left() - kDimensionGap - column * kDimensionSpacing;
-        p.setPen(Pen(c.construction, kConstructionPen));
+        p.setPen(Pen(c.construction, kConstructionPen * o.lineScale));
         p.drawLine(QPointF(x - 2, y), QPointF(-Wing().SemiSpan(), y));
-        p.setPen(Pen(colour, kThinPen));
+        p.setPen(Pen(colour, kThinPen * o.lineScale));
         p.setBrush(colour);
         p.drawLine(QPointF(x, 0), QPointF(x, y));
         Arrow(p, QPointF(x, y), QPointF(x, 0));
@@ -480,7 +480,7 @@ void PlanformDrawing::PaintDimensions(QPainter& p, const PaintOptions& o) const
     };
     // The datum: the root's leading edge.
     const double farLeft = pb.left() - kDimensionGap - (kDimensionCount - 1) * kDimensionSpacing - 2;
-    p.setPen(Pen(c.ink, kThinPen));
+    p.setPen(Pen(c.ink, kThinPen * o.lineScale));
     p.drawLine(QPointF(farLeft, 0), QPointF(-Wing().SemiSpan(), 0));
     p.setPen(c.ink);
     DrawText(p, QPointF(farLeft, -1), QStringLiteral("0 = náběžná hrana kořene"), kSmallText,
@@ -493,10 +493,10 @@ void PlanformDrawing::PaintDimensions(QPainter& p, const PaintOptions& o) const
     const DrawnSurface& w = Wing();
     const double semi = w.SemiSpan();
     const double y = pb.top() - 8;
-    p.setPen(Pen(c.construction, kConstructionPen));
+    p.setPen(Pen(c.construction, kConstructionPen * o.lineScale));
     p.drawLine(QPointF(-semi, y - 2), QPointF(-semi, w.rootLe + w.dims.LeOffset));
     p.drawLine(QPointF(semi, y - 2), QPointF(semi, w.rootLe + w.dims.LeOffset));
-    p.setPen(Pen(c.ink, kThinPen));
+    p.setPen(Pen(c.ink, kThinPen * o.lineScale));
     p.setBrush(c.ink);
     p.drawLine(QPointF(-semi, y), QPointF(semi, y));
     Arrow(p, QPointF(-semi, y), QPointF(semi, y));
@@ -520,7 +520,7 @@ void PlanformDrawing::PaintDimensions(QPainter& p, const PaintOptions& o) const
 void PlanformDrawing::PaintTitle(QPainter& p, const PaintOptions& o) const
 {
     const QRectF r = TitleRect(o);
-    p.setPen(Pen(o.colours.ink, kOutlinePen));
+    p.setPen(Pen(o.colours.ink, kOutlinePen * o.lineScale));
     p.setBrush(Qt::NoBrush);
     p.drawRect(r);
     const QStringList lines = TitleLines(o);

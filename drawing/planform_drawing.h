@@ -80,6 +80,8 @@ struct PaintOptions {
     bool dimensions = true;  // dimension lines and labels (a thumbnail leaves them out)
     // Printer correction printed in the title block (the caller scales).
     double correctionX = 1, correctionY = 1;
+    // Pen widths times this (a thumbnail thickens its lines to stay visible).
+    double lineScale = 1;
 };
 
 class PlanformDrawing {
@@ -92,6 +94,7 @@ public:
 
     model::Layout Layout() const { return layout_; }
     QString LayoutName() const;
+    QString ModelName() const { return modelName_; }
     const std::vector<DrawnSurface>& Surfaces() const { return surfaces_; }
     // The main wing (the upper one of the biplane).
     const DrawnSurface& Wing() const { return surfaces_.front(); }
