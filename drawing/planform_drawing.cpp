@@ -296,7 +296,7 @@ std::optional<PlanformDrawing> PlanformDrawing::FromModel(const model::Model& m,
     return d;
 }
 
-QRectF PlanformDrawing::PlanformBounds() const
+QRectF PlanformDrawing::PlanformBounds(bool withConstruction) const
 {
     QRectF r;
     for (const DrawnSurface& s : surfaces_) {
@@ -304,7 +304,8 @@ QRectF PlanformDrawing::PlanformBounds() const
         QPolygonF poly(outline.begin(), outline.end());
         // The mean chord's construction reaches beyond the outline.
         const double tipLe = s.rootLe + s.dims.LeOffset;
-        poly << QPointF(0, s.rootLe - s.dims.TipChord) << QPointF(0, s.rootLe + s.dims.RootChord + s.dims.TipChord)
+        if (withConstruction)
+            poly << QPointF(0, s.rootLe - s.dims.TipChord) << QPointF(0, s.rootLe + s.dims.RootChord + s.dims.TipChord)
              << QPointF(s.SemiSpan(), tipLe - s.dims.RootChord)
              << QPointF(s.SemiSpan(), tipLe + s.dims.TipChord + s.dims.RootChord);
         r = r.isNull() ? poly.boundingRect() : r.united(poly.boundingRect());
@@ -332,7 +333,7 @@ QRectF PlanformDrawing::TitleRect(const PaintOptions& o) const
 
 QRectF PlanformDrawing::Bounds(const PaintOptions& o) const
 {
-    QRectF r = PlanformBounds();
+    QRectF r = PlanformBounds(o.dimensions);
     const double labelRoom = o.dimensions ? 75 : 2;  // the marks' labels right of the tips
     r.adjust(o.dimensions ? -(kDimensionGap + kDimensionCount * kDimensionSpacing + 4) : -2,
              o.dimensions ? -16 : -2, labelRoom, 2);
@@ -403,7 +404,8 @@ void PlanformDrawing::Paint(QPainter& p, const PaintOptions& o) const
             {QPointF(semi, tipTe), QPointF(semi, tipTe + b1)},   {QPointF(0, s.rootLe - b2), QPointF(semi, tipTe + b1)},
             {QPointF(0, s.rootLe + b1 / 2), QPointF(semi, tipLe + b2 / 2)},
         };
-        p.drawLines(lines, static_cast<int>(std::size(lines)));
+        // A thumbnail shows the mean chords without their construction.
+        if (o.dimensions) p.drawLines(lines, static_cast<int>(std::size(lines)));
         // The mean chord on both halves, its ends ticked, its quarter point ringed.
         p.setPen(Pen(c.mac, kOutlinePen * o.lineScale));
         for (double x : {s.macStation, -s.macStation}) {

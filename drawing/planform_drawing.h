@@ -111,8 +111,9 @@ public:
     const std::vector<ExtraCg>& ExtraCgs() const { return extra_; }
     QString CgLabel() const { return cgLabel_; }
 
-    // The planform alone, and everything painted (dimensions, title block).
-    QRectF PlanformBounds() const;
+    // The planform alone (with the mean chords' construction, which reaches
+    // beyond it), and everything painted (dimensions, title block).
+    QRectF PlanformBounds(bool withConstruction = true) const;
     QRectF Bounds(const PaintOptions& options = {}) const;
 
     // Paints in millimetres: the painter's transform maps drawing millimetres

@@ -92,8 +92,16 @@ int Thumbnail(const std::string& sizeText, const std::string& modelPath, const s
 
 }  // namespace
 
+// Qt's own warnings (no runtime folder and the like) are no concern of
+// whoever called lumavek-calc; the helper says its failures itself.
+void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
 int main(int argc, char** argv)
 {
+    qInstallMessageHandler(QuietQt);
     // No display is needed, whatever the environment says.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
