@@ -70,6 +70,11 @@ void PaintFrame(QPainter& p, double pageWidth, double pageHeight, Correction c, 
 
 }  // namespace
 
+QPageSize::PageSizeId PageSizeId(Paper paper)
+{
+    return paper == Paper::A4 ? QPageSize::A4 : paper == Paper::A3 ? QPageSize::A3 : QPageSize::Letter;
+}
+
 QRectF TemplateRegion(const PlanformDrawing& drawing) { return drawing.Bounds(PaintOptions{}); }
 
 Tiling TemplateTiling(const PlanformDrawing& drawing, Paper paper, Correction c)
@@ -250,9 +255,7 @@ bool WriteTemplatePdf(const PlanformDrawing& d, const QString& path, Paper paper
         writer.setResolution(1200);
         writer.setCreator(QStringLiteral("Lumavek " LUMAVEK_VERSION));
         writer.setTitle(QStringLiteral("Šablona 1:1 – ") + d.LayoutName());
-        const QPageSize::PageSizeId id = paper == Paper::A4   ? QPageSize::A4
-                                         : paper == Paper::A3 ? QPageSize::A3
-                                                              : QPageSize::Letter;
+        const QPageSize::PageSizeId id = PageSizeId(paper);
         // No margins: the painter's origin is the sheet's corner and nothing
         // is shrunk to fit a printable area.
         writer.setPageLayout(QPageLayout(QPageSize(id), t.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
@@ -271,6 +274,29 @@ bool WriteTemplatePdf(const PlanformDrawing& d, const QString& path, Paper paper
             PaintTemplatePage(p, d, t, page, c, d.ModelName());
         }
         p.end();
+    }
+    return Commit(file, path, error);
+}
+
+bool WriteRulerPdf(const PlanformDrawing& d, const QString& path, Paper paper, Correction c, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error) *error = CannotWrite(path, file.errorString());
+        return false;
+    }
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(1200);
+        writer.setCreator(QStringLiteral("Lumavek " LUMAVEK_VERSION));
+        writer.setTitle(QStringLiteral("Pravítko těžiště – ") + d.LayoutName());
+        writer.setPageLayout(QPageLayout(QPageSize(PageSizeId(paper)), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                         QPageLayout::Millimeter));
+        QPainter p(&writer);
+        const double scale = writer.resolution() / kMmPerInch;
+        p.scale(scale, scale);
+        const PaperSize size = PaperMm(paper);
+        PaintRulerStrip(p, d, size.width, size.height, c);
     }
     return Commit(file, path, error);
 }

@@ -5,6 +5,7 @@
 // PlanformDrawing::Paint.
 
 #include <QImage>
+#include <QPageSize>
 #include <QRectF>
 #include <QString>
 
@@ -27,6 +28,8 @@ inline constexpr const char* kTrueScaleWarning =
     "Tiskněte ve skutečné velikosti (100 %), ne „přizpůsobit stránce“. Změřte úsečky: musí mít 100 mm.";
 inline constexpr double kCheckBarLength = 100;  // mm
 inline constexpr double kCheckBarWidth = 0.5;   // mm
+
+QPageSize::PageSizeId PageSizeId(Paper paper);
 
 // The region of the drawing (drawing millimetres) that the template covers:
 // the drawing's bounds with its title block.
@@ -52,6 +55,9 @@ void PaintRulerStrip(QPainter& painter, const PlanformDrawing& drawing, double p
 bool WriteTemplatePdf(const PlanformDrawing& drawing, const QString& path, Paper paper, Correction correction,
                       QString* error);
 bool WriteSvg(const PlanformDrawing& drawing, const QString& path, QString* error);
+// The CG ruler strip on one portrait sheet of the paper.
+bool WriteRulerPdf(const PlanformDrawing& drawing, const QString& path, Paper paper, Correction correction,
+                   QString* error);
 bool WritePng(const PlanformDrawing& drawing, const QString& path, double dpi, QString* error);
 // The planform alone, scaled to fit a size × size picture.
 QImage Thumbnail(const PlanformDrawing& drawing, int size);
