@@ -1,7 +1,12 @@
 #include "command_line.h"
 
+#include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <locale.h>
+#include <string.h>
 
 namespace command_line {
 namespace {
@@ -12,17 +17,23 @@ std::string Quoted(Language language, std::string_view text)
                                        : "'" + std::string(text) + "'";
 }
 
+// The file arguments in the usage line.
+std::string Files(std::string_view files)
+{
+    return files.empty() ? std::string() : " [" + std::string(files) + "]...";
+}
+
 std::string Usage(const Program& p, Language language)
 {
     const std::string command(p.command);
     if (language == Language::Czech) {
-        return "Použití: " + command + " [VOLBA]\n" + std::string(p.aboutCzech) + "\n\n"
+        return "Použití: " + command + " [VOLBA]" + Files(p.filesCzech) + "\n" + std::string(p.aboutCzech) + "\n\n"
                "  -h, --help     vypíše tuto nápovědu a skončí\n"
                "  -V, --version  vypíše verzi a skončí\n\n"
                "Okno potřebuje displej: grafické sezení (X11 nebo Wayland), ssh -X\n"
                "nebo virtuální displej (xvfb-run -a " + command + "). Více v man " + command + ".\n";
     }
-    return "Usage: " + command + " [OPTION]\n" + std::string(p.aboutEnglish) + "\n\n"
+    return "Usage: " + command + " [OPTION]" + Files(p.filesEnglish) + "\n" + std::string(p.aboutEnglish) + "\n\n"
            "  -h, --help     show this help and exit\n"
            "  -V, --version  show the version and exit\n\n"
            "The window needs a display: a desktop session (X11 or Wayland), ssh -X,\n"
@@ -34,6 +45,7 @@ Outcome UsageError(const Program& p, Language language, std::string_view arg, bo
     const std::string command(p.command);
     Outcome outcome;
     outcome.exitCode = 2;
+    outcome.command = command;
     if (language == Language::Czech) {
         outcome.err = command + ": " + (isOption ? "neznámá volba " : "nečekaný argument ") +
                       Quoted(language, arg) + "\nNápovědu vypíše " +
@@ -44,6 +56,19 @@ Outcome UsageError(const Program& p, Language language, std::string_view arg, bo
                       " for more information.\n";
     }
     return outcome;
+}
+
+// The system's text for an errno value, in the language of the user's
+// locale where the system has it (the program has set no locale of its own
+// by then).
+std::string ErrorText(int error)
+{
+    if (const locale_t user = ::newlocale(LC_MESSAGES_MASK, "", locale_t(0))) {
+        std::string text = ::strerror_l(error, user);
+        ::freelocale(user);
+        return text;
+    }
+    return std::strerror(error);
 }
 
 const char* NonEmpty(const Environment& env, const char* name)
@@ -79,20 +104,27 @@ Outcome Examine(const Program& program, const std::vector<std::string>& args,
                 const Environment& env)
 {
     const Language language = MessageLanguage(env);
+    const std::string command(program.command);
     bool optionsEnded = false;
+    const bool takesFiles = !program.filesEnglish.empty();
+    std::vector<std::string> files;
     for (const std::string& arg : args) {
         if (!optionsEnded && arg == "--") {
             optionsEnded = true;
         } else if (!optionsEnded && (arg == "-h" || arg == "--help")) {
-            return {false, 0, Usage(program, language), {}};
+            return {false, 0, Usage(program, language), {}, {}, command};
         } else if (!optionsEnded && (arg == "-V" || arg == "--version")) {
-            return {false, 0, std::string(program.title) + "\n", {}};
+            return {false, 0, std::string(program.title) + "\n", {}, {}, command};
         } else {
             const bool isOption = !optionsEnded && arg.size() > 1 && arg.front() == '-';
+            if (takesFiles && !isOption && !arg.empty()) {
+                files.push_back(arg);
+                continue;
+            }
             return UsageError(program, language, arg, isOption);
         }
     }
-    return {true, 0, {}, {}};
+    return {true, 0, {}, {}, std::move(files), command};
 }
 
 std::string NoDisplayLine(const Program& program, const Environment& env)
@@ -122,12 +154,28 @@ std::string NoDisplayLine(const Program& program, const Environment& env)
            command;
 }
 
+int FinishStandardOutput(std::string_view command, int status)
+{
+    const bool flushed = std::fflush(stdout) == 0;
+    // A write that failed earlier (when the buffer filled) left its reason
+    // in errno, and a failing flush leaves its own.
+    const int error = errno;
+    if (flushed && !std::ferror(stdout)) return status;
+    const Language language = MessageLanguage(ProcessEnvironment());
+    std::string line = std::string(command) + (language == Language::Czech ? ": chyba zápisu" : ": write error");
+    if (error != 0) line += ": " + ErrorText(error);
+    line += '\n';
+    std::fputs(line.c_str(), stderr);
+    std::fflush(stderr);
+    return status != 0 ? status : kWriteErrorExitCode;
+}
+
 int Report(const Outcome& outcome)
 {
+    errno = 0;
     std::fputs(outcome.out.c_str(), stdout);
     std::fputs(outcome.err.c_str(), stderr);
-    std::fflush(stdout);
-    return outcome.exitCode;
+    return FinishStandardOutput(outcome.command, outcome.exitCode);
 }
 
 Outcome Examine(const Program& program, int argc, char** argv)

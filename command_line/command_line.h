@@ -21,6 +21,10 @@ struct Program {
     std::string_view title;    // name and version, e.g. "Lumavek 1.0"
     std::string_view aboutEnglish;  // what the program does, a line or two
     std::string_view aboutCzech;
+    // What the program opens from the file arguments, e.g. "MODEL.lumavek";
+    // empty: it takes none.
+    std::string_view filesEnglish = {};
+    std::string_view filesCzech = {};
 };
 
 // Reads one environment variable; null when it is not set.
@@ -36,11 +40,14 @@ struct Outcome {
     int exitCode = 0;         // otherwise the program ends with this code
     std::string out;          // for standard output
     std::string err;          // for standard error
+    std::vector<std::string> files;  // file arguments, for a program that takes them
+    std::string command;      // the program's command, which Report names
 };
 
 // The programs take no arguments but these options:
 //   -h, --help     the usage text on standard output, exit 0
 //   -V, --version  the title on standard output, exit 0
+// and, where the program takes them, file arguments ("--" ends the options).
 // Anything else is a usage error: a line naming it and a hint at --help on
 // standard error, exit 2.
 Outcome Examine(const Program& program, const std::vector<std::string>& args,
@@ -53,8 +60,21 @@ std::string NoDisplayLine(const Program& program, const Environment& env);
 // Exit code of a program that found no display.
 inline constexpr int kNoDisplayExitCode = 1;
 
+// Exit code of a program whose standard output could not be written.
+inline constexpr int kWriteErrorExitCode = 1;
+
+// The end of a program's answer on standard output: flushes it and checks
+// that all that was written there arrived (not so on a full disk, a closed
+// standard output, a pipe whose reader failed). Returns `status` when it
+// did. Otherwise says so in one line on standard error,
+//   "<command>: write error: <reason>"  ("chyba zápisu" in Czech),
+// and returns kWriteErrorExitCode, or `status` when that already tells of a
+// failure. Called last, just before the program returns from main().
+int FinishStandardOutput(std::string_view command, int status);
+
 // Writes the outcome's texts to standard output and error and returns its
-// exit code.
+// exit code, or kWriteErrorExitCode when standard output could not take the
+// text (FinishStandardOutput).
 int Report(const Outcome& outcome);
 
 // Examines argv (without argv[0]) in the process's environment.

@@ -1,6 +1,7 @@
 #pragma once
 // The screenshot the AppStream data of both programs points at.
 
+#include <QPixmap>
 #include <functional>
 #include <memory>
 
@@ -13,5 +14,10 @@ namespace toolset {
 // display, as a PNG file named by the one argument. Ends with 0 when the file
 // is written, 1 when it is not, 2 on any other command line.
 int RunScreenshot(int argc, char** argv, const std::function<std::unique_ptr<QWidget>()>& makeWindow);
+
+// What the window shows once it has opened, with no control holding the
+// keyboard focus: a published picture shows the window as it looks, not the
+// focus frame that only a user of the keyboard follows.
+QPixmap Screenshot(QWidget& window);
 
 }  // namespace toolset

@@ -2,11 +2,13 @@
 
 #include <QDir>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <algorithm>
 
 #include "fonts.h"
 #include "launch_label.h"
@@ -22,6 +24,11 @@ const QColor kNavy(0, 0, 128);
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
+
+// A pixel round the letters of a caption, so that a screen at twice the
+// density, whose letters are drawn from a larger size, does not cut them
+// either.
+constexpr int kInkClearance = 1;
 
 // Both are compiled into the program by the picture tool.
 const QString kPicture = QStringLiteral(":/hangarix/monoplane.png");
@@ -42,10 +49,29 @@ void SetTextColour(QLabel* label, const QColor& colour)
     label->setPalette(palette);
 }
 
-// A label sized to its text, drawn straight onto whatever lies under it.
+// Sizes a one-line label round the ink of its letters, with `clearance`
+// pixels free on every side. The font's line box alone does not hold them:
+// Tahoma's háčky, čárky and kroužky reach two pixels above its ascent, and
+// a "V" or an italic letter overhangs its advance. The text keeps its place
+// in the label's box, moved in by the margins; the box keeps its position.
+void FitAroundInk(QLabel* label, int clearance)
+{
+    const QFontMetrics metrics(label->font());
+    const QString text = label->text();
+    // Relative to the start of the baseline: rows above it are negative.
+    const QRect ink = metrics.tightBoundingRect(text);
+    const int advance = metrics.horizontalAdvance(text);
+    label->setContentsMargins(std::max(0, -ink.left()) + clearance,
+                              std::max(0, -(metrics.ascent() + ink.top())) + clearance,
+                              std::max(0, ink.right() + 1 - advance) + clearance,
+                              std::max(0, ink.bottom() + 1 - metrics.descent()) + clearance);
+    label->adjustSize();
+}
+
+// A label sized round its text, drawn straight onto whatever lies under it.
 template <class Label = QLabel>
 Label* TransparentLabel(QWidget* parent, const char* name, const QString& text, QPoint at,
-                        const QFont& font, const QColor& colour)
+                        const QFont& font, const QColor& colour, int clearance)
 {
     auto* label = new Label(text, parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -54,14 +80,15 @@ Label* TransparentLabel(QWidget* parent, const char* name, const QString& text, 
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(false);
     SetTextColour(label, colour);
-    label->adjustSize();
+    FitAroundInk(label, clearance);
     label->move(at);
     return label;
 }
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent)
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), clock_([] { return std::chrono::steady_clock::now(); }), starter_(platform::StartDetached)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kLauncherTitle);
@@ -89,7 +116,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     for (std::size_t i = 0; i < kLaunchTable.size(); ++i) {
         const LaunchEntry& entry = kLaunchTable[i];
         auto* label = TransparentLabel<::hangarix::LaunchLabel>(this, entry.Label, QString::fromUtf8(entry.Caption),
-                                                           entry.Position, launchFont, kBlack);
+                                                                entry.Position, launchFont, kBlack,
+                                                                ::hangarix::LaunchLabel::kFrameClearance);
         label->setProperty("Tag", entry.Tag);
         label->installEventFilter(this);
         // Reached with Tab, started with Enter or Space as by a click; a
@@ -102,7 +130,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     }
 
     Label5 = TransparentLabel(this, "Label5", QStringLiteral("Kliknutím spusť zvolený program"),
-                              {62, 10}, FormFont(12, true, true), kBlue);
+                              {62, 10}, FormFont(12, true, true), kBlue, kInkClearance);
 
     Button5 = new QPushButton(QStringLiteral("Konec"), this);
     Button5->setObjectName(QStringLiteral("Button5"));
@@ -175,12 +203,23 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Leave:
         LabelsMouseLeave(label);
         break;
+    case QEvent::MouseButtonPress:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) pressedLabel_ = label;
+        break;
+    case QEvent::MouseButtonDblClick:
+        // The second press of a double click: the double click is one
+        // click, made by the first press, and this press's release makes
+        // none.
+        pressedLabel_ = nullptr;
+        return true;
     case QEvent::MouseButtonRelease: {
         // A click is a release of the left button over the label it was
         // pressed on.
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() != Qt::LeftButton || !label->rect().contains(mouse->position().toPoint()))
-            break;
+        if (mouse->button() != Qt::LeftButton) break;
+        const bool click = pressedLabel_ == label && label->rect().contains(mouse->position().toPoint());
+        pressedLabel_ = nullptr;
+        if (!click) break;
         if (label == Label1) Label1Click();
         else if (label == Label2) Label2Click();
         else if (label == Label3) Label3Click();
@@ -213,15 +252,37 @@ void TForm1::Button5Click()
     close();
 }
 
+void TForm1::SetClock(Clock clock)
+{
+    clock_ = std::move(clock);
+}
+
+void TForm1::SetStarter(Starter starter)
+{
+    starter_ = std::move(starter);
+}
+
 void TForm1::StartProgram(int tag)
 {
+    if (tag < 1 || tag > static_cast<int>(lastStarts_.size())) return;
     const QString program = ProgramPath(tag);
     if (program.isEmpty()) {
         toolset::ShowErrorBox(this, windowTitle(), folderProblem_, QStringLiteral("StartFailedMessage"));
         return;
     }
-    const platform::StartResult result = platform::StartDetached(program);
-    if (result == platform::StartResult::Started) return;
+    // A program takes a moment to show its window, and a user who sees
+    // nothing yet clicks again: the same program is not started twice
+    // within the interval. Only a start that happened counts, so that a
+    // program installed after a failed start can be started at once.
+    const auto now = clock_();
+    std::optional<std::chrono::steady_clock::time_point>& last = lastStarts_[tag - 1];
+    if (last && now - *last < kRestartInterval) return;
+
+    const platform::StartResult result = starter_(program);
+    if (result == platform::StartResult::Started) {
+        last = now;
+        return;
+    }
 
     // Say what the system's file manager would say, in the launcher's
     // language, and leave the window as it was.

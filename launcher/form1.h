@@ -6,6 +6,11 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <chrono>
+#include <functional>
+#include <optional>
+
+#include "platform.h"
 
 class QLabel;
 class QPushButton;
@@ -33,6 +38,10 @@ inline constexpr std::array<LaunchEntry, 4> kLaunchTable = {{
 
 inline const QString kLauncherTitle = QStringLiteral("Hangarix 1.0");
 
+// A program started again sooner than this after its last start is not
+// started again: a hasty double click, or Enter held down, opens one window.
+inline constexpr std::chrono::milliseconds kRestartInterval{1000};
+
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -45,6 +54,15 @@ public:
     // The full path that the label with this tag (1 to 4) starts; empty
     // while the launcher's folder is unknown.
     QString ProgramPath(int tag) const;
+
+    // The monotonic clock that spaces the starts of one program (the
+    // system's steady clock unless a test sets its own).
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    void SetClock(Clock clock);
+    // What starts a program (platform::StartDetached unless a test sets
+    // its own).
+    using Starter = std::function<platform::StartResult(const QString& program)>;
+    void SetStarter(Starter starter);
 
     Shape* Shape1 = nullptr;
     QLabel* Image1 = nullptr;
@@ -74,6 +92,13 @@ private:
     void StartProgram(int tag);
     // Why AppFolder is empty, when it is.
     QString folderProblem_;
+    Clock clock_;
+    Starter starter_;
+    // When each program (by tag) was last started.
+    std::array<std::optional<std::chrono::steady_clock::time_point>, 4> lastStarts_;
+    // The label the left button was pressed on, for the click its release
+    // makes; none after the second press of a double click.
+    QLabel* pressedLabel_ = nullptr;
     QLabel* LaunchLabel(QObject* object) const;
     std::array<QLabel*, 4> LaunchLabels() const;
 };

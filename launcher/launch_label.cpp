@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyle>
 
 namespace hangarix {
 
@@ -13,13 +14,17 @@ LaunchLabel::LaunchLabel(const QString& text, QWidget* parent) : QLabel(text, pa
     InstallAccessible();
 }
 
-void LaunchLabel::paintEvent(QPaintEvent* event)
+void LaunchLabel::paintEvent(QPaintEvent*)
 {
-    QLabel::paintEvent(event);
+    // Drawn here rather than by QLabel: a label that takes the focus draws
+    // through a text control clipped to its contents, which would cut the
+    // accents reaching above the font's ascent into the margin kept for them.
+    QPainter painter(this);
+    style()->drawItemText(&painter, contentsRect(), int(alignment()) | Qt::TextDontClip, palette(), isEnabled(),
+                          text(), foregroundRole());
     if (!hasFocus()) return;
     // Dotted black over white: visible on the dark and the light parts of
     // the picture alike.
-    QPainter painter(this);
     const QRect frame = rect().adjusted(0, 0, -1, -1);
     painter.setPen(QPen(Qt::white, 1, Qt::SolidLine));
     painter.drawRect(frame);

@@ -13,6 +13,11 @@ class LaunchLabel : public QLabel {
 public:
     explicit LaunchLabel(const QString& text, QWidget* parent = nullptr);
 
+    // Pixels kept free between the letters' ink and the label's edge: the
+    // focus frame's line on the edge and one of air inside it, so that the
+    // frame crosses no accent.
+    static constexpr int kFrameClearance = 2;
+
     // Lets screen readers see launch labels as buttons; installed once.
     static void InstallAccessible();
 

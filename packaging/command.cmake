@@ -43,6 +43,10 @@ function(hangarix_install_command template work_dir name program bindir target)
   configure_file("${template}" "${script}" @ONLY)
   hangarix_full_path(destination "${bindir}" "${CMAKE_INSTALL_PREFIX}")
   file(INSTALL DESTINATION "${destination}" TYPE PROGRAM FILES "${script}")
+  # file(INSTALL) notes the file in this function's scope only: hand it on,
+  # so that install_manifest.txt lists the command and an installation can
+  # be undone from it.
+  set(CMAKE_INSTALL_MANIFEST_FILES "${CMAKE_INSTALL_MANIFEST_FILES}" PARENT_SCOPE)
 endfunction()
 
 # hangarix_make_folders(FOLDER...): makes each folder (absolute or relative

@@ -10,9 +10,8 @@ app="$build/ready/4/Lumavek"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != "offscreen" ]; then
   cat >&2 <<MSG
 Built $app, but there is no display to show its window on
-(neither DISPLAY nor WAYLAND_DISPLAY is set). Either
-  - run this from a desktop session, or log in with "ssh -X" to forward the window, or
-  - start it on a virtual display:  xvfb-run -a bash scripts/run.sh
+(neither DISPLAY nor WAYLAND_DISPLAY is set). Run this from a desktop
+session, or log in with "ssh -X" so that the window shows on your desktop.
 MSG
   exit 2
 fi

@@ -7,9 +7,13 @@ const command_line::Program kCommandLineProgram{
     "Lumavek 1.0",
     "Computes where the centre of gravity of a flying model aircraft must lie:\n"
     "canard, biplane, flying wing or classic wing with tailplane.\n"
-    "The window is in Czech.",
+    "The window is in Czech. Model files named as arguments open in the window\n"
+    "of their layout.",
     "Vypočítá, kde musí ležet těžiště leteckého modelu: kachna, dvouplošník,\n"
-    "samokřídlo nebo klasická konstrukce s výškovkou.",
+    "samokřídlo nebo klasická konstrukce s výškovkou.\n"
+    "Soubory modelů zadané jako argumenty se otevřou v okně svého typu.",
+    "MODEL.lumavek",
+    "MODEL.lumavek",
 };
 
 }  // namespace lumavek::ui

@@ -1,22 +1,71 @@
 #include "calculator_window.h"
+#include "drawing_window.h"
 
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QPalette>
 #include <QPushButton>
 #include <QVariant>
+#include <QVBoxLayout>
 #include <QtMath>
 #include <algorithm>
+
+#include "model_files.h"
+#include "model_save.h"
 
 namespace lumavek::ui {
 namespace {
 
 const char* const kPictureProperty = "PictureFile";
 
+// The entry field of a model's field: its name with "Edit" before it.
+QString FieldObjectName(std::string_view field)
+{
+    return QStringLiteral("Edit") + QString::fromUtf8(field.data(), qsizetype(field.size()));
+}
+
+// How the entry fields of the layouts other than the flying wing are used.
+const QString kHowTo = QStringLiteral(
+    "Zadejte rozměry modelu v milimetrech a těžištní rezervu v procentech hloubky "
+    "střední aerodynamické tětivy (bSAT) a stiskněte „Výpočet“.\n\n"
+    "Po klepnutí do pole se vpravo ukáže náčrt s vyznačeným rozměrem. Úkos náběžné hrany "
+    "je záporný, leží-li konec náběžné hrany před kořenem.\n\n"
+    "Zadané hodnoty uložíte příkazem Soubor ▸ Uložit; model pak otevřete znovu "
+    "příkazem Soubor ▸ Otevřít model….");
+
 }  // namespace
+
+MenuFrame AddMenuFrame(QWidget* window, QSize clientSize)
+{
+    MenuFrame frame;
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    // The window is exactly as large as its menu bar and client together.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    frame.Bar = new QMenuBar(window);
+    frame.Bar->setObjectName(QStringLiteral("MenuBar"));
+    // In the window, as the controls were laid out under it, also on a
+    // desktop with a global menu.
+    frame.Bar->setNativeMenuBar(false);
+    layout->setMenuBar(frame.Bar);
+    frame.Client = new QWidget(window);
+    frame.Client->setObjectName(QStringLiteral("Client"));
+    frame.Client->setFixedSize(clientSize);
+    layout->addWidget(frame.Client);
+    return frame;
+}
 
 EntryGroup SurfaceDimension(const char* group, const char* caption, QPoint at, const char* field,
                             FieldKind kind, const char* picture, const char* unitName)
@@ -28,22 +77,58 @@ EntryGroup SurfaceDimension(const char* group, const char* caption, QPoint at, c
 std::string Utf8(const QLineEdit* field) { return field->text().toStdString(); }
 
 CalculatorWindow::CalculatorWindow(QWidget* parent, const QString& caption, QSize clientSize,
-                                   QPoint position)
+                                   QPoint position, model::Layout layout)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
+                          | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      caption_(caption),
+      layout_(layout),
+      saved_(model::Model::Empty(layout))
 {
     setWindowTitle(caption);
     setWindowIcon(WindowIcon());
     setFont(UiFont(8));
-    setFixedSize(clientSize);
+    const MenuFrame frame = AddMenuFrame(this, clientSize);
+    client_ = frame.Client;
+    menuBar_ = frame.Bar;
+    BuildMenus();
+    this->layout()->activate();
     move(position);
     setSizeGripEnabled(false);
+    setAcceptDrops(true);
+    for (std::size_t i = 0; i < model::Fields(layout).size(); ++i) savedTexts_.append(QString());
+}
+
+void CalculatorWindow::BuildMenus()
+{
+    QMenu* file = menuBar_->addMenu(QStringLiteral("&Soubor"));
+    file->setObjectName(QStringLiteral("MenuFile"));
+    AddMenuAction(file, "ActionNew", QStringLiteral("&Nový model"), QKeySequence::New, [this] { NewModel(); });
+    AddMenuAction(file, "ActionOpen", QStringLiteral("&Otevřít model…"), QKeySequence::Open,
+                  [this] { OpenModel(); });
+    AddRecentModelsMenu(file, this, [this](const QString& path) { OpenModelFile(path); });
+    file->addSeparator();
+    AddMenuAction(file, "ActionSave", QStringLiteral("&Uložit"), QKeySequence::Save, [this] { Save(); });
+    AddMenuAction(file, "ActionSaveAs", QStringLiteral("Uložit &jako…"), QKeySequence::SaveAs,
+                  [this] { SaveAs(); });
+    file->addSeparator();
+    AddMenuAction(file, "ActionClose", QStringLiteral("&Zavřít"), QKeySequence::Close, [this] { close(); });
+    QMenu* modelMenu = menuBar_->addMenu(QStringLiteral("&Model"));
+    modelMenu->setObjectName(QStringLiteral("MenuModel"));
+    AddMenuAction(modelMenu, "ActionDrawing", QStringLiteral("&Výkres a šablona…"), QKeySequence::UnknownKey,
+                  [this] { DrawingWindow::Open(this); })
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    QMenu* help = menuBar_->addMenu(QStringLiteral("Nápo&věda"));
+    help->setObjectName(QStringLiteral("MenuHelp"));
+    AddMenuAction(help, "ActionHowTo", QStringLiteral("&Jak na to?"), QKeySequence::UnknownKey,
+                  [this] { ShowHelp(); });
+    AddMenuAction(help, "ActionAbout", QStringLiteral("&O programu"), QKeySequence::UnknownKey,
+                  [this] { ShowAbout(this); });
 }
 
 QGroupBox* CalculatorWindow::AddGroupBox(QWidget* parent, const QString& name,
                                          const QString& caption, const QRect& geometry)
 {
-    auto* box = new QGroupBox(caption, parent ? parent : this);
+    auto* box = new QGroupBox(caption, In(parent));
     box->setObjectName(name);
     box->setGeometry(geometry);
     box->setFlat(false);
@@ -53,7 +138,7 @@ QGroupBox* CalculatorWindow::AddGroupBox(QWidget* parent, const QString& name,
 QLabel* CalculatorWindow::AddLabel(QWidget* parent, const QString& name, const QString& text,
                                    QPoint position, int width, const QFont& font)
 {
-    auto* label = new QLabel(text, parent ? parent : this);
+    auto* label = new QLabel(text, In(parent));
     label->setObjectName(name);
     if (font != QFont()) label->setFont(font);
     const QFontMetrics metrics(label->font());
@@ -79,7 +164,7 @@ QLineEdit* CalculatorWindow::AddEntryField(QWidget* parent, const QString& name,
                                            const QRect& geometry, FieldKind kind, int tag,
                                            const QString& pictureFile)
 {
-    auto* field = new QLineEdit(parent ? parent : this);
+    auto* field = new QLineEdit(In(parent));
     field->setObjectName(name);
     field->setGeometry(geometry);
     SetTag(field, tag);
@@ -87,6 +172,8 @@ QLineEdit* CalculatorWindow::AddEntryField(QWidget* parent, const QString& name,
     KeyFilter::Install(field, kind);
     field->installEventFilter(this);
     entryFields_.append(field);
+    // The title's mark of unsaved changes follows every edit.
+    connect(field, &QLineEdit::textChanged, this, [this] { UpdateTitle(); });
     return field;
 }
 
@@ -101,7 +188,7 @@ QLineEdit* CalculatorWindow::AddEntryGroup(QWidget* parent, const EntryGroup& en
 QLineEdit* CalculatorWindow::AddResultField(QWidget* parent, const QString& name,
                                             const QRect& geometry, int tag)
 {
-    auto* field = new QLineEdit(parent ? parent : this);
+    auto* field = new QLineEdit(In(parent));
     field->setObjectName(name);
     field->setGeometry(geometry);
     SetTag(field, tag);
@@ -117,7 +204,7 @@ QPushButton* CalculatorWindow::AddButton(const QString& name, const QString& cap
                                          const QRect& geometry, const QFont& font,
                                          std::function<void()> onClick)
 {
-    auto* button = new QPushButton(caption, this);
+    auto* button = new QPushButton(caption, client_);
     button->setObjectName(name);
     button->setGeometry(geometry);
     button->setFont(font);
@@ -131,15 +218,16 @@ QPushButton* CalculatorWindow::AddButton(const QString& name, const QString& cap
 PictureArea* CalculatorWindow::AddPictureArea(QPoint framePosition, QSize pictureSize,
                                               const QImage& builtIn)
 {
-    auto* frame = new Shape(this);
+    auto* frame = new Shape(client_);
     frame->setObjectName(QStringLiteral("Shape1"));
     frame->setGeometry(QRect(framePosition, pictureSize + QSize(4, 4)));
     frame->SetBrushColor(Qt::white);
     frame->SetPenColor(Qt::black);
-    picture_ = new PictureArea(this);
+    picture_ = new PictureArea(client_);
     picture_->setObjectName(QStringLiteral("Image1"));
     picture_->setGeometry(QRect(framePosition + QPoint(2, 2), pictureSize));
     picture_->SetPicture(builtIn);
+    builtInPicture_ = builtIn;
     return picture_;
 }
 
@@ -238,6 +326,22 @@ void CalculatorWindow::PictureShown(const QString& fileName)
 
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // A model file dropped on an entry field is for the window, not a text
+    // for the field.
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (const QStringList files = DroppedModels(drag->mimeData()); !files.isEmpty()) {
+            if (files.size() == 1) drag->acceptProposedAction();
+            else drag->ignore();
+            return true;
+        }
+    } else if (event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (!DroppedModels(drop->mimeData()).isEmpty()) {
+            dropEvent(drop);
+            return true;
+        }
+    }
     if (event->type() == QEvent::FocusIn) {
         auto* field = qobject_cast<QLineEdit*>(watched);
         if (field && entryFields_.contains(field)) {
@@ -268,6 +372,188 @@ void CalculatorWindow::keyPressEvent(QKeyEvent* event)
         return;
     default:
         QDialog::keyPressEvent(event);
+    }
+}
+
+// ---- the model file ----
+
+QStringList CalculatorWindow::EntryTexts() const
+{
+    QStringList texts;
+    const std::string separator = DecimalSeparator().toStdString();
+    for (const model::FieldSpec& spec : model::Fields(layout_)) {
+        const auto* field = findChild<QLineEdit*>(FieldObjectName(spec.name));
+        const std::string text = field ? field->text().toStdString() : std::string();
+        texts.append(QString::fromStdString(model::ReplaceSeparator(text, separator, ".")));
+    }
+    return texts;
+}
+
+bool CalculatorWindow::IsModelModified() const { return !path_.isEmpty() && EntryTexts() != savedTexts_; }
+
+model::Model CalculatorWindow::CurrentModel() const
+{
+    model::Model current = saved_;
+    current.layout = layout_;
+    current.reading.reset();
+    current.texts.clear();
+    for (const QString& text : EntryTexts()) current.texts.push_back(text.toStdString());
+    AddToModel(current);
+    return current;
+}
+
+void CalculatorWindow::UpdateTitle()
+{
+    if (path_.isEmpty()) {
+        setWindowTitle(caption_);
+        setWindowModified(false);
+        return;
+    }
+    // "[*]" is where Qt shows the mark of unsaved changes.
+    setWindowTitle(QStringLiteral("%1[*] – %2").arg(ModelName(saved_, path_), caption_));
+    setWindowModified(IsModelModified());
+}
+
+void CalculatorWindow::ShowModel(const model::Model& shown, const QString& path)
+{
+    ClearForModel();
+    const std::string separator = DecimalSeparator().toStdString();
+    const auto fields = model::Fields(layout_);
+    for (std::size_t i = 0; i < fields.size() && i < shown.texts.size(); ++i)
+        if (auto* field = findChild<QLineEdit*>(FieldObjectName(fields[i].name)))
+            field->setText(QString::fromStdString(model::ReplaceSeparator(shown.texts[i], ".", separator)));
+    saved_ = shown;
+    path_ = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    savedTexts_ = EntryTexts();
+    UpdateTitle();
+    Guarded([&] { ModelShown(shown); });
+}
+
+bool CalculatorWindow::NewModel()
+{
+    if (!MaySetAside()) return false;
+    ClearForModel();
+    saved_ = model::Model::Empty(layout_);
+    path_.clear();
+    savedTexts_ = EntryTexts();
+    UpdateTitle();
+    return true;
+}
+
+bool CalculatorWindow::OpenModelFile(const QString& path)
+{
+    // A bad file leaves the window as it is: read first, ask after.
+    const std::optional<model::Model> read = ReadModel(path);
+    if (!read) return false;
+    if (!MaySetAside()) return false;
+    AddRecentModel(path);
+    SetLastModelFolder(path);
+    if (read->layout != layout_) {
+        toOpen_ = std::make_pair(*read, QFileInfo(path).absoluteFilePath());
+        // The changes are settled: closing asks nothing more.
+        closeAsked_ = true;
+        close();
+        closeAsked_ = false;
+        return true;
+    }
+    ShowModel(*read, path);
+    return true;
+}
+
+bool CalculatorWindow::OpenModel()
+{
+    const QString path = AskModelToOpen(this);
+    return !path.isEmpty() && OpenModelFile(path);
+}
+
+bool CalculatorWindow::Save() { return path_.isEmpty() ? SaveAs() : SaveTo(path_); }
+
+bool CalculatorWindow::SaveAs()
+{
+    const QString suggested = path_.isEmpty() ? QStringLiteral("model.lumavek") : QFileInfo(path_).fileName();
+    const QString path = AskModelToSave(this, suggested);
+    return !path.isEmpty() && SaveTo(path);
+}
+
+bool CalculatorWindow::SaveTo(const QString& path)
+{
+    model::Model current = CurrentModel();
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    // A model saved under a new file name is named by it.
+    if (absolute != path_) current.name = QFileInfo(path).completeBaseName().toStdString();
+    if (const std::optional<model::Error> error = model::Save(path, current)) {
+        ReportError(QString::fromStdString(error->Message()));
+        return false;
+    }
+    saved_ = current;
+    path_ = absolute;
+    savedTexts_ = EntryTexts();
+    AddRecentModel(path_);
+    SetLastModelFolder(path_);
+    UpdateTitle();
+    return true;
+}
+
+bool CalculatorWindow::MaySetAside()
+{
+    if (!IsModelModified()) return true;
+    switch (AskAboutUnsaved(this, ModelName(saved_, path_))) {
+    case UnsavedAnswer::Save: return Save();
+    case UnsavedAnswer::Discard: return true;
+    case UnsavedAnswer::Cancel: return false;
+    }
+    return false;
+}
+
+std::optional<std::pair<model::Model, QString>> CalculatorWindow::TakeModelToOpen()
+{
+    return std::exchange(toOpen_, std::nullopt);
+}
+
+void CalculatorWindow::closeEvent(QCloseEvent* event)
+{
+    bool mayClose = true;
+    if (!closeAsked_) Guarded([&] { mayClose = MaySetAside(); });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void CalculatorWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (DroppedModels(event->mimeData()).size() == 1) event->acceptProposedAction();
+    else event->ignore();
+}
+
+void CalculatorWindow::dropEvent(QDropEvent* event)
+{
+    const QStringList files = DroppedModels(event->mimeData());
+    if (files.size() != 1) return;
+    event->acceptProposedAction();
+    // After the drop has ended: the questions and messages are modal.
+    QMetaObject::invokeMethod(this, GuardedSlot([this, path = files.first()] { OpenModelFile(path); }),
+                              Qt::QueuedConnection);
+}
+
+void CalculatorWindow::ShowHelp()
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Jak na to?"), kHowTo, QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("HowTo"));
+    box.exec();
+}
+
+void CalculatorWindow::AddToModel(model::Model&) const {}
+
+void CalculatorWindow::ModelShown(const model::Model&) {}
+
+void CalculatorWindow::ClearForModel()
+{
+    for (QLineEdit* field : findChildren<QLineEdit*>()) field->clear();
+    if (picture_) {
+        picture_->SetPicture(builtInPicture_);
+        PictureShown(QString());
     }
 }
 

@@ -16,13 +16,22 @@
 #include <QString>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "key_filter.h"
+#include "model.h"
 #include "platform.h"
 #include "widgets.h"
 
+class QAction;
+class QCloseEvent;
+class QDragEnterEvent;
+class QDropEvent;
 class QGroupBox;
+class QMenu;
+class QMenuBar;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -64,12 +73,59 @@ EntryGroup SurfaceDimension(const char* group, const char* caption, QPoint at, c
 // A field's text as the calculations read it.
 std::string Utf8(const QLineEdit* field);
 
+// A window's menu bar over its client area: the controls stand in the
+// client at the coordinates they were designed at, and the window is as much
+// taller as the menu bar is high.
+struct MenuFrame {
+    QMenuBar* Bar = nullptr;
+    QWidget* Client = nullptr;
+};
+MenuFrame AddMenuFrame(QWidget* window, QSize clientSize);
+
 class CalculatorWindow : public QDialog {
     Q_OBJECT
 public:
     // clientSize is fixed; position is the designed place of the window's
-    // top-left corner on the screen.
-    CalculatorWindow(QWidget* parent, const QString& caption, QSize clientSize, QPoint position);
+    // top-left corner on the screen; layout is the model the window
+    // calculates.
+    CalculatorWindow(QWidget* parent, const QString& caption, QSize clientSize, QPoint position,
+                     model::Layout layout);
+
+    // The area the controls stand in, below the menu bar.
+    QWidget* Client() const { return client_; }
+    QMenuBar* MenuBar() const { return menuBar_; }
+
+    // ---- the model file ----
+    model::Layout Layout() const { return layout_; }
+    // The file of the model the window shows; empty when it shows none.
+    QString ModelPath() const { return path_; }
+    // The entry texts differ from those saved last (or opened).
+    bool IsModelModified() const;
+    // The model the window shows now: the entry texts ("." as separator)
+    // with what the file held besides them.
+    model::Model CurrentModel() const;
+    // Shows the model read from path: entry fields filled as after typing
+    // them into a fresh window.
+    void ShowModel(const model::Model& model, const QString& path);
+    // "Nový model": empty fields, no file, as after a fresh opening; false
+    // when the user keeps the unsaved changes.
+    bool NewModel();
+    // Opens the model at path here (asking about unsaved changes first); one
+    // of another layout closes this window and leaves it to the opener
+    // (TakeModelToOpen). False when nothing was opened.
+    bool OpenModelFile(const QString& path);
+    // "Otevřít model…".
+    bool OpenModel();
+    // "Uložit", "Uložit jako…": false when nothing was saved.
+    bool Save();
+    bool SaveAs();
+    bool SaveTo(const QString& path);
+    // Before the model's unsaved changes would be lost: asks, and saves when
+    // told to. True when the window may go on.
+    bool MaySetAside();
+    // A model of another layout this window closed for; the chooser opens
+    // it in the right window.
+    std::optional<std::pair<model::Model, QString>> TakeModelToOpen();
 
     // The picture area (Image1) and its frame (Shape1); null in a window
     // that draws its pictures itself.
@@ -133,9 +189,40 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+    // "Nápověda" ▸ "Jak na to?".
+    virtual void ShowHelp();
+    // The layout's part of a model beyond the entry texts (the flying wing's
+    // reading of the chart).
+    virtual void AddToModel(model::Model& model) const;
+    // Runs after a model's texts were put into the fields.
+    virtual void ModelShown(const model::Model& model);
+    // Back to the state of a freshly opened window, fields empty.
+    virtual void ClearForModel();
 
 private:
+    // The described controls' parent: the client area for the window itself.
+    QWidget* In(QWidget* parent) const { return !parent || parent == this ? client_ : parent; }
+    void BuildMenus();
+    void UpdateTitle();
+    QStringList EntryTexts() const;
+    QWidget* client_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    QString caption_;
+    model::Layout layout_;
+    QString path_;
+    model::Model saved_;
+    // The texts as the model file holds them, when it was opened or saved.
+    QStringList savedTexts_;
+    std::optional<std::pair<model::Model, QString>> toOpen_;
+    // The question about unsaved changes has been answered for this close.
+    bool closeAsked_ = false;
+
     PictureArea* picture_ = nullptr;
+    QImage builtInPicture_;
     QPointer<QWidget> described_;
     QHash<QString, QString> pictureDescriptions_;
     QList<QLineEdit*> entryFields_;

@@ -29,13 +29,6 @@
 #include <cmath>
 
 #include "calculator_window.h"
-#include "chart_point.h"
-#include "fields.h"
-#include "form_biplane.h"
-#include "form_kachna.h"
-#include "form_klas.h"
-#include "form_wing.h"
-#include "numbers.h"
 #include "platform.h"
 
 namespace lumavek::ui {
@@ -49,15 +42,6 @@ constexpr double kFitMargin = 0.96;
 constexpr int kGapToCalculator = 8;
 const QString kNoDrawing = QStringLiteral("Výkres se ukáže po úspěšném výpočtu.");
 const QString kSettingsGroup = QStringLiteral("tiskárny");
-
-std::optional<model::Layout> LayoutOf(const CalculatorWindow* w)
-{
-    if (qobject_cast<const TFormKlas*>(w)) return model::Layout::Classic;
-    if (qobject_cast<const TFormBiplane*>(w)) return model::Layout::Biplane;
-    if (qobject_cast<const TFormKachna*>(w)) return model::Layout::Canard;
-    if (qobject_cast<const TFormWing*>(w)) return model::Layout::FlyingWing;
-    return std::nullopt;
-}
 
 QString LayoutTitle(model::Layout layout)
 {
@@ -89,34 +73,8 @@ using namespace drawing_window_impl;
 
 std::optional<model::Model> ModelOfWindow(const CalculatorWindow* window)
 {
-    const auto layout = LayoutOf(window);
-    if (!layout) return std::nullopt;
-    model::Model m = model::Model::Empty(*layout);
-    const std::string sep = DecimalSeparator().toStdString();
-    const auto fields = model::Fields(*layout);
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const auto* edit =
-            window->findChild<QLineEdit*>(QStringLiteral("Edit") + QString::fromUtf8(fields[i].name.data(),
-                                                                                      fields[i].name.size()));
-        if (!edit) return std::nullopt;
-        m.texts[i] = model::ReplaceSeparator(edit->text().toStdString(), sep, ".");
-    }
-    if (*layout == model::Layout::FlyingWing) {
-        // The reading the window holds: a chart being read and the cross-hair
-        // stopped on a value.
-        const FlyingWingSession& s = WingState().Session;
-        if (s.ReadingChart() && s.Frozen() && s.Reading()) {
-            model::Reading r;
-            r.chart = static_cast<int>(s.Chart());
-            r.row = s.Reading()->Row;
-            const double value = s.Reading()->Value;
-            r.value = NumberToText(RoundToDigit(value, -3), ".");
-            // A value off the row's is the marker's exact one.
-            if (value != ChartValueAtRow(kChartHeight, r.row, s.Scale())) r.marker = model::ExactText(value);
-            m.reading = r;
-        }
-    }
-    return m;
+    if (!window) return std::nullopt;
+    return window->CurrentModel();
 }
 
 // ---------------------------------------------------------------- view
@@ -225,8 +183,7 @@ void DrawingView::mouseReleaseEvent(QMouseEvent*)
 DrawingWindow::DrawingWindow(CalculatorWindow* calculator) : QWidget(calculator, Qt::Window), calculator_(calculator)
 {
     setObjectName(QStringLiteral("DrawingWindow"));
-    const auto layout = LayoutOf(calculator);
-    setWindowTitle(QStringLiteral("Výkres – ") + (layout ? LayoutTitle(*layout) : QString()));
+    setWindowTitle(QStringLiteral("Výkres – ") + LayoutTitle(calculator->Layout()));
     setFont(UiFont(8));
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);

@@ -26,8 +26,9 @@ namespace lumavek::ui {
 
 class CalculatorWindow;
 
-// The model a calculator window holds now: its layout, its entry texts with
-// "." as the separator and, for a flying wing, the frozen chart reading.
+// The model a calculator window holds now (its CurrentModel): its layout,
+// its entry texts with "." as the separator and, for a flying wing, the
+// frozen chart reading.
 std::optional<model::Model> ModelOfWindow(const CalculatorWindow* window);
 
 // The drawing itself, zoomed and panned; drawing millimetres to pixels.

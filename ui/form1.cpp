@@ -1,16 +1,35 @@
 #include "form1.h"
 
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 
+#include "calculator_window.h"
 #include "form_klas.h"
 #include "form_biplane.h"
 #include "form_kachna.h"
 #include "form_wing.h"
+#include "model_files.h"
 
 namespace lumavek::ui {
+
+std::unique_ptr<CalculatorWindow> MakeCalculatorWindow(model::Layout layout, QWidget* parent)
+{
+    switch (layout) {
+    case model::Layout::Classic: return std::make_unique<TFormKlas>(parent);
+    case model::Layout::Biplane: return std::make_unique<TFormBiplane>(parent);
+    case model::Layout::Canard: return std::make_unique<TFormKachna>(parent);
+    case model::Layout::FlyingWing: return std::make_unique<TFormWing>(parent);
+    }
+    return nullptr;
+}
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -21,10 +40,15 @@ TForm1::TForm1(QWidget* parent)
     setWindowTitle(kApplicationTitle);
     setWindowIcon(WindowIcon());
     setFont(UiFont(8));
-    setFixedSize(359, 311);
+    const MenuFrame frame = AddMenuFrame(this, QSize(359, 311));
+    client_ = frame.Client;
+    menuBar_ = frame.Bar;
+    BuildMenus();
+    layout()->activate();
     move(364, 198);
+    setAcceptDrops(true);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Vyber požadovaný typ modelu "), this);
+    GroupBox1 = new QGroupBox(QStringLiteral("Vyber požadovaný typ modelu "), client_);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(8, 8, 345, 265);
 
@@ -82,7 +106,7 @@ TForm1::TForm1(QWidget* parent)
     setTabOrder(Image2, Image3);
     setTabOrder(Image3, Image4);
 
-    Button1 = new QPushButton(QStringLiteral("Konec"), this);
+    Button1 = new QPushButton(QStringLiteral("Konec"), client_);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(144, 280, 75, 25);
     Button1->setFont(UiFont(10, true));
@@ -91,6 +115,74 @@ TForm1::TForm1(QWidget* parent)
     Button1->setAccessibleDescription(QStringLiteral("Ukončí program."));
 
     FormCreate();
+}
+
+void TForm1::BuildMenus()
+{
+    QMenu* file = menuBar_->addMenu(QStringLiteral("&Soubor"));
+    file->setObjectName(QStringLiteral("MenuFile"));
+    AddMenuAction(file, "ActionOpen", QStringLiteral("&Otevřít model…"), QKeySequence::Open,
+                  [this] { OpenModel(); });
+    AddRecentModelsMenu(file, this, [this](const QString& path) { OpenModelFile(path); });
+    file->addSeparator();
+    AddMenuAction(file, "ActionQuit", QStringLiteral("&Konec"), QKeySequence::Quit, [this] { Button1Click(); });
+    QMenu* help = menuBar_->addMenu(QStringLiteral("Nápo&věda"));
+    help->setObjectName(QStringLiteral("MenuHelp"));
+    AddMenuAction(help, "ActionAbout", QStringLiteral("&O programu"), QKeySequence::UnknownKey,
+                  [this] { ShowAbout(this); });
+}
+
+void TForm1::RunWindow(std::unique_ptr<CalculatorWindow> window)
+{
+    while (window) {
+        window->exec();
+        std::optional<std::pair<model::Model, QString>> next = window->TakeModelToOpen();
+        window.reset();
+        if (!next) break;
+        window = MakeCalculatorWindow(next->first.layout, this);
+        window->ShowModel(next->first, next->second);
+    }
+}
+
+bool TForm1::OpenModelFile(const QString& path)
+{
+    const std::optional<model::Model> read = ReadModel(path);
+    if (!read) return false;
+    AddRecentModel(path);
+    SetLastModelFolder(path);
+    std::unique_ptr<CalculatorWindow> window = MakeCalculatorWindow(read->layout, this);
+    window->ShowModel(*read, path);
+    RunWindow(std::move(window));
+    return true;
+}
+
+bool TForm1::OpenModel()
+{
+    const QString path = AskModelToOpen(this);
+    return !path.isEmpty() && OpenModelFile(path);
+}
+
+void TForm1::OpenWhenShown(const QStringList& paths)
+{
+    if (paths.isEmpty()) return;
+    QTimer::singleShot(0, this, GuardedSlot([this, paths] {
+                           for (const QString& path : paths) OpenModelFile(path);
+                       }));
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (DroppedModels(event->mimeData()).size() == 1) event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event)
+{
+    const QStringList files = DroppedModels(event->mimeData());
+    if (files.size() != 1) return;
+    event->acceptProposedAction();
+    // After the drop has ended: the window opens modally.
+    QMetaObject::invokeMethod(this, GuardedSlot([this, path = files.first()] { OpenModelFile(path); }),
+                              Qt::QueuedConnection);
 }
 
 void TForm1::FormCreate() { SetAppFolder(ExecutableFolder()); }

@@ -23,7 +23,7 @@ EntryGroup Scalar(const char* group, const char* caption, QPoint at, const char*
 
 TFormBiplane::TFormBiplane(QWidget* parent)
     : CalculatorWindow(parent, QStringLiteral("Lumavek 1.0 \"Dvouplošník\""), QSize(495, 445),
-                       QPoint(279, 126))
+                       QPoint(279, 126), model::Layout::Biplane)
 {
     setObjectName(QStringLiteral("FormBiplane"));
     Image1 = AddPictureArea(QPoint(290, 13), QSize(193, 233),

@@ -11,7 +11,7 @@ namespace lumavek::ui {
 
 TFormKachna::TFormKachna(QWidget* parent)
     : CalculatorWindow(parent, QStringLiteral("Lumavek 1.0 \"Kachna\""), QSize(488, 422),
-                       QPoint(282, 140))
+                       QPoint(282, 140), model::Layout::Canard)
 {
     setObjectName(QStringLiteral("FormKachna"));
     Image1 = AddPictureArea(QPoint(285, 13), QSize(193, 233),

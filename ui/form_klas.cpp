@@ -30,7 +30,7 @@ EntryGroup KlasRow(const char* group, const char* caption, QPoint at, const char
 
 TFormKlas::TFormKlas(QWidget* parent)
     : CalculatorWindow(parent, QStringLiteral("Lumavek 1.0 \"Klasická konstrukce\""), QSize(487, 340),
-                       QPoint(297, 177))
+                       QPoint(297, 177), model::Layout::Classic)
 {
     setObjectName(QStringLiteral("FormKlas"));
     Image1 = AddPictureArea(QPoint(284, 10), QSize(193, 233),

@@ -128,11 +128,11 @@ void ResetWingState() { WingState() = TWingState(); }
 
 TFormWing::TFormWing(QWidget* parent)
     : CalculatorWindow(parent, QStringLiteral("Lumavek 1.0 \"Samokřídlo\""), QSize(564, 536),
-                       QPoint(252, 90))
+                       QPoint(252, 90), model::Layout::FlyingWing)
 {
     setObjectName(QStringLiteral("FormWing"));
 
-    PaintBox1 = new PaintBox(this);
+    PaintBox1 = new PaintBox(Client());
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->setGeometry(156, 14, 400, 300);
     connect(PaintBox1, &PaintBox::Paint, this, [this] { PaintBox1Paint(); });
@@ -148,7 +148,7 @@ TFormWing::TFormWing(QWidget* parent)
                                QRect(box.left() - outer, box.bottom() + 1 + gap, box.width() + 2 * outer, width),
                                QRect(box.left() - outer, box.top() - gap, width, box.height() + 2 * gap),
                                QRect(box.right() + 1 + gap, box.top() - gap, width, box.height() + 2 * gap)}) {
-        auto* frame = new FrameStrip(this);
+        auto* frame = new FrameStrip(Client());
         frame->setGeometry(strip);
         frame->hide();
         focusFrame_.append(frame);

@@ -135,6 +135,11 @@ public:
     void FormClose();
 
 protected:
+    // The model file (form_wing_model.cpp): the help, the stored reading.
+    void ShowHelp() override;
+    void AddToModel(model::Model& model) const override;
+    void ModelShown(const model::Model& model) override;
+    void ClearForModel() override;
     void EntryFieldEnter(QLineEdit* field) override;
     void ShowPicture(const QString& fileName) override;
     void closeEvent(QCloseEvent* event) override;

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QPainter>
+#include <QPolygonF>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -96,6 +97,31 @@ void GroupBoxFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOpt
                               + kGroupBoxTopMargin;
     const QMargins margins(kFrameMargin, kFrameMargin, kFrameMargin, kFrameMargin);
     qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), margins, frame_);
+}
+
+QIcon GroupBoxFrameStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
+                                       const QWidget* widget) const
+{
+    const bool horizontal = icon == SP_ToolBarHorizontalExtensionButton;
+    if (!horizontal && icon != SP_ToolBarVerticalExtensionButton)
+        return QProxyStyle::standardIcon(icon, option, widget);
+    QIcon& drawn = extension_[horizontal ? 0 : 1];
+    if (drawn.isNull()) {
+        // Two chevrons pointing on, as the style's own picture shows.
+        QPixmap pixmap(16, 16);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(60, 60, 60), 1.5));
+        if (!horizontal) {
+            painter.translate(16, 0);
+            painter.rotate(90);
+        }
+        for (const qreal x : {4.0, 8.5}) painter.drawPolyline(QPolygonF({{x, 4.5}, {x + 3, 8}, {x, 11.5}}));
+        painter.end();
+        drawn = QIcon(pixmap);
+    }
+    return drawn;
 }
 
 }  // namespace lumavek::ui

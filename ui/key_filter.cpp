@@ -1,6 +1,7 @@
 #include "key_filter.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -25,7 +26,8 @@ QChar EnteredCharacter(QChar typed, const QString& separator)
     return typed;
 }
 
-KeyAction FilterKey(FieldKind kind, QChar typed, const QString& text, const QString& separator)
+KeyAction FilterKey(FieldKind kind, QChar typed, const QString& text, const QString& separator,
+                    bool overSelection)
 {
     const QChar kBackspace(8);
     const QChar kMinus('-');
@@ -35,14 +37,14 @@ KeyAction FilterKey(FieldKind kind, QChar typed, const QString& text, const QStr
                          || isSeparator || (kind == FieldKind::SignedNumber && entered == kMinus);
     if (!allowed) return KeyAction::Discard;
     if (isSeparator && text.contains(separator)) return KeyAction::Discard;
-    if (kind == FieldKind::SignedNumber && entered == kMinus) return KeyAction::PrependMinus;
+    if (kind == FieldKind::SignedNumber && entered == kMinus && !overSelection) return KeyAction::PrependMinus;
     return KeyAction::Accept;
 }
 
 void TypeCharacter(QLineEdit* field, FieldKind kind, QChar typed)
 {
     const QString separator = DecimalSeparator();
-    switch (FilterKey(kind, typed, field->text(), separator)) {
+    switch (FilterKey(kind, typed, field->text(), separator, field->hasSelectedText())) {
     case KeyAction::Accept:
         if (typed == QChar(8)) field->backspace();
         else field->insert(QString(EnteredCharacter(typed, separator)));
@@ -65,6 +67,38 @@ void TypeText(QLineEdit* field, FieldKind kind, const QString& text)
         if (c.category() != QChar::Other_Control) TypeCharacter(field, kind, c);
 }
 
+bool IsNumberText(FieldKind kind, const QString& text, const QString& separator)
+{
+    qsizetype i = 0;
+    if (kind == FieldKind::SignedNumber && text.startsWith(QLatin1Char('-'))) ++i;
+    bool separatorSeen = false;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) continue;
+        if (separator.size() != 1 || c != separator.front() || separatorSeen) return false;
+        separatorSeen = true;
+    }
+    return true;
+}
+
+PasteDecision DecidePaste(FieldKind kind, const QString& pasted, const QString& before, const QString& after,
+                          const QString& separator)
+{
+    // First, before a single character is looked at.
+    if (pasted.size() > kMaxPasteLength) return {PasteVerdict::TooLong, {}};
+    QString kept;
+    kept.reserve(pasted.size());
+    for (const QChar c : pasted)
+        if (c.category() != QChar::Separator_Space) kept.append(EnteredCharacter(c, separator));
+    // A number copied as a line of text (a terminal, a table cell) ends with
+    // its line break.
+    if (kept.endsWith(QLatin1String("\r\n"))) kept.chop(2);
+    else if (kept.endsWith(QLatin1Char('\n')) || kept.endsWith(QLatin1Char('\r'))) kept.chop(1);
+    if (kept.isEmpty()) return {PasteVerdict::Empty, {}};
+    if (!IsNumberText(kind, before + kept + after, separator)) return {PasteVerdict::NotANumber, {}};
+    return {PasteVerdict::Accept, kept};
+}
+
 KeyFilter::KeyFilter(FieldKind kind, QObject* parent) : QObject(parent), kind_(kind) {}
 
 KeyFilter* KeyFilter::Install(QLineEdit* field, FieldKind kind)
@@ -83,10 +117,34 @@ KeyFilter* KeyFilter::Of(const QLineEdit* field)
                  : nullptr;
 }
 
-void KeyFilter::Paste(QLineEdit* field) const
+void KeyFilter::Paste(QLineEdit* field)
 {
-    if (field->isReadOnly()) return;
-    TypeText(field, kind_, QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+    PasteText(field, QGuiApplication::clipboard()->text(QClipboard::Clipboard), -1);
+}
+
+bool KeyFilter::PasteText(QLineEdit* field, const QString& pasted, int at)
+{
+    if (field->isReadOnly()) return false;
+    const QString text = field->text();
+    int start = at;
+    int end = at;
+    if (at < 0) {
+        start = field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
+        end = field->hasSelectedText() ? field->selectionEnd() : start;
+    }
+    const PasteDecision decision = DecidePaste(kind_, pasted, text.left(start), text.mid(end), DecimalSeparator());
+    if (decision.Verdict != PasteVerdict::Accept) {
+        QApplication::beep();
+        emit PasteRefused();
+        return false;
+    }
+    if (at >= 0) {
+        field->deselect();
+        field->setCursorPosition(at);
+    }
+    // One insertion, so that Ctrl+Z takes the whole paste back.
+    field->insert(decision.Inserted);
+    return true;
 }
 
 namespace {
@@ -107,7 +165,7 @@ bool TypesText(const QKeyEvent& event)
 
 }  // namespace
 
-bool KeyFilter::KeyPress(QLineEdit* field, const QKeyEvent& event) const
+bool KeyFilter::KeyPress(QLineEdit* field, const QKeyEvent& event)
 {
     if (event.matches(QKeySequence::Paste)) {
         Paste(field);
@@ -130,16 +188,15 @@ bool KeyFilter::InputMethod(QLineEdit* field, const QInputMethodEvent& event) co
     return true;
 }
 
-void KeyFilter::Drop(QLineEdit* field, const QMimeData* data, QPoint at) const
+bool KeyFilter::Drop(QLineEdit* field, const QMimeData* data, QPoint at)
 {
-    if (field->isReadOnly() || !data || !data->hasText()) return;
-    field->deselect();
-    field->setCursorPosition(field->cursorPositionAt(at));
-    TypeText(field, kind_, data->text());
+    if (!data || !data->hasText()) return false;
+    if (!PasteText(field, data->text(), field->cursorPositionAt(at))) return false;
     field->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
-void KeyFilter::ContextMenu(QLineEdit* field, QPoint globalAt) const
+void KeyFilter::ContextMenu(QLineEdit* field, QPoint globalAt)
 {
     std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
     // Qt's own menu, in the user's language; its paste is known by its text
@@ -168,14 +225,28 @@ bool KeyFilter::eventFilter(QObject* watched, QEvent* event)
         case QEvent::InputMethod:
             consumed = InputMethod(field, static_cast<const QInputMethodEvent&>(*event));
             break;
+        case QEvent::DragEnter:
+            beforeDrag_ = {field->cursorPosition(), field->selectionStart(), int(field->selectedText().size())};
+            break;
         case QEvent::Drop: {
             auto* drop = static_cast<QDropEvent*>(event);
-            Drop(field, drop->mimeData(), drop->position().toPoint());
-            // Copied, never moved: the text dragged away stays where it was.
-            drop->setDropAction(Qt::CopyAction);
-            drop->accept();
+            if (Drop(field, drop->mimeData(), drop->position().toPoint())) {
+                // Copied, never moved: the text dragged away stays where it was.
+                drop->setDropAction(Qt::CopyAction);
+                drop->accept();
+            } else {
+                // Refused: the source keeps its text whatever it offered.
+                drop->setDropAction(Qt::IgnoreAction);
+                drop->ignore();
+            }
             QDragLeaveEvent leave;
             QCoreApplication::sendEvent(field, &leave);
+            if (!drop->isAccepted()) {
+                if (beforeDrag_.SelectionLength > 0)
+                    field->setSelection(beforeDrag_.SelectionStart, beforeDrag_.SelectionLength);
+                else
+                    field->setCursorPosition(beforeDrag_.Position);
+            }
             consumed = true;
             break;
         }
@@ -184,16 +255,18 @@ bool KeyFilter::eventFilter(QObject* watched, QEvent* event)
             consumed = true;
             break;
         }
+        case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease: {
-            // The middle button pastes the X11 selection.
+            // The middle button pastes the X11 selection where it is
+            // released. The field would move its caret and drop its
+            // selection on the press already; a refused paste must leave
+            // both as they were.
             const auto& mouse = static_cast<const QMouseEvent&>(*event);
             if (mouse.button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection())
                 break;
-            if (!field->isReadOnly()) {
-                field->deselect();
-                field->setCursorPosition(field->cursorPositionAt(mouse.position().toPoint()));
-                TypeText(field, kind_, QGuiApplication::clipboard()->text(QClipboard::Selection));
-            }
+            if (event->type() == QEvent::MouseButtonRelease)
+                PasteText(field, QGuiApplication::clipboard()->text(QClipboard::Selection),
+                          field->cursorPositionAt(mouse.position().toPoint()));
             consumed = true;
             break;
         }

@@ -268,6 +268,12 @@ void InitialiseApplication()
     QApplication::setFont(UiFont(8));
     QApplication::setWindowIcon(WindowIcon());
     SetApplicationTitle(kApplicationTitle);
+    // The windows are Czech and placed by coordinates. Qt's translation for
+    // a right-to-left language (Arabic, Hebrew) would mirror them: captions
+    // flush right, "což je:" drawn as ":což je", menus opening leftwards.
+    // Set explicitly, the direction stays whatever translation is loaded;
+    // Qt's own texts are still translated.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     LoadQtTranslations(QLocale());
     InstallAccessibleWidgets();
 }

@@ -163,3 +163,29 @@ TEST(CommandLine, NoDisplayIsOneLineThatSaysWhatIsMissingAndWhatToDo)
 }
 
 }  // namespace
+
+// A program that opens files takes every word that is no option as a file,
+// and after "--" every word; options stay options, and the usage names the
+// files.
+TEST(CommandLine, FileArgumentsForAProgramThatTakesThem)
+{
+    const command_line::Program files{"prog", "Prog 2.5", "Does the English thing.", "Dělá českou věc.",
+                                      "FILE.x", "SOUBOR.x"};
+    const Outcome plain = Examine(files, {"a.x", "b c.x"}, Env({}));
+    EXPECT_TRUE(plain.openWindow);
+    EXPECT_EQ(plain.files, (std::vector<std::string>{"a.x", "b c.x"}));
+    EXPECT_EQ(plain.err, "");
+    const Outcome dashed = Examine(files, {"--", "-a.x", "--help"}, Env({}));
+    EXPECT_TRUE(dashed.openWindow);
+    EXPECT_EQ(dashed.files, (std::vector<std::string>{"-a.x", "--help"}));
+    EXPECT_EQ(Examine(files, {"a.x", "--bogus"}, Env({})).exitCode, 2);
+    EXPECT_EQ(Examine(files, {"a.x", "--version"}, Env({})).out, "Prog 2.5\n");
+    EXPECT_EQ(Examine(files, {"--help"}, Env({})).out.rfind("Usage: prog [OPTION] [FILE.x]...\n", 0), 0u);
+    EXPECT_EQ(Examine(files, {"--help"}, Env({{"LANG", "cs_CZ.UTF-8"}})).out.rfind("Použití: prog [VOLBA] [SOUBOR.x]...\n", 0),
+              0u);
+    // Without files to take, a word is still a usage error.
+    const Outcome refused = Examine(kProgram, {"a.x"}, Env({}));
+    EXPECT_FALSE(refused.openWindow);
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.files.empty());
+}

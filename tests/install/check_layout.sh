@@ -43,7 +43,10 @@ for program in "${programs[@]}"; do
   [ -f "$desktop" ] || fail "no menu entry $desktop"
   [ -f "$metainfo" ] || fail "no AppStream data $metainfo"
   if [ -f "$desktop" ]; then
-    grep -qx "Exec=${program,,}" "$desktop" || fail "$desktop does not run ${program,,}"
+    # Lumavek opens the model files it is given.
+    exec_line="Exec=${program,,}"
+    [ "$program" = Lumavek ] && exec_line="Exec=lumavek %F"
+    grep -qx "$exec_line" "$desktop" || fail "$desktop does not run ${program,,} as $exec_line"
     grep -qx "Icon=$id" "$desktop" || fail "$desktop does not name the icon $id"
     # The window class the program's windows carry, so that a dock
     # finds the entry and its icon.
@@ -67,6 +70,23 @@ for program in "${programs[@]}"; do
   svg=$root/share/icons/hicolor/scalable/apps/$icon.svg
   file -b "$svg" 2>/dev/null | grep -q "SVG" || fail "no scalable icon $svg for Icon=$icon"
 done
+
+# The file type of Lumavek's models, named by its menu entry and its
+# AppStream data.
+if [[ " ${programs[*]} " == *" Lumavek "* ]]; then
+  mime=$root/share/mime/packages/cz.hangarix.Lumavek.xml
+  if [ ! -f "$mime" ]; then
+    fail "no file type $mime"
+  else
+    grep -q 'type="application/x-lumavek+json"' "$mime" || fail "$mime does not define application/x-lumavek+json"
+    grep -q '<glob pattern="\*.lumavek"/>' "$mime" || fail "$mime has no glob *.lumavek"
+    grep -q '<sub-class-of type="application/json"/>' "$mime" || fail "$mime is no kind of JSON"
+    grep -qx "MimeType=application/x-lumavek+json;" "$root/share/applications/cz.hangarix.Lumavek.desktop" ||
+      fail "the menu entry does not open application/x-lumavek+json"
+    grep -q "<mediatype>application/x-lumavek+json</mediatype>" "$root/share/metainfo/cz.hangarix.Lumavek.metainfo.xml" ||
+      fail "the AppStream data does not provide application/x-lumavek+json"
+  fi
+fi
 
 # Who holds the copyright, and the history.
 for doc in copyright changelog.gz; do

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The installed commands at a terminal without a display: --help and
-# --version answer and succeed, anything else is a usage error, and with no
+# --version answer and succeed (and fail, saying why, when their answer
+# cannot be written), anything else is a usage error, and with no
 # display to show a window on each says so in one line and fails, instead of
 # Qt's abort.
 #   command_line_test.sh BUILD_DIR SCRATCH
@@ -58,7 +59,31 @@ for command in hangarix lumavek; do
     [ -z "$err" ] || fail "$command $option wrote to standard error: $err"
   done
 
-  for args in "--bogus" "-x" "model.txt" "-platform offscreen"; do
+  # An answer that cannot be written is a failure, said in one line.
+  for option in --help --version; do
+    for target in full closed; do
+      set +e
+      if [ "$target" = full ]; then
+        env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 "$prefix/bin/$command" "$option" \
+          >/dev/full 2>"$scratch/err" </dev/null
+      else
+        env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 "$prefix/bin/$command" "$option" \
+          >&- 2>"$scratch/err" </dev/null
+      fi
+      status=$?
+      set -e
+      err=$(cat "$scratch/err")
+      [ "$status" -ne 0 ] && [ "$status" -lt 128 ] ||
+        fail "$command $option with standard output $target exited with $status"
+      [ "$(lines "$err")" -eq 1 ] && [[ $err == "$command: write error: "* ]] ||
+        fail "$command $option with standard output $target said: $err"
+    done
+  done
+
+  # Lumavek takes model files; a word that is no option is one.
+  usage_errors=("--bogus" "-x" "-platform offscreen")
+  [ "$command" = lumavek ] || usage_errors+=("model.txt")
+  for args in "${usage_errors[@]}"; do
     # shellcheck disable=SC2086 # each case is split into its arguments
     run "$command" $args
     [ "$status" -eq 2 ] || fail "$command $args exited with $status, not 2"
@@ -83,6 +108,12 @@ for command in hangarix lumavek; do
       fail "$command with display $case did not say it in one line: $err"
     [[ $err == *"xvfb-run -a $command"* ]] || fail "$command with display $case gives no way out: $err"
   done
+  # A model file is no usage error: without a display, the display is missing.
+  if [ "$command" = lumavek ]; then
+    run "$command" -- model.lumavek
+    [ "$status" -eq 1 ] && [[ $err == "$command: no display to show the window on"* ]] ||
+      fail "$command model.lumavek without a display ($status): $err"
+  fi
 done
 
 [ "$failures" -eq 0 ] || exit 1

@@ -29,11 +29,16 @@ function(check name index bindir program)
   file(WRITE "${program_file}" "#!/bin/sh\nreadlink -f \"$0\"\nprintf '%s\\n' \"$#\" \"$@\"\n")
   file(CHMOD "${program_file}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
+  set(CMAKE_INSTALL_MANIFEST_FILES "")
   hangarix_install_command("${PACKAGING}/command.in" "${root}/work" probe Probe "${bindir}" "${program}")
   hangarix_full_path(command "${bindir}/probe" "${CMAKE_INSTALL_PREFIX}")
   if(NOT EXISTS "${command}")
     fail("${name}: no command ${command}")
     return()
+  endif()
+  # install_manifest.txt lists it, so that an installation can be undone.
+  if(NOT CMAKE_INSTALL_MANIFEST_FILES STREQUAL command)
+    fail("${name}: the install manifest holds \"${CMAKE_INSTALL_MANIFEST_FILES}\", not ${command}")
   endif()
   execute_process(COMMAND "${command}" "a b" "'" "$(x)"
                   WORKING_DIRECTORY "${SCRATCH}/elsewhere"

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # CPack builds a Debian package whose contents unpack to the same layout,
 # whatever the umask of whoever builds it.
-#   package_test.sh BUILD_DIR APP_DIR READY_DIR ICONS_DIR SCRATCH
+#   package_test.sh BUILD_DIR APP_DIR READY_DIR ICONS_DIR SCRATCH HARDENED
+# HARDENED is 1 when the build gives the programs the distribution's
+# hardening flags (a release build; not a sanitizer build, nor one
+# configured without them), 0 otherwise.
 set -euo pipefail
-build=$1 app=$2 ready=$3 icons=$4 scratch=$5
+build=$1 app=$2 ready=$3 icons=$4 scratch=$5 hardened=$6
 here=$(dirname "$0")
 rm -rf "$scratch"
 mkdir -p "$scratch"
@@ -55,16 +58,23 @@ fi
 printf '%s\n' "$lintian_out"
 
 dpkg-deb -x "$deb" "$scratch/root"
-# The programs carry the distribution's hardening: position-independent,
-# relocations read-only and bound at start, stacks protected.
-for program in Hangarix 4/Lumavek; do
-  file=$scratch/root/usr/$app/$program
-  elf=$(readelf -hlW --dynamic --dyn-syms "$file")
-  grep -q 'Type: *DYN' <<<"$elf" || fail "$program is not position-independent"
-  grep -q 'GNU_RELRO' <<<"$elf" || fail "$program has no read-only relocations"
-  grep -Eq 'BIND_NOW|FLAGS_1.* NOW' <<<"$elf" || fail "$program binds its symbols lazily"
-  grep -q '__stack_chk_fail' <<<"$elf" || fail "$program has no stack protector"
-done
+# The programs of a hardened build carry the distribution's hardening:
+# position-independent, relocations read-only and bound at start, stacks
+# protected.
+case $hardened in
+  1)
+    for program in Hangarix 4/Lumavek; do
+      file=$scratch/root/usr/$app/$program
+      elf=$(readelf -hlW --dynamic --dyn-syms "$file")
+      grep -q 'Type: *DYN' <<<"$elf" || fail "$program is not position-independent"
+      grep -q 'GNU_RELRO' <<<"$elf" || fail "$program has no read-only relocations"
+      grep -Eq 'BIND_NOW|FLAGS_1.* NOW' <<<"$elf" || fail "$program binds its symbols lazily"
+      grep -q '__stack_chk_fail' <<<"$elf" || fail "$program has no stack protector"
+    done
+    ;;
+  0) echo "The build gives the programs no hardening flags; their hardening is not checked." ;;
+  *) fail "HARDENED must be 1 or 0, not '$hardened'" ;;
+esac
 
 bash "$here/check_layout.sh" "$scratch/root/usr" "$app" "$ready" "$icons" || fail "layout of the unpacked package"
 

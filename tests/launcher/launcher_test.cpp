@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <unistd.h>
@@ -342,6 +343,9 @@ void LauncherTest::labelsShowThePictureAroundTheLetters()
     QLabel* label = Label(name);
     QVERIFY(label);
     const QRect area = label->geometry();
+    // The focus frame the first label shows as the window opens is no
+    // background (LaunchLabelTest checks it).
+    form_->findChild<QPushButton*>(QStringLiteral("Button5"))->setFocus();
 
     const QImage with = form_->grab(area).toImage();
     label->hide();
@@ -449,8 +453,12 @@ void LauncherTest::labelStartsItsProgram()
     const QString path = startFolder_ + program;
     QCOMPARE(form_->ProgramPath(name.right(1).toInt()), path);
 
-    // The same program may be started again while it runs.
+    // The same program may be started again while it runs, once a second
+    // has passed since its last start.
+    const auto now = std::make_shared<std::chrono::steady_clock::time_point>(std::chrono::steady_clock::now());
+    form_->SetClock([now] { return *now; });
     QTest::mouseClick(Label(name), Qt::LeftButton, {}, QPoint(3, 3));
+    *now += hangarix::kRestartInterval;
     QTest::mouseClick(Label(name), Qt::LeftButton, {}, QPoint(3, 3));
 
     const QString folder = QFileInfo(path).path();

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -99,6 +100,22 @@ private slots:
         // It closes with its calculator window.
         w.close();
         QTRY_VERIFY(!d->isVisible());
+    }
+
+    void modelMenuOpensItWithCtrlD()
+    {
+        ui::TFormKlas& w = Open();
+        auto* menu = w.MenuBar()->findChild<QMenu*>(QStringLiteral("MenuModel"));
+        QVERIFY(menu);
+        QCOMPARE(menu->title(), QStringLiteral("&Model"));
+        auto* action = menu->findChild<QAction*>(QStringLiteral("ActionDrawing"));
+        QVERIFY(action);
+        QCOMPARE(action->text(), QStringLiteral("&Výkres a šablona…"));
+        QVERIFY(!w.findChild<ui::DrawingWindow*>());
+        QTest::keyClick(w.EditL, Qt::Key_D, Qt::ControlModifier);
+        auto* d = w.findChild<ui::DrawingWindow*>();
+        QVERIFY(d);
+        QTRY_VERIFY(d->isVisible());
     }
 
     void drawsAgainAfterEachSuccessfulCalculationOnly()

@@ -77,7 +77,7 @@ private slots:
     void layoutAndCaptions()
     {
         ui::TForm1 w;
-        QCOMPARE(w.size(), QSize(359, 311));
+        ExpectClientArea(w, QSize(359, 311));
         QCOMPARE(w.minimumSize(), w.maximumSize());
         QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(w.GroupBox1->title(), QStringLiteral("Vyber požadovaný typ modelu "));

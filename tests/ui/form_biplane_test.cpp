@@ -83,7 +83,7 @@ private slots:
         ui::TFormBiplane w;
         auto* control = w.findChild<QWidget*>(name);
         QVERIFY(control);
-        QCOMPARE(control->parentWidget()->objectName(), parent);
+        QCOMPARE(ParentName(control), parent);
         QCOMPARE(control->geometry(), geometry);
     }
 
@@ -128,7 +128,7 @@ private slots:
     void windowIsFixedAndCaptioned()
     {
         ui::TFormBiplane w;
-        QCOMPARE(w.size(), QSize(495, 445));
+        ExpectClientArea(w, QSize(495, 445));
         QCOMPARE(w.minimumSize(), w.maximumSize());
         QCOMPARE(w.pos(), QPoint(279, 126));
         QCOMPARE(w.windowTitle(), QStringLiteral("Lumavek 1.0 \"Dvouplošník\""));

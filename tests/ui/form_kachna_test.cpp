@@ -86,7 +86,7 @@ private slots:
         ui::TFormKachna w;
         auto* control = w.findChild<QWidget*>(name);
         QVERIFY(control);
-        QCOMPARE(control->parentWidget()->objectName(), parent);
+        QCOMPARE(ParentName(control), parent);
         QCOMPARE(control->geometry(), geometry);
     }
 
@@ -158,7 +158,7 @@ private slots:
     void windowIsFixedAndCaptioned()
     {
         ui::TFormKachna w;
-        QCOMPARE(w.size(), QSize(488, 422));
+        ExpectClientArea(w, QSize(488, 422));
         QCOMPARE(w.minimumSize(), w.maximumSize());
         QCOMPARE(w.pos(), QPoint(282, 140));
         QCOMPARE(w.windowTitle(), QStringLiteral("Lumavek 1.0 \"Kachna\""));

@@ -69,14 +69,14 @@ private slots:
         ui::TFormKlas w;
         auto* control = w.findChild<QWidget*>(name);
         QVERIFY(control);
-        QCOMPARE(control->parentWidget()->objectName(), parent);
+        QCOMPARE(ParentName(control), parent);
         QCOMPARE(control->geometry(), geometry);
     }
 
     void windowIsFixedAndCaptioned()
     {
         ui::TFormKlas w;
-        QCOMPARE(w.size(), QSize(487, 340));
+        ExpectClientArea(w, QSize(487, 340));
         QCOMPARE(w.minimumSize(), w.maximumSize());
         QCOMPARE(w.windowTitle(), QStringLiteral("Lumavek 1.0 \"Klasická konstrukce\""));
         QVERIFY(!w.windowIcon().isNull());

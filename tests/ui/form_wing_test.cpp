@@ -223,7 +223,7 @@ private slots:
         ui::TFormWing w;
         auto* control = w.findChild<QWidget*>(name);
         QVERIFY(control);
-        QCOMPARE(control->parentWidget()->objectName(), parent);
+        QCOMPARE(ParentName(control), parent);
         // A label's text stands in the given place; the label itself may
         // reach further round it, as far as the ink of its letters goes.
         QRect placed = control->geometry();
@@ -277,7 +277,7 @@ private slots:
     void windowIsFixedAndCaptioned()
     {
         ui::TFormWing w;
-        QCOMPARE(w.size(), QSize(564, 536));
+        ExpectClientArea(w, QSize(564, 536));
         QCOMPARE(w.minimumSize(), w.maximumSize());
         QCOMPARE(w.pos(), QPoint(252, 90));
         QCOMPARE(w.windowTitle(), QStringLiteral("Lumavek 1.0 \"Samokřídlo\""));
@@ -809,7 +809,7 @@ private slots:
             QCoreApplication::processEvents();
             QList<QWidget*> strips;
             for (QWidget* child : w.findChildren<QWidget*>()) {
-                if (child->parentWidget() != &w || child == w.PaintBox1 || !child->isVisible()) continue;
+                if (child->parentWidget() != w.Client() || child == w.PaintBox1 || !child->isVisible()) continue;
                 if (child->geometry().intersects(box.adjusted(-3, -3, 3, 3))) strips << child;
             }
             return strips;

@@ -42,14 +42,15 @@ void DamagePicture(FixtureFolder& folder, const QString& name, const QString& da
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     file.close();
-    // A header, a table of 8 colours (to byte 37), the picture.
-    QVERIFY(bytes.size() > 1000 && (bytes.at(10) & 7) == 2);
+    // A header of 13 bytes, a global colour table, the picture.
+    QVERIFY(bytes.size() > 1000 && (bytes.at(10) & 0x80) != 0);
+    const int colourTableEnd = 13 + 3 * (2 << (bytes.at(10) & 7));
     QVERIFY(QFile::remove(path));
     const QByteArray encoded = QFile::encodeName(path);
     if (damage == QLatin1String("cut in the header")) {
         folder.WriteFile(name, bytes.left(10));
     } else if (damage == QLatin1String("cut in the colour table")) {
-        folder.WriteFile(name, bytes.left(25));
+        folder.WriteFile(name, bytes.left((13 + colourTableEnd) / 2));
     } else if (damage == QLatin1String("empty")) {
         folder.WriteFile(name, QByteArray());
     } else if (damage == QLatin1String("not a GIF")) {

@@ -3,15 +3,68 @@
 #include <QDir>
 #include <QImageReader>
 #include <QPainter>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
+#include <functional>
+#include <vector>
 
+#include "draw.h"
 #include "gif_writer.h"
 #include "platform.h"
 #include "ui_test_support.h"
 
 using namespace lumavek;
 using namespace lumavek::test;
+
+namespace {
+
+// A picture's text as the picture tool draws it, on a white canvas at the
+// drawing scale.
+QImage DrawnText(const QString& text, int pixelSize, int scale)
+{
+    pictures::SetDrawingScale(scale);
+    QImage canvas = pictures::NewCanvas(160, 30);
+    QPainter painter;
+    pictures::BeginDrawing(painter, canvas);
+    pictures::Text(painter, QPointF(6, 6), text, pictures::colour::Outline, pixelSize, true);
+    painter.end();
+    pictures::SetDrawingScale(1);
+    return canvas;
+}
+
+// The first and last column where two pictures differ; -1 when they do not.
+std::pair<int, int> ChangedColumns(const QImage& before, const QImage& after)
+{
+    int first = -1, last = -1;
+    for (int x = 0; x < after.width(); ++x)
+        for (int y = 0; y < after.height(); ++y)
+            if (before.pixel(x, y) != after.pixel(x, y)) {
+                if (first < 0) first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
+// Where each letter's ink lies, from its left edge to the column after its
+// right edge: what it adds to the letters before it. Letters without ink
+// (spaces) get none.
+std::vector<std::pair<double, double>> LetterEdges(const QString& text, const std::function<QImage(const QString&)>& draw)
+{
+    std::vector<std::pair<double, double>> edges;
+    QImage before = draw(QString());
+    for (int i = 1; i <= text.size(); ++i) {
+        const QImage after = draw(text.left(i));
+        const auto [left, right] = ChangedColumns(before, after);
+        if (left >= 0) edges.emplace_back(left, right + 1);
+        before = after;
+    }
+    return edges;
+}
+
+}  // namespace
 
 class PicturesTest : public QObject {
     Q_OBJECT
@@ -23,6 +76,130 @@ class PicturesTest : public QObject {
     }
 
 private slots:
+    // Each letter of a picture's text stands where the font's own advances
+    // put it, and is as wide as the font draws it: no letter moves or
+    // shrinks by whole pixels, which left "Sam okř ídlo" with gaps of two
+    // pixels beside gaps of none.
+    void textKeepsTheFontsSpacing_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<int>("scale");
+        for (int scale : {1, 2}) {
+            const QByteArray at = scale == 1 ? " 1x" : " 2x";
+            QTest::newRow("Samokřídlo" + at) << QStringLiteral("Samokřídlo") << 12 << scale;
+            QTest::newRow("dolní vpředu" + at) << QStringLiteral("dolní vpředu") << 11 << scale;
+        }
+    }
+    void textKeepsTheFontsSpacing()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, pixelSize);
+        QFETCH(int, scale);
+        const std::vector<std::pair<double, double>> drawn = LetterEdges(
+            text, [&](const QString& prefix) { return DrawnText(prefix, pixelSize, scale); });
+
+        // The font's own design: the same letters ten times as large,
+        // unhinted and smoothed, measured in the small picture's pixels.
+        constexpr int kLarge = 10;
+        QFont large = pictures::PictureFont(pixelSize * scale * kLarge, true);
+        large.setHintingPreference(QFont::PreferNoHinting);
+        const std::vector<std::pair<double, double>> design = LetterEdges(text, [&](const QString& prefix) {
+            QImage canvas(160 * scale * kLarge, 3 * pixelSize * scale * kLarge, QImage::Format_RGB32);
+            canvas.fill(Qt::white);
+            QPainter painter(&canvas);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            painter.setFont(large);
+            painter.setPen(Qt::black);
+            painter.drawText(canvas.rect(), Qt::AlignLeft | Qt::AlignTop, prefix);
+            return canvas;
+        });
+        QCOMPARE(drawn.size(), design.size());
+        QVERIFY(!drawn.empty());
+
+        // Smoothing spreads an edge into the pixel it crosses, so a letter
+        // may cover up to a column more on either side than its outline:
+        // each letter's middle lies within a pixel of the font's, and it is
+        // no more than a pixel narrower and two wider.
+        const auto middle = [](const std::pair<double, double>& e) { return (e.first + e.second) / 2; };
+        const auto width = [](const std::pair<double, double>& e) { return e.second - e.first; };
+        const double offset = middle(drawn[0]) - middle(design[0]) / kLarge;
+        QStringList misplaced;
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            const double wantMiddle = offset + middle(design[i]) / kLarge;
+            const double wantWidth = width(design[i]) / kLarge;
+            if (std::abs(middle(drawn[i]) - wantMiddle) > 1 || width(drawn[i]) < wantWidth - 1
+                || width(drawn[i]) > wantWidth + 2)
+                misplaced << QStringLiteral("letter %1: middle %2, width %3; font %4, %5")
+                                 .arg(i + 1).arg(middle(drawn[i])).arg(width(drawn[i]))
+                                 .arg(wantMiddle, 0, 'f', 1).arg(wantWidth, 0, 'f', 1);
+        }
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(QStringLiteral("; "))));
+    }
+
+    // The letters' edges are smoothed, in a few steps of grey so that the
+    // picture's palette stays small.
+    void textIsSmoothed_data()
+    {
+        QTest::addColumn<int>("scale");
+        QTest::newRow("1x") << 1;
+        QTest::newRow("2x") << 2;
+    }
+    void textIsSmoothed()
+    {
+        QFETCH(int, scale);
+        const QImage drawn = DrawnText(QStringLiteral("Samokřídlo"), 12, scale);
+        QSet<QRgb> colours;
+        int ink = 0, partial = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb pixel = drawn.pixel(x, y);
+                colours.insert(pixel);
+                if (qGray(pixel) == 255) continue;
+                ++ink;
+                partial += qGray(pixel) != 0;
+            }
+        QVERIFY(ink > 0);
+        QVERIFY2(partial * 5 > ink, qPrintable(QStringLiteral("%1 of %2").arg(partial).arg(ink)));
+        QVERIFY2(colours.size() > 4 && colours.size() <= pictures::kTextCoverageLevels,
+                 qPrintable(QString::number(colours.size())));
+    }
+
+    // The flying wing's pictures as the build writes them: the smoothed
+    // name, and the drawing's flat colours exact beside it (no palette
+    // squeezed by the letters' greys).
+    void builtPicturesCarrySmoothedTextAndExactColours_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("scale");
+        QTest::newRow("wing01.gif") << "wing01.gif" << 1;
+        QTest::newRow("wing01@2x.gif") << "wing01@2x.gif" << 2;
+        QTest::newRow("wing06.gif") << "wing06.gif" << 1;
+        QTest::newRow("wing06@2x.gif") << "wing06@2x.gif" << 2;
+    }
+    void builtPicturesCarrySmoothedTextAndExactColours()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, scale);
+        QImageReader reader(QDir(BuiltImagesFolder()).filePath(name), "gif");
+        const QImage picture = reader.read().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(picture.size(), QSize(400, 300) * scale);
+        // "Samokřídlo" in the bottom left corner.
+        int greys = 0;
+        for (int y = 276 * scale; y < 298 * scale; ++y)
+            for (int x = 4 * scale; x < 100 * scale; ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                greys += qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel) && qGray(pixel) > 0
+                         && qGray(pixel) < 255;
+            }
+        QVERIFY2(greys > 10 * scale * scale, qPrintable(QString::number(greys)));
+        QSet<QRgb> colours;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) colours.insert(picture.pixel(x, y) | 0xff000000);
+        for (const QColor& flat : {pictures::colour::Wing, pictures::colour::Fuselage, pictures::colour::Dimension})
+            QVERIFY2(colours.contains(flat.rgb()), qPrintable(flat.name()));
+    }
+
     void flatDrawingKeepsItsExactColours()
     {
         QImage image(37, 23, QImage::Format_RGB32);

@@ -210,6 +210,15 @@ void PressTab()
     QCoreApplication::processEvents();
 }
 
+QString ParentName(const QWidget* control)
+{
+    const QWidget* parent = control->parentWidget();
+    if (parent && parent->objectName() == QLatin1String("Client") && parent->parentWidget()
+        && parent->parentWidget()->isWindow())
+        return parent->parentWidget()->objectName();
+    return parent ? parent->objectName() : QString();
+}
+
 void MoveMouse(QWidget* widget, QPoint at)
 {
     QMouseEvent move(QEvent::MouseMove, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::NoButton,

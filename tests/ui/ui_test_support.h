@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QObject>
 #include <QList>
 #include <QPoint>
@@ -112,6 +113,20 @@ void PressTab();
 // Sends a mouse move without buttons to the widget, as the platform would
 // (the offscreen platform does not move a pointer over widgets).
 void MoveMouse(QWidget* widget, QPoint at);
+
+// The name of a control's parent; the window's own name for a control in
+// the window's client area, where the window was designed to hold it.
+QString ParentName(const QWidget* control);
+// The window holds a client area of the designed size below its menu bar,
+// and is as large as the two together.
+template <class Window>
+void ExpectClientArea(const Window& w, QSize designed)
+{
+    QCOMPARE(w.Client()->size(), designed);
+    QCOMPARE(w.Client()->pos(), QPoint(0, w.MenuBar()->height()));
+    QVERIFY(w.MenuBar()->height() > 0);
+    QCOMPARE(w.size(), designed + QSize(0, w.MenuBar()->height()));
+}
 
 // Every label, group-box title and button text under root whose text does
 // not fit its control (or leaves its parent), whose ink (accents, descenders

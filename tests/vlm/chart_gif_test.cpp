@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QSet>
 #include <QTest>
 
 #include <cmath>
@@ -60,6 +61,41 @@ private slots:
                                         .arg(value)));
             }
         }
+    }
+
+    // The texts are smoothed, at both scales: the header, in black on white,
+    // has edge pixels in several greys between the two.
+    void textsAreSmoothed_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("scale");
+        for (TWingChart c : {TWingChart::Chart1, TWingChart::Chart2, TWingChart::Chart3}) {
+            const QString file = QString::fromLatin1(ChartInfo(c).PictureFile);
+            QTest::newRow(qPrintable(file)) << file << 1;
+            const QString doubled = file.chopped(4) + QStringLiteral("@2x.gif");
+            QTest::newRow(qPrintable(doubled)) << doubled << 2;
+        }
+    }
+    void textsAreSmoothed()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, scale);
+        const QString path = QDir(QStringLiteral(LUMAVEK_READY_IMAGES_DIR)).filePath(file);
+        const QImage image = QImage(path, "GIF").convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(image.size(), QSize(kChartWidth, kChartHeight) * scale);
+        // The header's band: above the grid, right of the value labels.
+        QSet<int> greys;
+        int ink = 0;
+        for (int y = 0; y < 18 * scale; ++y)
+            for (int x = kChartPlotLeft * scale; x < kChartPlotRight * scale; ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                if (qGray(pixel) == 255) continue;
+                ++ink;
+                if (qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel) && qGray(pixel) > 0)
+                    greys.insert(qGray(pixel));
+            }
+        QVERIFY(ink > 50 * scale);
+        QVERIFY2(greys.size() >= 5, qPrintable(QString::number(greys.size())));
     }
 };
 

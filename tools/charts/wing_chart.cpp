@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QString>
 
+#include "draw.h"
+
 #include <algorithm>
 #include <cmath>
 #include <future>
@@ -53,9 +55,11 @@ QFont ChartFont(int pixelSize)
 {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(pixelSize);
-    // Plain pixels: no blended edges to lose in the GIF's palette, and sharp
-    // figures under the cross-hair.
-    font.setStyleStrategy(QFont::NoAntialias);
+    // Smoothed (in the few steps of pictures::SmoothedText, which keep the
+    // GIF's palette small) and hinted only vertically: the letters stand
+    // where the font puts them, instead of the uneven gaps ("0, 2") of
+    // unsmoothed text hinted to whole pixels.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
 
@@ -202,28 +206,33 @@ QImage DrawWingChart(int chart, const std::vector<TChartCurve>& curves, int scal
     p.drawLine(kPlotLeft, topRow, kPlotLeft, axisRow);
 
     const QFont font = ChartFont(10);
-    p.setFont(font);
     const QFontMetrics fm(font);
     const int half = fm.ascent() / 2;
-    for (int v = axis; v <= top; v += step) {
-        const QString text = Decimal(v / 100.0, 2);
-        p.drawText(kPlotLeft - 4 - fm.horizontalAdvance(text), PixelRow(rowOf(v)) + half, text);
-    }
     for (int deg = 0; deg <= kChartMaxSweepDeg; deg += 10) {
-        const QString text = QStringLiteral("%1°").arg(deg);
         const int c = static_cast<int>(ChartColumnOfSweep(deg));
         p.drawLine(c, axisRow, c, axisRow + 2);
-        p.drawText(c - fm.horizontalAdvance(QStringLiteral("%1").arg(deg)) / 2, axisRow + 3 + fm.ascent(), text);
     }
-    const QString sweepTitle = QStringLiteral("Úhel šípu křídla [°]");
-    p.drawText((kPlotLeft + kPlotRight - fm.horizontalAdvance(sweepTitle)) / 2, kChartHeight - 2, sweepTitle);
-    p.save();
-    p.translate(fm.ascent() + 1, (topRow + axisRow) / 2);
-    p.rotate(-90);
-    const QString valueTitle = QStringLiteral("x/bSAT");
-    p.drawText(-fm.horizontalAdvance(valueTitle) / 2, 0, valueTitle);
-    p.restore();
-    p.drawText(kPlotLeft, 4 + fm.ascent(), ChartHeader(chart));
+    pictures::SmoothedText(p, kInk, [&](QPainter& t) {
+        t.setFont(font);
+        for (int v = axis; v <= top; v += step) {
+            const QString text = Decimal(v / 100.0, 2);
+            t.drawText(kPlotLeft - 4 - fm.horizontalAdvance(text), PixelRow(rowOf(v)) + half, text);
+        }
+        for (int deg = 0; deg <= kChartMaxSweepDeg; deg += 10) {
+            const QString text = QStringLiteral("%1°").arg(deg);
+            const int c = static_cast<int>(ChartColumnOfSweep(deg));
+            t.drawText(c - fm.horizontalAdvance(QStringLiteral("%1").arg(deg)) / 2, axisRow + 3 + fm.ascent(), text);
+        }
+        const QString sweepTitle = QStringLiteral("Úhel šípu křídla [°]");
+        t.drawText((kPlotLeft + kPlotRight - fm.horizontalAdvance(sweepTitle)) / 2, kChartHeight - 2, sweepTitle);
+        t.save();
+        t.translate(fm.ascent() + 1, (topRow + axisRow) / 2);
+        t.rotate(-90);
+        const QString valueTitle = QStringLiteral("x/bSAT");
+        t.drawText(-fm.horizontalAdvance(valueTitle) / 2, 0, valueTitle);
+        t.restore();
+        t.drawText(kPlotLeft, 4 + fm.ascent(), ChartHeader(chart));
+    });
     p.end();
 
     for (size_t i = 0; i < curves.size(); ++i)
@@ -255,12 +264,14 @@ QImage DrawWingChart(int chart, const std::vector<TChartCurve>& curves, int scal
 
     QPainter q;
     BeginScaled(q, image, scale);
-    q.setFont(font);
     for (const TLabel& l : labels) {
         const QColor colour = ChartCurveColour(static_cast<int>(l.Curve));
         q.setPen(colour);
         q.drawLine(kPlotRight + 2, l.EndRow, kPlotRight + 6, l.Row);
-        q.drawText(kPlotRight + 9, l.Row + half, QStringLiteral("λ = %1").arg(curves[l.Curve].AspectRatio));
+        pictures::SmoothedText(q, colour, [&](QPainter& t) {
+            t.setFont(font);
+            t.drawText(kPlotRight + 9, l.Row + half, QStringLiteral("λ = %1").arg(curves[l.Curve].AspectRatio));
+        });
     }
     q.end();
     return image;

@@ -60,6 +60,12 @@ QFont PictureFont(int pixelSize, bool bold)
     QFont font(family);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
+    // Full hinting snaps each glyph's width and advance to whole pixels: at
+    // these sizes that opens a gap of two pixels in one place and none in
+    // the next ("Sam okř ídlo"). Hinting only vertically keeps the baseline
+    // and the x-height crisp and the letters where the font puts them,
+    // whatever the build machine's font configuration prefers.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
 
@@ -194,16 +200,47 @@ void EdgesOverFuselage(QPainter& painter, const HalfPanel& panel, double fuselag
     DashedLine(painter, QPointF(fuselageRight, yLe), QPointF(fuselageRight, yTe));
 }
 
+void SmoothedText(QPainter& painter, const QColor& colour, const std::function<void(QPainter&)>& draw)
+{
+    // The letters are smoothed as the font means them to be, but the GIF's
+    // palette holds 256 colours and the flat colours of the drawing must
+    // stay exact: the letters' coverage is drawn on its own, in the pixels of
+    // the picture (at its scale), and put down in kTextCoverageLevels steps.
+    QPaintDevice* device = painter.device();
+    if (!device || device->width() <= 0 || device->height() <= 0) return;
+    QImage coverage(device->width(), device->height(), QImage::Format_ARGB32_Premultiplied);
+    coverage.fill(Qt::transparent);
+    {
+        QPainter letters(&coverage);
+        letters.setTransform(painter.transform());
+        letters.setRenderHint(QPainter::TextAntialiasing, true);
+        letters.setPen(Qt::black);
+        draw(letters);
+    }
+
+    QImage ink(coverage.size(), QImage::Format_ARGB32_Premultiplied);
+    constexpr int kStep = 255 / (kTextCoverageLevels - 1);
+    for (int y = 0; y < coverage.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(coverage.constScanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(ink.scanLine(y));
+        for (int x = 0; x < coverage.width(); ++x) {
+            const int alpha = (qAlpha(in[x]) + kStep / 2) / kStep * kStep;
+            out[x] = qPremultiply(qRgba(colour.red(), colour.green(), colour.blue(), alpha));
+        }
+    }
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(0, 0, ink);
+    painter.restore();
+}
+
 void Text(QPainter& painter, QPointF topLeft, const QString& text, const QColor& colour,
           int pixelSize, bool bold)
 {
-    painter.save();
-    QFont font = PictureFont(pixelSize, bold);
-    font.setStyleStrategy(QFont::NoAntialias);
-    painter.setFont(font);
-    painter.setPen(colour);
-    painter.drawText(QRectF(topLeft, QSizeF(400, 100)), Qt::AlignLeft | Qt::AlignTop, text);
-    painter.restore();
+    SmoothedText(painter, colour, [&](QPainter& letters) {
+        letters.setFont(PictureFont(pixelSize, bold));
+        letters.drawText(QRectF(topLeft, QSizeF(400, 100)), Qt::AlignLeft | Qt::AlignTop, text);
+    });
 }
 
 void CentredText(QPainter& painter, QPointF centre, const QString& text, const QColor& colour,

@@ -1,7 +1,8 @@
 #pragma once
 // Drawing helpers shared by the picture sets: the sketches are plain
-// technical drawings (white ground, flat colours, red dimensions), drawn
-// without antialiasing so that the GIFs keep exact colours.
+// technical drawings (white ground, flat colours, red dimensions), their
+// lines drawn without antialiasing so that the GIFs keep exact colours; only
+// the texts are smoothed.
 
 #include <QColor>
 #include <QFont>
@@ -11,6 +12,7 @@
 #include <QPolygonF>
 #include <QRectF>
 #include <QString>
+#include <functional>
 
 namespace pictures {
 
@@ -96,6 +98,14 @@ void ChordwiseDimension(QPainter& painter, double x, double top, double bottom, 
 // Where a panel runs over the fuselage, from its root out to the fuselage's
 // side at x = fuselageRight, its edges go on dashed.
 void EdgesOverFuselage(QPainter& painter, const HalfPanel& panel, double fuselageRight);
+
+// Texts are smoothed in kTextCoverageLevels steps of coverage (from none to
+// full), so that a picture keeps few colours.
+inline constexpr int kTextCoverageLevels = 16;
+
+// Text drawn by `draw` on a painter with this painter's transform, a black
+// pen and smoothing, put down in `colour`.
+void SmoothedText(QPainter& painter, const QColor& colour, const std::function<void(QPainter&)>& draw);
 
 // Text in any colour with its top-left corner at the given point.
 void Text(QPainter& painter, QPointF topLeft, const QString& text, const QColor& colour,

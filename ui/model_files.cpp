@@ -1,0 +1,257 @@
+#include "model_files.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSettings>
+#include <QUrl>
+
+#include "about.h"
+#include "model_save.h"
+#include "platform.h"
+
+namespace lumavek::ui {
+namespace {
+
+const QString kRecentKey = QStringLiteral("models/recent");
+const QString kFolderKey = QStringLiteral("models/lastFolder");
+
+QString& SettingsFile()
+{
+    static QString file;
+    return file;
+}
+
+FileDialogAnswer& DialogAnswer()
+{
+    static FileDialogAnswer answer;
+    return answer;
+}
+
+void StoreRecent(const QStringList& list)
+{
+    Settings()->setValue(kRecentKey, list.mid(0, kMaxRecentModels));
+}
+
+// A file name as the user sees it, in „…“.
+QString Quoted(const QString& text) { return QStringLiteral("„%1“").arg(text); }
+
+}  // namespace
+
+std::unique_ptr<QSettings> Settings()
+{
+    if (!SettingsFile().isEmpty())
+        return std::make_unique<QSettings>(SettingsFile(), QSettings::IniFormat);
+    return std::make_unique<QSettings>(QStringLiteral("Hangarix"), QStringLiteral("Lumavek"));
+}
+
+void SetSettingsFile(const QString& path) { SettingsFile() = path; }
+
+QStringList RecentModels()
+{
+    QStringList list = Settings()->value(kRecentKey).toStringList();
+    list.removeAll(QString());
+    list.removeDuplicates();
+    return list.mid(0, kMaxRecentModels);
+}
+
+void AddRecentModel(const QString& path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QStringList list = RecentModels();
+    list.removeAll(absolute);
+    list.prepend(absolute);
+    StoreRecent(list);
+}
+
+void RemoveRecentModel(const QString& path)
+{
+    QStringList list = RecentModels();
+    list.removeAll(path);
+    list.removeAll(QFileInfo(path).absoluteFilePath());
+    StoreRecent(list);
+}
+
+void ClearRecentModels() { StoreRecent({}); }
+
+QString LastModelFolder()
+{
+    const QString folder = Settings()->value(kFolderKey).toString();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
+void SetLastModelFolder(const QString& filePath)
+{
+    Settings()->setValue(kFolderKey, QFileInfo(filePath).absolutePath());
+}
+
+FileDialogAnswer SetFileDialogAnswer(FileDialogAnswer answer)
+{
+    return std::exchange(DialogAnswer(), std::move(answer));
+}
+
+QString AskModelToOpen(QWidget* parent)
+{
+    const QString start = LastModelFolder();
+    if (DialogAnswer()) return DialogAnswer()(false, start);
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("Otevřít model"), start, kModelFilter);
+}
+
+QString AskModelToSave(QWidget* parent, const QString& suggested)
+{
+    const QString start = QDir(LastModelFolder()).filePath(suggested);
+    QString path = DialogAnswer()
+                       ? DialogAnswer()(true, start)
+                       : QFileDialog::getSaveFileName(parent, QStringLiteral("Uložit model jako"), start,
+                                                      kModelFilter);
+    // A name typed without the extension gets it, so that the file opens
+    // as a model again.
+    if (!path.isEmpty() && QFileInfo(path).suffix().compare(kModelSuffix, Qt::CaseInsensitive) != 0)
+        path += QLatin1Char('.') + kModelSuffix;
+    return path;
+}
+
+std::optional<model::Model> ReadModel(const QString& path)
+{
+    model::Expected<model::Model> read = model::Open(path);
+    if (!read) {
+        ReportError(QString::fromStdString(read.error().Message()));
+        return std::nullopt;
+    }
+    return std::move(read.value());
+}
+
+QString ModelName(const model::Model& model, const QString& path)
+{
+    const QString own = QString::fromStdString(model.name).trimmed();
+    return own.isEmpty() ? QFileInfo(path).completeBaseName() : own;
+}
+
+UnsavedAnswer AskAboutUnsaved(QWidget* parent, const QString& modelName)
+{
+    QMessageBox box(QMessageBox::Warning, ApplicationTitle(),
+                    QStringLiteral("Uložit změny modelu %1?").arg(Quoted(modelName)), QMessageBox::NoButton,
+                    parent);
+    box.setObjectName(QStringLiteral("UnsavedChanges"));
+    box.setInformativeText(QStringLiteral("Neuložené změny se jinak ztratí."));
+    QPushButton* save = box.addButton(QStringLiteral("&Uložit"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("&Neukládat"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("&Zrušit"), QMessageBox::RejectRole);
+    save->setObjectName(QStringLiteral("Save"));
+    discard->setObjectName(QStringLiteral("Discard"));
+    cancel->setObjectName(QStringLiteral("Cancel"));
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) return UnsavedAnswer::Save;
+    if (box.clickedButton() == discard) return UnsavedAnswer::Discard;
+    return UnsavedAnswer::Cancel;
+}
+
+bool AskToForgetMissing(QWidget* parent, const QString& path)
+{
+    QMessageBox box(QMessageBox::Question, ApplicationTitle(),
+                    QStringLiteral("Soubor modelu %1 už neexistuje. Odebrat jej ze seznamu nedávných modelů?")
+                        .arg(Quoted(QDir::toNativeSeparators(path))),
+                    QMessageBox::NoButton, parent);
+    box.setObjectName(QStringLiteral("MissingRecentModel"));
+    QPushButton* remove = box.addButton(QStringLiteral("&Odebrat"), QMessageBox::AcceptRole);
+    QPushButton* keep = box.addButton(QStringLiteral("&Ponechat"), QMessageBox::RejectRole);
+    remove->setObjectName(QStringLiteral("Remove"));
+    keep->setObjectName(QStringLiteral("Keep"));
+    box.setDefaultButton(remove);
+    box.setEscapeButton(keep);
+    box.exec();
+    return box.clickedButton() == remove;
+}
+
+QStringList DroppedModels(const QMimeData* data)
+{
+    QStringList files;
+    if (!data || !data->hasUrls()) return files;
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile()) continue;
+        const QString path = url.toLocalFile();
+        if (QFileInfo(path).suffix().compare(kModelSuffix, Qt::CaseInsensitive) == 0) files.append(path);
+    }
+    return files;
+}
+
+QMenu* AddRecentModelsMenu(QMenu* file, QWidget* window, std::function<void(const QString&)> open)
+{
+    QMenu* recent = file->addMenu(QStringLiteral("&Nedávné modely"));
+    recent->setObjectName(QStringLiteral("MenuRecent"));
+    auto fill = [recent, window, open] {
+        recent->clear();
+        const QStringList list = RecentModels();
+        for (int i = 0; i < list.size(); ++i) {
+            const QString path = list[i];
+            // Numbered 1 to 9 and 0 for the keyboard, the name first and its
+            // folder after it.
+            const QString text = QStringLiteral("&%1 %2   (%3)")
+                                     .arg((i + 1) % 10)
+                                     .arg(QFileInfo(path).fileName().replace(QLatin1Char('&'), QStringLiteral("&&")),
+                                          QDir::toNativeSeparators(QFileInfo(path).absolutePath())
+                                              .replace(QLatin1Char('&'), QStringLiteral("&&")));
+            QAction* entry = recent->addAction(text);
+            entry->setData(path);
+            QObject::connect(entry, &QAction::triggered, window, GuardedSlot([window, open, path] {
+                                 if (!QFileInfo::exists(path)) {
+                                     if (AskToForgetMissing(window, path)) RemoveRecentModel(path);
+                                     return;
+                                 }
+                                 open(path);
+                             }));
+        }
+        if (list.isEmpty()) recent->addAction(QStringLiteral("(žádné)"))->setEnabled(false);
+        recent->addSeparator();
+        QAction* clear = recent->addAction(QStringLiteral("&Vymazat seznam"));
+        clear->setObjectName(QStringLiteral("ActionClearRecent"));
+        clear->setEnabled(!list.isEmpty());
+        QObject::connect(clear, &QAction::triggered, window, GuardedSlot([] { ClearRecentModels(); }));
+    };
+    QObject::connect(recent, &QMenu::aboutToShow, recent, fill);
+    fill();
+    return recent;
+}
+
+QAction* AddMenuAction(QMenu* menu, const QString& name, const QString& text,
+                       QKeySequence::StandardKey shortcut, std::function<void()> triggered)
+{
+    QAction* action = menu->addAction(text);
+    action->setObjectName(name);
+    if (shortcut != QKeySequence::UnknownKey) {
+        // The platform's keys; where it has none (some desktops have no
+        // "save as" or "quit" key), the usual ones.
+        QList<QKeySequence> keys = QKeySequence::keyBindings(shortcut);
+        if (keys.isEmpty() && shortcut == QKeySequence::SaveAs) keys = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)};
+        if (keys.isEmpty() && shortcut == QKeySequence::Quit) keys = {QKeySequence(Qt::CTRL | Qt::Key_Q)};
+        action->setShortcuts(keys);
+    }
+    // The window's own shortcut: another window's menu does not take it.
+    action->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(action, &QAction::triggered, menu, GuardedSlot(std::move(triggered)));
+    return action;
+}
+
+void ShowAbout(QWidget* parent)
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("O programu"),
+                    QStringLiteral("<b>%1</b>").arg(QString::fromUtf8(kCommandLineProgram.title.data(),
+                                                                       qsizetype(kCommandLineProgram.title.size()))),
+                    QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("About"));
+    box.setIconPixmap(WindowIcon().pixmap(48, 48));
+    box.setInformativeText(
+        QString::fromUtf8(kCommandLineProgram.aboutCzech.data(), qsizetype(kCommandLineProgram.aboutCzech.size()))
+            .replace(QLatin1Char('\n'), QLatin1Char(' '))
+        + QStringLiteral("\n\nModely se ukládají do souborů typu „Model Lumavek“ (*.lumavek)."));
+    box.exec();
+}
+
+}  // namespace lumavek::ui

@@ -1,0 +1,87 @@
+#pragma once
+// What every Lumavek window does with model files: the menus' texts and
+// shortcuts, the file dialogs (filtered to models, opening in the folder
+// used last), the list of recently used models, reading a model with its
+// one message, the question about unsaved changes, files dropped on a
+// window, and the about box.
+
+#include <QKeySequence>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "model.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QMimeData;
+class QSettings;
+class QWidget;
+
+namespace lumavek::ui {
+
+// The file type in the dialogs.
+inline const QString kModelFilter = QStringLiteral("Model Lumavek (*.lumavek)");
+inline const QString kModelSuffix = QStringLiteral("lumavek");
+// So many models the list of recent models keeps.
+inline constexpr int kMaxRecentModels = 10;
+
+// The program's settings. Tests point them at a file of their own.
+std::unique_ptr<QSettings> Settings();
+void SetSettingsFile(const QString& path);
+
+// The models opened or saved last, newest first, at most kMaxRecentModels.
+QStringList RecentModels();
+// Puts the file at the top of the list (once).
+void AddRecentModel(const QString& path);
+void RemoveRecentModel(const QString& path);
+void ClearRecentModels();
+
+// The folder a file dialog opens in: the one of the model opened or saved
+// last; the home folder at first.
+QString LastModelFolder();
+void SetLastModelFolder(const QString& filePath);
+
+// The file dialogs: the file chosen, empty when the user cancels. Tests
+// answer them instead (saving: true for "Uložit jako…"; start: the folder
+// or file the dialog would open at).
+using FileDialogAnswer = std::function<QString(bool saving, const QString& start)>;
+FileDialogAnswer SetFileDialogAnswer(FileDialogAnswer answer);
+QString AskModelToOpen(QWidget* parent);
+QString AskModelToSave(QWidget* parent, const QString& suggested);
+
+// Reads the model at path: the model, or nothing after the one message
+// that names the file and what is wrong with it.
+std::optional<model::Model> ReadModel(const QString& path);
+
+// The name the title and the questions give a model: its own, or the
+// file's name without the extension.
+QString ModelName(const model::Model& model, const QString& path);
+
+// The question before unsaved changes would be lost.
+enum class UnsavedAnswer { Save, Discard, Cancel };
+UnsavedAnswer AskAboutUnsaved(QWidget* parent, const QString& modelName);
+// The question about a recent model whose file is gone: true to remove it
+// from the list.
+bool AskToForgetMissing(QWidget* parent, const QString& path);
+
+// The model files among dropped data (local files ending in .lumavek).
+QStringList DroppedModels(const QMimeData* data);
+
+// The menu "Soubor" ▸ "Nedávné modely": filled when it opens, each entry
+// opening its file through open, then "Vymazat seznam". A file that is gone
+// is offered for removal instead.
+QMenu* AddRecentModelsMenu(QMenu* file, QWidget* window, std::function<void(const QString&)> open);
+
+// An action with a mnemonic text, a standard shortcut (none for
+// QKeySequence::UnknownKey) and an objectName for tests and screen readers.
+QAction* AddMenuAction(QMenu* menu, const QString& name, const QString& text,
+                       QKeySequence::StandardKey shortcut, std::function<void()> triggered);
+
+// "O programu".
+void ShowAbout(QWidget* parent);
+
+}  // namespace lumavek::ui
