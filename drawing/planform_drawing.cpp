@@ -252,6 +252,8 @@ std::optional<PlanformDrawing> PlanformDrawing::FromModel(const model::Model& m,
             d.margin_ = in.StaticMargin;
             if (e.source == model::ResultSource::Marker) {
                 d.cgLabel_ = QStringLiteral("těžiště ze značky vašeho křídla (bez odečtení z grafu)");
+            } else if (e.source == model::ResultSource::Reading && m.reading->marker) {
+                d.cgLabel_ = QStringLiteral("těžiště ze značky vašeho křídla");
             } else if (e.source == model::ResultSource::Reading) {
                 d.cgLabel_ = QStringLiteral("těžiště z odečtení v grafu");
                 // The CG that the marker's value of the user's own wing gives,
@@ -331,12 +333,24 @@ QRectF PlanformDrawing::TitleRect(const PaintOptions& o) const
     return QRectF(left, pb.bottom() + kTitleGap, width, height);
 }
 
+QString PlanformDrawing::CgMarkLabel() const
+{
+    return cgLabel_ + QStringLiteral(" ") + Number(cg_) + QStringLiteral(" (rezerva ") + Number(margin_) +
+           QStringLiteral(" %)");
+}
+
 QRectF PlanformDrawing::Bounds(const PaintOptions& o) const
 {
     QRectF r = PlanformBounds(o.dimensions);
-    const double labelRoom = o.dimensions ? 75 : 2;  // the marks' labels right of the tips
     r.adjust(o.dimensions ? -(kDimensionGap + kDimensionCount * kDimensionSpacing + 4) : -2,
-             o.dimensions ? -16 : -2, labelRoom, 2);
+             o.dimensions ? -16 : -2, 2, 2);
+    if (o.dimensions) {
+        // The marks' labels right of the wing's tip.
+        double widest = TextWidth(CgMarkLabel(), kText, true);
+        widest = std::max(widest, TextWidth(QStringLiteral("neutrální bod ") + Number(np_), kText));
+        for (const ExtraCg& x : extra_) widest = std::max(widest, TextWidth(x.label + QStringLiteral(" ") + Number(x.y), kText));
+        r.setRight(std::max(r.right(), Wing().SemiSpan() + 6 + widest + 2));
+    }
     if (o.titleBlock) r = r.united(TitleRect(o));
     return r.adjusted(-2, -2, 2, 2);
 }
@@ -446,9 +460,7 @@ void PlanformDrawing::Paint(QPainter& p, const PaintOptions& o) const
         DrawText(p, QPointF(labelX, np_), QStringLiteral("neutrální bod ") + Number(np_), kText,
                  Qt::AlignLeft | (np_ >= cg_ ? Qt::AlignTop : Qt::AlignBottom));
         p.setPen(c.cg);
-        DrawText(p, QPointF(labelX, cg_), cgLabel_ + QStringLiteral(" ") + Number(cg_) + QStringLiteral(" (rezerva ") +
-                     Number(margin_) + QStringLiteral(" %)"),
-                 kText, Qt::AlignLeft | (np_ >= cg_ ? Qt::AlignBottom : Qt::AlignTop), 0, true);
+        DrawText(p, QPointF(labelX, cg_), CgMarkLabel(), kText, Qt::AlignLeft | (np_ >= cg_ ? Qt::AlignBottom : Qt::AlignTop), 0, true);
         for (const ExtraCg& x : extra_) {
             p.setPen(c.extraCg);
             DrawText(p, QPointF(labelX, x.y), x.label + QStringLiteral(" ") + Number(x.y), kText,

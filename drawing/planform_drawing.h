@@ -126,6 +126,7 @@ public:
 private:
     PlanformDrawing() = default;
     QString Number(double value) const;
+    QString CgMarkLabel() const;
     QRectF TitleRect(const PaintOptions& options) const;
     void PaintDimensions(QPainter& p, const PaintOptions& o) const;
     void PaintTitle(QPainter& p, const PaintOptions& o) const;

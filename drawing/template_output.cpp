@@ -186,7 +186,8 @@ void PaintRulerStrip(QPainter& p, const PlanformDrawing& d, double pageWidth, do
         // The band and the marks.
         p.setPen(Qt::NoPen);
         p.setBrush(colours.band);
-        p.drawRect(QRectF(QPointF(std::max(from, d.BandForward()), 0), QPointF(std::min(to, d.BandAft()), kStripHeight)));
+        const double bandFrom = std::max(from, d.BandForward()), bandTo = std::min(to, d.BandAft());
+        if (bandFrom < bandTo) p.drawRect(QRectF(QPointF(bandFrom, 0), QPointF(bandTo, kStripHeight)));
         p.setBrush(Qt::NoBrush);
         p.setPen(InkPen(0.25));
         p.drawRect(QRectF(from, 0, to - from, kStripHeight));
@@ -209,8 +210,8 @@ void PaintRulerStrip(QPainter& p, const PlanformDrawing& d, double pageWidth, do
             p.setPen(QPen(Qt::black, 1.2, Qt::SolidLine, Qt::FlatCap));
             p.drawLine(QPointF(-0.6, -4), QPointF(-0.6, kStripHeight + 4));
             p.setPen(Qt::black);
-            DrawText(p, QPointF(-2, kStripHeight + 4), QStringLiteral("doraz: náběžná hrana"), 2.5,
-                     Qt::AlignRight | Qt::AlignBottom);
+            DrawText(p, QPointF(0.6, kStripHeight + 0.8), QStringLiteral("doraz: náběžná hrana"), 2.5,
+                     Qt::AlignLeft | Qt::AlignTop);
         }
         mark(chord, colours.ink, 0.3, QStringLiteral("odtoková hrana ") + QString::number(chord), true);
         mark(d.NeutralPoint(), colours.neutralPoint, 0.25, QStringLiteral("n. b."), true);
@@ -218,7 +219,7 @@ void PaintRulerStrip(QPainter& p, const PlanformDrawing& d, double pageWidth, do
              false);
         p.restore();
         p.setPen(Qt::black);
-        DrawText(p, QPointF(kPageMargin + 5, top + kStripHeight * c.y + 2),
+        DrawText(p, QPointF(kPageMargin + 5, top + kStripHeight * c.y + 6),
                  QStringLiteral("díl %1/%2: %3 až %4 mm").arg(k + 1).arg(pieces).arg(from).arg(to), 2.5,
                  Qt::AlignLeft | Qt::AlignTop);
     }

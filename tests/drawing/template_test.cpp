@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -245,6 +246,51 @@ TEST(Template, UnwritablePlacesLeaveNoFile)
     EXPECT_FALSE(WriteSvg(*d, dir.path(), &error));  // a folder at the path
     EXPECT_FALSE(WritePng(*d, dir.filePath(QStringLiteral("huge.png")), 2400, &error));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("huge.png"))));
+}
+
+TEST(Template, RulerStripIsOnePageAtTrueScale)
+{
+    const auto d = PlanformDrawing::FromModel(SmallModel());
+    ASSERT_TRUE(d);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("ruler.pdf"));
+    ASSERT_TRUE(WriteRulerPdf(*d, pdf, Paper::A4, {}, nullptr));
+    EXPECT_EQ(Info(pdf).pages, 1);
+    Tiling page = PlanTiling(1, 1, Paper::A4, false);
+    page.columns = page.rows = 1;
+    ExpectBars(pdf, page, 100, 100);
+    const QString text = RunProgram(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("doraz: náběžná hrana")));
+    EXPECT_TRUE(text.contains(QStringLiteral("díl 1/1")));
+}
+
+TEST(Template, RulerStripInPiecesWhenTheChordIsLongerThanTheSheet)
+{
+    // A root chord of 300 mm does not fit the 170 mm of an A4 sheet's strip,
+    // one of 120 mm does.
+    model::Model m = fixtures::FlyingWing();
+    m.Text("B1") = "300";
+    const auto d = PlanformDrawing::FromModel(m);
+    ASSERT_TRUE(d);
+    QImage image(2100, 2970, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.scale(10, 10);
+    int pieces = 0;
+    PaintRulerStrip(p, *d, 210, 297, {}, &pieces);
+    EXPECT_EQ(pieces, 2);
+    // The band lies on the first piece only: the second shows none of its green.
+    const int stripTop = (kPageMargin + 18 + 28 + 16) * 10;
+    int green = 0;
+    for (int y = stripTop; y < stripTop + 280; ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            green += c.green() > c.red() + 20 && c.green() > c.blue() + 20;
+        }
+    EXPECT_EQ(green, 0);
+    int single = 0;
+    PaintRulerStrip(p, *PlanformDrawing::FromModel(SmallModel()), 210, 297, {}, &single);
+    EXPECT_EQ(single, 1);
 }
 
 TEST(Template, ThumbnailShowsThePlanform)
