@@ -76,10 +76,47 @@ void Arrow(QPainter& p, QPointF tip, QPointF from)
     p.drawPolygon(head);
 }
 
+
+// A line cut to the painter's clip (a sheet of the tiled template): a long
+// dashed line is otherwise broken into its dashes in full on every sheet,
+// which made a large template slow to write.
+void DrawClippedLine(QPainter& p, QPointF a, QPointF b)
+{
+    if (!p.hasClipping()) {
+        p.drawLine(a, b);
+        return;
+    }
+    const QRectF r = p.clipBoundingRect().adjusted(-2, -2, 2, 2);
+    // Liang-Barsky: the part of a + t (b - a), t in [0, 1], inside r.
+    double t0 = 0, t1 = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double pq[4][2] = {{-dx, a.x() - r.left()}, {dx, r.right() - a.x()}, {-dy, a.y() - r.top()}, {dy, r.bottom() - a.y()}};
+    for (const auto& [pp, q] : pq) {
+        if (pp == 0) {
+            if (q < 0) return;
+            continue;
+        }
+        const double t = q / pp;
+        if (pp < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return;
+    }
+    p.drawLine(QPointF(a.x() + t0 * dx, a.y() + t0 * dy), QPointF(a.x() + t1 * dx, a.y() + t1 * dy));
+}
+
 }  // namespace
 
 void DrawText(QPainter& p, QPointF at, const QString& text, double heightMm, int align, double angle, bool bold)
 {
+    // A sheet of a tiled template shows a small part of the drawing: texts
+    // that cannot reach into its clip are not laid out at all (no glyph is
+    // wider than its em, whichever way the text runs).
+    if (p.hasClipping()) {
+        const double reach = (text.size() + 2) * heightMm;
+        if (!p.clipBoundingRect().adjusted(-reach, -reach, reach, reach).contains(at)) return;
+    }
     const QFont font = TextFont(heightMm, bold);
     const QFontMetricsF fm(font);
     const double w = fm.horizontalAdvance(text);
@@ -402,7 +439,7 @@ void PlanformDrawing::Paint(QPainter& p, const PaintOptions& o) const
 
     // The centre line.
     p.setPen(Pen(c.construction, kThinPen * o.lineScale, Qt::DashDotLine));
-    p.drawLine(QPointF(0, pb.top() - 5), QPointF(0, pb.bottom() + 5));
+    DrawClippedLine(p, QPointF(0, pb.top() - 5), QPointF(0, pb.bottom() + 5));
 
     // Each surface's mean chord, constructed on the right half: the root
     // chord extended by the tip chord, the tip chord by the root chord, the
@@ -419,13 +456,14 @@ void PlanformDrawing::Paint(QPainter& p, const PaintOptions& o) const
             {QPointF(0, s.rootLe + b1 / 2), QPointF(semi, tipLe + b2 / 2)},
         };
         // A thumbnail shows the mean chords without their construction.
-        if (o.dimensions) p.drawLines(lines, static_cast<int>(std::size(lines)));
+        if (o.dimensions)
+            for (const QLineF& line : lines) DrawClippedLine(p, line.p1(), line.p2());
         // The mean chord on both halves, its ends ticked, its quarter point ringed.
         p.setPen(Pen(c.mac, kOutlinePen * o.lineScale));
         for (double x : {s.macStation, -s.macStation}) {
-            p.drawLine(QPointF(x, s.macLe), QPointF(x, s.macLe + s.mac));
-            p.drawLine(QPointF(x - 3, s.macLe), QPointF(x + 3, s.macLe));
-            p.drawLine(QPointF(x - 3, s.macLe + s.mac), QPointF(x + 3, s.macLe + s.mac));
+            DrawClippedLine(p, QPointF(x, s.macLe), QPointF(x, s.macLe + s.mac));
+            DrawClippedLine(p, QPointF(x - 3, s.macLe), QPointF(x + 3, s.macLe));
+            DrawClippedLine(p, QPointF(x - 3, s.macLe + s.mac), QPointF(x + 3, s.macLe + s.mac));
             p.drawEllipse(QPointF(x, s.macLe + s.mac / 4), 1.2, 1.2);
         }
         if (o.dimensions) {
@@ -439,17 +477,17 @@ void PlanformDrawing::Paint(QPainter& p, const PaintOptions& o) const
     const double markLeft = -wingSemi, markRight = wingSemi;
     const double labelX = wingSemi + 6;
     p.setPen(Pen(c.neutralPoint, kThinPen * o.lineScale, Qt::DashLine));
-    p.drawLine(QPointF(markLeft, np_), QPointF(markRight, np_));
+    DrawClippedLine(p, QPointF(markLeft, np_), QPointF(markRight, np_));
     p.setPen(Qt::NoPen);
     p.setBrush(c.neutralPoint);
     p.drawPolygon(QPolygonF{QPointF(0, np_), QPointF(-2.5, np_ + 4), QPointF(2.5, np_ + 4)});
     for (const ExtraCg& x : extra_) {
         p.setPen(Pen(c.extraCg, kOutlinePen * o.lineScale, Qt::DashLine));
-        p.drawLine(QPointF(markLeft, x.y), QPointF(markRight, x.y));
+        DrawClippedLine(p, QPointF(markLeft, x.y), QPointF(markRight, x.y));
     }
     p.setPen(Pen(c.cg, kOutlinePen * o.lineScale));
     p.setBrush(Qt::NoBrush);
-    p.drawLine(QPointF(markLeft, cg_), QPointF(markRight, cg_));
+    DrawClippedLine(p, QPointF(markLeft, cg_), QPointF(markRight, cg_));
     // The CG symbol: a circle with two opposite quarters filled.
     p.drawEllipse(QPointF(0, cg_), 3.5, 3.5);
     p.setBrush(c.cg);
@@ -483,10 +521,10 @@ void PlanformDrawing::PaintDimensions(QPainter& p, const PaintOptions& o) const
     const auto vertical = [&](int column, double y, const QString& label, const QColor& colour) {
         const double x = pb.left() - kDimensionGap - column * kDimensionSpacing;
         p.setPen(Pen(c.construction, kConstructionPen * o.lineScale));
-        p.drawLine(QPointF(x - 2, y), QPointF(-Wing().SemiSpan(), y));
+        DrawClippedLine(p, QPointF(x - 2, y), QPointF(-Wing().SemiSpan(), y));
         p.setPen(Pen(colour, kThinPen * o.lineScale));
         p.setBrush(colour);
-        p.drawLine(QPointF(x, 0), QPointF(x, y));
+        DrawClippedLine(p, QPointF(x, 0), QPointF(x, y));
         Arrow(p, QPointF(x, y), QPointF(x, 0));
         Arrow(p, QPointF(x, 0), QPointF(x, y));
         p.setPen(colour);
@@ -495,7 +533,7 @@ void PlanformDrawing::PaintDimensions(QPainter& p, const PaintOptions& o) const
     // The datum: the root's leading edge.
     const double farLeft = pb.left() - kDimensionGap - (kDimensionCount - 1) * kDimensionSpacing - 2;
     p.setPen(Pen(c.ink, kThinPen * o.lineScale));
-    p.drawLine(QPointF(farLeft, 0), QPointF(-Wing().SemiSpan(), 0));
+    DrawClippedLine(p, QPointF(farLeft, 0), QPointF(-Wing().SemiSpan(), 0));
     p.setPen(c.ink);
     DrawText(p, QPointF(farLeft, -1), QStringLiteral("0 = náběžná hrana kořene"), kSmallText,
              Qt::AlignLeft | Qt::AlignBottom);
@@ -508,11 +546,11 @@ void PlanformDrawing::PaintDimensions(QPainter& p, const PaintOptions& o) const
     const double semi = w.SemiSpan();
     const double y = pb.top() - 8;
     p.setPen(Pen(c.construction, kConstructionPen * o.lineScale));
-    p.drawLine(QPointF(-semi, y - 2), QPointF(-semi, w.rootLe + w.dims.LeOffset));
-    p.drawLine(QPointF(semi, y - 2), QPointF(semi, w.rootLe + w.dims.LeOffset));
+    DrawClippedLine(p, QPointF(-semi, y - 2), QPointF(-semi, w.rootLe + w.dims.LeOffset));
+    DrawClippedLine(p, QPointF(semi, y - 2), QPointF(semi, w.rootLe + w.dims.LeOffset));
     p.setPen(Pen(c.ink, kThinPen * o.lineScale));
     p.setBrush(c.ink);
-    p.drawLine(QPointF(-semi, y), QPointF(semi, y));
+    DrawClippedLine(p, QPointF(-semi, y), QPointF(semi, y));
     Arrow(p, QPointF(-semi, y), QPointF(semi, y));
     Arrow(p, QPointF(semi, y), QPointF(-semi, y));
     p.setPen(c.ink);
