@@ -144,6 +144,8 @@ void DrawingView::paintEvent(QPaintEvent*)
     p.scale(scale_, scale_);
     drawing::PaintOptions o;
     o.colours = colours;
+    // Zoomed out, lines of paper width would fade below a pixel.
+    o.lineScale = std::max(1.0, 1.2 / (scale_ * 0.35));
     drawing_->Paint(p, o);
 }
 
