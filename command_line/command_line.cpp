@@ -30,14 +30,14 @@ std::string Usage(const Program& p, Language language)
         return "Použití: " + command + " [VOLBA]" + Files(p.filesCzech) + "\n" + std::string(p.aboutCzech) + "\n\n"
                "  -h, --help     vypíše tuto nápovědu a skončí\n"
                "  -V, --version  vypíše verzi a skončí\n\n"
-               "Okno potřebuje displej: grafické sezení (X11 nebo Wayland), ssh -X\n"
-               "nebo virtuální displej (xvfb-run -a " + command + "). Více v man " + command + ".\n";
+               "Okno potřebuje displej: grafické sezení (X11 nebo Wayland) nebo ssh -X\n"
+               "z něj. Více v man " + command + ".\n";
     }
     return "Usage: " + command + " [OPTION]" + Files(p.filesEnglish) + "\n" + std::string(p.aboutEnglish) + "\n\n"
            "  -h, --help     show this help and exit\n"
            "  -V, --version  show the version and exit\n\n"
-           "The window needs a display: a desktop session (X11 or Wayland), ssh -X,\n"
-           "or a virtual display (xvfb-run -a " + command + "). See man " + command + ".\n";
+           "The window needs a display: a desktop session (X11 or Wayland), or ssh -X\n"
+           "from one. See man " + command + ".\n";
 }
 
 Outcome UsageError(const Program& p, Language language, std::string_view arg, bool isOption)
@@ -142,16 +142,14 @@ std::string NoDisplayLine(const Program& program, const Environment& env)
             settings.empty()
                 ? "chybí displej, na kterém by se ukázalo okno (není nastaveno DISPLAY ani WAYLAND_DISPLAY)"
                 : "displej se nepodařilo otevřít (" + settings + ")";
-        return command + ": " + missing +
-               "; spusťte program v grafickém sezení, přes ssh -X nebo na virtuálním displeji: "
-               "xvfb-run -a " + command;
+        // A virtual display would show the window to nobody: only ways to a
+        // screen someone looks at are offered.
+        return command + ": " + missing + "; spusťte program v grafickém sezení nebo přes ssh -X z něj";
     }
     const std::string missing =
         settings.empty() ? "no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)"
                          : "cannot open the display (" + settings + ")";
-    return command + ": " + missing +
-           "; run it from a desktop session, over ssh -X, or on a virtual display: xvfb-run -a " +
-           command;
+    return command + ": " + missing + "; run it from a desktop session, or over ssh -X from one";
 }
 
 int FinishStandardOutput(std::string_view command, int status)

@@ -148,18 +148,21 @@ TEST(CommandLine, NoDisplayIsOneLineThatSaysWhatIsMissingAndWhatToDo)
     EXPECT_EQ(unset.rfind("prog: no display", 0), 0u) << unset;
     EXPECT_TRUE(Contains(unset, "neither DISPLAY nor WAYLAND_DISPLAY is set")) << unset;
     EXPECT_TRUE(Contains(unset, "ssh -X")) << unset;
-    EXPECT_TRUE(Contains(unset, "xvfb-run -a prog")) << unset;
+    EXPECT_TRUE(Contains(unset, "desktop session")) << unset;
+    // A virtual display shows the window to nobody: no user is sent there.
+    EXPECT_FALSE(Contains(unset, "xvfb")) << unset;
 
     // A display that is set but cannot be reached is named.
     const std::string unreachable =
         NoDisplayLine(kProgram, Env({{"DISPLAY", ":77"}, {"WAYLAND_DISPLAY", ""}}));
     EXPECT_EQ(unreachable.rfind("prog: cannot open the display (DISPLAY=:77)", 0), 0u) << unreachable;
-    EXPECT_TRUE(Contains(unreachable, "xvfb-run -a prog")) << unreachable;
+    EXPECT_TRUE(Contains(unreachable, "ssh -X")) << unreachable;
 
     const std::string czech = NoDisplayLine(kProgram, Env({{"LC_ALL", "cs_CZ.UTF-8"}}));
     EXPECT_EQ(Lines(czech), 0) << czech;
     EXPECT_EQ(czech.rfind("prog: chybí displej", 0), 0u) << czech;
-    EXPECT_TRUE(Contains(czech, "xvfb-run -a prog")) << czech;
+    EXPECT_TRUE(Contains(czech, "grafickém sezení")) << czech;
+    EXPECT_FALSE(Contains(czech, "xvfb")) << czech;
 }
 
 }  // namespace

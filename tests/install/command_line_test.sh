@@ -106,7 +106,7 @@ for command in hangarix lumavek; do
     [ -z "$out" ] || fail "$command with display $case wrote to standard output: $out"
     [ "$(lines "$err")" -eq 1 ] && [[ $err == "$want"* ]] ||
       fail "$command with display $case did not say it in one line: $err"
-    [[ $err == *"xvfb-run -a $command"* ]] || fail "$command with display $case gives no way out: $err"
+    [[ $err == *"ssh -X"* && $err != *xvfb* ]] || fail "$command with display $case gives no way out: $err"
   done
   # A model file is no usage error: without a display, the display is missing.
   if [ "$command" = lumavek ]; then
