@@ -270,3 +270,40 @@ TEST(Drawing, BadModelsGiveTheCalculationsMessage)
 
 }  // namespace
 }  // namespace lumavek::drawing
+
+namespace lumavek::drawing {
+namespace {
+
+// WCAG's contrast ratio of two colours.
+double Contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST(Drawing, MarksReadableOnPaperAndInLightAndDarkPalettes)
+{
+    QPalette dark;
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    QPalette light;
+    light.setColor(QPalette::Base, QColor(255, 255, 255));
+    light.setColor(QPalette::Text, QColor(0, 0, 0));
+    for (const DrawingColours& c :
+         {DrawingColours::Paper(), DrawingColours::FromPalette(light), DrawingColours::FromPalette(dark)}) {
+        SCOPED_TRACE(c.background.name().toStdString());
+        // Lines and their labels: at least 3:1 against the background.
+        for (const QColor& mark : {c.ink, c.cg, c.neutralPoint, c.mac, c.extraCg, c.construction})
+            EXPECT_GE(Contrast(mark, c.background), 3.0) << mark.name().toStdString();
+        // The surfaces' fill stays behind the ink.
+        EXPECT_GE(Contrast(c.ink, c.surfaceFill), 3.0);
+        EXPECT_GE(Contrast(c.cg, c.surfaceFill), 3.0);
+    }
+}
+
+}  // namespace
+}  // namespace lumavek::drawing
