@@ -18,7 +18,7 @@ namespace {
 
 // Decimal constants are taken at extended precision.
 constexpr Extended k001 = 0.01L;
-constexpr Extended k035 = 0.35L;
+constexpr Extended k035 = kTailEffectFactor;
 constexpr Extended kDegPerRad = 57.29577951308232L;
 
 // The classic layout forms its panel quantities in an order of its own, and
@@ -240,9 +240,9 @@ const TChartInfo& ChartInfo(TWingChart chart)
 {
     static const TChartInfo table[] = {
         {"", {0, 0}},
-        {"graf1.gif", {25, 530}},
-        {"graf2.gif", {25, 530}},
-        {"graf3.gif", {-28, 530}},
+        {"graf1.gif", kChart1Scale},
+        {"graf2.gif", kChart2Scale},
+        {"graf3.gif", kChart3Scale},
     };
     return table[static_cast<int>(chart)];
 }
@@ -271,11 +271,11 @@ TFlyingWingStage1 FlyingWingStage1(const TFlyingWingInput& in)
     s.AreaDm2 = Store(((X(B1) + B2) / 2) * L / 10000);
     s.AspectRatio = Round<X>(AspectRatioOf<X>(L, s.AreaDm2), -1);
     s.Taper = Store(X(B2) / B1);
-    if (s.AspectRatio >= 6)
+    if (s.AspectRatio >= kChartlessAspectRatio)
         s.Chart = TWingChart::NoChart;
-    else if (s.Taper <= 0.3)
+    else if (s.Taper <= kChart1MaxTaper)
         s.Chart = TWingChart::Chart1;
-    else if (s.Taper <= 0.7)
+    else if (s.Taper <= kChart2MaxTaper)
         s.Chart = TWingChart::Chart2;
     else
         s.Chart = TWingChart::Chart3;

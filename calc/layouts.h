@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "panel.h"
+#include "wing_charts.h"
 
 namespace lumavek {
 
@@ -91,11 +92,6 @@ TCanardInput CanardInputFromTexts(const TCanardTexts& t, std::string_view decima
 // ---- flying wing, in two stages with a chart read in between ----
 enum class TWingChart { NoChart, Chart1, Chart2, Chart3 };
 
-struct TChartScale {
-    int RowOffset = 0;
-    int RowsPerUnit = 0;
-};
-
 struct TChartInfo {
     const char* PictureFile;  // in the images folder
     TChartScale Scale;
@@ -135,6 +131,11 @@ TFlyingWingStage1 ComputeFlyingWingStage1(const TFlyingWingInput& in);
 TFlyingWingResult ComputeFlyingWingStage2(const TFlyingWingStage1& stage1, double acFraction);
 double ChartValueAtRow(int height, int row, const TChartScale& scale);
 TFlyingWingInput FlyingWingInputFromTexts(const TFlyingWingTexts& t, std::string_view decimalSeparator);
+
+// The share of the tail volume by which the tailplane moves the neutral point
+// back (classic and biplane), in units of the mean chord: the tailplane's
+// efficiency behind the wing's downwash.
+inline constexpr long double kTailEffectFactor = 0.35L;
 
 // The x/bSAT taken when the aspect ratio needs no chart.
 inline constexpr double kFinalAcFraction = 0.25;

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "command_line.h"
+#include "details_output.h"
 #include "evaluate.h"
 #include "json.h"
 #include "model.h"
@@ -55,13 +56,14 @@ struct Texts {
 std::string Usage(Language lang)
 {
     if (lang == Language::Czech)
-        return "Použití: lumavek-calc [--json] [--] SOUBOR...\n"
+        return "Použití: lumavek-calc [--json] [--details] [--] SOUBOR...\n"
                "        lumavek-calc --template VÝSTUP.pdf|.svg|.png [--paper A4|A3|letter] [--dpi N] SOUBOR\n"
                "        lumavek-calc --thumbnail VELIKOST SOUBOR VÝSTUP.png\n"
                "        lumavek-calc --help | --version\n"
                "Spočítá polohu těžiště uložených modelů programu Lumavek (soubory .lumavek)\n"
                "bez okna. SOUBOR „-“ čte jeden model ze standardního vstupu.\n\n"
                "      --json     jeden objekt JSON na řádek pro každý soubor\n"
+               "      --details  podrobnosti výpočtu, rozsah těžiště a kontroly vyvážení\n"
                "      --template šablona modelu 1:1 (PDF po listech papíru, SVG, PNG)\n"
                "      --thumbnail\n"
                "                 malý obrázek půdorysu pro správce souborů\n"
@@ -70,13 +72,14 @@ std::string Usage(Language lang)
                "      --         konec voleb, dále jen soubory\n\n"
                "Návratový kód: 0 všechny modely spočítány, 1 některý soubor selhal,\n"
                "2 chybné volby. Více v man lumavek-calc.\n";
-    return "Usage: lumavek-calc [--json] [--] FILE...\n"
+    return "Usage: lumavek-calc [--json] [--details] [--] FILE...\n"
            "       lumavek-calc --template OUT.pdf|.svg|.png [--paper A4|A3|letter] [--dpi N] FILE\n"
            "       lumavek-calc --thumbnail SIZE FILE OUT.png\n"
            "       lumavek-calc --help | --version\n"
            "Computes the centre of gravity of saved Lumavek models (.lumavek files)\n"
            "without a window. FILE '-' reads one model from standard input.\n\n"
            "      --json     one JSON object per line for each file\n"
+           "      --details  the calculation's details, the CG range and the balance checks\n"
            "      --template the model's 1:1 template (PDF tiled over sheets, SVG, PNG)\n"
            "      --thumbnail\n"
            "                 a small picture of the planform for file managers\n"
@@ -217,7 +220,8 @@ void PrintText(const std::string& file, const model::Model& m, const model::Eval
     std::fputs(out.c_str(), stdout);
 }
 
-void PrintJson(const std::string& file, const model::Model& m, const model::Evaluation& e)
+void PrintJson(const std::string& file, const model::Model& m, const model::Evaluation& e,
+               const std::string& more = {})
 {
     using model::json::Quote;
     std::string out = "{\"file\": " + Quote(file) + ", \"layout\": " + Quote(model::LayoutKey(m.layout));
@@ -250,7 +254,7 @@ void PrintJson(const std::string& file, const model::Model& m, const model::Eval
                                                                         : "calculation";
         out += ", \"resultSource\": " + Quote(source);
     }
-    out += "}\n";
+    out += more + "}\n";
     std::fputs(out.c_str(), stdout);
 }
 
@@ -278,6 +282,7 @@ int Run(const std::vector<std::string>& args)
     std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
 
     bool json = false;
+    bool details = false;
     bool optionsEnded = false;
     std::vector<std::string> files;
     for (const std::string& arg : args) {
@@ -291,6 +296,8 @@ int Run(const std::vector<std::string>& args)
             return FinishOutput(lang, kAllComputed);
         } else if (!optionsEnded && arg == "--json") {
             json = true;
+        } else if (!optionsEnded && arg == "--details") {
+            details = true;
         } else if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
             return UsageError(lang, (lang == Language::Czech ? "neznámá volba " : "unknown option ") +
                                         Quoted(lang, DisplayName(arg)));
@@ -319,10 +326,24 @@ int Run(const std::vector<std::string>& args)
             status = kSomeFailed;
             continue;
         }
-        if (json)
+        if (details) {
+            const model::DetailsEvaluation d = model::EvaluateDetails(*read, lang);
+            if (d.error) {
+                Failure(shown, *d.error, *d.error, json);
+                status = kSomeFailed;
+                continue;
+            }
+            if (json) {
+                PrintJson(shown, *read, e, DetailsJsonMembers(*read, d));
+            } else {
+                PrintText(shown, *read, e, separator, lang);
+                std::fputs(DetailsText(*read, d, separator).c_str(), stdout);
+            }
+        } else if (json) {
             PrintJson(shown, *read, e);
-        else
+        } else {
             PrintText(shown, *read, e, separator, lang);
+        }
     }
     return FinishOutput(lang, status);
 }

@@ -15,6 +15,7 @@
 #include "evaluate.h"
 #include "fields.h"
 #include "layouts.h"
+#include "model_details.h"
 #include "numbers.h"
 #include "vlm.h"
 
@@ -230,6 +231,9 @@ std::optional<PlanformDrawing> PlanformDrawing::FromModel(const model::Model& m,
     if (e.error) return fail(Text(*e.error));
     d.cgLabel_ = QStringLiteral("těžiště");
     try {
+        const TMarginBand band = model::MarginBandOf(m);
+        d.bandLow_ = band.Low;
+        d.bandHigh_ = band.High;
         switch (m.layout) {
         case model::Layout::Classic: {
             const TClassicInput in = ClassicInputFromTexts(model::ClassicTexts(m, "."), ".");
@@ -404,7 +408,7 @@ QStringList PlanformDrawing::TitleLines(const PaintOptions& o) const
     lines << QStringLiteral("Těžištní rezerva %1 %bSAT; neutrální bod %2 mm; SAT od %3 mm, hloubka %4 mm")
                  .arg(Number(margin_), Number(np_), Number(refMacLe_), Number(refMac_));
     lines << QStringLiteral("Pásmo těžiště pro rezervu %1 až %2 %bSAT: %3 až %4 mm")
-                 .arg(Number(kBandAftMarginPercent), Number(kBandForwardMarginPercent), Number(BandForward()),
+                 .arg(Number(bandLow_), Number(bandHigh_), Number(BandForward()),
                       Number(BandAft()));
     QString program = QStringLiteral("Lumavek " LUMAVEK_VERSION ", ") + date_.toString(QStringLiteral("d. M. yyyy")) +
                       QStringLiteral(", měřítko 1:1, rozměry v mm od náběžné hrany kořene");
@@ -506,7 +510,7 @@ void PlanformDrawing::Paint(QPainter& p, const PaintOptions& o) const
         }
         p.setPen(c.ink);
         DrawText(p, QPointF(wingSemi + 1, (BandForward() + BandAft()) / 2),
-                 QStringLiteral("pásmo %1–%2 %").arg(Number(kBandAftMarginPercent), Number(kBandForwardMarginPercent)),
+                 QStringLiteral("pásmo %1–%2 %").arg(Number(bandLow_), Number(bandHigh_)),
                  kSmallText, Qt::AlignLeft | Qt::AlignVCenter);
         PaintDimensions(p, o);
     }

@@ -28,10 +28,6 @@ class QPainter;
 
 namespace lumavek::drawing {
 
-// The CG band drawn around the entered margin: margins of 5 to 15 % of the
-// mean chord. Kept here in one place until they become settings.
-inline constexpr double kBandAftMarginPercent = 5;
-inline constexpr double kBandForwardMarginPercent = 15;
 
 // One lifting surface as drawn: its entered dimensions, where its root
 // leading edge lies on the common axis, and its mean chord from the
@@ -105,9 +101,12 @@ public:
     double ReferenceMacLe() const { return refMacLe_; }  // the mean chord the margin refers to
     double ReferenceMac() const { return refMac_; }
     double Margin() const { return margin_; }
-    // The band's ends: the CG for kBandForwardMarginPercent and kBandAftMarginPercent.
-    double BandForward() const { return np_ - kBandForwardMarginPercent / 100 * refMac_; }
-    double BandAft() const { return np_ - kBandAftMarginPercent / 100 * refMac_; }
+    // The model's margin band (5 to 15 % of the mean chord unless the model
+    // says otherwise), and its ends: the CGs for its high and low margins.
+    double BandLowMargin() const { return bandLow_; }
+    double BandHighMargin() const { return bandHigh_; }
+    double BandForward() const { return np_ - bandHigh_ / 100 * refMac_; }
+    double BandAft() const { return np_ - bandLow_ / 100 * refMac_; }
     const std::vector<ExtraCg>& ExtraCgs() const { return extra_; }
     QString CgLabel() const { return cgLabel_; }
 
@@ -137,6 +136,7 @@ private:
     QString resultText_;
     std::vector<DrawnSurface> surfaces_;
     double cg_ = 0, np_ = 0, refMacLe_ = 0, refMac_ = 0, margin_ = 0;
+    double bandLow_ = 5, bandHigh_ = 15;
     QString cgLabel_;
     std::vector<ExtraCg> extra_;
     QString separator_;

@@ -22,6 +22,20 @@ double StoredAcFraction(const Reading& reading)
     return ChartValueAtRow(kChartHeight, reading.row, ChartInfo(chart).Scale);
 }
 
+std::optional<double> MarkerAcFraction(const TFlyingWingStage1& s1)
+{
+    if (s1.Chart == TWingChart::NoChart) return std::nullopt;
+    const TPanelDims& w = s1.Input.Wing;
+    const TChartScale scale = ChartInfo(s1.Chart).Scale;
+    try {
+        const TChartPoint marker = WingOnChart(vlm::PlanformOfWing(w.Span, w.RootChord, w.TipChord, w.LeOffset),
+                                               s1.SweepDeg, scale.RowOffset, scale.RowsPerUnit);
+        if (marker.OnChart) return marker.AcFraction;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
 namespace {
 
 void Shown(Evaluation& e, double position, double percent, std::string_view sep)
@@ -59,16 +73,8 @@ void EvaluateFlyingWing(const Model& model, std::string_view sep, Evaluation& e,
         e.source = ResultSource::Reading;
         fraction = StoredAcFraction(*model.reading);
     } else {
-        const TPanelDims& w = s1.Input.Wing;
-        const TChartScale scale = ChartInfo(s1.Chart).Scale;
-        TChartPoint marker;
-        try {
-            marker = WingOnChart(vlm::PlanformOfWing(w.Span, w.RootChord, w.TipChord, w.LeOffset), s1.SweepDeg,
-                                 scale.RowOffset, scale.RowsPerUnit);
-        } catch (const std::exception&) {
-            marker = TChartPoint();
-        }
-        if (!marker.OnChart) {
+        const std::optional<double> marker = MarkerAcFraction(s1);
+        if (!marker) {
             e.error = cs ? std::string("Model nemá uložené odečtení z grafu a křídlo leží mimo graf; "
                                        "hodnotu x/bSAT je třeba odečíst v okně.")
                          : std::string("The model has no stored chart reading and the wing lies off the chart; "
@@ -76,7 +82,7 @@ void EvaluateFlyingWing(const Model& model, std::string_view sep, Evaluation& e,
             return;
         }
         e.source = ResultSource::Marker;
-        fraction = marker.AcFraction;
+        fraction = *marker;
     }
     const TFlyingWingResult r = ComputeFlyingWingStage2(s1, fraction);
     e.acFraction = fraction;

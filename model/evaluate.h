@@ -52,6 +52,10 @@ struct Evaluation {
 // language.
 Evaluation Evaluate(const Model& model, std::string_view separator, Language language = Language::Czech);
 
+// x/bSAT of the marker of the user's wing on the chart stage 1 names;
+// nothing when no chart is needed or the wing lies off the chart.
+std::optional<double> MarkerAcFraction(const TFlyingWingStage1& stage1);
+
 // The window's error box text of a message: a full stop appended when its
 // last character's code is greater than that of the full stop.
 std::string WithFullStop(std::string message);

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "json.h"
+#include "numbers.h"
 
 namespace lumavek::model {
 
@@ -81,6 +82,23 @@ Model ModelOf(const TCanardTexts& t, std::string_view sep) { return ModelFrom(t,
 Model ModelOf(const TFlyingWingTexts& t, std::string_view sep)
 {
     return ModelFrom(t, Layout::FlyingWing, kFlyingWingFields, sep);
+}
+
+std::string_view BalanceMethodKey(BalanceMethod method)
+{
+    switch (method) {
+    case BalanceMethod::Measured: return "measured";
+    case BalanceMethod::TwoSupports: return "two-supports";
+    case BalanceMethod::HeldAtTarget: return "held-at-target";
+    }
+    return {};
+}
+
+std::optional<BalanceMethod> BalanceMethodFromKey(std::string_view key)
+{
+    for (const BalanceMethod m : {BalanceMethod::Measured, BalanceMethod::TwoSupports, BalanceMethod::HeldAtTarget})
+        if (BalanceMethodKey(m) == key) return m;
+    return std::nullopt;
 }
 
 // ------------------------------------------------------------ messages
@@ -195,6 +213,41 @@ std::string Error::Reason(Language lang) const
     case Code::ReadingValue:
         return pick("Hodnota " + d + " v odečtení z grafu není číslo zapsané textem s desetinnou tečkou.",
                     "The value " + d + " of the chart reading is no number written as text with a decimal point.");
+    case Code::BalanceNotList:
+        return pick("Kontroly vyvážení „balance“ nejsou seznam JSON.", "The balance checks ('balance') are no JSON list.");
+    case Code::BalanceEntryNotObject:
+        return pick("Kontrola vyvážení č. " + detail2 + " není objekt JSON.",
+                    "Balance check no. " + detail2 + " is no JSON object.");
+    case Code::BalanceMissing:
+        return pick("V kontrole vyvážení č. " + detail2 + " chybí " + d + ".",
+                    "Balance check no. " + detail2 + " has no " + d + ".");
+    case Code::BalanceUnknownKey:
+        return pick("Kontrola vyvážení č. " + detail2 + " nezná položku " + d + ".",
+                    "Balance check no. " + detail2 + " has an unknown entry " + d + ".");
+    case Code::BalanceMethod:
+        return pick("Kontrola vyvážení č. " + detail2 + " má neznámý způsob " + d + ".",
+                    "Balance check no. " + detail2 + " has an unknown method " + d + ".");
+    case Code::BalanceDate:
+        return pick("Datum „date“ kontroly vyvážení č. " + detail2 + " není platné datum ve tvaru RRRR-MM-DD.",
+                    "The date ('date') of balance check no. " + detail2 + " is no valid date written YYYY-MM-DD.");
+    case Code::BalanceValue:
+        return pick("Hodnota " + d + " kontroly vyvážení č. " + detail2 +
+                        " není číslo zapsané textem s desetinnou tečkou.",
+                    "The value " + d + " of balance check no. " + detail2 +
+                        " is no number written as text with a decimal point.");
+    case Code::BandNotObject:
+        return pick("Pásmo těžištní rezervy „marginBand“ není objekt JSON.",
+                    "The margin band ('marginBand') is no JSON object.");
+    case Code::BandMissing:
+        return pick("V pásmu těžištní rezervy chybí " + d + ".", "The margin band has no " + d + ".");
+    case Code::BandUnknownKey:
+        return pick("Pásmo těžištní rezervy nezná položku " + d + ".", "The margin band has an unknown entry " + d + ".");
+    case Code::BandValue:
+        return pick("Mez " + d + " pásma těžištní rezervy není nezáporné číslo zapsané textem s desetinnou tečkou.",
+                    "The limit " + d + " of the margin band is no non-negative number written as text with a decimal point.");
+    case Code::BandOrder:
+        return pick("Dolní mez pásma těžištní rezervy musí být menší než horní.",
+                    "The lower limit of the margin band must be below the upper one.");
     case Code::SaveFolderMissing:
         return pick("Složka " + d + " neexistuje.", "The folder " + d + " does not exist.");
     case Code::SaveAccessDenied:
@@ -346,8 +399,185 @@ std::optional<Error> CheckReading(std::string_view file, const Reading& r)
     return std::nullopt;
 }
 
-constexpr std::string_view kKnownKeys[] = {"format", "version", "layout", "name",     "note",
-                                           "fields", "reading", "saved",  "generator"};
+constexpr std::string_view kKnownKeys[] = {"format", "version",    "layout",  "name",  "note",     "fields",
+                                           "reading", "marginBand", "balance", "saved", "generator"};
+
+// ------------------------------------------------ balance checks and band
+
+// A number as a field takes it, "." as the separator: typeable (a minus
+// only where the value may be negative) and readable.
+bool BalanceNumber(std::string_view text, bool isSigned)
+{
+    if (text.empty() || CodePoints(text) > kMaxFieldLength) return false;
+    if (!IsTypeable(text, isSigned, ".")) return false;
+    try {
+        (void)TextToNumber(text, ".");
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool ValidDate(std::string_view t)
+{
+    if (t.size() != 10 || t[4] != '-' || t[7] != '-') return false;
+    for (const std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (t[i] < '0' || t[i] > '9') return false;
+    const int year = std::stoi(std::string(t.substr(0, 4)));
+    const int month = std::stoi(std::string(t.substr(5, 2)));
+    const int day = std::stoi(std::string(t.substr(8, 2)));
+    if (month < 1 || month > 12 || day < 1) return false;
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
+// Which keys each method has: required ones, then optional ones.
+struct MethodKeys {
+    std::vector<std::string_view> required, optional;
+};
+MethodKeys KeysOf(BalanceMethod m)
+{
+    switch (m) {
+    case BalanceMethod::Measured:
+        return {{"cg"}, {"mass", "scaleStep", "positionStep", "battery", "ballastAt"}};
+    case BalanceMethod::TwoSupports:
+        return {{"front", "rear"}, {"scaleStep", "positionStep", "battery", "ballastAt"}};
+    case BalanceMethod::HeldAtTarget: return {{"tail", "ballastAt"}, {"mass", "scaleStep", "positionStep", "battery"}};
+    }
+    return {};
+}
+
+std::optional<Error> CheckBalanceEntry(std::string_view file, const BalanceEntry& e, std::size_t index)
+{
+    const std::string n = std::to_string(index + 1);
+    if (!ValidDate(e.date)) return Problem(Error::Code::BalanceDate, file, "date", n);
+    const MethodKeys keys = KeysOf(e.method);
+    const auto has = [&](std::string_view key) {
+        if (key == "cg") return e.cg.has_value();
+        if (key == "mass") return e.mass.has_value();
+        if (key == "front") return e.front.has_value();
+        if (key == "rear") return e.rear.has_value();
+        if (key == "tail") return e.tail.has_value();
+        if (key == "scaleStep") return e.scaleStep.has_value();
+        if (key == "positionStep") return e.positionStep.has_value();
+        if (key == "battery") return e.batteryMass.has_value();
+        if (key == "ballastAt") return e.ballastAt.has_value();
+        return false;
+    };
+    for (const std::string_view key : keys.required)
+        if (!has(key)) return Problem(Error::Code::BalanceMissing, file, std::string(key), n);
+    for (const std::string_view key :
+         {"cg", "mass", "front", "rear", "tail", "scaleStep", "positionStep", "battery", "ballastAt"}) {
+        bool allowed = false;
+        for (const auto& list : {keys.required, keys.optional})
+            for (const std::string_view k : list) allowed = allowed || k == key;
+        if (has(key) && !allowed) return Problem(Error::Code::BalanceUnknownKey, file, std::string(key), n);
+    }
+    const auto number = [&](const std::optional<std::string>& text, const char* key,
+                            bool isSigned) -> std::optional<Error> {
+        if (text && !BalanceNumber(*text, isSigned)) return Problem(Error::Code::BalanceValue, file, key, n);
+        return std::nullopt;
+    };
+    const auto point = [&](const std::optional<BalancePoint>& p, const std::string& key) -> std::optional<Error> {
+        if (!p) return std::nullopt;
+        if (!BalanceNumber(p->x, true)) return Problem(Error::Code::BalanceValue, file, key + ".x", n);
+        if (!BalanceNumber(p->mass, false)) return Problem(Error::Code::BalanceValue, file, key + ".mass", n);
+        return std::nullopt;
+    };
+    if (auto p = number(e.cg, "cg", true)) return p;
+    if (auto p = number(e.mass, "mass", false)) return p;
+    if (auto p = point(e.front, "front")) return p;
+    if (auto p = point(e.rear, "rear")) return p;
+    if (auto p = point(e.tail, "tail")) return p;
+    if (auto p = number(e.scaleStep, "scaleStep", false)) return p;
+    if (auto p = number(e.positionStep, "positionStep", false)) return p;
+    if (auto p = number(e.batteryMass, "battery.mass", false)) return p;
+    if (auto p = number(e.ballastAt, "ballastAt", true)) return p;
+    return std::nullopt;
+}
+
+std::optional<Error> CheckBand(std::string_view file, const MarginBandTexts& b)
+{
+    if (!BalanceNumber(b.low, false)) return Problem(Error::Code::BandValue, file, "low");
+    if (!BalanceNumber(b.high, false)) return Problem(Error::Code::BandValue, file, "high");
+    if (!(TextToNumber(b.low, ".") < TextToNumber(b.high, "."))) return Problem(Error::Code::BandOrder, file);
+    return std::nullopt;
+}
+
+std::optional<Error> ReadBalanceEntry(std::string_view file, const Value& v, std::size_t index, BalanceEntry& out)
+{
+    const std::string n = std::to_string(index + 1);
+    if (v.kind != Value::Kind::Object) return Problem(Error::Code::BalanceEntryNotObject, file, {}, n);
+    for (const auto& [key, value] : v.members) {
+        bool known = key == "date" || key == "method";
+        for (const char* k : {"cg", "mass", "front", "rear", "tail", "scaleStep", "positionStep", "battery", "ballastAt"})
+            known = known || key == k;
+        if (!known) return Problem(Error::Code::BalanceUnknownKey, file, key, n);
+    }
+    for (const char* key : {"date", "method"})
+        if (!v.Find(key)) return Problem(Error::Code::BalanceMissing, file, key, n);
+    const Value& date = *v.Find("date");
+    if (date.kind != Value::Kind::String) return Problem(Error::Code::BalanceDate, file, "date", n);
+    out.date = date.text;
+    const Value& method = *v.Find("method");
+    const auto m = method.kind == Value::Kind::String ? BalanceMethodFromKey(method.text) : std::nullopt;
+    if (!m) return Problem(Error::Code::BalanceMethod, file, method.kind == Value::Kind::String ? method.text : json::Compact(method), n);
+    out.method = *m;
+    const auto text = [&](const char* key, std::optional<std::string>& target) -> std::optional<Error> {
+        const Value* t = v.Find(key);
+        if (!t) return std::nullopt;
+        if (t->kind != Value::Kind::String) return Problem(Error::Code::BalanceValue, file, key, n);
+        target = t->text;
+        return std::nullopt;
+    };
+    // {"x": ..., "mass": ...}, or only {"mass": ...} for the battery.
+    const auto object = [&](const char* key, bool withX, std::optional<BalancePoint>& target) -> std::optional<Error> {
+        const Value* o = v.Find(key);
+        if (!o) return std::nullopt;
+        if (o->kind != Value::Kind::Object) return Problem(Error::Code::BalanceValue, file, key, n);
+        for (const auto& [k, value] : o->members)
+            if (!(k == "mass" || (withX && k == "x")))
+                return Problem(Error::Code::BalanceUnknownKey, file, std::string(key) + "." + k, n);
+        BalancePoint p;
+        for (const char* k : {"x", "mass"}) {
+            if (!withX && std::string_view(k) == "x") continue;
+            const Value* t = o->Find(k);
+            if (!t) return Problem(Error::Code::BalanceMissing, file, std::string(key) + "." + k, n);
+            if (t->kind != Value::Kind::String)
+                return Problem(Error::Code::BalanceValue, file, std::string(key) + "." + k, n);
+            (std::string_view(k) == "x" ? p.x : p.mass) = t->text;
+        }
+        target = p;
+        return std::nullopt;
+    };
+    if (auto p = text("cg", out.cg)) return p;
+    if (auto p = text("mass", out.mass)) return p;
+    if (auto p = object("front", true, out.front)) return p;
+    if (auto p = object("rear", true, out.rear)) return p;
+    if (auto p = object("tail", true, out.tail)) return p;
+    if (auto p = text("scaleStep", out.scaleStep)) return p;
+    if (auto p = text("positionStep", out.positionStep)) return p;
+    std::optional<BalancePoint> battery;
+    if (auto p = object("battery", false, battery)) return p;
+    if (battery) out.batteryMass = battery->mass;
+    if (auto p = text("ballastAt", out.ballastAt)) return p;
+    return CheckBalanceEntry(file, out, index);
+}
+
+std::optional<Error> ReadBand(std::string_view file, const Value& v, MarginBandTexts& out)
+{
+    if (v.kind != Value::Kind::Object) return Problem(Error::Code::BandNotObject, file);
+    for (const auto& [key, value] : v.members)
+        if (key != "low" && key != "high") return Problem(Error::Code::BandUnknownKey, file, key);
+    for (const char* key : {"low", "high"}) {
+        const Value* t = v.Find(key);
+        if (!t) return Problem(Error::Code::BandMissing, file, key);
+        if (t->kind != Value::Kind::String) return Problem(Error::Code::BandValue, file, key);
+        (std::string_view(key) == "low" ? out.low : out.high) = t->text;
+    }
+    return CheckBand(file, out);
+}
 
 std::optional<Error> ReadReading(std::string_view file, const Value& v, Reading& out)
 {
@@ -452,6 +682,20 @@ Expected<Model> Parse(std::string_view bytes, std::string_view file)
         m.reading = std::move(r);
     }
 
+    if (const Value* band = root.Find("marginBand")) {
+        MarginBandTexts b;
+        if (auto problem = ReadBand(file, *band, b)) return *problem;
+        m.marginBand = b;
+    }
+    if (const Value* balance = root.Find("balance")) {
+        if (balance->kind != Value::Kind::Array) return Problem(Error::Code::BalanceNotList, file);
+        for (std::size_t i = 0; i < balance->items.size(); ++i) {
+            BalanceEntry e;
+            if (auto problem = ReadBalanceEntry(file, balance->items[i], i, e)) return *problem;
+            m.balance.push_back(std::move(e));
+        }
+    }
+
     for (const auto& [key, value] : root.members) {
         bool isKnown = false;
         for (const std::string_view k : kKnownKeys) isKnown = isKnown || key == k;
@@ -536,6 +780,10 @@ std::optional<Error> Check(const Model& model, std::string_view file)
         if (model.layout != Layout::FlyingWing) return saving(Problem(Error::Code::ReadingNotAllowed, file));
         if (auto problem = CheckReading(file, *model.reading)) return saving(*problem);
     }
+    if (model.marginBand)
+        if (auto problem = CheckBand(file, *model.marginBand)) return saving(*problem);
+    for (std::size_t i = 0; i < model.balance.size(); ++i)
+        if (auto problem = CheckBalanceEntry(file, model.balance[i], i)) return saving(*problem);
     for (const auto& [key, value] : model.unknown) {
         // A key the program knows cannot come back as an unknown one, and
         // what is kept must still be JSON.
@@ -576,6 +824,33 @@ std::string Serialize(const Model& m)
                ", \"row\": " + std::to_string(m.reading->row) + ", \"value\": " + Quote(m.reading->value);
         if (m.reading->marker) out += ", \"marker\": " + Quote(*m.reading->marker);
         out += "}";
+    }
+    if (m.marginBand)
+        out += ",\n  \"marginBand\": {\"low\": " + Quote(m.marginBand->low) + ", \"high\": " + Quote(m.marginBand->high) + "}";
+    if (!m.balance.empty()) {
+        out += ",\n  \"balance\": [";
+        for (std::size_t i = 0; i < m.balance.size(); ++i) {
+            const BalanceEntry& e = m.balance[i];
+            out += i ? ",\n    {" : "\n    {";
+            out += "\"date\": " + Quote(e.date) + ", \"method\": " + Quote(BalanceMethodKey(e.method));
+            const auto text = [&](const char* key, const std::optional<std::string>& t) {
+                if (t) out += ", \"" + std::string(key) + "\": " + Quote(*t);
+            };
+            const auto point = [&](const char* key, const std::optional<BalancePoint>& p) {
+                if (p) out += ", \"" + std::string(key) + "\": {\"x\": " + Quote(p->x) + ", \"mass\": " + Quote(p->mass) + "}";
+            };
+            text("cg", e.cg);
+            text("mass", e.mass);
+            point("front", e.front);
+            point("rear", e.rear);
+            point("tail", e.tail);
+            text("scaleStep", e.scaleStep);
+            text("positionStep", e.positionStep);
+            if (e.batteryMass) out += ", \"battery\": {\"mass\": " + Quote(*e.batteryMass) + "}";
+            text("ballastAt", e.ballastAt);
+            out += "}";
+        }
+        out += "\n  ]";
     }
     out += ",\n  \"saved\": " + Quote(m.saved);
     out += ",\n  \"generator\": " + Quote(m.generator);

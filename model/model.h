@@ -42,6 +42,39 @@ struct Reading {
     bool operator==(const Reading&) const = default;
 };
 
+// One check of the model as built, kept as the user typed it ("." as the
+// separator): positions in mm behind the wing root's leading edge (negative
+// ahead), masses in g. Checks are appended, never rewritten.
+enum class BalanceMethod { Measured, TwoSupports, HeldAtTarget };
+std::string_view BalanceMethodKey(BalanceMethod method);  // measured, two-supports, held-at-target
+std::optional<BalanceMethod> BalanceMethodFromKey(std::string_view key);
+
+struct BalancePoint {
+    std::string x;
+    std::string mass;
+    bool operator==(const BalancePoint&) const = default;
+};
+
+struct BalanceEntry {
+    std::string date;  // YYYY-MM-DD
+    BalanceMethod method = BalanceMethod::Measured;
+    std::optional<std::string> cg;    // measured
+    std::optional<std::string> mass;  // measured, held at the target: the model's mass, when weighed
+    std::optional<BalancePoint> front, rear;  // two supports
+    std::optional<BalancePoint> tail;         // held at the target
+    std::optional<std::string> scaleStep, positionStep;  // g, mm
+    std::optional<std::string> batteryMass;              // "battery": {"mass": ...}
+    std::optional<std::string> ballastAt;
+    bool operator==(const BalanceEntry&) const = default;
+};
+
+// The margins the user aims for, in % of the mean chord ("marginBand").
+struct MarginBandTexts {
+    std::string low = "5";
+    std::string high = "15";
+    bool operator==(const MarginBandTexts&) const = default;
+};
+
 struct Model {
     Layout layout = Layout::Classic;
     std::string name;
@@ -50,6 +83,8 @@ struct Model {
     // separator whatever the locale, "" for an empty field.
     std::vector<std::string> texts;
     std::optional<Reading> reading;  // flying wing only
+    std::optional<MarginBandTexts> marginBand;  // absent: 5 to 15 %
+    std::vector<BalanceEntry> balance;          // oldest first
     // When and by what the file was written; Save fills them in.
     std::string saved;
     std::string generator;
@@ -94,6 +129,8 @@ struct Error {
         FieldOtherCharacter, FieldSecondSeparator, FieldMinus,
         ReadingNotAllowed, ReadingNotObject, ReadingMissing, ReadingUnknownKey, ReadingChart,
         ReadingRow, ReadingValue,
+        BalanceNotList, BalanceEntryNotObject, BalanceMissing, BalanceUnknownKey, BalanceMethod, BalanceDate,
+        BalanceValue, BandNotObject, BandMissing, BandUnknownKey, BandValue, BandOrder,
         // saving
         SaveFolderMissing, SaveAccessDenied, SaveReadOnly, SaveNoSpace, SaveIsFolder,
         SaveNotRegular, SaveFailed, SaveTooLarge,

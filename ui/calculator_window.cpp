@@ -21,7 +21,12 @@
 #include <QtMath>
 #include <algorithm>
 
+#include "balance_window.h"
+#include "details_window.h"
+#include "model_details.h"
 #include "model_files.h"
+#include "numbers.h"
+#include "model_menu.h"
 #include "model_save.h"
 
 namespace lumavek::ui {
@@ -67,11 +72,11 @@ MenuFrame AddMenuFrame(QWidget* window, QSize clientSize)
     return frame;
 }
 
-EntryGroup SurfaceDimension(const char* group, const char* caption, QPoint at, const char* field,
-                            FieldKind kind, const char* picture, const char* unitName)
+EntryGroup Entry(const EntryBoxLayout& layout, const EntryRowText& row)
 {
-    return EntryGroup{group, QString::fromUtf8(caption), QRect(at, QSize(113, 41)), field,
-                      QRect(8, 14, 50, 21), kind, 1, picture, unitName, "mm", QPoint(64, 18), 0};
+    return EntryGroup{row.Group, QString::fromUtf8(row.Caption), QRect(row.At, layout.Box), row.Field,
+                      layout.Field, row.Kind, row.Tag, row.Picture, row.UnitName, row.Unit,
+                      layout.Unit, layout.UnitWidth};
 }
 
 std::string Utf8(const QLineEdit* field) { return field->text().toStdString(); }
@@ -112,17 +117,24 @@ void CalculatorWindow::BuildMenus()
                   [this] { SaveAs(); });
     file->addSeparator();
     AddMenuAction(file, "ActionClose", QStringLiteral("&Zavřít"), QKeySequence::Close, [this] { close(); });
-    QMenu* modelMenu = menuBar_->addMenu(QStringLiteral("&Model"));
-    modelMenu->setObjectName(QStringLiteral("MenuModel"));
-    AddMenuAction(modelMenu, "ActionDrawing", QStringLiteral("&Výkres a šablona…"), QKeySequence::UnknownKey,
-                  [this] { DrawingWindow::Open(this); })
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     QMenu* help = menuBar_->addMenu(QStringLiteral("Nápo&věda"));
     help->setObjectName(QStringLiteral("MenuHelp"));
     AddMenuAction(help, "ActionHowTo", QStringLiteral("&Jak na to?"), QKeySequence::UnknownKey,
                   [this] { ShowHelp(); });
     AddMenuAction(help, "ActionAbout", QStringLiteral("&O programu"), QKeySequence::UnknownKey,
                   [this] { ShowAbout(this); });
+    QMenu* modelMenu = ModelMenu(menuBar_);
+    AddMenuAction(modelMenu, "ActionDetails", QStringLiteral("&Podrobnosti…"), QKeySequence::UnknownKey,
+                  [this] { OpenDetailsWindow(this); });
+    AddMenuAction(modelMenu, "ActionBalance", QStringLiteral("&Kontrola vyvážení…"), QKeySequence::UnknownKey,
+                  [this] { OpenBalanceWindow(this); });
+    AddMenuAction(modelMenu, "ActionDrawing", QStringLiteral("&Výkres a šablona…"), QKeySequence::UnknownKey,
+                  [this] { DrawingWindow::Open(this); })
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    // A balance check or another band is a change of the model, like a text.
+    CalculationRecord* record = CalculationRecord::Of(this);
+    connect(record, &CalculationRecord::BalanceAppended, this, [this] { UpdateTitle(); });
+    connect(record, &CalculationRecord::Changed, this, [this] { UpdateTitle(); });
 }
 
 QGroupBox* CalculatorWindow::AddGroupBox(QWidget* parent, const QString& name,
@@ -199,6 +211,13 @@ QLineEdit* CalculatorWindow::AddResultField(QWidget* parent, const QString& name
     field->setPalette(palette);
     return field;
 }
+
+QString CalculatorWindow::NumberText(double value)
+{
+    return QString::fromStdString(NumberToText(value, DecimalSeparator().toStdString()));
+}
+
+void CalculatorWindow::ShowNumber(QLineEdit* field, double value) { field->setText(NumberText(value)); }
 
 QPushButton* CalculatorWindow::AddButton(const QString& name, const QString& caption,
                                          const QRect& geometry, const QFont& font,
@@ -389,7 +408,14 @@ QStringList CalculatorWindow::EntryTexts() const
     return texts;
 }
 
-bool CalculatorWindow::IsModelModified() const { return !path_.isEmpty() && EntryTexts() != savedTexts_; }
+bool CalculatorWindow::IsModelModified() const
+{
+    if (path_.isEmpty()) return false;
+    if (EntryTexts() != savedTexts_) return true;
+    // The checks and the band are compared as the file would hold them.
+    const model::Model current = CurrentModel();
+    return current.balance != saved_.balance || current.marginBand != saved_.marginBand;
+}
 
 model::Model CalculatorWindow::CurrentModel() const
 {
@@ -399,6 +425,13 @@ model::Model CalculatorWindow::CurrentModel() const
     current.texts.clear();
     for (const QString& text : EntryTexts()) current.texts.push_back(text.toStdString());
     AddToModel(current);
+    // The balance checks: those of the file, then those made since, never
+    // changed. The band as the file had it until the user sets another.
+    const CalculationRecord* record = CalculationRecord::Of(const_cast<CalculatorWindow*>(this));
+    current.balance = record->Balance();
+    const TMarginBand band = record->Band(), savedBand = model::MarginBandOf(saved_);
+    if (band.Low != savedBand.Low || band.High != savedBand.High)
+        current.marginBand = model::MarginBandTexts{model::ExactText(band.Low), model::ExactText(band.High)};
     return current;
 }
 
@@ -423,6 +456,8 @@ void CalculatorWindow::ShowModel(const model::Model& shown, const QString& path)
         if (auto* field = findChild<QLineEdit*>(FieldObjectName(fields[i].name)))
             field->setText(QString::fromStdString(model::ReplaceSeparator(shown.texts[i], ".", separator)));
     saved_ = shown;
+    CalculationRecord::Of(this)->SetBalance(shown.balance);
+    CalculationRecord::Of(this)->SetBand(model::MarginBandOf(shown));
     path_ = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
     savedTexts_ = EntryTexts();
     UpdateTitle();
@@ -550,6 +585,11 @@ void CalculatorWindow::ModelShown(const model::Model&) {}
 
 void CalculatorWindow::ClearForModel()
 {
+    // No result, no checks, the usual band: as a freshly opened window.
+    CalculationRecord* record = CalculationRecord::Of(this);
+    record->SetLast({});
+    record->SetBalance({});
+    record->SetBand(kDefaultMarginBand);
     for (QLineEdit* field : findChildren<QLineEdit*>()) field->clear();
     if (picture_) {
         picture_->SetPicture(builtInPicture_);

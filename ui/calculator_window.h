@@ -64,11 +64,42 @@ struct EntryGroup {
 inline constexpr FieldKind kNumber = FieldKind::Number;
 inline constexpr FieldKind kSigned = FieldKind::SignedNumber;
 
+// How the entry boxes of one kind are laid out inside: the box's size, the
+// field's place, and the unit label's place and width (0: as wide as its
+// text; the margin's "%bSAT" gets a fixed width, as it was laid out).
+struct EntryBoxLayout {
+    QSize Box;
+    QRect Field;
+    QPoint Unit;
+    int UnitWidth = 0;
+};
 // One of the four small boxes of a surface in the two-surface windows:
-// span, root chord, tip chord and leading-edge offset, each with its field
-// and "mm".
-EntryGroup SurfaceDimension(const char* group, const char* caption, QPoint at, const char* field,
-                            FieldKind kind, const char* picture, const char* unitName);
+// span, root chord, tip chord and leading-edge offset.
+inline const EntryBoxLayout kSurfaceBox{QSize(113, 41), QRect(8, 14, 50, 21), QPoint(64, 18), 0};
+
+// One row of a window's entry table: the box's layout and place, its field
+// and the picture and unit that go with it.
+struct EntryRowText {
+    const char* Group;
+    const char* Caption;
+    QPoint At;  // of the box in its parent
+    const char* Field;
+    FieldKind Kind;
+    const char* Picture;
+    const char* UnitName;
+    const char* Unit = "mm";
+    int Tag = 1;
+};
+EntryGroup Entry(const EntryBoxLayout& layout, const EntryRowText& row);
+
+// A row of the table an entry field is made from: the window's member that
+// holds the field, the box it stands in, and its group.
+template <class Form>
+struct EntryRow {
+    QLineEdit* Form::*Member;
+    QWidget* Parent;
+    EntryGroup Entry;
+};
 
 // A field's text as the calculations read it.
 std::string Utf8(const QLineEdit* field);
@@ -156,8 +187,18 @@ protected:
                              FieldKind kind, int tag, const QString& pictureFile);
     // A group box holding an entry field and its unit label; returns the field.
     QLineEdit* AddEntryGroup(QWidget* parent, const EntryGroup& entry);
+    // The entry fields of a table, in its order (the tab order), each into
+    // the window's member the row names.
+    template <class Form>
+    void AddEntryRows(Form* form, std::initializer_list<EntryRow<Form>> rows)
+    {
+        for (const EntryRow<Form>& row : rows) form->*row.Member = AddEntryGroup(row.Parent, row.Entry);
+    }
     // A result field: editable, no filter, no picture.
     QLineEdit* AddResultField(QWidget* parent, const QString& name, const QRect& geometry, int tag);
+    // A calculated number as the windows show numbers, and in a result field.
+    static QString NumberText(double value);
+    static void ShowNumber(QLineEdit* field, double value);
     // A push button that is never the default button; its handler runs guarded.
     QPushButton* AddButton(const QString& name, const QString& caption, const QRect& geometry,
                            const QFont& font, std::function<void()> onClick);

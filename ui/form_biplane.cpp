@@ -5,20 +5,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "details_window.h"
 #include "lumavek_calc.h"
 
 namespace lumavek::ui {
 namespace {
 
 // The three boxes under the surfaces: distance, stagger and margin.
-EntryGroup Scalar(const char* group, const char* caption, QPoint at, const char* field,
-                  FieldKind kind, int fieldX, const char* picture, const char* unitName,
-                  const char* unit, int unitX, int unitWidth)
-{
-    return EntryGroup{group, QString::fromUtf8(caption), QRect(at, QSize(122, 41)), field,
-                      QRect(fieldX, 14, 50, 21), kind, 1, picture, unitName, unit,
-                      QPoint(unitX, 18), unitWidth};
-}
+const EntryBoxLayout kBiplaneScalarBox{QSize(122, 41), QRect(16, 14, 50, 21), QPoint(72, 18), 0};
+const EntryBoxLayout kBiplaneMarginBox{QSize(122, 41), QRect(8, 14, 50, 21), QPoint(64, 18), 35};
 }  // namespace
 
 TFormBiplane::TFormBiplane(QWidget* parent)
@@ -36,30 +31,24 @@ TFormBiplane::TFormBiplane(QWidget* parent)
 
     // The entry fields in display order, which is the tab order and the
     // order in which the calculation reads them.
-    struct EntryRow {
-        QLineEdit* TFormBiplane::*Member;
-        QGroupBox* Parent;
-        EntryGroup Entry;
-    };
-    const EntryRow rows[] = {
-        {&TFormBiplane::EditLh, upper, SurfaceDimension("GroupBox3", "Rozpětí", {8, 16}, "EditLh", kNumber, "biplane01.gif", "Label1")},
-        {&TFormBiplane::EditB1h, upper, SurfaceDimension("GroupBox4", "Hloubka u kořene", {8, 60}, "EditB1h", kNumber, "biplane02.gif", "Label2")},
-        {&TFormBiplane::EditB2h, upper, SurfaceDimension("GroupBox5", "Hloubka na konci", {8, 105}, "EditB2h", kNumber, "biplane03.gif", "Label3")},
-        {&TFormBiplane::EditXh, upper, SurfaceDimension("GroupBox6", "Úkos náběžné hrany", {8, 150}, "EditXh", kSigned, "biplane04.gif", "Label4")},
-        {&TFormBiplane::EditLd, lower, SurfaceDimension("GroupBox8", "Rozpětí", {8, 16}, "EditLd", kNumber, "biplane05.gif", "Label5")},
-        {&TFormBiplane::EditB1d, lower, SurfaceDimension("GroupBox9", "Hloubka u kořene", {8, 60}, "EditB1d", kNumber, "biplane06.gif", "Label6")},
-        {&TFormBiplane::EditB2d, lower, SurfaceDimension("GroupBox10", "Hloubka na konci", {8, 105}, "EditB2d", kNumber, "biplane07.gif", "Label7")},
-        {&TFormBiplane::EditXd, lower, SurfaceDimension("GroupBox11", "Úkos náběžné hrany", {8, 150}, "EditXd", kSigned, "biplane08.gif", "Label8")},
+    AddEntryRows(this, {
+        {&TFormBiplane::EditLh, upper, Entry(kSurfaceBox, {"GroupBox3", "Rozpětí", {8, 16}, "EditLh", kNumber, "biplane01.gif", "Label1"})},
+        {&TFormBiplane::EditB1h, upper, Entry(kSurfaceBox, {"GroupBox4", "Hloubka u kořene", {8, 60}, "EditB1h", kNumber, "biplane02.gif", "Label2"})},
+        {&TFormBiplane::EditB2h, upper, Entry(kSurfaceBox, {"GroupBox5", "Hloubka na konci", {8, 105}, "EditB2h", kNumber, "biplane03.gif", "Label3"})},
+        {&TFormBiplane::EditXh, upper, Entry(kSurfaceBox, {"GroupBox6", "Úkos náběžné hrany", {8, 150}, "EditXh", kSigned, "biplane04.gif", "Label4"})},
+        {&TFormBiplane::EditLd, lower, Entry(kSurfaceBox, {"GroupBox8", "Rozpětí", {8, 16}, "EditLd", kNumber, "biplane05.gif", "Label5"})},
+        {&TFormBiplane::EditB1d, lower, Entry(kSurfaceBox, {"GroupBox9", "Hloubka u kořene", {8, 60}, "EditB1d", kNumber, "biplane06.gif", "Label6"})},
+        {&TFormBiplane::EditB2d, lower, Entry(kSurfaceBox, {"GroupBox10", "Hloubka na konci", {8, 105}, "EditB2d", kNumber, "biplane07.gif", "Label7"})},
+        {&TFormBiplane::EditXd, lower, Entry(kSurfaceBox, {"GroupBox11", "Úkos náběžné hrany", {8, 150}, "EditXd", kSigned, "biplane08.gif", "Label8"})},
         // The tailplane's four boxes stand in a 2 x 2 grid.
-        {&TFormBiplane::EditLv, tail, SurfaceDimension("GroupBox13", "Rozpětí", {8, 16}, "EditLv", kNumber, "biplane09.gif", "Label9")},
-        {&TFormBiplane::EditB1v, tail, SurfaceDimension("GroupBox14", "Hloubka u kořene", {139, 16}, "EditB1v", kNumber, "biplane10.gif", "Label10")},
-        {&TFormBiplane::EditB2v, tail, SurfaceDimension("GroupBox15", "Hloubka na konci", {8, 60}, "EditB2v", kNumber, "biplane11.gif", "Label11")},
-        {&TFormBiplane::EditXv, tail, SurfaceDimension("GroupBox16", "Úkos náběžné hrany", {139, 60}, "EditXv", kSigned, "biplane12.gif", "Label12")},
-        {&TFormBiplane::EditLkv, input, Scalar("GroupBox17", "Vzdálenost křídlo-VOP", {8, 345}, "EditLkv", kNumber, 16, "biplane13.gif", "Label13", "mm", 72, 0)},
-        {&TFormBiplane::EditS, input, Scalar("GroupBox18", "Stupnění křídel", {147, 345}, "EditS", kSigned, 16, "biplane14.gif", "Label14", "mm", 72, 0)},
-        {&TFormBiplane::EditR, input, Scalar("GroupBox22", "Těžištní rezerva", {83, 386}, "EditR", kNumber, 8, "biplane15.gif", "Label15", "%bSAT", 64, 35)},
-    };
-    for (const EntryRow& row : rows) this->*row.Member = AddEntryGroup(row.Parent, row.Entry);
+        {&TFormBiplane::EditLv, tail, Entry(kSurfaceBox, {"GroupBox13", "Rozpětí", {8, 16}, "EditLv", kNumber, "biplane09.gif", "Label9"})},
+        {&TFormBiplane::EditB1v, tail, Entry(kSurfaceBox, {"GroupBox14", "Hloubka u kořene", {139, 16}, "EditB1v", kNumber, "biplane10.gif", "Label10"})},
+        {&TFormBiplane::EditB2v, tail, Entry(kSurfaceBox, {"GroupBox15", "Hloubka na konci", {8, 60}, "EditB2v", kNumber, "biplane11.gif", "Label11"})},
+        {&TFormBiplane::EditXv, tail, Entry(kSurfaceBox, {"GroupBox16", "Úkos náběžné hrany", {139, 60}, "EditXv", kSigned, "biplane12.gif", "Label12"})},
+        {&TFormBiplane::EditLkv, input, Entry(kBiplaneScalarBox, {"GroupBox17", "Vzdálenost křídlo-VOP", {8, 345}, "EditLkv", kNumber, "biplane13.gif", "Label13"})},
+        {&TFormBiplane::EditS, input, Entry(kBiplaneScalarBox, {"GroupBox18", "Stupnění křídel", {147, 345}, "EditS", kSigned, "biplane14.gif", "Label14"})},
+        {&TFormBiplane::EditR, input, Entry(kBiplaneMarginBox, {"GroupBox22", "Těžištní rezerva", {83, 386}, "EditR", kNumber, "biplane15.gif", "Label15", "%bSAT"})},
+    });
 
     QGroupBox* result = AddGroupBox(this, "GroupBox19", "Výsledek", QRect(290, 252, 197, 125));
     QGroupBox* percent = AddGroupBox(result, "GroupBox20", "Lumavek leží na těžnici v", QRect(6, 18, 185, 41));
@@ -117,10 +106,12 @@ void TFormBiplane::Button1Click()
                               Utf8(EditLv),  Utf8(EditB1v), Utf8(EditB2v), Utf8(EditXv),
                               Utf8(EditLkv), Utf8(EditS),   Utf8(EditR)};
     const std::string separator = DecimalSeparator().toStdString();
-    const TBiplaneResult result = ComputeBiplane(BiplaneInputFromTexts(texts, separator));
-    EditT->setText(QString::fromStdString(NumberToText(result.CgPosition, separator)));
-    EditTproc->setText(QString::fromStdString(NumberToText(result.CgPercent, separator)));
+    const TBiplaneInput input = BiplaneInputFromTexts(texts, separator);
+    const TBiplaneResult result = ComputeBiplane(input);
+    ShowNumber(EditT, result.CgPosition);
+    ShowNumber(EditTproc, result.CgPercent);
     ShowPicture(QStringLiteral("biplane16.gif"));
+    RememberCalculation(this, [input](const TMarginBand& band) { return BiplaneDetails(input, band); });
 }
 
 void TFormBiplane::Button2Click() { close(); }

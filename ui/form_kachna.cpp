@@ -5,9 +5,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "details_window.h"
 #include "lumavek_calc.h"
 
 namespace lumavek::ui {
+namespace {
+
+// The two boxes under the surfaces: distance and margin.
+const EntryBoxLayout kKachnaDistanceBox{QSize(129, 41), QRect(16, 14, 50, 21), QPoint(72, 18), 0};
+const EntryBoxLayout kKachnaMarginBox{QSize(129, 41), QRect(12, 14, 50, 21), QPoint(68, 18), 35};
+}  // namespace
 
 TFormKachna::TFormKachna(QWidget* parent)
     : CalculatorWindow(parent, QStringLiteral("Lumavek 1.0 \"Kachna\""), QSize(488, 422),
@@ -23,28 +30,20 @@ TFormKachna::TFormKachna(QWidget* parent)
 
     // The entry fields in display order, which is the tab order and the
     // order in which the calculation reads them.
-    struct EntryRow {
-        QLineEdit* TFormKachna::*Member;
-        QGroupBox* Parent;
-        EntryGroup Entry;
-    };
-    const EntryRow rows[] = {
-        {&TFormKachna::EditL, wing, SurfaceDimension("GroupBox3", "Rozpětí", {8, 16}, "EditL", kNumber, "kachna01.gif", "Label1")},
-        {&TFormKachna::EditB1, wing, SurfaceDimension("GroupBox4", "Hloubka u kořene", {8, 60}, "EditB1", kNumber, "kachna02.gif", "Label2")},
-        {&TFormKachna::EditB2, wing, SurfaceDimension("GroupBox5", "Hloubka na konci", {8, 105}, "EditB2", kNumber, "kachna03.gif", "Label3")},
-        {&TFormKachna::EditX, wing, SurfaceDimension("GroupBox6", "Úkos náběžné hrany", {8, 150}, "EditX", kSigned, "kachna04.gif", "Label4")},
-        {&TFormKachna::EditLv, fore, SurfaceDimension("GroupBox8", "Rozpětí", {8, 16}, "EditLv", kNumber, "kachna05.gif", "Label5")},
-        {&TFormKachna::EditB1v, fore, SurfaceDimension("GroupBox9", "Hloubka u kořene", {8, 60}, "EditB1v", kNumber, "kachna06.gif", "Label6")},
-        {&TFormKachna::EditB2v, fore, SurfaceDimension("GroupBox10", "Hloubka na konci", {8, 105}, "EditB2v", kNumber, "kachna07.gif", "Label7")},
-        {&TFormKachna::EditXv, fore, SurfaceDimension("GroupBox11", "Úkos náběžné hrany", {8, 150}, "EditXv", kSigned, "kachna08.gif", "Label8")},
+    AddEntryRows(this, {
+        {&TFormKachna::EditL, wing, Entry(kSurfaceBox, {"GroupBox3", "Rozpětí", {8, 16}, "EditL", kNumber, "kachna01.gif", "Label1"})},
+        {&TFormKachna::EditB1, wing, Entry(kSurfaceBox, {"GroupBox4", "Hloubka u kořene", {8, 60}, "EditB1", kNumber, "kachna02.gif", "Label2"})},
+        {&TFormKachna::EditB2, wing, Entry(kSurfaceBox, {"GroupBox5", "Hloubka na konci", {8, 105}, "EditB2", kNumber, "kachna03.gif", "Label3"})},
+        {&TFormKachna::EditX, wing, Entry(kSurfaceBox, {"GroupBox6", "Úkos náběžné hrany", {8, 150}, "EditX", kSigned, "kachna04.gif", "Label4"})},
+        {&TFormKachna::EditLv, fore, Entry(kSurfaceBox, {"GroupBox8", "Rozpětí", {8, 16}, "EditLv", kNumber, "kachna05.gif", "Label5"})},
+        {&TFormKachna::EditB1v, fore, Entry(kSurfaceBox, {"GroupBox9", "Hloubka u kořene", {8, 60}, "EditB1v", kNumber, "kachna06.gif", "Label6"})},
+        {&TFormKachna::EditB2v, fore, Entry(kSurfaceBox, {"GroupBox10", "Hloubka na konci", {8, 105}, "EditB2v", kNumber, "kachna07.gif", "Label7"})},
+        {&TFormKachna::EditXv, fore, Entry(kSurfaceBox, {"GroupBox11", "Úkos náběžné hrany", {8, 150}, "EditXv", kSigned, "kachna08.gif", "Label8"})},
         {&TFormKachna::EditLkv, input,
-         EntryGroup{"GroupBox12", QString::fromUtf8("Vzdálenost křídlo-VOP"), QRect(8, 232, 129, 41), "EditLkv",
-                    QRect(16, 14, 50, 21), kNumber, 1, "kachna09.gif", "Label9", "mm", QPoint(72, 18), 0}},
+         Entry(kKachnaDistanceBox, {"GroupBox12", "Vzdálenost křídlo-VOP", {8, 232}, "EditLkv", kNumber, "kachna09.gif", "Label9"})},
         {&TFormKachna::EditR, input,
-         EntryGroup{"GroupBox13", QString::fromUtf8("Těžištní rezerva"), QRect(140, 232, 129, 41), "EditR",
-                    QRect(12, 14, 50, 21), kNumber, 1, "kachna10.gif", "Label10", "%bSAT", QPoint(68, 18), 35}},
-    };
-    for (const EntryRow& row : rows) this->*row.Member = AddEntryGroup(row.Parent, row.Entry);
+         Entry(kKachnaMarginBox, {"GroupBox13", "Těžištní rezerva", {140, 232}, "EditR", kNumber, "kachna10.gif", "Label10", "%bSAT"})},
+    });
 
     // Three sentences around the result fields: the percentage of the root
     // chord, then the millimetres ahead of or behind the leading edge. The
@@ -105,18 +104,21 @@ void TFormKachna::Button1Click()
                              Utf8(EditLv), Utf8(EditB1v), Utf8(EditB2v), Utf8(EditXv),
                              Utf8(EditLkv), Utf8(EditR)};
     const std::string separator = DecimalSeparator().toStdString();
-    const TCanardResult result = ComputeCanard(CanardInputFromTexts(texts, separator));
-    const auto text = [&](double value) { return QString::fromStdString(NumberToText(value, separator)); };
-    EditTproc->setText(text(result.CgPercent));
+    const TCanardInput input = CanardInputFromTexts(texts, separator);
+    const TCanardResult result = ComputeCanard(input);
+    ShowNumber(EditTproc, result.CgPercent);
     // Only one of the two position fields holds this result; the other is
     // emptied, so that no earlier result stands beside the new one. A CG
     // exactly on the leading edge is neither ahead of it nor behind it.
-    EditT->setText(result.CgPosition < 0 ? text(-result.CgPosition) : QString());
-    EditTza->setText(result.CgPosition > 0 ? text(result.CgPosition) : QString());
+    if (result.CgPosition < 0) ShowNumber(EditT, -result.CgPosition);
+    else EditT->setText(QString());
+    if (result.CgPosition > 0) ShowNumber(EditTza, result.CgPosition);
+    else EditTza->setText(QString());
     if (result.CgPosition < 0)
         ShowPicture(QStringLiteral("kachna11.gif"));
     else if (result.CgPosition > 0)
         ShowPicture(QStringLiteral("kachna12.gif"));
+    RememberCalculation(this, [input](const TMarginBand& band) { return CanardDetails(input, band); });
 }
 
 void TFormKachna::Button3Click() { close(); }

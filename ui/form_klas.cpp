@@ -5,27 +5,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "details_window.h"
 #include "lumavek_calc.h"
 
 namespace lumavek::ui {
 namespace {
 
-// The entry fields in display order, which is the tab order: group box,
-// caption, position in "Vstupní hodnoty", field, class, picture, unit label.
-struct KlasEntryRow {
-    QLineEdit* TFormKlas::*Member;
-    EntryGroup Entry;
-};
-
-EntryGroup KlasRow(const char* group, const char* caption, QPoint at, const char* field, FieldKind kind,
-                   const char* picture, const char* unitName, const char* unit = "mm")
-{
-    const bool bottomRow = at.y() == 178;
-    const bool wideUnit = QLatin1String(unit) == QLatin1String("%bSAT");
-    return EntryGroup{group, QString::fromUtf8(caption), QRect(at, QSize(130, 40)), field,
-                      QRect(8, 14, 73, 21), kind, 1, picture, unitName, unit,
-                      QPoint(bottomRow ? 85 : 88, 18), wideUnit ? 35 : 0};
-}
+// The boxes of "Vstupní hodnoty": two columns of four, and a bottom row of
+// two whose unit labels stand 3 pixels further left.
+const EntryBoxLayout kKlasBox{QSize(130, 40), QRect(8, 14, 73, 21), QPoint(88, 18), 0};
+const EntryBoxLayout kKlasBottomBox{QSize(130, 40), QRect(8, 14, 73, 21), QPoint(85, 18), 0};
+const EntryBoxLayout kKlasMarginBox{QSize(130, 40), QRect(8, 14, 73, 21), QPoint(85, 18), 35};
 }  // namespace
 
 TFormKlas::TFormKlas(QWidget* parent)
@@ -37,19 +27,20 @@ TFormKlas::TFormKlas(QWidget* parent)
                             EmbeddedPicture(QStringLiteral("sketch_classic.gif")));
 
     QGroupBox* input = AddGroupBox(this, "GroupBox1", "Vstupní hodnoty", QRect(5, 5, 273, 228));
-    const KlasEntryRow rows[] = {
-        {&TFormKlas::EditL, KlasRow("GroupBox2", "Rozpětí křídla", {5, 18}, "EditL", kNumber, "klasika01.gif", "Label1")},
-        {&TFormKlas::EditB1, KlasRow("GroupBox3", "Hloubka křídla u kořene", {5, 58}, "EditB1", kNumber, "klasika02.gif", "Label2")},
-        {&TFormKlas::EditB2, KlasRow("GroupBox4", "Hloubka křídla na konci", {5, 98}, "EditB2", kNumber, "klasika03.gif", "Label3")},
-        {&TFormKlas::EditXn, KlasRow("GroupBox5", "Úkos náběžné hrany", {5, 138}, "EditXn", kSigned, "klasika04.gif", "Label4")},
-        {&TFormKlas::EditLvop, KlasRow("GroupBox6", "Rozpětí VOP", {138, 18}, "EditLvop", kNumber, "klasika05.gif", "Label5")},
-        {&TFormKlas::EditB1vop, KlasRow("GroupBox7", "Hloubka VOP u kořene", {138, 58}, "EditB1vop", kNumber, "klasika06.gif", "Label6")},
-        {&TFormKlas::EditB2vop, KlasRow("GroupBox8", "Hloubka VOP na konci", {138, 98}, "EditB2vop", kNumber, "klasika07.gif", "Label7")},
-        {&TFormKlas::EditXnv, KlasRow("GroupBox9", "Úkos náběžné hrany", {138, 138}, "EditXnv", kSigned, "klasika08.gif", "Label8")},
-        {&TFormKlas::EditLkv, KlasRow("GroupBox10", "Vzdálenost křídlo-VOP", {5, 178}, "EditLkv", kNumber, "klasika09.gif", "Label9")},
-        {&TFormKlas::EditR, KlasRow("GroupBox11", "Těžištní rezerva", {138, 178}, "EditR", kNumber, "klasika10.gif", "Label10", "%bSAT")},
-    };
-    for (const KlasEntryRow& row : rows) this->*row.Member = AddEntryGroup(input, row.Entry);
+    // The entry fields in display order, which is the tab order: group box,
+    // caption, position in "Vstupní hodnoty", field, class, picture, unit label.
+    AddEntryRows(this, {
+        {&TFormKlas::EditL, input, Entry(kKlasBox, {"GroupBox2", "Rozpětí křídla", {5, 18}, "EditL", kNumber, "klasika01.gif", "Label1"})},
+        {&TFormKlas::EditB1, input, Entry(kKlasBox, {"GroupBox3", "Hloubka křídla u kořene", {5, 58}, "EditB1", kNumber, "klasika02.gif", "Label2"})},
+        {&TFormKlas::EditB2, input, Entry(kKlasBox, {"GroupBox4", "Hloubka křídla na konci", {5, 98}, "EditB2", kNumber, "klasika03.gif", "Label3"})},
+        {&TFormKlas::EditXn, input, Entry(kKlasBox, {"GroupBox5", "Úkos náběžné hrany", {5, 138}, "EditXn", kSigned, "klasika04.gif", "Label4"})},
+        {&TFormKlas::EditLvop, input, Entry(kKlasBox, {"GroupBox6", "Rozpětí VOP", {138, 18}, "EditLvop", kNumber, "klasika05.gif", "Label5"})},
+        {&TFormKlas::EditB1vop, input, Entry(kKlasBox, {"GroupBox7", "Hloubka VOP u kořene", {138, 58}, "EditB1vop", kNumber, "klasika06.gif", "Label6"})},
+        {&TFormKlas::EditB2vop, input, Entry(kKlasBox, {"GroupBox8", "Hloubka VOP na konci", {138, 98}, "EditB2vop", kNumber, "klasika07.gif", "Label7"})},
+        {&TFormKlas::EditXnv, input, Entry(kKlasBox, {"GroupBox9", "Úkos náběžné hrany", {138, 138}, "EditXnv", kSigned, "klasika08.gif", "Label8"})},
+        {&TFormKlas::EditLkv, input, Entry(kKlasBottomBox, {"GroupBox10", "Vzdálenost křídlo-VOP", {5, 178}, "EditLkv", kNumber, "klasika09.gif", "Label9"})},
+        {&TFormKlas::EditR, input, Entry(kKlasMarginBox, {"GroupBox11", "Těžištní rezerva", {138, 178}, "EditR", kNumber, "klasika10.gif", "Label10", "%bSAT"})},
+    });
 
     QGroupBox* result = AddGroupBox(this, "GroupBox12", "Výsledek", QRect(5, 245, 273, 88));
     QGroupBox* percent = AddGroupBox(result, "GroupBox14", "Lumavek leží na těžnici v", QRect(5, 18, 130, 60));
@@ -99,10 +90,12 @@ void TFormKlas::Button1Click()
                               Utf8(EditLvop), Utf8(EditB1vop), Utf8(EditB2vop), Utf8(EditXnv),
                               Utf8(EditLkv),  Utf8(EditR)};
     const std::string separator = DecimalSeparator().toStdString();
-    const TClassicResult result = ComputeClassic(ClassicInputFromTexts(texts, separator));
-    EditT->setText(QString::fromStdString(NumberToText(result.CgPosition, separator)));
-    EditProc->setText(QString::fromStdString(NumberToText(result.CgPercent, separator)));
+    const TClassicInput input = ClassicInputFromTexts(texts, separator);
+    const TClassicResult result = ComputeClassic(input);
+    ShowNumber(EditT, result.CgPosition);
+    ShowNumber(EditProc, result.CgPercent);
     ShowPicture(QStringLiteral("klasika11.gif"));
+    RememberCalculation(this, [input](const TMarginBand& band) { return ClassicDetails(input, band); });
 }
 
 void TFormKlas::Button2Click() { close(); }

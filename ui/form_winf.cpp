@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "lumavek_calc.h"
 #include "platform.h"
 
 namespace lumavek::ui {
@@ -72,8 +73,9 @@ QStringList TFormWinf::HelpLines()
         "       „Výpočet 2“ počítá jen se zastavenou hodnotou;",
         "     mimo plochu grafu se nic neodečítá.",
         "",
-        "       Při štíhlosti 6 a více se graf neukáže:",
-        "     aerodynamický střed se bere ve 25 % hloubky SAT",
+        // The numbers of the chart choice, as the calculation has them.
+        QStringLiteral("       Při štíhlosti %1 a více se graf neukáže:").arg(kChartlessAspectRatio),
+        QStringLiteral("     aerodynamický střed se bere ve %1 % hloubky SAT").arg(kFinalAcFraction * 100),
         "     a výsledek se ukáže hned.",
         "       Leží-li štíhlost křídla mezi křivkami grafu",
         "     nebo nad nejvyšší z nich, ukazuje značka, kde",

@@ -15,6 +15,7 @@
 #include <QPushButton>
 
 #include "chart_point.h"
+#include "details_window.h"
 #include "form_winf.h"
 #include "vlm.h"
 
@@ -25,20 +26,14 @@ const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
 
-// The entry fields in display order, which is the tab order.
-struct WingEntryRow {
-    QLineEdit* TFormWing::*Member;
-    EntryGroup Entry;
-};
+// The boxes of "Vstupní hodnoty", one under another, laid out as a surface's
+// in the two-surface windows (kSurfaceBox); the margin's unit at a fixed width.
+const EntryBoxLayout kWingBox{QSize(113, 41), QRect(8, 14, 50, 21), QPoint(64, 18), 0};
+const EntryBoxLayout kWingMarginBox{QSize(113, 41), QRect(8, 14, 50, 21), QPoint(64, 18), 35};
 
-EntryGroup WingRow(const char* group, const char* caption, int top, const char* field, FieldKind kind,
-                   int tag, const char* picture, const char* unitName, const char* unit = "mm")
-{
-    const bool wideUnit = QLatin1String(unit) == QLatin1String("%bSAT");
-    return EntryGroup{group, QString::fromUtf8(caption), QRect(5, top, 113, 41), field,
-                      QRect(8, 14, 50, 21), kind, tag, picture, unitName, unit,
-                      QPoint(64, 18), wideUnit ? 35 : 0};
-}
+// The paint box, on which the pictures and the charts are drawn at their
+// top-left corner, exactly as large as a chart.
+const QRect kPaintBoxGeometry(QPoint(156, 14), QSize(kChartWidth, kChartHeight));
 
 void SetTextColour(QWidget* widget, const QColor& colour)
 {
@@ -78,11 +73,6 @@ void KeepLight(QWidget* group)
 }
 
 
-QString Shown(double value)
-{
-    return QString::fromStdString(NumberToText(value, DecimalSeparator().toStdString()));
-}
-
 // The marker's value, as its legend and the reading field show it.
 QString ThreeDecimals(double value)
 {
@@ -90,7 +80,7 @@ QString ThreeDecimals(double value)
 }
 
 // The focus frame around the paint box: four strips that keep clear of its
-// 400 × 300 surface, so that showing or hiding them repaints nothing of it.
+// surface, so that showing or hiding them repaints nothing of it.
 class FrameStrip : public QWidget {
 public:
     using QWidget::QWidget;
@@ -131,10 +121,22 @@ TFormWing::TFormWing(QWidget* parent)
                        QPoint(252, 90), model::Layout::FlyingWing)
 {
     setObjectName(QStringLiteral("FormWing"));
+    BuildPictureArea();
+    BuildFocusFrame();
+    BuildInputs();
+    BuildResults();
+    BuildChartInfo();
+    BuildButtons();
+    BuildTabOrder();
+    SpeakControls();
+    FormCreate();
+}
 
+void TFormWing::BuildPictureArea()
+{
     PaintBox1 = new PaintBox(Client());
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-    PaintBox1->setGeometry(156, 14, 400, 300);
+    PaintBox1->setGeometry(kPaintBoxGeometry);
     connect(PaintBox1, &PaintBox::Paint, this, [this] { PaintBox1Paint(); });
     connect(PaintBox1, &PaintBox::Clicked, this, [this](QPoint at) { Guarded([&] { PaintBox1Click(at); }); });
     connect(PaintBox1, &PaintBox::MouseMoved, this,
@@ -142,6 +144,10 @@ TFormWing::TFormWing(QWidget* parent)
     connect(PaintBox1, &PaintBox::KeyPressed, this, [this](int key, Qt::KeyboardModifiers modifiers) {
         Guarded([&] { PaintBox1KeyDown(key, modifiers); });
     });
+}
+
+void TFormWing::BuildFocusFrame()
+{
     const QRect box = PaintBox1->geometry();
     const int gap = 1, width = 2, outer = gap + width;
     for (const QRect& strip : {QRect(box.left() - outer, box.top() - outer, box.width() + 2 * outer, width),
@@ -160,22 +166,28 @@ TFormWing::TFormWing(QWidget* parent)
         for (const QPointer<QWidget>& strip : strips)
             if (strip) strip->setVisible(focused);
     });
+}
 
+void TFormWing::BuildInputs()
+{
     QGroupBox* input = AddGroupBox(this, "GroupBox1", "Vstupní hodnoty", QRect(8, 8, 123, 305));
-    const FieldKind number = FieldKind::Number;
-    const WingEntryRow rows[] = {
-        {&TFormWing::EditL, WingRow("GroupBox2", "Rozpětí", 16, "EditL", number, 1, "wing01.gif", "Label1")},
-        {&TFormWing::EditB1, WingRow("GroupBox3", "Hloubka u kořene", 76, "EditB1", number, 2, "wing02.gif", "Label2")},
-        {&TFormWing::EditB2, WingRow("GroupBox4", "Hloubka na konci", 136, "EditB2", number, 3, "wing03.gif", "Label3")},
-        {&TFormWing::EditX, WingRow("GroupBox5", "Úkos náběžné hrany", 196, "EditX", FieldKind::SignedNumber, 4, "wing04.gif", "Label4")},
-        {&TFormWing::EditR, WingRow("GroupBox6", "Těžištní rezerva", 256, "EditR", number, 5, "wing05.gif", "Label5", "%bSAT")},
-    };
-    for (const WingEntryRow& row : rows) this->*row.Member = AddEntryGroup(input, row.Entry);
+    // The entry fields in display order, which is the tab order; their tags
+    // count 1 to 5.
+    AddEntryRows(this, {
+        {&TFormWing::EditL, input, Entry(kWingBox, {"GroupBox2", "Rozpětí", {5, 16}, "EditL", kNumber, "wing01.gif", "Label1", "mm", 1})},
+        {&TFormWing::EditB1, input, Entry(kWingBox, {"GroupBox3", "Hloubka u kořene", {5, 76}, "EditB1", kNumber, "wing02.gif", "Label2", "mm", 2})},
+        {&TFormWing::EditB2, input, Entry(kWingBox, {"GroupBox4", "Hloubka na konci", {5, 136}, "EditB2", kNumber, "wing03.gif", "Label3", "mm", 3})},
+        {&TFormWing::EditX, input, Entry(kWingBox, {"GroupBox5", "Úkos náběžné hrany", {5, 196}, "EditX", kSigned, "wing04.gif", "Label4", "mm", 4})},
+        {&TFormWing::EditR, input, Entry(kWingMarginBox, {"GroupBox6", "Těžištní rezerva", {5, 256}, "EditR", kNumber, "wing05.gif", "Label5", "%bSAT", 5})},
+    });
     // Only a real change counts: focus moves, Tab and the same text again
     // change no text.
-    for (const WingEntryRow& row : rows)
-        connect(this->*row.Member, &QLineEdit::textChanged, this, GuardedSlot([this] { EntryTextChanged(); }));
+    for (QLineEdit* field : {EditL, EditB1, EditB2, EditX, EditR})
+        connect(field, &QLineEdit::textChanged, this, GuardedSlot([this] { EntryTextChanged(); }));
+}
 
+void TFormWing::BuildResults()
+{
     QGroupBox* result = AddGroupBox(this, "GroupBox7", "Výsledek", QRect(8, 368, 273, 83));
     QGroupBox* percent = AddGroupBox(result, "GroupBox8", "Lumavek leží na těžnici v", QRect(5, 16, 130, 60));
     QGroupBox* position = AddGroupBox(result, "GroupBox9", "Což je:", QRect(138, 16, 130, 60));
@@ -186,7 +198,10 @@ TFormWing::TFormWing(QWidget* parent)
     EditT = AddResultField(position, "EditT", QRect(34, 14, 50, 21), 7);
     AddLabel(position, "Label8", "mm", QPoint(88, 18));
     AddLabel(position, "Label9", "od náběžné hrany křídla", QPoint(7, 40));
+}
 
+void TFormWing::BuildChartInfo()
+{
     // The information for reading the chart: blue caption and field texts,
     // the names of the quantities in black, the instructions in red.
     QGroupBox* info = AddGroupBox(this, "GroupBox10", "Info pro práci s grafem", QRect(285, 320, 273, 209));
@@ -218,7 +233,10 @@ TFormWing::TFormWing(QWidget* parent)
     KeepLight(info);
     readingControls_ = {EditXC, reading};
     for (QLabel* label : instructions) readingControls_.append(label);
+}
 
+void TFormWing::BuildButtons()
+{
     const QFont calculate = UiFont(8, true, true);
     Button1 = AddButton("Button1", "Výpočet 1", QRect(16, 327, 123, 33), calculate, [this] { Button1Click(); });
     Button2 = AddButton("Button2", "Výpočet 2", QRect(150, 327, 123, 33), calculate, [this] { Button2Click(); });
@@ -229,12 +247,12 @@ TFormWing::TFormWing(QWidget* parent)
     // button-text colour whatever their font says (on a dark desktop black
     // would vanish on the dark button).
     Button3 = AddButton("Button3", "Zavřít", QRect(96, 498, 97, 30), UiFont(10, true), [this] { Button3Click(); });
+}
 
+void TFormWing::BuildTabOrder()
+{
     SetTabOrder({EditL, EditB1, EditB2, EditX, EditR, EditTproc, EditT, EditStih, EditAlfa, EditXC,
                  Button5, Button1, PaintBox1, Button2, Button3, ButtonInfo});
-    SpeakControls();
-
-    FormCreate();
 }
 
 void TFormWing::SpeakControls()
@@ -250,19 +268,20 @@ void TFormWing::SpeakControls()
     Speak(EditStih, "Štíhlost křídla");
     Speak(EditAlfa, "Úhel šípu křídla, stupně");
     Speak(EditXC, "Odečítaná hodnota x/bSAT", kReadingFollows);
-    Speak(Button1, "Výpočet 1", "Spočítá štíhlost a šíp; u štíhlosti pod 6 ukáže graf k odečtení.");
+    Speak(Button1, "Výpočet 1",
+          QStringLiteral("Spočítá štíhlost a šíp; u štíhlosti pod %1 ukáže graf k odečtení.")
+              .arg(kChartlessAspectRatio));
     Speak(Button2, "Výpočet 2", "Dokončí výpočet se zastavenou hodnotou odečtenou z grafu.");
     Speak(Button5, "Vynulovat", "Vymaže všechna pole.");
     Speak(ButtonInfo, "Jak na to?", "Otevře nápovědu k práci s grafem.");
     Speak(Button3, "Zavřít", "Zavře okno.");
     SetDescribedPicture(PaintBox1, "Obrázek a graf", "Zatím prázdná plocha pro náčrt a graf.");
-    const char* const tapers[] = {"do 0,3", "0,3 až 0,7", "nad 0,7"};
     for (int chart = 1; chart <= 3; ++chart)
         DescribePicture(QStringLiteral("graf%1.gif").arg(chart),
                         QStringLiteral("Graf %1 pro zúžení křídla %2: posun aerodynamického středu x/bSAT "
                                        "podle úhlu šípu, jedna křivka pro každou štíhlost.")
                             .arg(chart)
-                            .arg(QString::fromUtf8(tapers[chart - 1])));
+                            .arg(QString::fromUtf8(kChartTaperClasses[chart - 1])));
     DescribePicture("wing06.gif", "Náčrt samokřídla s vypočtenou polohou těžiště.");
 }
 
@@ -393,16 +412,19 @@ void TFormWing::Button1Click()
     // Whatever was read before belongs to another stage 1.
     state.ChartPath.clear();
     state.MarkerLegend.clear();
-    EditAlfa->setText(Shown(stage1.SweepDeg));
-    EditStih->setText(Shown(stage1.AspectRatio));
+    ShowNumber(EditAlfa, stage1.SweepDeg);
+    ShowNumber(EditStih, stage1.AspectRatio);
     if (stage1.Chart == TWingChart::NoChart) {
         state.Session.FinalAtStage1(stage1, EntryTexts());
         RefreshOnChart();
         const TFlyingWingResult result = ComputeFlyingWingStage2(stage1, kFinalAcFraction);
-        EditT->setText(Shown(result.CgPosition));
-        EditTproc->setText(Shown(result.CgPercent));
+        ShowNumber(EditT, result.CgPosition);
+        ShowNumber(EditTproc, result.CgPercent);
         EditXC->setText(QStringLiteral(" "));
         ShowPicture(QStringLiteral("wing06.gif"));
+        RememberCalculation(this, [input](const TMarginBand& band) {
+            return FlyingWingDetails(input, kFinalAcFraction, std::nullopt, std::nullopt, band);
+        });
         return;
     }
     const TChartInfo& chart = ChartInfo(stage1.Chart);
@@ -450,9 +472,16 @@ void TFormWing::Button2Click()
     case FlyingWingSession::Stage2Refusal::None: break;
     }
     const TFlyingWingResult result = ComputeFlyingWingStage2(session.Stage1(), session.Stage2Value());
-    EditT->setText(Shown(result.CgPosition));
-    EditTproc->setText(Shown(result.CgPercent));
+    ShowNumber(EditT, result.CgPosition);
+    ShowNumber(EditTproc, result.CgPercent);
     ShowPicture(QStringLiteral("wing06.gif"));
+    const TFlyingWingInput input = session.Stage1().Input;
+    const double reading = session.Stage2Value();
+    const std::optional<double> marker =
+        session.Marker().OnChart ? std::optional<double>(session.Marker().AcFraction) : std::nullopt;
+    RememberCalculation(this, [input, reading, marker](const TMarginBand& band) {
+        return FlyingWingDetails(input, reading, reading, marker, band);
+    });
 }
 
 void TFormWing::Button3Click() { close(); }
@@ -558,7 +587,7 @@ void TFormWing::ShowReadingText()
 {
     const std::optional<TChartReading>& reading = WingState().Session.Reading();
     QString text;
-    if (reading) text = reading->FromMarker ? ThreeDecimals(reading->Value) : Shown(reading->Value);
+    if (reading) text = reading->FromMarker ? ThreeDecimals(reading->Value) : NumberText(reading->Value);
     if (EditXC->text() != text) EditXC->setText(text);
 }
 

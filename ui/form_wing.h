@@ -145,6 +145,16 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The window's parts, built in this order: the paint box the pictures
+    // and charts are drawn on, the focus frame around it, the entry fields,
+    // the results, the information for reading a chart, the buttons.
+    void BuildPictureArea();
+    void BuildFocusFrame();
+    void BuildInputs();
+    void BuildResults();
+    void BuildChartInfo();
+    void BuildButtons();
+    void BuildTabOrder();
     // Names and descriptions for screen readers.
     void SpeakControls();
     // EditXC and the six instruction labels: shown while a chart is read.

@@ -1,41 +1,22 @@
-// Where a wing lies on the flying-wing charts "graf1.gif" to "graf3.gif".
-// The chart drawing places its axes and curves with these, and the
-// flying-wing window places the marker of the user's own wing with them, so
-// a point of the window and a point of the picture cannot drift apart.
+// Where a wing lies on the flying-wing charts "graf1.gif" to "graf3.gif",
+// by the lattice, and the plot area of a chart's calibration. The charts'
+// layout itself (wing_charts.h) belongs to the calculation; the chart
+// drawing places its axes and curves with these, and the flying-wing window
+// places the marker of the user's own wing with them.
 #pragma once
 
 #include "vlm.h"
+#include "wing_charts.h"
 
 namespace lumavek {
 
-inline constexpr int kChartWidth = 400;
-inline constexpr int kChartHeight = 300;
-inline constexpr double kChartMaxSweepDeg = 60;
-
-// The sweep axis: 5 pixels a degree put 0° to 60° on 300 columns and leave
-// room for the value labels on the left and the curve labels on the right.
-inline constexpr int kChartPlotLeft = 44;
-inline constexpr double kChartColumnsPerDeg = 5;
-inline constexpr int kChartPlotRight = kChartPlotLeft + static_cast<int>(kChartColumnsPerDeg * kChartMaxSweepDeg);
-
-// Exact positions; a pixel covers the nearest whole number (ChartPixel).
-constexpr double ChartColumnOfSweep(double sweepDeg) { return kChartPlotLeft + sweepDeg * kChartColumnsPerDeg; }
-// The row of a value of x/bSAT on a chart of the given calibration: the
-// inverse of ChartValueAtRow, rows counted from the top.
-constexpr double ChartRowOf(int rowOffset, int rowsPerUnit, double acFraction)
-{
-    return kChartHeight + rowOffset - acFraction * rowsPerUnit;
-}
+// A pixel covers the nearest whole number of an exact position.
 int ChartPixel(double exact);
 
 // The plot area of a chart of the given calibration, the part of the picture
 // a reading means something in: from the first degree of sweep to the last,
-// and from the sweep axis up to the highest labelled grid line. The axis sits
-// on the lowest tenth of x/bSAT whose row is at or above kChartLowestAxisRow,
-// so that the axis labels and title fit below it; the top line is the highest
-// twentieth at or below kChartHighestGridRow, leaving the header free.
-inline constexpr int kChartLowestAxisRow = 274;
-inline constexpr int kChartHighestGridRow = 24;
+// and from the sweep axis up to the highest labelled grid line
+// (kChartLowestAxisRow, kChartHighestGridRow).
 struct TChartPlotArea {
     int AxisHundredths = 0;  // x/bSAT of the sweep axis, in hundredths
     int TopHundredths = 0;   // x/bSAT of the top line, in hundredths

@@ -3,27 +3,16 @@
 #include <functional>
 #include <string>
 
+#include "failure_rows.h"
 #include "lumavek_calc.h"
 
 using namespace lumavek;
+using namespace lumavek::test;
 
 namespace {
 
 std::string Shown(double v) { return NumberToText(v, ","); }
 
-void ExpectFailure(const std::function<void()>& run, const std::string& message)
-{
-    try {
-        run();
-        ADD_FAILURE() << "no failure, expected " << message;
-    } catch (const std::exception& e) {
-        EXPECT_EQ(e.what(), message);
-    }
-}
-
-const char* const kDivZero = "Floating point division by zero";
-const char* const kInvalid = "Invalid floating point operation";
-const char* const kOverflow = "Floating point overflow";
 
 // ================================================================ classic
 
@@ -102,31 +91,26 @@ TEST(Classic, RectangularSteps)
     EXPECT_NEAR(ComputeClassicSteps(WithMargin(kRectClassic, 4.998)).CgRaw, 80.254, 1e-12);
 }
 
-struct ClassicFailure {
-    const char* name;
-    TClassicInput in;
-    const char* message;
-};
+// Changes of the tapered example.
+using ClassicFailures = FailureRows<TClassicInput>;
+using ClassicFailure = FailureRow<TClassicInput>;
 
-class ClassicFailures : public ::testing::TestWithParam<ClassicFailure> {};
-
-TEST_P(ClassicFailures, ReportTheFirstFailingOperation)
-{
-    ExpectFailure([&] { ComputeClassic(GetParam().in); }, GetParam().message);
-}
+TEST_P(ClassicFailures, ReportTheFirstFailingOperation) { ExpectRowFails(kTaperedClassic, ComputeClassic); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ClassicFailures,
     ::testing::Values(
-        ClassicFailure{"wingRootChordZero", {{1500, 0, 150, 50}, {500, 150, 100, 30}, 800, 10}, kDivZero},
-        ClassicFailure{"wingSpanZero", {{0, 250, 150, 50}, {500, 150, 100, 30}, 800, 10}, kDivZero},
-        ClassicFailure{"wingSpanAndOffsetZero", {{0, 250, 150, 0}, {500, 150, 100, 30}, 800, 10}, kInvalid},
-        ClassicFailure{"tailSpanZero", {{1500, 250, 150, 50}, {0, 150, 100, 30}, 800, 10}, kDivZero},
-        ClassicFailure{"tailSpanAndOffsetZero", {{1500, 250, 150, 50}, {0, 150, 100, 0}, 800, 10}, kInvalid},
-        ClassicFailure{"tailChordsZero", {{1500, 250, 150, 50}, {500, 0, 0, 30}, 800, 10}, kInvalid},
-        ClassicFailure{"wingChordsCancel", {{1500, 250, -250, 50}, {500, 150, 100, 30}, 800, 10}, kDivZero},
-        ClassicFailure{"huge", {{1e300, 1e300, 1e300, 0}, {500, 150, 100, 30}, 800, 10}, kOverflow}),
-    [](const auto& info) { return std::string(info.param.name); });
+        ClassicFailure{"wingRootChordZero", [](TClassicInput& in) { in.Wing.RootChord = 0; }, kDivZero},
+        ClassicFailure{"wingSpanZero", [](TClassicInput& in) { in.Wing.Span = 0; }, kDivZero},
+        ClassicFailure{"wingSpanAndOffsetZero", [](TClassicInput& in) { in.Wing.Span = in.Wing.LeOffset = 0; }, kInvalid},
+        ClassicFailure{"tailSpanZero", [](TClassicInput& in) { in.Tailplane.Span = 0; }, kDivZero},
+        ClassicFailure{"tailSpanAndOffsetZero",
+                       [](TClassicInput& in) { in.Tailplane.Span = in.Tailplane.LeOffset = 0; }, kInvalid},
+        ClassicFailure{"tailChordsZero",
+                       [](TClassicInput& in) { in.Tailplane.RootChord = in.Tailplane.TipChord = 0; }, kInvalid},
+        ClassicFailure{"wingChordsCancel", [](TClassicInput& in) { in.Wing.TipChord = -250; }, kDivZero},
+        ClassicFailure{"huge", [](TClassicInput& in) { in.Wing = {1e300, 1e300, 1e300, 0}; }, kOverflow}),
+    RowName<TClassicInput>);
 
 const TClassicTexts kClassicTexts{"1500", "250", "150", "50", "500", "150", "100", "30", "800", "10"};
 
@@ -150,9 +134,9 @@ TEST(ClassicTexts, MarginIsReadBeforeTheDistance)
     TClassicTexts t = kClassicTexts;
     t.Lkv = "8OO";
     t.R = "1O";
-    ExpectFailure([&] { ClassicInputFromTexts(t, ","); }, "'1O' is not a valid floating point value");
+    ExpectFailure<EConvertError>([&] { ClassicInputFromTexts(t, ","); }, "'1O' is not a valid floating point value");
     t.R = "10";
-    ExpectFailure([&] { ClassicInputFromTexts(t, ","); }, "'8OO' is not a valid floating point value");
+    ExpectFailure<EConvertError>([&] { ClassicInputFromTexts(t, ","); }, "'8OO' is not a valid floating point value");
 }
 
 TEST(ClassicTexts, FirstBadTextInFieldOrderIsReported)
@@ -160,9 +144,9 @@ TEST(ClassicTexts, FirstBadTextInFieldOrderIsReported)
     TClassicTexts t = kClassicTexts;
     t.B2 = "";
     t.Xnv = "--30";
-    ExpectFailure([&] { ClassicInputFromTexts(t, ","); }, "'' is not a valid floating point value");
+    ExpectFailure<EConvertError>([&] { ClassicInputFromTexts(t, ","); }, "'' is not a valid floating point value");
     t.B2 = "150";
-    ExpectFailure([&] { ClassicInputFromTexts(t, ","); }, "'--30' is not a valid floating point value");
+    ExpectFailure<EConvertError>([&] { ClassicInputFromTexts(t, ","); }, "'--30' is not a valid floating point value");
 }
 
 // ================================================================ biplane
@@ -238,30 +222,28 @@ TEST(Biplane, IdenticalWingsWithoutStaggerActAsOne)
     EXPECT_EQ(s.EquivalentAc, g.AcPos);
 }
 
-struct BiplaneFailure {
-    const char* name;
-    TBiplaneInput in;
-    const char* message;
-};
+// Changes of the worked example.
+using BiplaneFailures = FailureRows<TBiplaneInput>;
+using BiplaneFailure = FailureRow<TBiplaneInput>;
 
-class BiplaneFailures : public ::testing::TestWithParam<BiplaneFailure> {};
-
-TEST_P(BiplaneFailures, ReportTheFirstFailingOperation)
-{
-    ExpectFailure([&] { ComputeBiplane(GetParam().in); }, GetParam().message);
-}
+TEST_P(BiplaneFailures, ReportTheFirstFailingOperation) { ExpectRowFails(kBiplane, ComputeBiplane); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BiplaneFailures,
     ::testing::Values(
         // A monoplane cannot be described by a lower wing of zero span.
-        BiplaneFailure{"lowerSpanZero", {{1200, 250, 150, 50}, {0, 220, 140, 0}, {400, 120, 80, 30}, 650, 60, 10}, kInvalid},
-        BiplaneFailure{"lowerSpanZeroSwept", {{1200, 250, 150, 50}, {0, 220, 140, 40}, {400, 120, 80, 30}, 650, 60, 10}, kDivZero},
-        BiplaneFailure{"upperRootChordZero", {{1200, 0, 150, 50}, {1000, 220, 140, 40}, {400, 120, 80, 30}, 650, 60, 10}, kDivZero},
-        BiplaneFailure{"tailChordsZero", {{1200, 250, 150, 50}, {1000, 220, 140, 40}, {400, 0, 0, 30}, 650, 60, 10}, kInvalid},
+        BiplaneFailure{"lowerSpanZero", [](TBiplaneInput& in) { in.LowerWing.Span = in.LowerWing.LeOffset = 0; }, kInvalid},
+        BiplaneFailure{"lowerSpanZeroSwept", [](TBiplaneInput& in) { in.LowerWing.Span = 0; }, kDivZero},
+        BiplaneFailure{"upperRootChordZero", [](TBiplaneInput& in) { in.UpperWing.RootChord = 0; }, kDivZero},
+        BiplaneFailure{"tailChordsZero",
+                       [](TBiplaneInput& in) { in.Tailplane.RootChord = in.Tailplane.TipChord = 0; }, kInvalid},
         // Wing areas that cancel: the equivalent MAC divides by zero.
-        BiplaneFailure{"areasCancel", {{1000, 200, 200, 0}, {-2000, 100, 100, 0}, {400, 100, 100, 0}, 600, 0, 10}, kDivZero}),
-    [](const auto& info) { return std::string(info.param.name); });
+        BiplaneFailure{"areasCancel",
+                       [](TBiplaneInput& in) {
+                           in = {{1000, 200, 200, 0}, {-2000, 100, 100, 0}, {400, 100, 100, 0}, 600, 0, 10};
+                       },
+                       kDivZero}),
+    RowName<TBiplaneInput>);
 
 TEST(BiplaneTexts, ConvertInFieldOrder)
 {
@@ -274,7 +256,7 @@ TEST(BiplaneTexts, ConvertInFieldOrder)
     EXPECT_EQ(in.WingTailDistance, 650);
     t.S = "6O";
     t.R = "x";
-    ExpectFailure([&] { BiplaneInputFromTexts(t, ","); }, "'6O' is not a valid floating point value");
+    ExpectFailure<EConvertError>([&] { BiplaneInputFromTexts(t, ","); }, "'6O' is not a valid floating point value");
 }
 
 // ================================================================ canard
@@ -331,35 +313,42 @@ TEST(Canard, TaperedPanels)
     EXPECT_EQ(s.ForeplaneArea, 4.5);
 }
 
-struct CanardFailure {
-    const char* name;
-    TCanardInput in;
-    const char* message;
-};
-
-class CanardFailures : public ::testing::TestWithParam<CanardFailure> {};
+// Changes of the rectangular example with its CG ahead of the wing.
+using CanardFailures = FailureRows<TCanardInput>;
+using CanardFailure = FailureRow<TCanardInput>;
 
 TEST_P(CanardFailures, ReportTheFirstFailingOperation)
 {
-    ExpectFailure([&] { ComputeCanard(GetParam().in); }, GetParam().message);
+    ExpectRowFails(TCanardInput{{1000, 200, 200, 0}, {400, 100, 100, 0}, 500, 10}, ComputeCanard);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CanardFailures,
     ::testing::Values(
-        CanardFailure{"wingRootChordZero", {{1000, 0, 200, 0}, {400, 100, 100, 0}, 500, 10}, kDivZero},
-        CanardFailure{"foreplaneSpanZero", {{1000, 200, 200, 0}, {0, 100, 100, 0}, 500, 10}, kInvalid},
-        CanardFailure{"foreplaneSpanZeroSwept", {{1000, 200, 200, 0}, {0, 100, 100, 10}, 500, 10}, kDivZero},
-        CanardFailure{"wingSpanZero", {{0, 200, 200, 10}, {400, 100, 100, 0}, 500, 10}, kDivZero},
-        CanardFailure{"foreplaneChordsZero", {{1000, 200, 200, 0}, {400, 0, 0, 0}, 500, 10}, kInvalid}),
-    [](const auto& info) { return std::string(info.param.name); });
+        CanardFailure{"wingRootChordZero", [](TCanardInput& in) { in.Wing.RootChord = 0; }, kDivZero},
+        CanardFailure{"foreplaneSpanZero", [](TCanardInput& in) { in.Foreplane.Span = 0; }, kInvalid},
+        CanardFailure{"foreplaneSpanZeroSwept",
+                      [](TCanardInput& in) {
+                          in.Foreplane.Span = 0;
+                          in.Foreplane.LeOffset = 10;
+                      },
+                      kDivZero},
+        CanardFailure{"wingSpanZero",
+                      [](TCanardInput& in) {
+                          in.Wing.Span = 0;
+                          in.Wing.LeOffset = 10;
+                      },
+                      kDivZero},
+        CanardFailure{"foreplaneChordsZero",
+                      [](TCanardInput& in) { in.Foreplane.RootChord = in.Foreplane.TipChord = 0; }, kInvalid}),
+    RowName<TCanardInput>);
 
 TEST(CanardTexts, RootChordIsReportedBeforeTheMargin)
 {
     TCanardTexts t{"1000", "2OO", "200", "0", "400", "100", "100", "0", "500", "1O"};
-    ExpectFailure([&] { CanardInputFromTexts(t, ","); }, "'2OO' is not a valid floating point value");
+    ExpectFailure<EConvertError>([&] { CanardInputFromTexts(t, ","); }, "'2OO' is not a valid floating point value");
     t.B1 = "200";
-    ExpectFailure([&] { CanardInputFromTexts(t, ","); }, "'1O' is not a valid floating point value");
+    ExpectFailure<EConvertError>([&] { CanardInputFromTexts(t, ","); }, "'1O' is not a valid floating point value");
     t.R = "10";
     EXPECT_EQ(Shown(ComputeCanard(CanardInputFromTexts(t, ",")).CgPosition), "-68");
 }
@@ -570,27 +559,32 @@ TEST(FlyingWing, AspectRatioIsComparedAfterRounding)
     EXPECT_EQ(chartFor(6), TWingChart::NoChart);
 }
 
-struct WingFailure {
-    const char* name;
-    TFlyingWingInput in;
-    const char* message;
-};
-
-class FlyingWingFailures : public ::testing::TestWithParam<WingFailure> {};
+// Changes of a tapered, swept wing.
+using FlyingWingFailures = FailureRows<TFlyingWingInput>;
+using WingFailure = FailureRow<TFlyingWingInput>;
 
 TEST_P(FlyingWingFailures, ReportTheFirstFailingOperation)
 {
-    ExpectFailure([&] { ComputeFlyingWingStage1(GetParam().in); }, GetParam().message);
+    ExpectRowFails(TFlyingWingInput{{1000, 250, 150, 100}, 5}, ComputeFlyingWingStage1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FlyingWingFailures,
-    ::testing::Values(WingFailure{"spanZero", {{0, 250, 150, 200}, 5}, kDivZero},
-                      WingFailure{"spanZeroNoOffset", {{0, 200, 200, 0}, 5}, kInvalid},
-                      WingFailure{"rootChordZero", {{1000, 0, 150, 100}, 5}, kDivZero},
-                      WingFailure{"chordsZero", {{1000, 0, 0, 0}, 5}, kInvalid},
-                      WingFailure{"huge", {{1e308, 1e308, 1e308, 0}, 5}, kOverflow}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(WingFailure{"spanZero",
+                                  [](TFlyingWingInput& in) {
+                                      in.Wing.Span = 0;
+                                      in.Wing.LeOffset = 200;
+                                  },
+                                  kDivZero},
+                      WingFailure{"spanZeroNoOffset", [](TFlyingWingInput& in) { in.Wing = {0, 200, 200, 0}; }, kInvalid},
+                      WingFailure{"rootChordZero", [](TFlyingWingInput& in) { in.Wing.RootChord = 0; }, kDivZero},
+                      WingFailure{"chordsZero",
+                                  [](TFlyingWingInput& in) {
+                                      in.Wing.RootChord = in.Wing.TipChord = in.Wing.LeOffset = 0;
+                                  },
+                                  kInvalid},
+                      WingFailure{"huge", [](TFlyingWingInput& in) { in.Wing = {1e308, 1e308, 1e308, 0}; }, kOverflow}),
+    RowName<TFlyingWingInput>);
 
 struct RowCase {
     int row;
@@ -626,8 +620,8 @@ TEST(ChartTable, PicturesAndCalibration)
 
 TEST(ChartValueAtRow, UncalibratedScaleFails)
 {
-    ExpectFailure([] { ChartValueAtRow(300, 200, TChartScale{}); }, kDivZero);
-    ExpectFailure([] { ChartValueAtRow(300, 300, TChartScale{}); }, kInvalid);
+    ExpectFailure<EMathError>([] { ChartValueAtRow(300, 200, TChartScale{}); }, kDivZero);
+    ExpectFailure<EMathError>([] { ChartValueAtRow(300, 300, TChartScale{}); }, kInvalid);
 }
 
 TEST(FlyingWingTexts, ConvertInOrder)
@@ -639,7 +633,25 @@ TEST(FlyingWingTexts, ConvertInOrder)
     EXPECT_EQ(in.StaticMargin, 5);
     t.B2 = "9O";
     t.R = "";
-    ExpectFailure([&] { FlyingWingInputFromTexts(t, ","); }, "'9O' is not a valid floating point value");
+    ExpectFailure<EConvertError>([&] { FlyingWingInputFromTexts(t, ","); }, "'9O' is not a valid floating point value");
 }
 
 }  // namespace
+
+// The charts' taper classes as their headers and descriptions name them are
+// the thresholds the calculation chooses the chart by.
+TEST(ChartTable, TaperClassesNameTheThresholds)
+{
+    const auto decimal = [](double v) {
+        std::string text = NumberToText(v, ",");
+        return text;
+    };
+    EXPECT_EQ(std::string(kChartTaperClasses[0]), "do " + decimal(kChart1MaxTaper));
+    EXPECT_EQ(std::string(kChartTaperClasses[1]), decimal(kChart1MaxTaper) + " až " + decimal(kChart2MaxTaper));
+    EXPECT_EQ(std::string(kChartTaperClasses[2]), "nad " + decimal(kChart2MaxTaper));
+    EXPECT_EQ(ComputeFlyingWingStage1({{1000, 300, 60, 100}, 5}).Chart, TWingChart::Chart1);
+    EXPECT_EQ(ComputeFlyingWingStage1({{1000, 300, 180, 100}, 5}).Chart, TWingChart::Chart2);
+    EXPECT_EQ(ComputeFlyingWingStage1({{1000, 300, 240, 100}, 5}).Chart, TWingChart::Chart3);
+    EXPECT_EQ(ChartInfo(TWingChart::Chart1).Scale.RowOffset, kChart1Scale.RowOffset);
+    EXPECT_EQ(ChartInfo(TWingChart::Chart3).Scale.RowOffset, kChart3Scale.RowOffset);
+}

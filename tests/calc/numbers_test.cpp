@@ -4,9 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "failure_rows.h"
 #include "lumavek_calc.h"
 
 using namespace lumavek;
+using namespace lumavek::test;
 
 namespace {
 
@@ -45,12 +47,7 @@ TEST(RoundToDigit, QuotientBeyondSignedRangeIsAnInvalidOperation)
     EXPECT_THROW(RoundToDigit(1e17, -2), EInvalidOp);
     EXPECT_THROW(RoundToDigit(-1e17, -2), EInvalidOp);
     EXPECT_NO_THROW(RoundToDigit(9e16, -2));
-    try {
-        RoundToDigit(1e300, -1);
-        FAIL() << "no failure";
-    } catch (const EMathError& e) {
-        EXPECT_STREQ(e.what(), "Invalid floating point operation");
-    }
+    ExpectFailure<EMathError>([] { RoundToDigit(1e300, -1); }, kInvalid);
 }
 
 TEST(RoundToDigit, ResultIsTheRoundedMultipleAsShown)
@@ -88,12 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TextToNumber, ExponentBeyondDoubleRangeOverflows)
 {
     // 1E499 is read in extended precision but cannot be stored as a double.
-    try {
-        TextToNumber("1E499", ",");
-        FAIL() << "no failure";
-    } catch (const EOverflow& e) {
-        EXPECT_STREQ(e.what(), "Floating point overflow");
-    }
+    ExpectFailure<EOverflow>([] { TextToNumber("1E499", ","); }, kOverflow);
 }
 
 // Far more digits than can change the double: the ones past the extended

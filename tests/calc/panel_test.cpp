@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "failure_rows.h"
 #include "lumavek_calc.h"
 
 using namespace lumavek;
+using namespace lumavek::test;
 
 namespace {
 
@@ -47,35 +49,37 @@ TEST(PanelGeometry, MidOffsetOfAnUnsweptMidChordLineIsZero)
     EXPECT_EQ(g.MacMidShift, 0);
 }
 
-struct PanelFailure {
-    TPanelDims dims;
-    const char* message;
-};
-
-class PanelFailureTest : public ::testing::TestWithParam<PanelFailure> {};
+// Changes of a rectangular, swept panel; the tests are numbered.
+using PanelFailureTest = FailureRows<TPanelDims>;
+using PanelFailure = FailureRow<TPanelDims>;
 
 TEST_P(PanelFailureTest, FailsWithTheFirstFailingOperation)
 {
-    const PanelFailure& c = GetParam();
-    try {
-        ComputePanelGeometry(c.dims);
-        FAIL() << "no failure";
-    } catch (const EMathError& e) {
-        EXPECT_STREQ(e.what(), c.message);
-    }
+    ExpectRowFails(TPanelDims{1000, 200, 200, 50}, ComputePanelGeometry);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PanelFailureTest,
     ::testing::Values(
-        PanelFailure{{0, 200, 200, 50}, "Floating point division by zero"},
+        PanelFailure{"spanZero", [](TPanelDims& p) { p.Span = 0; }, kDivZero},
         // 0/0 in the leading-edge slope
-        PanelFailure{{0, 200, 200, 0}, "Invalid floating point operation"},
+        PanelFailure{"spanAndOffsetZero", [](TPanelDims& p) { p.Span = p.LeOffset = 0; }, kInvalid},
         // both chords 0: 0/0 at the MAC station
-        PanelFailure{{1000, 0, 0, 10}, "Invalid floating point operation"},
+        PanelFailure{"chordsZero",
+                     [](TPanelDims& p) {
+                         p.RootChord = p.TipChord = 0;
+                         p.LeOffset = 10;
+                     },
+                     kInvalid},
         // chords that cancel: non-zero over zero
-        PanelFailure{{1000, 100, -100, 0}, "Floating point division by zero"},
+        PanelFailure{"chordsCancel",
+                     [](TPanelDims& p) {
+                         p.RootChord = 100;
+                         p.TipChord = -100;
+                         p.LeOffset = 0;
+                     },
+                     kDivZero},
         // the area exceeds the range of a double
-        PanelFailure{{1e308, 1e308, 1e308, 0}, "Floating point overflow"}));
+        PanelFailure{"huge", [](TPanelDims& p) { p = {1e308, 1e308, 1e308, 0}; }, kOverflow}));
 
 }  // namespace

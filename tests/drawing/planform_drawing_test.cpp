@@ -236,6 +236,20 @@ TEST(Drawing, FlyingWingWithAReadingShowsTheMarkersCgToo)
     EXPECT_TRUE(r.HasText(QStringLiteral("z odečtení v grafu")));
 }
 
+TEST(Drawing, BandFollowsTheModelsMarginBand)
+{
+    model::Model m = fixtures::Classic();
+    m.marginBand = model::MarginBandTexts{"8", "12.5"};
+    const auto d = PlanformDrawing::FromModel(m);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->BandLowMargin(), 8);
+    EXPECT_EQ(d->BandHighMargin(), 12.5);
+    EXPECT_NEAR(d->BandAft(), d->NeutralPoint() - 0.08 * d->ReferenceMac(), 1e-9);
+    EXPECT_NEAR(d->BandForward(), d->NeutralPoint() - 0.125 * d->ReferenceMac(), 1e-9);
+    const Recorded r(*d);
+    EXPECT_TRUE(r.HasText(QStringLiteral("pásmo 8–12,5 %")));
+}
+
 TEST(Drawing, TitleBlockNamesModelInputsAndResult)
 {
     const auto d = PlanformDrawing::FromModel(fixtures::Classic(), nullptr, QStringLiteral(","), QDate(2026, 12, 20));

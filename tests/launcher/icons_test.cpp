@@ -10,7 +10,7 @@
 #include <QSvgRenderer>
 #include <QTest>
 
-#include "qt_test_classes.h"
+#include "test_classes.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "form1.h"
-#include "qt_test_classes.h"
+#include "test_classes.h"
 #include "screenshot.h"
 
 using hangarix::TForm1;

@@ -25,7 +25,8 @@
 
 #include "form1.h"
 #include "legibility.h"
-#include "qt_test_classes.h"
+#include "modal_watchdog.h"
+#include "test_classes.h"
 #include "shape.h"
 
 using hangarix::TForm1;
@@ -74,49 +75,7 @@ void WriteStandIn(const QString& path, bool executable)
 
 }  // namespace
 
-// A named namespace: the test class holds one.
-namespace hangarix::test {
-
-// Keeps a modal box from hanging the run: the box a test waits for is
-// handed to it, any other one is closed and remembered as a fault.
-class ModalWatchdog : public QObject {
-public:
-    ModalWatchdog()
-    {
-        timer_.setInterval(20);
-        connect(&timer_, &QTimer::timeout, this, &ModalWatchdog::Poll);
-        timer_.start();
-    }
-
-    void Expect(std::function<void(QMessageBox*)> handler) { expected_ = std::move(handler); }
-    bool StillExpecting() const { return static_cast<bool>(expected_); }
-    // Drops a wait that no box answered; tells whether there was one.
-    bool CancelExpectation() { return static_cast<bool>(std::exchange(expected_, nullptr)); }
-    QStringList TakeUnexpected() { return std::exchange(unexpected_, {}); }
-
-private:
-    void Poll()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) return;
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        if (expected_ && box) {
-            std::exchange(expected_, nullptr)(box);
-        } else {
-            unexpected_ << (box ? box->text() : modal->metaObject()->className());
-        }
-        if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
-        else modal->close();
-    }
-
-    QTimer timer_;
-    std::function<void(QMessageBox*)> expected_;
-    QStringList unexpected_;
-};
-
-}  // namespace hangarix::test
-
-using hangarix::test::ModalWatchdog;
+using lumavek::test::ModalWatchdog;
 
 class LauncherTest : public QObject {
     Q_OBJECT
@@ -164,7 +123,8 @@ private:
 
 void LauncherTest::initTestCase()
 {
-    watchdog_ = new ModalWatchdog;
+    // Any box the test does not wait for is closed at once.
+    watchdog_ = new ModalWatchdog(0, 20);
     watchdog_->setParent(this);
     startFolder_ = ExecutableFolder();
     // The path cases the launcher must survive are in this folder's name.
@@ -204,7 +164,7 @@ void LauncherTest::cleanup()
     form_.reset();
     ClearStandIns();
     QVERIFY(!watchdog_->CancelExpectation());
-    const QStringList unexpected = watchdog_->TakeUnexpected();
+    const QStringList unexpected = watchdog_->TakeTripped();
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QStringLiteral("; "))));
 }
 

@@ -8,7 +8,7 @@
 
 #include "form1.h"
 #include "program.h"
-#include "qt_test_classes.h"
+#include "test_classes.h"
 
 class LauncherLayoutDirectionTest : public QObject {
     Q_OBJECT

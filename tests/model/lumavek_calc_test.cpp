@@ -24,6 +24,7 @@
 #include "json.h"
 #include "lumavek_calc.h"
 #include "model.h"
+#include "model_details.h"
 
 using namespace lumavek;
 using namespace lumavek::model;
@@ -241,6 +242,125 @@ TEST_F(CalcTest, JsonForEachLayout)
         << lines[4];
 }
 
+Model WithChecks(Model m)
+{
+    BalanceEntry measured;
+    measured.date = "2026-12-20";
+    measured.cg = "112";
+    BalanceEntry supports;
+    supports.date = "2026-12-20";
+    supports.method = BalanceMethod::TwoSupports;
+    supports.front = BalancePoint{"-50", "1475"};
+    supports.rear = BalancePoint{"243", "834"};
+    supports.scaleStep = "1";
+    supports.positionStep = "1";
+    supports.batteryMass = "180";
+    supports.ballastAt = "-150";
+    BalanceEntry held;
+    held.date = "2026-12-21";
+    held.method = BalanceMethod::HeldAtTarget;
+    held.tail = BalancePoint{"600", "138"};
+    held.ballastAt = "-200";
+    BalanceEntry same = supports;
+    same.rear->x = "-50";
+    m.balance = {measured, supports, held, same};
+    return m;
+}
+
+// --details --json: every step by its name at full precision, the neutral
+// point and the range that satisfy CG = NP − margin/100 · mean chord, and an
+// answer for each balance check with what its method cannot give left out.
+TEST_F(CalcTest, DetailsJsonForEachLayout)
+{
+    const Model models[] = {WithChecks(kClassic), WithChecks(kBiplane), WithChecks(kCanard), kWingFinal, WingRead(),
+                            kWingMarker};
+    std::vector<std::string> args{"--details", "--json"};
+    for (std::size_t i = 0; i < std::size(models); ++i) {
+        Write("m" + std::to_string(i) + ".lumavek", models[i]);
+        args.push_back("m" + std::to_string(i) + ".lumavek");
+    }
+    const Outcome r = Run(args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    const auto lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), std::size(models)) << r.out;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const DetailsEvaluation expected = EvaluateDetails(models[i]);
+        ASSERT_FALSE(expected.error);
+        const auto parsed = json::Parse(lines[i]);
+        ASSERT_TRUE(parsed.value) << lines[i];
+        const json::Value& v = *parsed.value;
+        ASSERT_TRUE(v.Find("result"));
+        const json::Value* d = v.Find("details");
+        ASSERT_TRUE(d) << lines[i];
+        const json::Value* steps = d->Find("steps");
+        ASSERT_TRUE(steps);
+        ASSERT_EQ(steps->members.size(), expected.details.Steps.size());
+        for (std::size_t k = 0; k < steps->members.size(); ++k) {
+            EXPECT_EQ(steps->members[k].first, expected.details.Steps[k].Name);
+            EXPECT_EQ(Bits(Number(&steps->members[k].second)), Bits(expected.details.Steps[k].Value))
+                << steps->members[k].first;
+        }
+        const double np = Number(d->Find("neutralPoint")), mac = Number(d->Find("meanChord"));
+        EXPECT_EQ(Bits(np), Bits(expected.details.NeutralPoint));
+        EXPECT_EQ(Bits(mac), Bits(expected.details.MeanChord));
+        EXPECT_EQ(Bits(Number(d->Find("meanChordLeadingEdge"))), Bits(expected.details.MeanChordLeadingEdge));
+        EXPECT_EQ(Bits(Number(d->Find("cgPercentOfMeanChord"))), Bits(expected.details.CgPercentOfMeanChord));
+        const json::Value* range = d->Find("cgRange");
+        ASSERT_TRUE(range && range->items.size() == 21);
+        for (std::size_t k = 0; k < range->items.size(); ++k) {
+            const json::Value& row = range->items[k];
+            ASSERT_EQ(row.members.size(), 3u);
+            EXPECT_EQ(Number(row.Find("margin")), static_cast<double>(k));
+            EXPECT_NEAR(Number(row.Find("cgPosition")), np - k / 100.0 * mac, 1e-9 * (1 + std::fabs(np)));
+        }
+        // The window's result, not one formed from the details.
+        EXPECT_EQ(Bits(Number(v.Find("result")->Find("cgPosition"))), Bits(expected.details.CgPosition));
+        ASSERT_TRUE(d->Find("notes") && d->Find("notes")->kind == json::Value::Kind::Array);
+        const json::Value* balance = v.Find("balance");
+        if (models[i].balance.empty()) {
+            EXPECT_FALSE(balance);
+            continue;
+        }
+        ASSERT_TRUE(balance && balance->items.size() == 4) << lines[i];
+        const json::Value& measured = balance->items[0];
+        EXPECT_FALSE(measured.Find("mass") || measured.Find("ballast") || measured.Find("uncertainty"));
+        EXPECT_EQ(Bits(Number(measured.Find("margin"))), Bits(*expected.balance[0].result.Margin));
+        EXPECT_EQ(measured.Find("verdict")->text, VerdictKey(*expected.balance[0].result.Verdict));
+        const json::Value& supports = balance->items[1];
+        EXPECT_EQ(Number(supports.Find("mass")), 2309);
+        EXPECT_EQ(Bits(Number(supports.Find("cgPosition"))), Bits(*expected.balance[1].result.CgPosition));
+        EXPECT_EQ(supports.Find("verdict")->text, VerdictKey(*expected.balance[1].result.Verdict));
+        EXPECT_TRUE(supports.Find("uncertainty")->Find("cg") && supports.Find("uncertainty")->Find("margin"));
+        EXPECT_EQ(Number(supports.Find("ballast")->Find("at")), -150);
+        EXPECT_EQ(Bits(Number(supports.Find("batteryShift"))), Bits(*expected.balance[1].result.BatteryShift));
+        const json::Value& held = balance->items[2];
+        ASSERT_EQ(held.members.size(), 1u) << lines[i];
+        EXPECT_EQ(Bits(Number(held.Find("ballast")->Find("mass"))), Bits(*expected.balance[2].result.BallastMass));
+        EXPECT_EQ(balance->items[3].Find("error")->text, "Podpěry nesmějí stát na stejném místě.");
+    }
+}
+
+TEST_F(CalcTest, DetailsTextWithTheLocalesSeparator)
+{
+    Write("m.lumavek", WithChecks(kClassic));
+    const Outcome r = Run({"--details", "m.lumavek"}, "", "cs_CZ.UTF-8");
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::string sep = ".";
+    try {
+        sep = std::string(1, std::use_facet<std::numpunct<char>>(std::locale("cs_CZ.UTF-8")).decimal_point());
+    } catch (const std::exception&) {
+    }
+    const DetailsEvaluation d = EvaluateDetails(WithChecks(kClassic));
+    for (const std::string& part : std::vector<std::string>
+         {"  Výsledek: těžiště ", "  Podrobnosti\n", "    Neutrální bod " + NumberToText(RoundToDigit(d.details.NeutralPoint, -2), sep) + " mm",
+          "      *  5 %: ", "  Kontroly vyvážení\n    2026-12-20, změřená poloha těžiště\n",
+          "    2026-12-20, dvě podpěry\n      Hmotnost modelu 2309 g\n", "těžký na čumák",
+          "      Podpěry nesmějí stát na stejném místě.\n", "    Kroky výpočtu\n      WingMacLe = "})
+        EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;
+    // Without --details the output stays as it was.
+    EXPECT_EQ(Run({"m.lumavek"}).out.find("Podrobnosti"), std::string::npos);
+}
+
 TEST_F(CalcTest, StandardInputAndTheEndOfOptions)
 {
     Write("-x.lumavek", kClassic);
@@ -295,7 +415,8 @@ TEST_F(CalcTest, HelpAndVersion)
 {
     const Outcome help = Run({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.out.rfind("Usage: lumavek-calc [--json] [--] FILE...\n", 0), 0u) << help.out;
+    EXPECT_EQ(help.out.rfind("Usage: lumavek-calc [--json] [--details] [--] FILE...\n", 0), 0u) << help.out;
+    EXPECT_NE(help.out.find("      --details  "), std::string::npos) << help.out;
     EXPECT_EQ(Run({"-h"}, "", "cs_CZ.UTF-8").out.rfind("Použití: lumavek-calc", 0), 0u);
     const Outcome version = Run({"--version"});
     EXPECT_EQ(version.status, 0);

@@ -21,6 +21,7 @@
 #include "json.h"
 #include "lumavek_calc.h"
 #include "model.h"
+#include "model_details.h"
 
 using namespace lumavek;
 using namespace lumavek::model;
@@ -215,6 +216,45 @@ TEST(BadFiles, EachGetsOneMessageNamingTheFile)
          "Hodnota „marker“ v odečtení z grafu není číslo zapsané textem s desetinnou tečkou."},
         {"reading unknown key", Wing(R"(, "reading": {"chart": 1, "row": 200, "value": "0.236", "x": 1})"),
          "Odečtení z grafu nezná položku „x“."},
+        {"balance not a list", Classic(kClassicFields, R"(, "balance": {"date": "2026-12-20"})"),
+         "Kontroly vyvážení „balance“ nejsou seznam JSON."},
+        {"balance entry a string", Classic(kClassicFields, R"(, "balance": ["112"])"),
+         "Kontrola vyvážení č. 1 není objekt JSON."},
+        {"balance without a date", Classic(kClassicFields, R"(, "balance": [{"method": "measured", "cg": "112"}])"),
+         "V kontrole vyvážení č. 1 chybí „date“."},
+        {"balance date 2026-02-29", Classic(kClassicFields, R"(, "balance": [{"date": "2026-02-29", "method": "measured", "cg": "112"}])"),
+         "Datum „date“ kontroly vyvážení č. 1 není platné datum ve tvaru RRRR-MM-DD."},
+        {"balance date with time", Classic(kClassicFields, R"(, "balance": [{"date": "2026-12-20T10:00", "method": "measured", "cg": "112"}])"),
+         "Datum „date“ kontroly vyvážení č. 1 není platné datum ve tvaru RRRR-MM-DD."},
+        {"balance unknown method", Classic(kClassicFields, R"(, "balance": [{"date": "2026-12-20", "method": "guessed", "cg": "112"}])"),
+         "Kontrola vyvážení č. 1 má neznámý způsob „guessed“."},
+        {"balance measured without cg", Classic(kClassicFields, R"(, "balance": [{"date": "2026-12-20", "method": "measured"}])"),
+         "V kontrole vyvážení č. 1 chybí „cg“."},
+        {"balance second entry without rear", Classic(kClassicFields, R"(, "balance": [{"date": "2026-12-20", "method": "measured", "cg": "112"}, {"date": "2026-12-20", "method": "two-supports", "front": {"x": "-50", "mass": "1475"}}])"),
+         "V kontrole vyvážení č. 2 chybí „rear“."},
+        {"balance support without mass", Classic(kClassicFields, R"(, "balance": [{"date": "2026-12-20", "method": "two-supports", "front": {"x": "-50"}, "rear": {"x": "243", "mass": "834"}}])"),
+         "V kontrole vyvážení č. 1 chybí „front.mass“."},
+        {"balance key of another method", Classic(kClassicFields, R"(, "balance": [{"date": "2026-12-20", "method": "measured", "cg": "112", "tail": {"x": "600", "mass": "138"}}])"),
+         "Kontrola vyvážení č. 1 nezná položku „tail“."},
+        {"balance unknown key", Classic(kClassicFields, R"(, "balance": [{"date": "2026-12-20", "method": "measured", "cg": "112", "by": "me"}])"),
+         "Kontrola vyvážení č. 1 nezná položku „by“."},
+        {"balance cg a number", Classic(kClassicFields, R"(, "balance": [{"date": "2026-12-20", "method": "measured", "cg": 112}])"),
+         "Hodnota „cg“ kontroly vyvážení č. 1 není číslo zapsané textem s desetinnou tečkou."},
+        {"balance cg with a comma", Classic(kClassicFields, R"(, "balance": [{"date": "2026-12-20", "method": "measured", "cg": "112,5"}])"),
+         "Hodnota „cg“ kontroly vyvážení č. 1 není číslo zapsané textem s desetinnou tečkou."},
+        {"balance lone minus", Classic(kClassicFields, R"(, "balance": [{"date": "2026-12-20", "method": "measured", "cg": "-"}])"),
+         "Hodnota „cg“ kontroly vyvážení č. 1 není číslo zapsané textem s desetinnou tečkou."},
+        {"balance negative mass", Classic(kClassicFields, R"(, "balance": [{"date": "2026-12-20", "method": "two-supports", "front": {"x": "-50", "mass": "-1475"}, "rear": {"x": "243", "mass": "834"}}])"),
+         "Hodnota „front.mass“ kontroly vyvážení č. 1 není číslo zapsané textem s desetinnou tečkou."},
+        {"balance battery with x", Classic(kClassicFields, R"(, "balance": [{"date": "2026-12-20", "method": "measured", "cg": "112", "battery": {"x": "10", "mass": "180"}}])"),
+         "Kontrola vyvážení č. 1 nezná položku „battery.x“."},
+        {"band not an object", Classic(kClassicFields, R"(, "marginBand": [5, 15])"),
+         "Pásmo těžištní rezervy „marginBand“ není objekt JSON."},
+        {"band without high", Classic(kClassicFields, R"(, "marginBand": {"low": "5"})"), "V pásmu těžištní rezervy chybí „high“."},
+        {"band numbers", Classic(kClassicFields, R"(, "marginBand": {"low": 5, "high": 15})"),
+         "Mez „low“ pásma těžištní rezervy není nezáporné číslo zapsané textem s desetinnou tečkou."},
+        {"band upside down", Classic(kClassicFields, R"(, "marginBand": {"low": "15", "high": "5"})"),
+         "Dolní mez pásma těžištní rezervy musí být menší než horní."},
     };
     TempFolder folder;
     int index = 0;
@@ -322,6 +362,71 @@ TEST(Serialize, TheLayoutOfTheFile)
     const Expected<Model> back = Parse(Serialize(m), "m");
     ASSERT_TRUE(back.has_value()) << back.error().Message();
     EXPECT_EQ(*back, m);
+}
+
+// The balance checks as the user typed them, in the order of the file and
+// with the keys in a fixed order, one line each.
+TEST(Serialize, BalanceChecksAndTheMarginBand)
+{
+    const std::string entries = R"([
+    {"date": "2026-12-20", "method": "measured", "cg": "112"},
+    {"date": "2026-12-20", "method": "two-supports", "front": {"x": "-50", "mass": "1475"}, "rear": {"x": "243", "mass": "834"}, "scaleStep": "1", "positionStep": "1", "battery": {"mass": "180"}, "ballastAt": "-150"},
+    {"date": "2026-12-21", "method": "held-at-target", "tail": {"x": "600", "mass": "138"}, "ballastAt": "-200"}
+  ])";
+    const Expected<Model> read =
+        Parse(Classic(kClassicFields, R"(, "balance": )" + entries + R"(, "marginBand": {"low": "4.5", "high": "12"})"), "m");
+    ASSERT_TRUE(read.has_value()) << read.error().Message();
+    const Model& m = *read;
+    ASSERT_EQ(m.balance.size(), 3u);
+    EXPECT_EQ(m.balance[0].method, BalanceMethod::Measured);
+    EXPECT_EQ(*m.balance[0].cg, "112");
+    EXPECT_EQ(m.balance[1].front, (BalancePoint{"-50", "1475"}));
+    EXPECT_EQ(*m.balance[1].batteryMass, "180");
+    EXPECT_EQ(m.balance[2].tail, (BalancePoint{"600", "138"}));
+    EXPECT_EQ(*m.balance[2].ballastAt, "-200");
+    EXPECT_EQ(m.marginBand, (MarginBandTexts{"4.5", "12"}));
+    const std::string text = Serialize(m);
+    EXPECT_NE(text.find("  \"marginBand\": {\"low\": \"4.5\", \"high\": \"12\"},\n  \"balance\": " + entries +
+                        ",\n  \"saved\""),
+              std::string::npos)
+        << text;
+    const Expected<Model> back = Parse(text, "m");
+    ASSERT_TRUE(back.has_value()) << back.error().Message();
+    EXPECT_EQ(*back, m);
+
+    // Appended, the earlier entries stay as they were, byte for byte.
+    Model more = m;
+    BalanceEntry added;
+    added.date = "2026-12-22";
+    added.cg = "108.5";
+    more.balance.push_back(added);
+    const std::string longer = Serialize(more);
+    EXPECT_NE(longer.find(entries.substr(0, entries.size() - 4) + ",\n    {\"date\": \"2026-12-22\", \"method\": "
+                                                                   "\"measured\", \"cg\": \"108.5\"}\n  ]"),
+              std::string::npos)
+        << longer;
+
+    // Without checks and band, neither key is written.
+    EXPECT_EQ(Serialize(Model::Empty(Layout::Canard)).find("balance"), std::string::npos);
+    EXPECT_EQ(Serialize(Model::Empty(Layout::Canard)).find("marginBand"), std::string::npos);
+}
+
+TEST(Serialize, ABalanceCheckNoReaderTakesIsNotWritten)
+{
+    Model m = Model::Empty(Layout::Classic);
+    BalanceEntry e;
+    e.date = "2026-12-20";
+    e.method = BalanceMethod::TwoSupports;
+    e.front = BalancePoint{"-50", "1475"};
+    m.balance.push_back(e);
+    const auto problem = Check(m, "m.lumavek");
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_EQ(problem->Message(), "Model „m.lumavek“ nelze uložit. V kontrole vyvážení č. 1 chybí „rear“.");
+    m.balance[0].rear = BalancePoint{"243", "834"};
+    EXPECT_FALSE(Check(m, "m.lumavek").has_value());
+    m.marginBand = MarginBandTexts{"20", "10"};
+    ASSERT_TRUE(Check(m, "m").has_value());
+    EXPECT_EQ(Check(m, "m")->code, Error::Code::BandOrder);
 }
 
 TEST(Serialize, UnknownKeysAreKeptInTheirOrder)
@@ -519,6 +624,72 @@ TEST(Evaluate, TheCanardsPositionAheadOrBehind)
     EXPECT_EQ(e.side, direct.CgPosition < 0 ? Evaluation::Side::Ahead : Evaluation::Side::Behind);
     EXPECT_EQ(e.shownPosition, NumberToText(std::abs(direct.CgPosition), ","));
     EXPECT_EQ(e.shownPosition.find('-'), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The details and the balance checks of a saved model, as --details and the
+// windows show them.
+TEST(Details, AnswersEachBalanceCheckOfTheFile)
+{
+    const Expected<Model> read = Parse(Classic(kClassicFields, R"(, "balance": [
+    {"date": "2026-12-20", "method": "measured", "cg": "112"},
+    {"date": "2026-12-20", "method": "two-supports", "front": {"x": "-50", "mass": "1475"}, "rear": {"x": "243", "mass": "834"}, "scaleStep": "1", "positionStep": "1", "battery": {"mass": "180"}, "ballastAt": "-150"},
+    {"date": "2026-12-21", "method": "held-at-target", "tail": {"x": "600", "mass": "138"}, "ballastAt": "-200"},
+    {"date": "2026-12-21", "method": "two-supports", "front": {"x": "100", "mass": "1475"}, "rear": {"x": "100", "mass": "834"}}
+  ])"), "m");
+    ASSERT_TRUE(read.has_value()) << read.error().Message();
+    const DetailsEvaluation d = EvaluateDetails(*read);
+    ASSERT_FALSE(d.error) << *d.error;
+    EXPECT_EQ(d.details.CgPosition, 109.81);
+    EXPECT_EQ(d.details.Band.Low, 5);
+    ASSERT_EQ(d.balance.size(), 4u);
+    // NP 130.228732, MAC 204.166667: (130.228732 − 112) / 2.04166667
+    EXPECT_NEAR(*d.balance[0].result.Margin, 8.928359, 1e-6);
+    EXPECT_EQ(*d.balance[0].result.Verdict, TVerdict::Within);
+    EXPECT_NEAR(*d.balance[1].result.CgPosition, 55.8302295, 1e-7);
+    EXPECT_EQ(*d.balance[1].result.Verdict, TVerdict::NoseHeavy);
+    EXPECT_TRUE(d.balance[1].result.CgUncertainty && d.balance[1].result.BatteryShift && d.balance[1].result.BallastMass);
+    // 138 g · (600 − 109.81) mm / (109.81 + 200) mm
+    EXPECT_NEAR(*d.balance[2].result.BallastMass, 138 * 490.19 / 309.81, 1e-9);
+    EXPECT_FALSE(d.balance[2].result.Margin.has_value());
+    ASSERT_TRUE(d.balance[3].error.has_value());
+    EXPECT_EQ(*d.balance[3].error, "Podpěry nesmějí stát na stejném místě.");
+}
+
+TEST(Details, TheBandOfTheFileAndAFailingCalculation)
+{
+    Model m = *Parse(Classic(kClassicFields, R"(, "marginBand": {"low": "8", "high": "12.5"})"), "m");
+    const DetailsEvaluation d = EvaluateDetails(m);
+    ASSERT_FALSE(d.error);
+    EXPECT_EQ(d.details.Band.High, 12.5);
+    EXPECT_FALSE(d.details.CgRange[7].InBand);
+    EXPECT_TRUE(d.details.CgRange[8].InBand);
+    EXPECT_TRUE(d.details.CgRange[12].InBand);
+    EXPECT_FALSE(d.details.CgRange[13].InBand);
+    m.Text("B1") = "0";
+    EXPECT_EQ(EvaluateDetails(m).error, std::optional<std::string>("Floating point division by zero."));
+}
+
+TEST(Details, TheFlyingWingsReadingAndMarker)
+{
+    Model wing = Model::Empty(Layout::FlyingWing);
+    wing.texts = {"1000", "300", "90", "210", "5"};
+    wing.reading = Reading{1, 200, "0.236", std::nullopt};
+    const DetailsEvaluation withReading = EvaluateDetails(wing);
+    ASSERT_FALSE(withReading.error) << *withReading.error;
+    const TFlyingWingDetails& w = *withReading.details.Wing;
+    EXPECT_NEAR(*w.Reading, 0.236, 1e-15);
+    ASSERT_TRUE(w.Marker.has_value());
+    EXPECT_NEAR(*w.DifferencePercent, (0.236 - *w.Marker) * 100, 1e-12);
+    EXPECT_EQ(withReading.details.CgPosition, 125.93);
+    wing.reading.reset();
+    const DetailsEvaluation byMarker = EvaluateDetails(wing);
+    ASSERT_FALSE(byMarker.error);
+    EXPECT_FALSE(byMarker.details.Wing->Reading.has_value());
+    EXPECT_EQ(byMarker.details.Wing->AcFraction, *w.Marker);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The chooser: its tiles and highlight, and opening the calculator windows.
 
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -35,14 +36,13 @@ void MoveOver(QWidget* image)
     MoveMouse(image, image->rect().center());
 }
 
-// Runs inspect on the modal window a click opens, then closes it.
-template <class Window>
-bool WhileOpen(QWidget* clicked, const std::function<void(Window&)>& inspect)
+// Runs inspect on the modal window of the class a click opens, then closes it.
+bool WhileOpen(QWidget* clicked, const char* windowClass, const std::function<void(ui::CalculatorWindow&)>& inspect)
 {
     bool seen = false;
     QTimer::singleShot(0, [&] {
-        auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
-        if (!window) return;
+        auto* window = qobject_cast<ui::CalculatorWindow*>(QApplication::activeModalWidget());
+        if (!window || QLatin1String(window->metaObject()->className()) != QLatin1String(windowClass)) return;
         seen = QTest::qWaitForWindowActive(window);
         QCoreApplication::processEvents();
         inspect(*window);
@@ -52,7 +52,133 @@ bool WhileOpen(QWidget* clicked, const std::function<void(Window&)>& inspect)
     return seen;
 }
 
+template <class Field = QLineEdit>
+Field* Named(ui::CalculatorWindow& c, const char* name)
+{
+    return c.findChild<Field*>(QString::fromLatin1(name));
+}
+QString ShownPicture(ui::CalculatorWindow& c) { return QFileInfo(c.Picture()->Source()).fileName(); }
+
+// Types the texts into the entry fields from the first on, as a user would,
+// over what they held, presses the compute button and reads the results and
+// the picture.
+QStringList TypeAndCompute(ui::CalculatorWindow& c, const QStringList& texts, const QStringList& results)
+{
+    c.EntryFields().first()->setFocus(Qt::TabFocusReason);
+    for (const QString& text : texts) {
+        qobject_cast<QLineEdit*>(QApplication::focusWidget())->selectAll();
+        Type(text);
+        PressTab();
+    }
+    QTest::mouseClick(Named<QPushButton>(c, "Button1"), Qt::LeftButton);
+    QStringList shown;
+    for (const QString& result : results) shown << c.findChild<QLineEdit*>(result)->text();
+    return shown << ShownPicture(c);
+}
+
+// Both worked examples of the flying wing, the second read off the chart
+// with the mouse.
+QStringList UseFlyingWing(ui::CalculatorWindow& c)
+{
+    auto& f = static_cast<ui::TFormWing&>(c);
+    QStringList results;
+    auto typeAll = [](const QStringList& texts) {
+        for (const QString& text : texts) {
+            Type(text);
+            PressTab();
+        }
+    };
+    typeAll({"2000", "250", "150", "200", "5"});
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    results << f.EditAlfa->text() << f.EditStih->text() << f.EditT->text() << f.EditTproc->text();
+    QTest::mouseClick(f.Button5, Qt::LeftButton);
+    f.EditL->setFocus(Qt::MouseFocusReason);
+    typeAll({"1000", "300", "90", "210", "5"});
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    results << f.EditAlfa->text() << f.EditStih->text();
+    for (int y = 60; y <= 200; y += 20) MoveMouse(f.PaintBox1, QPoint(140, y));
+    results << f.EditXC->text();
+    QTest::mouseClick(f.PaintBox1, Qt::LeftButton, {}, QPoint(140, 200));
+    MoveMouse(f.PaintBox1, QPoint(300, 250));
+    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    results << f.EditXC->text() << f.EditT->text() << f.EditTproc->text();
+    return results;
+}
+
 }  // namespace
+
+// Named: the test class's lambdas hold a tile.
+namespace chooser_tiles {
+
+// A tile of the chooser and the window it opens.
+struct Tile {
+    const char* Row;
+    std::function<QWidget*(ui::TForm1&)> Image;
+    const char* Window;  // its class
+    // A fresh window: the first field, what the user types there and into
+    // a result field, the number of its text fields and the first picture.
+    QString FirstField;
+    QString Typed;
+    QString ResultField;
+    int Fields;
+    QString FirstPicture;
+    std::function<void(ui::CalculatorWindow&)> AlsoInFirst;
+    std::function<void(ui::CalculatorWindow&)> AlsoInSecond;
+    // The user's calculations and what they showed; the button that closes.
+    std::function<QStringList(ui::CalculatorWindow&)> Use;
+    QStringList Results;
+    QString Close;
+};
+
+const QList<Tile>& Tiles()
+{
+    static const QList<Tile> tiles = {
+        {"classic", [](ui::TForm1& w) { return w.Image4; }, "lumavek::ui::TFormKlas", "EditL", "1500", "EditT", 12,
+         "klasika01.gif", {}, {},
+         [](ui::CalculatorWindow& c) {
+             return TypeAndCompute(c, {"1500", "250", "150", "50", "500", "150", "100", "30", "800", "10"},
+                                   {"EditT", "EditProc"});
+         },
+         {"109,81", "43,92", "klasika11.gif"}, "Button2"},
+        {"flying wing", [](ui::TForm1& w) { return w.Image3; }, "lumavek::ui::TFormWing", "EditL", "1000", "EditT",
+         10, "wing01.gif",
+         [](ui::CalculatorWindow& c) {
+             auto& f = static_cast<ui::TFormWing&>(c);
+             QTest::mouseClick(f.PaintBox1, Qt::LeftButton, {}, QPoint(5, 5));
+             QVERIFY(f.Measuring());
+         },
+         [](ui::CalculatorWindow& c) {
+             auto& f = static_cast<ui::TFormWing&>(c);
+             QVERIFY(!f.Measuring());
+             QVERIFY(!f.Button2->isEnabled());
+         },
+         &UseFlyingWing,
+         {"9,9", "10", "132,5", "53", "17,5", "5,1", "0,236", "0,236", "125,93", "41,98"}, "Button3"},
+        // Typed with the stagger's minus after its digits.
+        {"biplane", [](ui::TForm1& w) { return w.Image2; }, "lumavek::ui::TFormBiplane", "EditLh", "1200", "EditT",
+         17, "biplane01.gif", {}, {},
+         [](ui::CalculatorWindow& c) {
+             return TypeAndCompute(c, {"1200", "250", "150", "50", "1000", "220", "140", "40", "400", "120", "80",
+                                       "30", "650", "60-", "10"},
+                                   {"EditTproc", "EditT"});
+         },
+         {"18,44", "46,09", "biplane16.gif"}, "Button2"},
+        // Two calculations, the second typed over the first.
+        {"canard", [](ui::TForm1& w) { return w.Image1; }, "lumavek::ui::TFormKachna", "EditL", "1000", "EditTza",
+         13, "kachna01.gif", {}, {},
+         [](ui::CalculatorWindow& c) {
+             const QStringList results = {"EditTproc", "EditT", "EditTza"};
+             return TypeAndCompute(c, {"1000", "200", "200", "0", "400", "100", "100", "0", "500", "10"}, results)
+                    + TypeAndCompute(c, {"1000", "200", "200", "0", "300", "50", "50", "0", "300", "5"}, results);
+         },
+         {"34", "68", "", "kachna11.gif", "6,71", "", "13,42", "kachna12.gif"}, "Button3"},
+    };
+    return tiles;
+}
+
+}  // namespace chooser_tiles
+
+using namespace chooser_tiles;
 
 class Form1Test : public QObject {
     Q_OBJECT
@@ -157,214 +283,71 @@ private slots:
         QCOMPARE(Fills(w), (QList<QColor>{Qt::red, Qt::white, Qt::white, Qt::white}));
     }
 
-    void classicTileOpensAFreshWindowEachTime()
+    // Each opening of a tile makes a fresh window, empty and at its first
+    // field's picture, which is freed when it closes.
+    void tileOpensAFreshWindowEachTime_data()
     {
+        QTest::addColumn<int>("tile");
+        for (int i = 0; i < Tiles().size(); ++i) QTest::newRow(Tiles()[i].Row) << i;
+    }
+    void tileOpensAFreshWindowEachTime()
+    {
+        QFETCH(int, tile);
+        const Tile& row = Tiles()[tile];
+        ui::ResetWingState();
         ui::TForm1 w;
         folder_->Use();
         ShowAndActivate(&w);
+        QWidget* image = row.Image(w);
         bool firstEmpty = false;
-        QVERIFY(WhileOpen<ui::TFormKlas>(w.Image4, [&](ui::TFormKlas& k) {
-            firstEmpty = k.EditL->text().isEmpty();
-            QCOMPARE(QApplication::focusWidget(), k.EditL);
-            QTest::keyClicks(k.EditL, QStringLiteral("1500"));
-            k.EditT->setText(QStringLiteral("1"));
-            QVERIFY(!w.isEnabled() || QApplication::activeModalWidget() == &k);
+        QVERIFY(WhileOpen(image, row.Window, [&](ui::CalculatorWindow& c) {
+            auto* first = c.findChild<QLineEdit*>(row.FirstField);
+            firstEmpty = first->text().isEmpty();
+            QCOMPARE(QApplication::focusWidget(), first);
+            QTest::keyClicks(first, row.Typed);
+            c.findChild<QLineEdit*>(row.ResultField)->setText(QStringLiteral("1"));
+            QVERIFY(QApplication::activeModalWidget() == &c);
+            if (row.AlsoInFirst) row.AlsoInFirst(c);
         }));
         QVERIFY(firstEmpty);
         QStringList texts;
-        QVERIFY(WhileOpen<ui::TFormKlas>(w.Image4, [&](ui::TFormKlas& k) {
-            for (QLineEdit* field : k.findChildren<QLineEdit*>()) texts << field->text();
-            QCOMPARE(QFileInfo(k.Image1->Source()).fileName(), QStringLiteral("klasika01.gif"));
+        QString picture;
+        QVERIFY(WhileOpen(image, row.Window, [&](ui::CalculatorWindow& c) {
+            for (QLineEdit* field : c.findChildren<QLineEdit*>()) texts << field->text();
+            picture = c.Picture() ? QFileInfo(c.Picture()->Source()).fileName()
+                                  : QFileInfo(ui::WingState().PicturePath).fileName();
+            if (row.AlsoInSecond) row.AlsoInSecond(c);
         }));
-        QCOMPARE(texts, QStringList(12, QString()));
-        // The window is freed when it closes.
-        QVERIFY(w.findChildren<ui::TFormKlas*>().isEmpty());
+        QCOMPARE(texts, QStringList(row.Fields, QString()));
+        QCOMPARE(picture, row.FirstPicture);
+        QVERIFY(w.findChildren<ui::CalculatorWindow*>().isEmpty());
         QVERIFY(errors_->Messages().isEmpty());
     }
 
     // From the chooser to the result and back.
-    void userComputesTheClassicExample()
+    void userComputes_data()
     {
-        ui::TForm1 w;
-        folder_->Use();
-        ShowAndActivate(&w);
-        MoveOver(w.Image4);
-        QString position, percent, picture;
-        QVERIFY(WhileOpen<ui::TFormKlas>(w.Image4, [&](ui::TFormKlas& k) {
-            for (const QString text : {"1500", "250", "150", "50", "500", "150", "100", "30", "800", "10"}) {
-                Type(text);
-                PressTab();
-            }
-            QTest::mouseClick(k.Button1, Qt::LeftButton);
-            position = k.EditT->text();
-            percent = k.EditProc->text();
-            picture = QFileInfo(k.Image1->Source()).fileName();
-            QTest::mouseClick(k.Button2, Qt::LeftButton);
-        }));
-        QCOMPARE(position, QStringLiteral("109,81"));
-        QCOMPARE(percent, QStringLiteral("43,92"));
-        QCOMPARE(picture, QStringLiteral("klasika11.gif"));
-        QVERIFY(w.isEnabled() && w.isVisible());
-        QVERIFY(!QApplication::activeModalWidget());
-        QVERIFY(errors_->Messages().isEmpty());
+        QTest::addColumn<int>("tile");
+        QTest::addColumn<QStringList>("expected");
+        for (int i = 0; i < Tiles().size(); ++i) QTest::newRow(Tiles()[i].Row) << i << Tiles()[i].Results;
     }
-
-    void flyingWingTileOpensAFreshWindowEachTime()
+    void userComputes()
     {
+        QFETCH(int, tile);
+        QFETCH(QStringList, expected);
+        const Tile& row = Tiles()[tile];
         ui::ResetWingState();
         ui::TForm1 w;
         folder_->Use();
         ShowAndActivate(&w);
-        QVERIFY(WhileOpen<ui::TFormWing>(w.Image3, [&](ui::TFormWing& f) {
-            QCOMPARE(QApplication::focusWidget(), f.EditL);
-            QTest::keyClicks(f.EditL, QStringLiteral("1000"));
-            QTest::mouseClick(f.PaintBox1, Qt::LeftButton, {}, QPoint(5, 5));
-            QVERIFY(f.Measuring());
-        }));
-        QVERIFY(WhileOpen<ui::TFormWing>(w.Image3, [&](ui::TFormWing& f) {
-            for (QLineEdit* field : f.findChildren<QLineEdit*>()) QVERIFY(field->text().isEmpty());
-            QVERIFY(!f.Measuring());
-            QVERIFY(!f.Button2->isEnabled());
-            QCOMPARE(QFileInfo(ui::WingState().PicturePath).fileName(), QStringLiteral("wing01.gif"));
-        }));
-        QVERIFY(w.findChildren<ui::TFormWing*>().isEmpty());
-        QVERIFY(errors_->Messages().isEmpty());
-    }
-
-    // Both worked examples from the chooser, the second read off the chart
-    // with the mouse.
-    void userComputesTheFlyingWingExamples()
-    {
-        ui::ResetWingState();
-        ui::TForm1 w;
-        folder_->Use();
-        ShowAndActivate(&w);
+        QWidget* image = row.Image(w);
+        MoveOver(image);
         QStringList results;
-        QVERIFY(WhileOpen<ui::TFormWing>(w.Image3, [&](ui::TFormWing& f) {
-            auto typeAll = [](const QStringList& texts) {
-                for (const QString& text : texts) {
-                    Type(text);
-                    PressTab();
-                }
-            };
-            typeAll({"2000", "250", "150", "200", "5"});
-            QTest::mouseClick(f.Button1, Qt::LeftButton);
-            results << f.EditAlfa->text() << f.EditStih->text() << f.EditT->text() << f.EditTproc->text();
-            QTest::mouseClick(f.Button5, Qt::LeftButton);
-            f.EditL->setFocus(Qt::MouseFocusReason);
-            typeAll({"1000", "300", "90", "210", "5"});
-            QTest::mouseClick(f.Button1, Qt::LeftButton);
-            results << f.EditAlfa->text() << f.EditStih->text();
-            for (int y = 60; y <= 200; y += 20) MoveMouse(f.PaintBox1, QPoint(140, y));
-            results << f.EditXC->text();
-            QTest::mouseClick(f.PaintBox1, Qt::LeftButton, {}, QPoint(140, 200));
-            MoveMouse(f.PaintBox1, QPoint(300, 250));
-            QTest::mouseClick(f.Button2, Qt::LeftButton);
-            results << f.EditXC->text() << f.EditT->text() << f.EditTproc->text();
-            QTest::mouseClick(f.Button3, Qt::LeftButton);
+        QVERIFY(WhileOpen(image, row.Window, [&](ui::CalculatorWindow& c) {
+            results = row.Use(c);
+            QTest::mouseClick(c.findChild<QPushButton*>(row.Close), Qt::LeftButton);
         }));
-        QCOMPARE(results, (QStringList{"9,9", "10", "132,5", "53", "17,5", "5,1", "0,236", "0,236",
-                                       "125,93", "41,98"}));
-        QVERIFY(w.isEnabled() && w.isVisible());
-        QVERIFY(!QApplication::activeModalWidget());
-        QVERIFY(errors_->Messages().isEmpty());
-    }
-
-    void biplaneTileOpensAFreshWindowEachTime()
-    {
-        ui::TForm1 w;
-        folder_->Use();
-        ShowAndActivate(&w);
-        QVERIFY(WhileOpen<ui::TFormBiplane>(w.Image2, [&](ui::TFormBiplane& b) {
-            QCOMPARE(QApplication::focusWidget(), b.EditLh);
-            QTest::keyClicks(b.EditLh, QStringLiteral("1200"));
-            b.EditT->setText(QStringLiteral("1"));
-            QVERIFY(QApplication::activeModalWidget() == &b);
-        }));
-        QStringList texts;
-        QString picture;
-        QVERIFY(WhileOpen<ui::TFormBiplane>(w.Image2, [&](ui::TFormBiplane& b) {
-            for (QLineEdit* field : b.findChildren<QLineEdit*>()) texts << field->text();
-            picture = QFileInfo(b.Image1->Source()).fileName();
-        }));
-        QCOMPARE(texts, QStringList(17, QString()));
-        QCOMPARE(picture, QStringLiteral("biplane01.gif"));
-        QVERIFY(w.findChildren<ui::TFormBiplane*>().isEmpty());
-        QVERIFY(errors_->Messages().isEmpty());
-    }
-
-    void canardTileOpensAFreshWindowEachTime()
-    {
-        ui::TForm1 w;
-        folder_->Use();
-        ShowAndActivate(&w);
-        QVERIFY(WhileOpen<ui::TFormKachna>(w.Image1, [&](ui::TFormKachna& k) {
-            QCOMPARE(QApplication::focusWidget(), k.EditL);
-            QTest::keyClicks(k.EditL, QStringLiteral("1000"));
-            k.EditTza->setText(QStringLiteral("1"));
-            QVERIFY(QApplication::activeModalWidget() == &k);
-        }));
-        QStringList texts;
-        QString picture;
-        QVERIFY(WhileOpen<ui::TFormKachna>(w.Image1, [&](ui::TFormKachna& k) {
-            for (QLineEdit* field : k.findChildren<QLineEdit*>()) texts << field->text();
-            picture = QFileInfo(k.Image1->Source()).fileName();
-        }));
-        QCOMPARE(texts, QStringList(13, QString()));
-        QCOMPARE(picture, QStringLiteral("kachna01.gif"));
-        QVERIFY(w.findChildren<ui::TFormKachna*>().isEmpty());
-        QVERIFY(errors_->Messages().isEmpty());
-    }
-
-    // From the chooser to the result and back, typing with the stagger's
-    // minus after its digits.
-    void userComputesTheBiplaneExample()
-    {
-        ui::TForm1 w;
-        folder_->Use();
-        ShowAndActivate(&w);
-        MoveOver(w.Image2);
-        QStringList shown;
-        QVERIFY(WhileOpen<ui::TFormBiplane>(w.Image2, [&](ui::TFormBiplane& b) {
-            for (const QString text : {"1200", "250", "150", "50", "1000", "220", "140", "40", "400",
-                                       "120", "80", "30", "650", "60-", "10"}) {
-                Type(text);
-                PressTab();
-            }
-            QTest::mouseClick(b.Button1, Qt::LeftButton);
-            shown << b.EditTproc->text() << b.EditT->text() << QFileInfo(b.Image1->Source()).fileName();
-            QTest::mouseClick(b.Button2, Qt::LeftButton);
-        }));
-        QCOMPARE(shown, (QStringList{"18,44", "46,09", "biplane16.gif"}));
-        QVERIFY(w.isEnabled() && w.isVisible());
-        QVERIFY(!QApplication::activeModalWidget());
-        QVERIFY(errors_->Messages().isEmpty());
-    }
-
-    void userComputesTheCanardExamples()
-    {
-        ui::TForm1 w;
-        folder_->Use();
-        ShowAndActivate(&w);
-        MoveOver(w.Image1);
-        QStringList shown;
-        QVERIFY(WhileOpen<ui::TFormKachna>(w.Image1, [&](ui::TFormKachna& k) {
-            const auto compute = [&](const QStringList& texts) {
-                k.EditL->setFocus(Qt::TabFocusReason);
-                for (const QString& text : texts) {
-                    qobject_cast<QLineEdit*>(QApplication::focusWidget())->selectAll();
-                    Type(text);
-                    PressTab();
-                }
-                QTest::mouseClick(k.Button1, Qt::LeftButton);
-                shown << k.EditTproc->text() << k.EditT->text() << k.EditTza->text()
-                      << QFileInfo(k.Image1->Source()).fileName();
-            };
-            compute({"1000", "200", "200", "0", "400", "100", "100", "0", "500", "10"});
-            compute({"1000", "200", "200", "0", "300", "50", "50", "0", "300", "5"});
-            QTest::mouseClick(k.Button3, Qt::LeftButton);
-        }));
-        QCOMPARE(shown, (QStringList{"34", "68", "", "kachna11.gif", "6,71", "", "13,42", "kachna12.gif"}));
+        QCOMPARE(results, expected);
         QVERIFY(w.isEnabled() && w.isVisible());
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(errors_->Messages().isEmpty());

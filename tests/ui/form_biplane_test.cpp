@@ -125,33 +125,16 @@ private slots:
         QCOMPARE(w.EntryFields().indexOf(edit), index);
     }
 
-    void windowIsFixedAndCaptioned()
+
+    // The rest of the window's contract: CalculatorWindowContractTest.
+    void resultLabelsReadAsSentences()
     {
         ui::TFormBiplane w;
-        ExpectClientArea(w, QSize(495, 445));
-        QCOMPARE(w.minimumSize(), w.maximumSize());
-        QCOMPARE(w.pos(), QPoint(279, 126));
-        QCOMPARE(w.windowTitle(), QStringLiteral("Lumavek 1.0 \"Dvouplošník\""));
-        QVERIFY(!w.windowIcon().isNull());
-        QCOMPARE(w.findChild<QGroupBox*>("GroupBox1")->title(), QStringLiteral("Vstupní hodnoty"));
-        QCOMPARE(w.findChild<QGroupBox*>("GroupBox19")->title(), QStringLiteral("Výsledek"));
-        QCOMPARE(w.findChild<QGroupBox*>("GroupBox20")->title(), QStringLiteral("Lumavek leží na těžnici v"));
-        QCOMPARE(w.findChild<QGroupBox*>("GroupBox21")->title(), QStringLiteral("Což je"));
-        QCOMPARE(w.Button1->text(), QStringLiteral("Výpočet"));
-        QCOMPARE(w.Button4->text(), QStringLiteral("Vynulovat"));
-        QCOMPARE(w.Button2->text(), QStringLiteral("Zavřít"));
         QStringList resultLabels;
         for (QLabel* label : w.findChild<QGroupBox*>("GroupBox19")->findChildren<QLabel*>())
             resultLabels << label->text();
         resultLabels.sort();
         QCOMPARE(resultLabels, (QStringList{"% hloubky horního křídla", "horního křídla", "mm od náběžné hrany"}));
-        for (auto* button : w.findChildren<QPushButton*>()) {
-            QVERIFY(!button->isDefault());
-            QVERIFY(!button->autoDefault());
-        }
-        // The built-in sketch is there until a field shows its picture.
-        QCOMPARE(w.Image1->Picture(), ui::EmbeddedPicture("sketch_biplane.gif"));
-        QVERIFY(w.Image1->Source().isEmpty());
     }
 
     void fontsAndColours()
@@ -180,26 +163,6 @@ private slots:
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
     }
 
-    void tabbingShowsEachFieldsPicture()
-    {
-        ui::TFormBiplane& w = Open();
-        QCOMPARE(QApplication::focusWidget(), w.EditLh);
-        QCOMPARE(Shown(w), QStringLiteral("biplane01.gif"));
-        QCOMPARE(w.Image1->Picture(), ui::LoadGif(folder_->ImagesPath() + "biplane01.gif"));
-        for (int i = 1; i < kBiplaneFields.size(); ++i) {
-            PressTab();
-            QCOMPARE(QApplication::focusWidget()->objectName(), kBiplaneFields[i]);
-            QCOMPARE(Shown(w), QStringLiteral("biplane%1.gif").arg(i + 1, 2, 10, QChar('0')));
-        }
-        // The result fields and buttons follow and show no picture.
-        for (const QString next : {"EditTproc", "EditT", "Button1", "Button4", "Button2", "EditLh"}) {
-            PressTab();
-            QCOMPARE(QApplication::focusWidget()->objectName(), next);
-            if (next != QLatin1String("EditLh")) QCOMPARE(Shown(w), QStringLiteral("biplane15.gif"));
-        }
-        QCOMPARE(Shown(w), QStringLiteral("biplane01.gif"));
-        QVERIFY(errors_->Messages().isEmpty());
-    }
 
     // Typed as a user would, field after field; "60-" types the stagger
     // with the minus after the digits, which puts it in front.
@@ -236,23 +199,6 @@ private slots:
         QCOMPARE(w.EditLh->text(), typed[0]);
     }
 
-    void minusOnlyInSignedFields_data()
-    {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("after");
-        for (const QString& name : kBiplaneFields)
-            QTest::newRow(qPrintable(name)) << name << (kSignedNames.contains(name) ? "-60" : "60");
-    }
-    void minusOnlyInSignedFields()
-    {
-        QFETCH(QString, field);
-        QFETCH(QString, after);
-        Open();
-        QLineEdit* edit = Field(field);
-        TypeInto(edit, QStringLiteral("60-"));
-        QCOMPARE(edit->text(), after);
-        QCOMPARE(edit->cursorPosition(), after.size());
-    }
 
     // A failing calculation changes no result, not even results of an
     // earlier calculation, and leaves the picture.
@@ -314,17 +260,6 @@ private slots:
         QCOMPARE(Shown(w), QStringLiteral("biplane16.gif"));
     }
 
-    void missingResultPictureAfterResults()
-    {
-        UsePrivatePictures().RemovePicture("biplane16.gif");
-        ui::TFormBiplane& w = Open();
-        Fill(kExample);
-        w.Button1->click();
-        QCOMPARE(w.EditT->text(), QStringLiteral("95,8"));
-        QCOMPARE(w.EditTproc->text(), QStringLiteral("38,32"));
-        QCOMPARE(errors_->Messages(), QStringList{"Cannot open file " + folder_->ImagesPath() + "biplane16.gif"});
-        QCOMPARE(Shown(w), QStringLiteral("biplane01.gif"));
-    }
 
     void missingFieldPictureKeepsTheSketch()
     {
@@ -335,27 +270,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w.EditLh);
     }
 
-    void escapeAndEnterDoNothing()
-    {
-        ui::TFormBiplane& w = Open();
-        Fill(kExample);
-        for (QWidget* target : std::initializer_list<QWidget*>{w.EditLh, w.Button1, w.Button2}) {
-            target->setFocus();
-            QCoreApplication::processEvents();
-            QTest::keyClick(target, Qt::Key_Return);
-            QTest::keyClick(target, Qt::Key_Escape);
-        }
-        QVERIFY(w.isVisible());
-        QVERIFY(w.EditT->text().isEmpty());
-    }
 
-    void closeEndsTheModalShowing()
-    {
-        ui::TFormBiplane w;
-        QTimer::singleShot(0, &w, [&w] { QTest::mouseClick(w.Button2, Qt::LeftButton); });
-        w.exec();
-        QVERIFY(!w.isVisible());
-    }
 };
 
 LUMAVEK_UI_TEST(FormBiplaneTest)

@@ -155,26 +155,6 @@ private slots:
         QCOMPARE(texts, labels);
     }
 
-    void windowIsFixedAndCaptioned()
-    {
-        ui::TFormKachna w;
-        ExpectClientArea(w, QSize(488, 422));
-        QCOMPARE(w.minimumSize(), w.maximumSize());
-        QCOMPARE(w.pos(), QPoint(282, 140));
-        QCOMPARE(w.windowTitle(), QStringLiteral("Lumavek 1.0 \"Kachna\""));
-        QVERIFY(!w.windowIcon().isNull());
-        QCOMPARE(w.findChild<QGroupBox*>("GroupBox1")->title(), QStringLiteral("Vstupní hodnoty"));
-        QCOMPARE(w.findChild<QGroupBox*>("GroupBox14")->title(), QStringLiteral("Výsledek"));
-        QCOMPARE(w.Button1->text(), QStringLiteral("Výpočet"));
-        QCOMPARE(w.Button4->text(), QStringLiteral("Vynulovat"));
-        QCOMPARE(w.Button3->text(), QStringLiteral("Zavřít"));
-        for (auto* button : w.findChildren<QPushButton*>()) {
-            QVERIFY(!button->isDefault());
-            QVERIFY(!button->autoDefault());
-        }
-        QCOMPARE(w.Image1->Picture(), ui::EmbeddedPicture("sketch_canard.gif"));
-        QVERIFY(w.Image1->Source().isEmpty());
-    }
 
     void fontsAndColours()
     {
@@ -204,26 +184,6 @@ private slots:
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
     }
 
-    void tabbingShowsEachFieldsPicture()
-    {
-        ui::TFormKachna& w = Open();
-        QCOMPARE(QApplication::focusWidget(), w.EditL);
-        QCOMPARE(Shown(w), QStringLiteral("kachna01.gif"));
-        QCOMPARE(w.Image1->Picture(), ui::LoadGif(folder_->ImagesPath() + "kachna01.gif"));
-        for (int i = 1; i < kKachnaFields.size(); ++i) {
-            PressTab();
-            QCOMPARE(QApplication::focusWidget()->objectName(), kKachnaFields[i]);
-            QCOMPARE(Shown(w), QStringLiteral("kachna%1.gif").arg(i + 1, 2, 10, QChar('0')));
-        }
-        // "Zavřít" comes before "Vynulovat"; none of these shows a picture.
-        for (const QString next : {"EditTproc", "EditT", "EditTza", "Button1", "Button3", "Button4", "EditL"}) {
-            PressTab();
-            QCOMPARE(QApplication::focusWidget()->objectName(), next);
-            if (next != QLatin1String("EditL")) QCOMPARE(Shown(w), QStringLiteral("kachna10.gif"));
-        }
-        QCOMPARE(Shown(w), QStringLiteral("kachna01.gif"));
-        QVERIFY(errors_->Messages().isEmpty());
-    }
 
     // Typed as a user would; the result goes into the field of its side
     // and the picture of that side is shown.
@@ -309,25 +269,6 @@ private slots:
         QCOMPARE(Shown(w), QStringLiteral("kachna10.gif"));
     }
 
-    void minusOnlyInOffsetFields_data()
-    {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("after");
-        for (const QString& name : kKachnaFields) {
-            const bool offset = name == QLatin1String("EditX") || name == QLatin1String("EditXv");
-            QTest::newRow(qPrintable(name)) << name << (offset ? "-10" : "10");
-        }
-    }
-    void minusOnlyInOffsetFields()
-    {
-        QFETCH(QString, field);
-        QFETCH(QString, after);
-        Open();
-        QLineEdit* edit = Field(field);
-        TypeInto(edit, QStringLiteral("10-"));
-        QCOMPARE(edit->text(), after);
-        QCOMPARE(edit->cursorPosition(), after.size());
-    }
 
     // A failing calculation changes no result, not even results of an
     // earlier calculation, and leaves the picture.
@@ -377,16 +318,6 @@ private slots:
         QCOMPARE(Shown(w), QStringLiteral("kachna12.gif"));
     }
 
-    void missingResultPictureAfterResults()
-    {
-        UsePrivatePictures().RemovePicture("kachna11.gif");
-        ui::TFormKachna& w = Open();
-        Fill(kAhead);
-        w.Button1->click();
-        QCOMPARE(Results(), (QStringList{"34", "68", ""}));
-        QCOMPARE(errors_->Messages(), QStringList{"Cannot open file " + folder_->ImagesPath() + "kachna11.gif"});
-        QCOMPARE(Shown(w), QStringLiteral("kachna01.gif"));
-    }
 
     void missingFieldPictureKeepsTheSketch()
     {
@@ -397,27 +328,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w.EditL);
     }
 
-    void escapeAndEnterDoNothing()
-    {
-        ui::TFormKachna& w = Open();
-        Fill(kAhead);
-        for (QWidget* target : std::initializer_list<QWidget*>{w.EditL, w.Button1, w.Button3}) {
-            target->setFocus();
-            QCoreApplication::processEvents();
-            QTest::keyClick(target, Qt::Key_Return);
-            QTest::keyClick(target, Qt::Key_Escape);
-        }
-        QVERIFY(w.isVisible());
-        QVERIFY(w.EditTproc->text().isEmpty());
-    }
 
-    void closeEndsTheModalShowing()
-    {
-        ui::TFormKachna w;
-        QTimer::singleShot(0, &w, [&w] { QTest::mouseClick(w.Button3, Qt::LeftButton); });
-        w.exec();
-        QVERIFY(!w.isVisible());
-    }
 };
 
 LUMAVEK_UI_TEST(FormKachnaTest)

@@ -73,18 +73,6 @@ private slots:
         QCOMPARE(control->geometry(), geometry);
     }
 
-    void windowIsFixedAndCaptioned()
-    {
-        ui::TFormKlas w;
-        ExpectClientArea(w, QSize(487, 340));
-        QCOMPARE(w.minimumSize(), w.maximumSize());
-        QCOMPARE(w.windowTitle(), QStringLiteral("Lumavek 1.0 \"Klasická konstrukce\""));
-        QVERIFY(!w.windowIcon().isNull());
-        for (auto* button : w.findChildren<QPushButton*>()) {
-            QVERIFY(!button->isDefault());
-            QVERIFY(!button->autoDefault());
-        }
-    }
 
     void fontsAndColours()
     {
@@ -121,23 +109,6 @@ private slots:
         QVERIFY(errors_->Messages().isEmpty());
     }
 
-    void tabbingShowsEachFieldsPicture()
-    {
-        ui::TFormKlas& w = Open();
-        for (int i = 1; i < kKlasFields.size(); ++i) {
-            PressTab();
-            QCOMPARE(QApplication::focusWidget()->objectName(), kKlasFields[i]);
-            QCOMPARE(Shown(w), QStringLiteral("klasika%1.gif").arg(i + 1, 2, 10, QChar('0')));
-        }
-        // The result fields and buttons follow and show no picture.
-        for (const QString next : {"EditT", "EditProc", "Button2", "Button1", "Button4", "EditL"}) {
-            PressTab();
-            QCOMPARE(QApplication::focusWidget()->objectName(), next);
-            if (next != QLatin1String("EditL")) QCOMPARE(Shown(w), QStringLiteral("klasika10.gif"));
-        }
-        QCOMPARE(Shown(w), QStringLiteral("klasika01.gif"));
-        QVERIFY(errors_->Messages().isEmpty());
-    }
 
     void calculationThroughTheWindow_data()
     {
@@ -171,24 +142,6 @@ private slots:
         QCOMPARE(w.EditL->text(), typed[0]);
     }
 
-    void minusOnlyInOffsetFields_data()
-    {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("after");
-        for (const QString& name : kKlasFields) {
-            const bool offset = name == QLatin1String("EditXn") || name == QLatin1String("EditXnv");
-            QTest::newRow(qPrintable(name)) << name << (offset ? "-50" : "50");
-        }
-    }
-    void minusOnlyInOffsetFields()
-    {
-        QFETCH(QString, field);
-        QFETCH(QString, after);
-        Open();
-        QLineEdit* edit = Field(field);
-        TypeInto(edit, QStringLiteral("50-"));
-        QCOMPARE(edit->text(), after);
-    }
 
     void resultFieldsTakeAnyText()
     {
@@ -265,28 +218,7 @@ private slots:
         QCOMPARE(Shown(w), QStringLiteral("klasika11.gif"));
     }
 
-    void escapeAndEnterDoNothing()
-    {
-        ui::TFormKlas& w = Open();
-        Fill({"1500", "250", "150", "50", "500", "150", "100", "30", "800", "10"});
-        for (QWidget* target : std::initializer_list<QWidget*>{w.EditL, w.Button1, w.Button2}) {
-            target->setFocus();
-            QCoreApplication::processEvents();
-            QTest::keyClick(target, Qt::Key_Return);
-            QTest::keyClick(target, Qt::Key_Enter);
-            QTest::keyClick(target, Qt::Key_Escape);
-        }
-        QVERIFY(w.isVisible());
-        QVERIFY(w.EditT->text().isEmpty());
-    }
 
-    void closeEndsTheModalShowing()
-    {
-        ui::TFormKlas w;
-        QTimer::singleShot(0, &w, [&w] { QTest::mouseClick(w.Button2, Qt::LeftButton); });
-        w.exec();
-        QVERIFY(!w.isVisible());
-    }
 
     // ---- pictures that cannot be loaded ----
 
@@ -315,17 +247,6 @@ private slots:
         QCOMPARE(errors_->Messages().size(), 2);
     }
 
-    void missingResultPictureAfterResults()
-    {
-        UsePrivatePictures().RemovePicture("klasika11.gif");
-        ui::TFormKlas& w = Open();
-        Fill({"1500", "250", "150", "50", "500", "150", "100", "30", "800", "10"});
-        w.Button1->click();
-        QCOMPARE(w.EditT->text(), QStringLiteral("109,81"));
-        QCOMPARE(w.EditProc->text(), QStringLiteral("43,92"));
-        QCOMPARE(errors_->Messages(), QStringList{"Cannot open file " + folder_->ImagesPath() + "klasika11.gif"});
-        QCOMPARE(Shown(w), QStringLiteral("klasika01.gif"));
-    }
 
     void fieldPictureThatIsNoGif()
     {

@@ -274,18 +274,10 @@ private slots:
         QCOMPARE(label->text(), text);
     }
 
-    void windowIsFixedAndCaptioned()
+    // The rest of the window's contract: CalculatorWindowContractTest.
+    void paintBoxTakesNoFocusAtFirst()
     {
         ui::TFormWing w;
-        ExpectClientArea(w, QSize(564, 536));
-        QCOMPARE(w.minimumSize(), w.maximumSize());
-        QCOMPARE(w.pos(), QPoint(252, 90));
-        QCOMPARE(w.windowTitle(), QStringLiteral("Lumavek 1.0 \"Samokřídlo\""));
-        QVERIFY(!w.windowIcon().isNull());
-        for (auto* button : w.findChildren<QPushButton*>()) {
-            QVERIFY(!button->isDefault());
-            QVERIFY(!button->autoDefault());
-        }
         QCOMPARE(w.PaintBox1->focusPolicy(), Qt::NoFocus);
     }
 
@@ -370,21 +362,10 @@ private slots:
         QVERIFY(errors_->Messages().isEmpty());
     }
 
-    void tabbingShowsEachFieldsPicture()
+    // The input state's order: CalculatorWindowContractTest.
+    void tabbingWhileReadingAChart()
     {
         ui::TFormWing& w = Open();
-        for (int i = 1; i < kWingFields.size(); ++i) {
-            PressTab();
-            QCOMPARE(QApplication::focusWidget()->objectName(), kWingFields[i]);
-            QVERIFY(Shows(QStringLiteral("wing%1.gif").arg(i + 1, 2, 10, QChar('0'))));
-        }
-        // EditXC is hidden in the input state and left out.
-        for (const QString next : {"EditTproc", "EditT", "EditStih", "EditAlfa", "Button5", "Button1",
-                                   "Button3", "ButtonInfo", "EditL"}) {
-            PressTab();
-            QCOMPARE(QApplication::focusWidget()->objectName(), next);
-        }
-        QVERIFY(Shows("wing01.gif"));
         // While a chart is read, the reading field, the chart itself and
         // "Výpočet 2" take their places in the order.
         Fill(kWithChart);
@@ -396,23 +377,6 @@ private slots:
             QCOMPARE(QApplication::focusWidget()->objectName(), next);
         }
         QVERIFY(errors_->Messages().isEmpty());
-    }
-
-    void minusOnlyInTheOffsetField_data()
-    {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("after");
-        for (const QString& name : kWingFields)
-            QTest::newRow(qPrintable(name)) << name << (name == QLatin1String("EditX") ? "-50" : "50");
-    }
-    void minusOnlyInTheOffsetField()
-    {
-        QFETCH(QString, field);
-        QFETCH(QString, after);
-        Open();
-        QLineEdit* edit = Field(field);
-        TypeInto(edit, QStringLiteral("50-"));
-        QCOMPARE(edit->text(), after);
     }
 
     // ---- the calculation ----
@@ -1711,6 +1675,25 @@ private slots:
             QVERIFY2(metrics.horizontalAdvance(line) <= room,
                      qPrintable(QStringLiteral("%1 > %2: %3").arg(metrics.horizontalAdvance(line)).arg(room).arg(line)));
         QVERIFY(w.Memo1->verticalScrollBar()->isVisible());
+    }
+
+    // The numbers the help and the descriptions give are those the
+    // calculation chooses the chart by.
+    void helpAndDescriptionsNameTheChartChoice()
+    {
+        const QStringList lines = ui::TFormWinf::HelpLines();
+        QVERIFY(lines.contains(QStringLiteral("       Při štíhlosti 6 a více se graf neukáže:")));
+        QVERIFY(lines.contains(QStringLiteral("     aerodynamický střed se bere ve 25 % hloubky SAT")));
+        QCOMPARE(kChartlessAspectRatio, 6.0);
+        QCOMPARE(kFinalAcFraction, 0.25);
+        ui::TFormWing w;
+        QVERIFY(w.Button1->accessibleDescription().contains(QStringLiteral("pod 6 ")));
+        QVERIFY(w.PictureDescription("graf1.gif").contains(QStringLiteral("zúžení křídla do 0,3:")));
+        QVERIFY(w.PictureDescription("graf2.gif").contains(QStringLiteral("zúžení křídla 0,3 až 0,7:")));
+        QVERIFY(w.PictureDescription("graf3.gif").contains(QStringLiteral("zúžení křídla nad 0,7:")));
+        // The paint box is exactly a chart's surface.
+        QCOMPARE(w.PaintBox1->size(), QSize(kChartWidth, kChartHeight));
+        QCOMPARE(w.PaintBox1->size(), QSize(400, 300));
     }
 
     void helpOpensAFreshModalWindowEachPress()

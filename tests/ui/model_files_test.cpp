@@ -227,20 +227,28 @@ private slots:
             bar = calculator->MenuBar();
             w = std::move(calculator);
         }
-        // The calculator windows have the menu "Model" between the two.
-        const QList<QAction*> menus = bar->actions();
-        QCOMPARE(menus.size(), window == 0 ? 2 : 3);
-        QCOMPARE(menus[0]->text(), QStringLiteral("&Soubor"));
-        QCOMPARE(menus.last()->text(), QStringLiteral("Nápo&věda"));
-        if (window != 0) QCOMPARE(menus[1]->text(), QStringLiteral("&Model"));
+        QList<QAction*> menus = bar->actions();
         auto texts = [](QMenu* menu) {
             QStringList shown;
             for (QAction* action : menu->actions()) shown.append(action->text());
             return shown;
         };
+        // A calculator window has the menu of what is made of its model
+        // between the two.
+        if (window > 0) {
+            QCOMPARE(menus.size(), 3);
+            QCOMPARE(menus[1]->text(), QStringLiteral("&Model"));
+            const QStringList modelMenu = texts(menus[1]->menu());
+            QVERIFY(modelMenu.contains(QStringLiteral("&Podrobnosti…")));
+            QVERIFY(modelMenu.contains(QStringLiteral("&Kontrola vyvážení…")));
+            QVERIFY(modelMenu.contains(QStringLiteral("&Výkres a šablona…")));
+            menus.removeAt(1);
+        }
+        QCOMPARE(menus.size(), 2);
+        QCOMPARE(menus[0]->text(), QStringLiteral("&Soubor"));
+        QCOMPARE(menus[1]->text(), QStringLiteral("Nápo&věda"));
         QCOMPARE(texts(menus[0]->menu()), fileMenu);
-        QCOMPARE(texts(menus.last()->menu()), helpMenu);
-        if (window != 0) QVERIFY(texts(menus[1]->menu()).contains(QStringLiteral("&Výkres a šablona…")));
+        QCOMPARE(texts(menus[1]->menu()), helpMenu);
         // The shortcuts are the platform's standard keys, among them the
         // usual ones (where the platform has none, those).
         const struct {

@@ -33,42 +33,9 @@ ErrorRecorder::ErrorRecorder()
 
 ErrorRecorder::~ErrorRecorder() { ui::SetErrorInterceptor(std::move(previous_)); }
 
-Watchdog::Watchdog(int graceMs) : graceMs_(graceMs)
+ModalWatchdog& TheWatchdog()
 {
-    timer_.setInterval(100);
-    connect(&timer_, &QTimer::timeout, this, [this] { Check(); });
-    timer_.start();
-}
-
-void Watchdog::Check()
-{
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    QHash<QWidget*, Open> stillOpen;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* dialog = qobject_cast<QDialog*>(widget);
-        if (!dialog || !dialog->isVisible()) continue;
-        const Open earlier = seen_.value(dialog);
-        const QDateTime since = earlier.Dialog == dialog ? earlier.Since : now;
-        // An error box is never expected: the tests record reports instead.
-        const bool box = !boxesExpected_ && qobject_cast<QMessageBox*>(dialog) != nullptr;
-        if (box || since.msecsTo(now) > graceMs_) {
-            tripped_.append(QStringLiteral("%1 \"%2\" %3")
-                                .arg(QString::fromLatin1(dialog->metaObject()->className()),
-                                     dialog->windowTitle(),
-                                     box ? static_cast<QMessageBox*>(dialog)->text() : QString()));
-            dialog->reject();
-            continue;
-        }
-        stillOpen.insert(dialog, Open{dialog, since});
-    }
-    seen_ = stillOpen;
-}
-
-QStringList Watchdog::TakeTripped() { return std::exchange(tripped_, {}); }
-
-Watchdog& TheWatchdog()
-{
-    static Watchdog* watchdog = new Watchdog;
+    static ModalWatchdog* watchdog = new ModalWatchdog;
     return *watchdog;
 }
 
@@ -337,41 +304,13 @@ int RunUiTest(int argc, char** argv, QObject* test)
     return QTest::qExec(test, argc, argv);
 }
 
-namespace {
-
-std::vector<WindowTest>& WindowTests()
-{
-    static std::vector<WindowTest> tests;
-    return tests;
-}
-
-}  // namespace
-
 bool RegisterWindowTest(const WindowTest& test)
 {
-    WindowTests().push_back(test);
-    return true;
-}
-
-int RunWindowTest(int argc, char** argv)
-{
-    const std::vector<WindowTest>& tests = WindowTests();
-    const auto named = std::find_if(tests.begin(), tests.end(), [&](const WindowTest& test) {
-        return argc > 1 && std::strcmp(test.ClassName, argv[1]) == 0;
+    return RegisterTestClass(test.ClassName, [test](int argc, char** argv) {
+        if (test.BeforeApplication) test.BeforeApplication();
+        const std::unique_ptr<QObject> object = test.Make();
+        return RunUiTest(argc, argv, object.get());
     });
-    if (named == tests.end()) {
-        std::fprintf(stderr, "usage: %s TESTCLASS [QtTest options]\ntest classes:", argc > 0 ? argv[0] : "window_tests");
-        for (const WindowTest& test : tests) std::fprintf(stderr, " %s", test.ClassName);
-        std::fprintf(stderr, "\n");
-        return 2;
-    }
-    if (named->BeforeApplication) named->BeforeApplication();
-    // QtTest sees the program's name and its own options, not the class.
-    std::vector<char*> arguments{argv[0]};
-    arguments.insert(arguments.end(), argv + 2, argv + argc);
-    arguments.push_back(nullptr);
-    const std::unique_ptr<QObject> test = named->Make();
-    return RunUiTest(int(arguments.size()) - 1, arguments.data(), test.get());
 }
 
 }  // namespace lumavek::test

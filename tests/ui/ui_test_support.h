@@ -22,7 +22,9 @@
 #include <QTest>
 #include <memory>
 
+#include "modal_watchdog.h"
 #include "platform.h"
+#include "test_classes.h"
 
 namespace lumavek::test {
 
@@ -41,32 +43,8 @@ private:
     ui::ErrorInterceptor previous_;
 };
 
-// Closes any modal window that stays open longer than it should and
-// remembers it, so that the test fails instead of waiting for ever.
-class Watchdog : public QObject {
-public:
-    explicit Watchdog(int graceMs = 5000);
-    // Names of the windows closed since the last call; clears the list.
-    QStringList TakeTripped();
-    // A test that shows a real message box on purpose says so meanwhile.
-    void ExpectBoxes(bool expected) { boxesExpected_ = expected; }
-
-private:
-    void Check();
-    QTimer timer_;
-    int graceMs_;
-    bool boxesExpected_ = false;
-    // Since when each dialog has been open. The pointer tells a dialog from a
-    // later one made at the same address after it was freed, which would
-    // otherwise inherit its age.
-    struct Open {
-        QPointer<QWidget> Dialog;
-        QDateTime Since;
-    };
-    QHash<QWidget*, Open> seen_;
-    QStringList tripped_;
-};
-Watchdog& TheWatchdog();
+// The watchdog of the window tests, made with the application object.
+ModalWatchdog& TheWatchdog();
 
 // A GIF of a few dozen bytes that claims a picture of `size` pixels, one
 // pixel of `colour` drawn in its corner: the decoder makes a picture of the
@@ -221,9 +199,8 @@ struct WindowTest {
     // What must hold before the application object exists; may be null.
     void (*BeforeApplication)();
 };
+// Registers the class with the test program's runner (test_classes.h).
 bool RegisterWindowTest(const WindowTest& test);
-// The program's main: runs the named class, or lists the classes.
-int RunWindowTest(int argc, char** argv);
 
 }  // namespace lumavek::test
 

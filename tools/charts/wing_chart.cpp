@@ -15,11 +15,6 @@
 namespace lumavek {
 namespace {
 
-constexpr int kPlotLeft = kChartPlotLeft;
-constexpr double kColumnsPerDeg = kChartColumnsPerDeg;
-constexpr int kPlotRight = kChartPlotRight;
-
-
 constexpr double kLabelledStep = 0.05;
 constexpr double kFineStep = 0.01;
 
@@ -65,11 +60,10 @@ QFont ChartFont(int pixelSize)
 
 QString ChartHeader(int chart)
 {
-    static const char* const kClass[] = {"do 0,3", "0,3 až 0,7", "nad 0,7"};
     return QStringLiteral("Graf %1 – zúžení křídla %2 (pro zúžení %3)")
         .arg(chart)
         .arg(Decimal(ChartTaper(chart), 2 - (std::fmod(ChartTaper(chart) * 100, 10) == 0)))
-        .arg(QString::fromUtf8(kClass[chart - 1]));
+        .arg(QString::fromUtf8(kChartTaperClasses[chart - 1]));
 }
 
 // Draws the curve pixel by pixel, one pixel per column on the nearest row, and
@@ -80,9 +74,9 @@ QString ChartHeader(int chart)
 void DrawCurve(QImage& image, int chart, const TChartCurve& curve, QColor colour, int lowestRow, int scale)
 {
     int previous = -1;
-    for (int column = kPlotLeft * scale; column < (kPlotRight + 1) * scale; ++column) {
+    for (int column = kChartPlotLeft * scale; column < (kChartPlotRight + 1) * scale; ++column) {
         const double x = scale == 1 ? column : (column + 0.5) / scale - 0.5;
-        const double sweep = (x - kPlotLeft) / kColumnsPerDeg;
+        const double sweep = (x - kChartPlotLeft) / kChartColumnsPerDeg;
         const double exact = ChartRowOfValue(chart, ValueOnCurve(curve.Points, sweep));
         const int row = static_cast<int>(std::floor((exact + 0.5) * scale));
         int from = row, to = row;
@@ -125,10 +119,14 @@ double ChartTaper(int chart)
     // Each taper is the one whose curves lie nearest, in the worst case over
     // aspect ratios 1 to 5 and sweeps 0° to 60°, to those of every other taper
     // of its class (0 to 0.3, 0.3 to 0.7, 0.7 to 1), in steps of 0.05.
+    constexpr double kTapers[] = {0.2, 0.5, 0.85};
+    static_assert(kTapers[0] <= kChart1MaxTaper);
+    static_assert(kTapers[1] > kChart1MaxTaper && kTapers[1] <= kChart2MaxTaper);
+    static_assert(kTapers[2] > kChart2MaxTaper);
     switch (WingChartOf(chart)) {
-    case TWingChart::Chart1: return 0.2;
-    case TWingChart::Chart2: return 0.5;
-    default: return 0.85;
+    case TWingChart::Chart1: return kTapers[0];
+    case TWingChart::Chart2: return kTapers[1];
+    default: return kTapers[2];
     }
 }
 
@@ -189,21 +187,21 @@ QImage DrawWingChart(int chart, const std::vector<TChartCurve>& curves, int scal
     const int fine = static_cast<int>(std::lround(kFineStep * 100));
     p.setPen(kFineGrid);
     for (int v = axis + fine; v < top; v += fine)
-        p.drawLine(kPlotLeft, PixelRow(rowOf(v)), kPlotRight, PixelRow(rowOf(v)));
+        p.drawLine(kChartPlotLeft, PixelRow(rowOf(v)), kChartPlotRight, PixelRow(rowOf(v)));
     for (int deg = 5; deg <= kChartMaxSweepDeg; deg += 10) {
         const int c = static_cast<int>(ChartColumnOfSweep(deg));
         p.drawLine(c, topRow, c, axisRow);
     }
     p.setPen(kLabelledGrid);
     for (int v = axis + step; v <= top; v += step)
-        p.drawLine(kPlotLeft, PixelRow(rowOf(v)), kPlotRight, PixelRow(rowOf(v)));
+        p.drawLine(kChartPlotLeft, PixelRow(rowOf(v)), kChartPlotRight, PixelRow(rowOf(v)));
     for (int deg = 10; deg <= kChartMaxSweepDeg; deg += 10) {
         const int c = static_cast<int>(ChartColumnOfSweep(deg));
         p.drawLine(c, topRow, c, axisRow);
     }
     p.setPen(kInk);
-    p.drawLine(kPlotLeft, axisRow, kPlotRight, axisRow);
-    p.drawLine(kPlotLeft, topRow, kPlotLeft, axisRow);
+    p.drawLine(kChartPlotLeft, axisRow, kChartPlotRight, axisRow);
+    p.drawLine(kChartPlotLeft, topRow, kChartPlotLeft, axisRow);
 
     const QFont font = ChartFont(10);
     const QFontMetrics fm(font);
@@ -216,7 +214,7 @@ QImage DrawWingChart(int chart, const std::vector<TChartCurve>& curves, int scal
         t.setFont(font);
         for (int v = axis; v <= top; v += step) {
             const QString text = Decimal(v / 100.0, 2);
-            t.drawText(kPlotLeft - 4 - fm.horizontalAdvance(text), PixelRow(rowOf(v)) + half, text);
+            t.drawText(kChartPlotLeft - 4 - fm.horizontalAdvance(text), PixelRow(rowOf(v)) + half, text);
         }
         for (int deg = 0; deg <= kChartMaxSweepDeg; deg += 10) {
             const QString text = QStringLiteral("%1°").arg(deg);
@@ -224,14 +222,14 @@ QImage DrawWingChart(int chart, const std::vector<TChartCurve>& curves, int scal
             t.drawText(c - fm.horizontalAdvance(QStringLiteral("%1").arg(deg)) / 2, axisRow + 3 + fm.ascent(), text);
         }
         const QString sweepTitle = QStringLiteral("Úhel šípu křídla [°]");
-        t.drawText((kPlotLeft + kPlotRight - fm.horizontalAdvance(sweepTitle)) / 2, kChartHeight - 2, sweepTitle);
+        t.drawText((kChartPlotLeft + kChartPlotRight - fm.horizontalAdvance(sweepTitle)) / 2, kChartHeight - 2, sweepTitle);
         t.save();
         t.translate(fm.ascent() + 1, (topRow + axisRow) / 2);
         t.rotate(-90);
         const QString valueTitle = QStringLiteral("x/bSAT");
         t.drawText(-fm.horizontalAdvance(valueTitle) / 2, 0, valueTitle);
         t.restore();
-        t.drawText(kPlotLeft, 4 + fm.ascent(), ChartHeader(chart));
+        t.drawText(kChartPlotLeft, 4 + fm.ascent(), ChartHeader(chart));
     });
     p.end();
 
@@ -267,10 +265,10 @@ QImage DrawWingChart(int chart, const std::vector<TChartCurve>& curves, int scal
     for (const TLabel& l : labels) {
         const QColor colour = ChartCurveColour(static_cast<int>(l.Curve));
         q.setPen(colour);
-        q.drawLine(kPlotRight + 2, l.EndRow, kPlotRight + 6, l.Row);
+        q.drawLine(kChartPlotRight + 2, l.EndRow, kChartPlotRight + 6, l.Row);
         pictures::SmoothedText(q, colour, [&](QPainter& t) {
             t.setFont(font);
-            t.drawText(kPlotRight + 9, l.Row + half, QStringLiteral("λ = %1").arg(curves[l.Curve].AspectRatio));
+            t.drawText(kChartPlotRight + 9, l.Row + half, QStringLiteral("λ = %1").arg(curves[l.Curve].AspectRatio));
         });
     }
     q.end();

@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QImage>
 
+#include <iterator>
 #include <vector>
 
 namespace lumavek {
@@ -18,6 +19,7 @@ namespace lumavek {
 inline constexpr double kChartSweepStepDeg = 2.5;
 // One curve each; the charts serve wings with aspect ratios below 6.
 inline constexpr int kChartAspectRatios[] = {1, 2, 3, 4, 5};
+static_assert(kChartAspectRatios[std::size(kChartAspectRatios) - 1] < kChartlessAspectRatio);
 
 // The chart (1 to 3) as the calculation names it; throws std::invalid_argument
 // for any other number.
@@ -45,7 +47,7 @@ double ChartRowOfValue(int chart, double acFraction);
 // keep clear of red, the colour of the window's cross-hair.
 QColor ChartCurveColour(int index);
 
-// The 400 × 300 picture. Needs a QGuiApplication for its fonts. The first form
+// The picture of kChartWidth × kChartHeight pixels. Needs a QGuiApplication for its fonts. The first form
 // computes the curves on the converged lattice, which takes a few seconds.
 // At a scale of 2 the picture is 800 × 600 for high-density screens, drawn to
 // the same calibration: the block of 2 × 2 pixels at 2c, 2r stands for the

@@ -2,7 +2,7 @@
 // ChartValueAtRow; these tests read them back the same way.
 #include "chart_reading.h"
 #include "layouts.h"
-#include "qt_test_classes.h"
+#include "test_classes.h"
 #include "vlm.h"
 #include "wing_chart.h"
 

@@ -5,19 +5,23 @@
 // One program instead of one per class means the Qt and QtTest headers are
 // compiled once. A class registers itself in its source with
 // LUMAVEK_QT_TEST(Class, ApplicationType) in place of QTEST_MAIN, and the
-// program's main() is LUMAVEK_QT_TEST_PROGRAM().
+// program's main() is LUMAVEK_QT_TEST_PROGRAM() (tests/support/test_main.cpp).
+// A class that needs more around it (the window tests' application object)
+// registers its own way of running with RegisterTestClass.
 
 #include <QTest>
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace lumavek::test {
 
 struct QtTestClass {
     const char* Name;
-    int (*Run)(int argc, char** argv);
+    // Runs the class with QtTest's arguments (the program's name first).
+    std::function<int(int argc, char** argv)> Run;
 };
 
 inline std::vector<QtTestClass>& QtTestClasses()
@@ -38,11 +42,16 @@ int RunQtTestClass(int argc, char** argv)
     return QTest::qExec(&test, argc, argv);
 }
 
+inline bool RegisterTestClass(const char* name, std::function<int(int argc, char** argv)> run)
+{
+    QtTestClasses().push_back({name, std::move(run)});
+    return true;
+}
+
 template <typename Test, typename Application>
 bool RegisterQtTestClass(const char* name)
 {
-    QtTestClasses().push_back({name, &RunQtTestClass<Test, Application>});
-    return true;
+    return RegisterTestClass(name, &RunQtTestClass<Test, Application>);
 }
 
 // Runs the class named by the first argument with the remaining arguments;

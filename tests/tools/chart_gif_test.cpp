@@ -2,7 +2,7 @@
 // flying-wing window reads them.
 #include "chart_reading.h"
 #include "layouts.h"
-#include "qt_test_classes.h"
+#include "test_classes.h"
 #include "vlm.h"
 #include "wing_chart.h"
 

@@ -1,0 +1,445 @@
+#include "details.h"
+
+#include <cmath>
+
+#include "fp_checked.h"
+#include "numbers.h"
+
+namespace lumavek {
+
+using detail::Calculate;
+using detail::Store;
+
+namespace {
+
+constexpr Extended k001 = 0.01L;
+constexpr int kRangeLowest = 0, kRangeHighest = 20;
+// Margins outside these are worth a word: behind the neutral point, or so far
+// ahead that the model is hard to flare.
+constexpr double kMarginNoteLow = 0, kMarginNoteHigh = 30;
+
+template <class X>
+double AspectRatio(double span, double areaDm2)
+{
+    const X dm = X(span) / 100;
+    return Store(dm * dm / areaDm2);
+}
+
+// A root chord of 0 has no taper; the calculations that need the surface
+// have failed before, and a tailplane's taper is only shown.
+template <class X>
+double Taper(const TPanelDims& d)
+{
+    return d.RootChord == 0 ? 0 : Store(X(d.TipChord) / d.RootChord);
+}
+
+template <class X>
+TSurfaceDetails Surface(const char* key, const char* name, double rootLe, const TPanelDims& dims,
+                        const TPanelGeometry& g, double areaDm2, double mac, double macLe, double quarterPoint)
+{
+    TSurfaceDetails s;
+    s.Key = key;
+    s.Name = name;
+    s.RootLe = rootLe;
+    s.AreaDm2 = areaDm2;
+    s.AspectRatio = AspectRatio<X>(dims.Span, areaDm2);
+    s.Taper = Taper<X>(dims);
+    s.Mac = mac;
+    s.MacStation = g.MacStation;
+    s.MacLe = macLe;
+    s.QuarterPoint = quarterPoint;
+    return s;
+}
+
+void AddPanel(std::vector<TNamedValue>& steps, const std::string& prefix, const TPanelGeometry& g)
+{
+    steps.push_back({prefix + "SemiSpan", g.SemiSpan});
+    steps.push_back({prefix + "LeSlope", g.LeSlope});
+    steps.push_back({prefix + "MidOffset", g.MidOffset});
+    steps.push_back({prefix + "MidSlope", g.MidSlope});
+    steps.push_back({prefix + "MacStation", g.MacStation});
+    steps.push_back({prefix + "MacMidShift", g.MacMidShift});
+    steps.push_back({prefix + "MacLe", g.MacLe});
+    steps.push_back({prefix + "Mac", g.Mac});
+    steps.push_back({prefix + "AcPos", g.AcPos});
+    steps.push_back({prefix + "AreaDm2", g.AreaDm2});
+}
+
+// The neutral point is the CG at margin 0; the range follows the margin step
+// of the calculations, (0.01 · margin) · mean chord, taken from the neutral
+// point: cg = NP − margin / 100 · mean chord.
+template <class X>
+void Finish(TDetails& d)
+{
+    const double mac = d.MeanChord, le = d.MeanChordLeadingEdge;
+    auto percentOfMac = [&](double x) { return Store((X(x) - le) / mac * 100); };
+    d.NeutralPointPercentOfMeanChord = percentOfMac(d.NeutralPoint);
+    d.CgPercentOfMeanChord = percentOfMac(d.CgPosition);
+    d.CgRange.clear();
+    for (int m = kRangeLowest; m <= kRangeHighest; ++m) {
+        TCgRangeRow row;
+        row.Margin = m;
+        row.CgPosition = Store(X(d.NeutralPoint) - (X(k001) * m) * mac);
+        row.CgPercentOfMeanChord = percentOfMac(row.CgPosition);
+        row.InBand = m >= d.Band.Low && m <= d.Band.High;
+        d.CgRange.push_back(row);
+    }
+}
+
+std::string Shown(double v, int digit = -2) { return NumberToText(RoundToDigit(v, digit), ","); }
+
+void CommonNotes(TDetails& d)
+{
+    if (d.CgPosition < 0)
+        d.Notes.push_back("Těžiště leží před náběžnou hranou kořene křídla.");
+    else if (d.CgPosition > d.RootChord)
+        d.Notes.push_back("Těžiště leží za odtokovou hranou kořene křídla.");
+    if (d.StaticMargin < kMarginNoteLow)
+        d.Notes.push_back("Těžištní rezerva je záporná: těžiště leží za neutrálním bodem a model bude nestabilní.");
+    else if (d.StaticMargin > kMarginNoteHigh)
+        d.Notes.push_back("Těžištní rezerva nad 30 % je neobvykle velká: model bude těžký na čumák.");
+}
+
+void TaperNotes(TDetails& d, const TPanelDims& dims, const char* name)
+{
+    if (dims.TipChord > dims.RootChord)
+        d.Notes.push_back(std::string("Hloubka na konci je větší než hloubka u kořene (") + name + ").");
+}
+
+void CommonAssumptions(TDetails& d, const char* chordOf)
+{
+    d.Assumptions.push_back(std::string("Těžištní rezerva se udává v % hloubky SAT ") + chordOf +
+                            "; procenta v okně jsou z hloubky křídla u kořene.");
+    d.Assumptions.push_back("Poloha těžiště je zaokrouhlena na setiny milimetru a procenta v okně se počítají "
+                            "ze zaokrouhlené polohy.");
+    d.Assumptions.push_back("Vliv trupu, vrtule, podvozku a profilu se nezapočítává.");
+}
+
+}  // namespace
+
+double ChartCurveTaper(TWingChart chart)
+{
+    // The charts' curves are drawn for one taper of each class (0 to 0.3,
+    // 0.3 to 0.7, 0.7 to 1): the one nearest to all others of its class.
+    switch (chart) {
+    case TWingChart::Chart1: return 0.2;
+    case TWingChart::Chart2: return 0.5;
+    case TWingChart::Chart3: return 0.85;
+    case TWingChart::NoChart: break;
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------- classic
+
+TDetails ClassicDetails(const TClassicInput& in, const TMarginBand& band)
+{
+    const TClassicSteps s = ComputeClassicSteps(in);
+    // The classic calculation holds only what it uses of each panel; the
+    // panel model gives the stations and the tailplane's chord.
+    const TPanelGeometry wing = ComputePanelGeometry(in.Wing);
+    const TPanelGeometry tail = ComputePanelGeometry(in.Tailplane);
+    return Calculate([&]<class X>(X) {
+        TDetails d;
+        d.Layout = TDetailsLayout::Classic;
+        d.Band = band;
+        d.Steps = {{"WingMacLe", s.WingMacLe},       {"WingMac", s.WingMac},
+                   {"WingAcPos", s.WingAcPos},       {"TailMacLe", s.TailMacLe},
+                   {"TailAcPos", s.TailAcPos},       {"WingArea", s.WingArea},
+                   {"TailArea", s.TailArea},         {"TailArm", s.TailArm},
+                   {"TailVolume", s.TailVolume},     {"TailShift", s.TailShift},
+                   {"MarginLength", s.MarginLength}, {"CgRaw", s.CgRaw},
+                   {"CgPosition", s.Result.CgPosition}, {"CgPercent", s.Result.CgPercent}};
+        d.Surfaces.push_back(Surface<X>("wing", "Křídlo", 0, in.Wing, wing, s.WingArea, s.WingMac, s.WingMacLe,
+                                        s.WingAcPos));
+        d.Surfaces.push_back(Surface<X>("tailplane", "VOP", in.WingTailDistance, in.Tailplane, tail, s.TailArea,
+                                        tail.Mac, s.TailMacLe, s.TailAcPos));
+        d.TailArm = Store(X(s.TailArm) * 100);
+        d.TailVolume = s.TailVolume;
+        d.TailFactor = static_cast<double>(kTailEffectFactor);
+        d.TailShift = s.TailShift;
+        d.RootChord = in.Wing.RootChord;
+        d.MeanChord = s.WingMac;
+        d.MeanChordLeadingEdge = s.WingMacLe;
+        d.NeutralPoint = Store(X(s.WingAcPos) + s.TailShift);
+        d.StaticMargin = in.StaticMargin;
+        d.CgPosition = s.Result.CgPosition;
+        d.CgPercentOfRootChord = s.Result.CgPercent;
+        Finish<X>(d);
+        d.Assumptions.push_back("Aerodynamický střed křídla i VOP leží ve 25 % jejich SAT.");
+        d.Assumptions.push_back("Neutrální bod leží za aerodynamickým středem křídla o 0,35 × objemový koeficient "
+                                "VOP × hloubka SAT křídla (0,35 vyjadřuje účinnost VOP v proudu za křídlem).");
+        CommonAssumptions(d, "křídla");
+        CommonNotes(d);
+        if (d.TailArm < d.MeanChord) d.Notes.push_back("Rameno VOP je kratší než hloubka SAT křídla.");
+        TaperNotes(d, in.Wing, "křídlo");
+        TaperNotes(d, in.Tailplane, "VOP");
+        return d;
+    });
+}
+
+// ---------------------------------------------------------------- biplane
+
+TDetails BiplaneDetails(const TBiplaneInput& in, const TMarginBand& band)
+{
+    const TBiplaneSteps s = ComputeBiplaneSteps(in);
+    return Calculate([&]<class X>(X) {
+        TDetails d;
+        d.Layout = TDetailsLayout::Biplane;
+        d.Band = band;
+        AddPanel(d.Steps, "Upper.", s.Upper);
+        AddPanel(d.Steps, "Lower.", s.Lower);
+        AddPanel(d.Steps, "Tail.", s.Tail);
+        d.Steps.insert(d.Steps.end(), {{"UpperArea", s.UpperArea},         {"LowerArea", s.LowerArea},
+                                       {"WingArea", s.WingArea},           {"TailArea", s.TailArea},
+                                       {"EquivalentMac", s.EquivalentMac}, {"StaggerShift", s.StaggerShift},
+                                       {"EquivalentAc", s.EquivalentAc},   {"TailArm", s.TailArm},
+                                       {"TailVolume", s.TailVolume},       {"TailShift", s.TailShift},
+                                       {"MarginLength", s.MarginLength},   {"CgRaw", s.CgRaw},
+                                       {"CgPosition", s.Result.CgPosition}, {"CgPercent", s.Result.CgPercent}});
+        d.Surfaces.push_back(Surface<X>("upperWing", "Horní křídlo", 0, in.UpperWing, s.Upper, s.UpperArea,
+                                        s.Upper.Mac, s.Upper.MacLe, s.Upper.AcPos));
+        d.Surfaces.push_back(Surface<X>("lowerWing", "Dolní křídlo", in.Stagger, in.LowerWing, s.Lower, s.LowerArea,
+                                        s.Lower.Mac, s.Lower.MacLe, s.Lower.AcPos));
+        d.Surfaces.push_back(Surface<X>("tailplane", "VOP", in.WingTailDistance, in.Tailplane, s.Tail, s.TailArea,
+                                        s.Tail.Mac, s.Tail.MacLe, s.Tail.AcPos));
+        d.TailArm = Store(X(s.TailArm) * 100);
+        d.TailVolume = s.TailVolume;
+        d.TailFactor = static_cast<double>(kTailEffectFactor);
+        d.TailShift = s.TailShift;
+        d.EquivalentMac = s.EquivalentMac;
+        d.StaggerShift = s.StaggerShift;
+        d.RootChord = in.UpperWing.RootChord;
+        d.MeanChord = s.EquivalentMac;
+        d.MeanChordLeadingEdge = Store(X(s.Upper.MacLe) + s.StaggerShift);
+        d.NeutralPoint = Store(X(s.EquivalentAc) + s.TailShift);
+        d.StaticMargin = in.StaticMargin;
+        d.CgPosition = s.Result.CgPosition;
+        d.CgPercentOfRootChord = s.Result.CgPercent;
+        Finish<X>(d);
+        d.Assumptions.push_back("Obě křídla nahrazuje jedno náhradní křídlo: jeho SAT je průměr SAT obou křídel "
+                                "vážený jejich plochou a její náběžná hrana se posouvá podle stupnění.");
+        d.Assumptions.push_back("Aerodynamický střed náhradního křídla leží ve 25 % jeho SAT, aerodynamický střed "
+                                "VOP ve 25 % její SAT.");
+        d.Assumptions.push_back("Neutrální bod leží za aerodynamickým středem náhradního křídla o 0,35 × objemový "
+                                "koeficient VOP × hloubka SAT náhradního křídla.");
+        d.Assumptions.push_back("Vzájemné ovlivnění křídel (rozestup, rozdílné úhly nastavení) se nezapočítává.");
+        CommonAssumptions(d, "náhradního křídla");
+        CommonNotes(d);
+        if (d.TailArm < d.MeanChord) d.Notes.push_back("Rameno VOP je kratší než hloubka SAT náhradního křídla.");
+        if (std::fabs(in.Stagger) > in.UpperWing.RootChord)
+            d.Notes.push_back("Stupnění křídel je větší než hloubka horního křídla u kořene.");
+        TaperNotes(d, in.UpperWing, "horní křídlo");
+        TaperNotes(d, in.LowerWing, "dolní křídlo");
+        TaperNotes(d, in.Tailplane, "VOP");
+        return d;
+    });
+}
+
+// ---------------------------------------------------------------- canard
+
+TDetails CanardDetails(const TCanardInput& in, const TMarginBand& band)
+{
+    const TCanardSteps s = ComputeCanardSteps(in);
+    return Calculate([&]<class X>(X) {
+        TDetails d;
+        d.Layout = TDetailsLayout::Canard;
+        d.Band = band;
+        AddPanel(d.Steps, "WingPanel.", s.WingPanel);
+        AddPanel(d.Steps, "ForeplanePanel.", s.ForeplanePanel);
+        d.Steps.insert(d.Steps.end(),
+                       {{"WingArea", s.WingArea},
+                        {"ForeplaneArea", s.ForeplaneArea},
+                        {"WingAspectRatio", s.WingAspectRatio},
+                        {"ForeplaneAspectRatio", s.ForeplaneAspectRatio},
+                        {"ForeplaneArm", s.ForeplaneArm},
+                        {"ForeplaneVolume", s.ForeplaneVolume},
+                        {"ForeplaneShift", s.ForeplaneShift},
+                        {"MarginLength", s.MarginLength},
+                        {"CgRaw", s.CgRaw},
+                        {"CgPosition", s.Result.CgPosition},
+                        {"CgPercent", s.Result.CgPercent}});
+        const TPanelGeometry& W = s.WingPanel;
+        const TPanelGeometry& F = s.ForeplanePanel;
+        TSurfaceDetails wing = Surface<X>("wing", "Křídlo", 0, in.Wing, W, s.WingArea, W.Mac, W.MacLe, W.AcPos);
+        wing.AspectRatio = s.WingAspectRatio;
+        TSurfaceDetails fore = Surface<X>("foreplane", "Přední plocha", -in.WingForeplaneDistance, in.Foreplane, F,
+                                          s.ForeplaneArea, F.Mac, F.MacLe, F.AcPos);
+        fore.AspectRatio = s.ForeplaneAspectRatio;
+        d.Surfaces = {wing, fore};
+        d.TailArm = Store(X(s.ForeplaneArm) * 100);
+        d.TailVolume = s.ForeplaneVolume;
+        // The lift-slope ratio of step 7: foreplane over wing, each A / (A + 2).
+        d.TailFactor = Store((X(s.WingAspectRatio) + 2) * s.ForeplaneAspectRatio /
+                             ((X(s.ForeplaneAspectRatio) + 2) * s.WingAspectRatio));
+        d.TailShift = s.ForeplaneShift;
+        d.RootChord = in.Wing.RootChord;
+        d.MeanChord = W.Mac;
+        d.MeanChordLeadingEdge = W.MacLe;
+        d.NeutralPoint = Store(X(W.AcPos) - s.ForeplaneShift);
+        d.StaticMargin = in.StaticMargin;
+        d.CgPosition = s.Result.CgPosition;
+        d.CgPercentOfRootChord = s.Result.CgPercent;
+        Finish<X>(d);
+        d.Assumptions.push_back("Aerodynamický střed křídla i přední plochy leží ve 25 % jejich SAT.");
+        d.Assumptions.push_back("Sklon vztlakové čáry každé plochy je úměrný λ / (λ + 2); poměr sklonů přední "
+                                "plochy a křídla násobí objemový koeficient přední plochy.");
+        d.Assumptions.push_back("Neutrální bod leží před aerodynamickým středem křídla o poměr sklonů × objemový "
+                                "koeficient přední plochy × hloubka SAT křídla.");
+        CommonAssumptions(d, "křídla");
+        d.Assumptions.push_back("Procenta v okně jsou vždy kladná; před nebo za náběžnou hranou říká pole "
+                                "„mm před“ nebo „mm za“.");
+        CommonNotes(d);
+        if (std::fabs(d.TailArm) < d.MeanChord)
+            d.Notes.push_back("Rameno přední plochy je kratší než hloubka SAT křídla.");
+        TaperNotes(d, in.Wing, "křídlo");
+        TaperNotes(d, in.Foreplane, "přední plocha");
+        return d;
+    });
+}
+
+// ---------------------------------------------------------------- flying wing
+
+TDetails FlyingWingDetails(const TFlyingWingInput& in, double acFraction, std::optional<double> reading,
+                           std::optional<double> marker, const TMarginBand& band)
+{
+    const TFlyingWingStage1 s1 = ComputeFlyingWingStage1(in);
+    const TFlyingWingResult r = ComputeFlyingWingStage2(s1, acFraction);
+    return Calculate([&]<class X>(X) {
+        TDetails d;
+        d.Layout = TDetailsLayout::FlyingWing;
+        d.Band = band;
+        d.Steps = {{"QcOffset", s1.QcOffset},
+                   {"QcSlope", s1.QcSlope},
+                   {"SweepDeg", s1.SweepDeg},
+                   {"MacStation", s1.MacStation},
+                   {"MacLe", s1.MacLe},
+                   {"MacQcShift", s1.MacQcShift},
+                   {"Mac", s1.Mac},
+                   {"AreaDm2", s1.AreaDm2},
+                   {"AspectRatio", s1.AspectRatio},
+                   {"Taper", s1.Taper},
+                   {"Chart", static_cast<double>(static_cast<int>(s1.Chart))},
+                   {"AcFraction", r.AcFraction},
+                   {"AcDistance", r.AcDistance},
+                   {"MarginLength", r.MarginLength},
+                   {"CgPosition", r.CgPosition},
+                   {"CgPercent", r.CgPercent}};
+        TSurfaceDetails wing;
+        wing.Key = "wing";
+        wing.Name = "Křídlo";
+        wing.AreaDm2 = s1.AreaDm2;
+        wing.AspectRatio = s1.AspectRatio;
+        wing.Taper = s1.Taper;
+        wing.Mac = s1.Mac;
+        wing.MacStation = s1.MacStation;
+        wing.MacLe = s1.MacLe;
+        wing.QuarterPoint = Store(X(s1.MacLe) + X(s1.Mac) / 4);
+        d.Surfaces.push_back(wing);
+        TFlyingWingDetails w;
+        w.AspectRatio = s1.AspectRatio;
+        w.SweepDeg = s1.SweepDeg;
+        w.Taper = s1.Taper;
+        w.Chart = static_cast<int>(s1.Chart);
+        w.ChartTaper = ChartCurveTaper(s1.Chart);
+        w.AcFraction = acFraction;
+        w.Reading = reading;
+        w.Marker = marker;
+        if (reading) w.NeutralPointByReading = Store(X(s1.MacLe) + Store(X(*reading) * s1.Mac));
+        if (marker) w.NeutralPointByMarker = Store(X(s1.MacLe) + Store(X(*marker) * s1.Mac));
+        if (reading && marker) w.DifferencePercent = Store((X(*reading) - *marker) * 100);
+        d.Wing = w;
+        d.RootChord = in.Wing.RootChord;
+        d.MeanChord = s1.Mac;
+        d.MeanChordLeadingEdge = s1.MacLe;
+        d.NeutralPoint = Store(X(s1.MacLe) + r.AcDistance);
+        d.StaticMargin = in.StaticMargin;
+        d.CgPosition = r.CgPosition;
+        d.CgPercentOfRootChord = r.CgPercent;
+        Finish<X>(d);
+        if (s1.Chart == TWingChart::NoChart) {
+            d.Assumptions.push_back("Při štíhlosti 6 a více leží aerodynamický střed ve 25 % SAT.");
+        } else {
+            d.Assumptions.push_back("Při štíhlosti pod 6 se poloha aerodynamického středu x/bSAT odečítá z grafu " +
+                                    std::to_string(w.Chart) + ", jehož křivky jsou nakresleny pro zúžení " +
+                                    Shown(w.ChartTaper) + " (graf platí pro celou třídu zúžení).");
+            d.Assumptions.push_back("Křivky grafu jsou pro štíhlost 1 až 5 a úhel šípu 0° až 60°.");
+        }
+        d.Assumptions.push_back("SAT samokřídla je hloubka lichoběžníkového křídla v místě SAT, "
+                                "úhel šípu je úhel čáry 25 % hloubek.");
+        d.Assumptions.push_back("Vliv kýlů, winglet a vzepětí se nezapočítává.");
+        CommonAssumptions(d, "křídla");
+        CommonNotes(d);
+        TaperNotes(d, in.Wing, "křídlo");
+        if (s1.Chart != TWingChart::NoChart &&
+            (s1.AspectRatio < kChartLowestAspectRatio || s1.AspectRatio > kChartHighestAspectRatio))
+            d.Notes.push_back("Štíhlost křídla leží mimo křivky grafu (1 až 5): odečtení je jen odhad.");
+        return d;
+    });
+}
+
+// ---------------------------------------------------------------- text
+
+std::string DetailsText(const TDetails& d, std::string_view sep)
+{
+    auto n = [&](double v, int digit = -2) { return NumberToText(RoundToDigit(v, digit), sep); };
+    std::string out = "Plochy\n";
+    for (const TSurfaceDetails& s : d.Surfaces) {
+        out += "  " + s.Name + ": plocha " + n(s.AreaDm2) + " dm², štíhlost " + n(s.AspectRatio) + ", zúžení " +
+               n(s.Taper, -3) + "\n";
+        out += "    SAT: hloubka " + n(s.Mac) + " mm, " + n(s.MacStation) + " mm od osy, náběžná hrana SAT " +
+               n(s.MacLe) + " mm za náběžnou hranou kořene, 25 % SAT " + n(s.QuarterPoint) + " mm";
+        if (s.RootLe != 0) out += " (náběžná hrana kořene " + n(s.RootLe) + " mm za náběžnou hranou křídla)";
+        out += "\n";
+    }
+    switch (d.Layout) {
+    case TDetailsLayout::Classic:
+    case TDetailsLayout::Biplane:
+        out += "Rameno VOP " + n(d.TailArm) + " mm, objemový koeficient VOP " + n(d.TailVolume, -3) +
+               ", součinitel vlivu VOP " + n(d.TailFactor) + ", posun neutrálního bodu " + n(d.TailShift) + " mm\n";
+        if (d.Layout == TDetailsLayout::Biplane)
+            out += "Náhradní křídlo: hloubka SAT " + n(d.EquivalentMac) + " mm, posun stupněním " +
+                   n(d.StaggerShift) + " mm\n";
+        break;
+    case TDetailsLayout::Canard:
+        out += "Rameno přední plochy " + n(d.TailArm) + " mm, objemový koeficient přední plochy " +
+               n(d.TailVolume, -3) + ", poměr sklonů vztlakových čar " + n(d.TailFactor, -3) +
+               ", posun neutrálního bodu dopředu " + n(d.TailShift) + " mm\n";
+        break;
+    case TDetailsLayout::FlyingWing: {
+        const TFlyingWingDetails& w = *d.Wing;
+        out += "Samokřídlo: štíhlost " + n(w.AspectRatio, -1) + ", úhel šípu " + n(w.SweepDeg, -1) + "°, zúžení " +
+               n(w.Taper, -3) + ", " + (w.Chart ? "graf " + std::to_string(w.Chart) : "graf není potřeba") +
+               ", x/bSAT " + n(w.AcFraction, -3) + "\n";
+        if (w.Reading)
+            out += "  Odečtení z grafu " + n(*w.Reading, -3) + ": neutrální bod " + n(*w.NeutralPointByReading) +
+                   " mm\n";
+        if (w.Marker)
+            out += "  Značka vašeho křídla " + n(*w.Marker, -4) + ": neutrální bod " + n(*w.NeutralPointByMarker) +
+                   " mm\n";
+        if (w.DifferencePercent) out += "  Rozdíl odečtení a značky " + n(*w.DifferencePercent) + " % SAT\n";
+        break;
+    }
+    }
+    out += "Hloubka SAT " + n(d.MeanChord) + " mm, její náběžná hrana " + n(d.MeanChordLeadingEdge) +
+           " mm za náběžnou hranou kořene\n";
+    out += "Neutrální bod " + n(d.NeutralPoint) + " mm za náběžnou hranou kořene, " +
+           n(d.NeutralPointPercentOfMeanChord) + " % SAT\n";
+    out += "Těžiště " + n(d.CgPosition) + " mm, " + n(d.CgPercentOfRootChord) + " % hloubky u kořene (jako v okně), " +
+           n(d.CgPercentOfMeanChord) + " % SAT, těžištní rezerva " + n(d.StaticMargin) + " %\n";
+    out += "Rozsah těžiště (rezerva: poloha, % SAT; * v pásmu " + n(d.Band.Low) + " až " + n(d.Band.High) + " %)\n";
+    for (const TCgRangeRow& row : d.CgRange)
+        out += std::string(row.InBand ? "  * " : "    ") + (row.Margin < 10 ? " " : "") + std::to_string(row.Margin) +
+               " %: " + n(row.CgPosition) + " mm, " + n(row.CgPercentOfMeanChord) + " % SAT\n";
+    out += "Předpoklady\n";
+    for (const std::string& a : d.Assumptions) out += "  - " + a + "\n";
+    if (!d.Notes.empty()) {
+        out += "Upozornění\n";
+        for (const std::string& a : d.Notes) out += "  - " + a + "\n";
+    }
+    out += "Kroky výpočtu\n";
+    for (const TNamedValue& v : d.Steps) out += "  " + v.Name + " = " + NumberToText(v.Value, sep) + "\n";
+    return out;
+}
+
+}  // namespace lumavek

@@ -1,0 +1,111 @@
+#pragma once
+// What a calculation rests on, for the user who wants to check it by hand:
+// the surfaces' mean chords, the neutral point, the CG against the mean
+// chord as well as against the root chord, a CG range over the usual
+// margins, the assumptions and notes on implausible inputs.
+//
+// Everything here is read from the calculation's own steps (ComputeXSteps,
+// the flying wing's stages); a quantity the calculation holds is never
+// formed a second time. What the calculation does not hold (an aspect ratio
+// of a surface it does not need, the neutral point as one number, the CG in
+// % of the mean chord) is formed from held values in the same checked
+// extended arithmetic.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "layouts.h"
+
+namespace lumavek {
+
+// The margins the user aims for, in % of the mean chord: the CG range
+// highlights them, the balance check judges against them.
+struct TMarginBand {
+    double Low = 5;
+    double High = 15;
+};
+inline constexpr TMarginBand kDefaultMarginBand{5, 15};
+
+struct TNamedValue {
+    std::string Name;
+    double Value = 0;
+};
+
+struct TSurfaceDetails {
+    std::string Key;   // wing, tailplane, upperWing, lowerWing, foreplane
+    std::string Name;  // Czech, for the window
+    double RootLe = 0;  // x of its root leading edge on the model's axis
+    double AreaDm2 = 0;
+    double AspectRatio = 0;
+    double Taper = 0;
+    double Mac = 0;         // length, mm
+    double MacStation = 0;  // y, mm from the centre line
+    double MacLe = 0;       // x of the MAC's leading edge, from its own root leading edge
+    double QuarterPoint = 0;  // x of 25 % of its MAC, from its own root leading edge
+};
+
+struct TCgRangeRow {
+    int Margin = 0;  // % of the mean chord
+    double CgPosition = 0;
+    double CgPercentOfMeanChord = 0;
+    bool InBand = false;
+};
+
+struct TFlyingWingDetails {
+    double AspectRatio = 0, SweepDeg = 0, Taper = 0;
+    int Chart = 0;            // 0: none needed
+    double ChartTaper = 0;    // the taper the chart's curves are drawn for
+    double AcFraction = 0;    // x/bSAT the result used
+    std::optional<double> Reading, Marker;  // x/bSAT read off the chart, of the marker
+    std::optional<double> NeutralPointByReading, NeutralPointByMarker;
+    std::optional<double> DifferencePercent;  // reading minus marker, % of the mean chord
+};
+
+enum class TDetailsLayout { Classic, Biplane, Canard, FlyingWing };
+
+struct TDetails {
+    TDetailsLayout Layout = TDetailsLayout::Classic;
+    std::vector<TNamedValue> Steps;  // every held step, by its name
+    std::vector<TSurfaceDetails> Surfaces;
+    // Classic and biplane: the tail; canard: the foreplane. Arm in mm.
+    double TailArm = 0, TailVolume = 0, TailFactor = 0, TailShift = 0;
+    // Biplane: equivalent chord and the shift of its leading edge by stagger.
+    double EquivalentMac = 0, StaggerShift = 0;
+    std::optional<TFlyingWingDetails> Wing;
+
+    double RootChord = 0;             // of the (upper) wing
+    double MeanChord = 0;             // the chord the margin refers to
+    double MeanChordLeadingEdge = 0;  // behind the root leading edge
+    double NeutralPoint = 0;          // behind the root leading edge
+    double NeutralPointPercentOfMeanChord = 0;
+    double StaticMargin = 0;          // as entered
+    double CgPosition = 0;            // the calculation's result
+    double CgPercentOfRootChord = 0;  // as the window shows it
+    double CgPercentOfMeanChord = 0;
+    TMarginBand Band;
+    std::vector<TCgRangeRow> CgRange;  // margins 0 to 20 %
+    std::vector<std::string> Assumptions;
+    std::vector<std::string> Notes;  // plausibility, never blocking
+};
+
+// Each throws the calculation's own failures.
+TDetails ClassicDetails(const TClassicInput& in, const TMarginBand& band = kDefaultMarginBand);
+TDetails BiplaneDetails(const TBiplaneInput& in, const TMarginBand& band = kDefaultMarginBand);
+TDetails CanardDetails(const TCanardInput& in, const TMarginBand& band = kDefaultMarginBand);
+// acFraction: the x/bSAT stage 2 used; reading and marker: where they are
+// known, the value read off the chart and the value of the user's wing's marker.
+TDetails FlyingWingDetails(const TFlyingWingInput& in, double acFraction, std::optional<double> reading,
+                           std::optional<double> marker, const TMarginBand& band = kDefaultMarginBand);
+
+// The details as plain Czech text (the window's "Kopírovat", lumavek-calc
+// --details), numbers with the given decimal separator.
+std::string DetailsText(const TDetails& d, std::string_view separator);
+
+// Where the flying wing's chart curves lie: the taper each chart is drawn
+// for and the aspect ratios of its curves.
+double ChartCurveTaper(TWingChart chart);
+inline constexpr double kChartLowestAspectRatio = 1, kChartHighestAspectRatio = 5;
+
+}  // namespace lumavek

@@ -1,0 +1,38 @@
+#pragma once
+// The details behind a model's CG and the answers to its balance checks, as
+// the details window and lumavek-calc --details show them. Plain C++.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "balance.h"
+#include "details.h"
+#include "model.h"
+
+namespace lumavek::model {
+
+// The band of the model, 5 to 15 % when it has none.
+TMarginBand MarginBandOf(const Model& model);
+
+// The check's numbers from its texts; throws EConvertError for a text that
+// is no number.
+TBalanceInput BalanceInputOf(const BalanceEntry& entry);
+
+struct BalanceAnswer {
+    std::optional<std::string> error;  // Czech: why the check gives no answer
+    TBalanceResult result;
+};
+
+struct DetailsEvaluation {
+    std::optional<std::string> error;  // the calculation's failure, as Evaluate says it
+    TDetails details;
+    std::vector<BalanceAnswer> balance;  // one for each of the model's checks
+};
+
+DetailsEvaluation EvaluateDetails(const Model& model, Language language = Language::Czech);
+
+// One check against the details.
+BalanceAnswer AnswerBalance(const BalanceEntry& entry, const TDetails& details);
+
+}  // namespace lumavek::model

@@ -1,0 +1,435 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <random>
+#include <string>
+
+#include "balance.h"
+#include "details.h"
+#include "lumavek_calc.h"
+
+using namespace lumavek;
+
+namespace details_test {
+
+const TClassicInput kTaperedClassic{{1500, 250, 150, 50}, {500, 150, 100, 30}, 800, 10};
+const TBiplaneInput kBiplane{{1200, 250, 150, 50}, {1000, 220, 140, 40}, {400, 120, 80, 30}, 650, 60, 10};
+const TCanardInput kCanard{{1500, 250, 150, 50}, {500, 100, 80, 10}, 600, 10};
+
+bool HasNote(const TDetails& d, const std::string& part)
+{
+    for (const std::string& n : d.Notes)
+        if (n.find(part) != std::string::npos) return true;
+    return false;
+}
+
+// ---------------------------------------------------------------- details
+
+TEST(Details, ClassicTaperedByHand)
+{
+    const TDetails d = ClassicDetails(kTaperedClassic);
+    // NP = AcPos + TailShift = 73.958333 + 56.270399.
+    EXPECT_NEAR(d.NeutralPoint, 130.228732, 2e-6);
+    EXPECT_NEAR(d.MeanChord, 204.166667, 5e-7);
+    EXPECT_NEAR(d.MeanChordLeadingEdge, 22.916667, 5e-7);
+    EXPECT_NEAR(d.NeutralPointPercentOfMeanChord, 52.561011, 2e-6);
+    EXPECT_EQ(d.CgPosition, 109.81);
+    EXPECT_EQ(d.CgPercentOfRootChord, 43.92);
+    EXPECT_NEAR(d.CgPercentOfMeanChord, 42.560000, 2e-6);
+    EXPECT_NEAR(d.TailArm, 771.7083, 5e-4);  // 7.717083 dm
+    EXPECT_EQ(d.TailFactor, 0.35);
+    ASSERT_EQ(d.Surfaces.size(), 2u);
+    EXPECT_EQ(d.Surfaces[0].AspectRatio, 7.5);  // (15 dm)² / 30 dm²
+    EXPECT_NEAR(d.Surfaces[1].MacStation, 116.666667, 5e-7);
+    EXPECT_EQ(d.Surfaces[1].Taper, 100.0 / 150.0);
+    EXPECT_EQ(d.Surfaces[1].RootLe, 800);
+    // Every held step, by its name.
+    ASSERT_EQ(d.Steps.size(), 14u);
+    EXPECT_EQ(d.Steps[8].Name, "TailVolume");
+    EXPECT_NEAR(d.Steps[8].Value, 0.787457, 5e-7);
+}
+
+TEST(Details, CgRangeIsTheCalculationAtEachMargin)
+{
+    const TDetails d = ClassicDetails(kTaperedClassic, {4, 12});
+    ASSERT_EQ(d.CgRange.size(), 21u);
+    for (const TCgRangeRow& row : d.CgRange) {
+        TClassicInput in = kTaperedClassic;
+        in.StaticMargin = row.Margin;
+        EXPECT_NEAR(row.CgPosition, ComputeClassicSteps(in).CgRaw, 1e-9) << row.Margin;
+        EXPECT_EQ(row.InBand, row.Margin >= 4 && row.Margin <= 12) << row.Margin;
+    }
+    EXPECT_NEAR(d.CgRange[0].CgPosition, d.NeutralPoint, 0);
+}
+
+TEST(Details, BiplaneEquivalentChordAndStagger)
+{
+    const TDetails d = BiplaneDetails(kBiplane);
+    EXPECT_NEAR(d.EquivalentMac, 195.079365, 5e-7);
+    EXPECT_NEAR(d.StaggerShift, 23.829365, 5e-7);
+    EXPECT_EQ(d.MeanChord, d.EquivalentMac);
+    EXPECT_NEAR(d.MeanChordLeadingEdge, 22.916667 + 23.829365, 1e-6);
+    // NP = EquivalentAc + TailShift = 95.515873 + 19.793915.
+    EXPECT_NEAR(d.NeutralPoint, 115.309788, 2e-6);
+    EXPECT_EQ(d.CgPosition, 95.8);
+    EXPECT_EQ(d.Surfaces[1].RootLe, 60);
+}
+
+TEST(Details, CanardForeplaneArmVolumeAndLiftSlopes)
+{
+    const TDetails d = CanardDetails(kCanard);
+    EXPECT_NEAR(d.TailArm, 646.5509, 5e-4);
+    EXPECT_NEAR(d.TailVolume, 0.475017, 5e-7);
+    // (7.5 + 2) · 5.555556 / ((5.555556 + 2) · 7.5)
+    EXPECT_NEAR(d.TailFactor, 9.5 * (50.0 / 9) / ((50.0 / 9 + 2) * 7.5), 1e-12);
+    EXPECT_NEAR(d.NeutralPoint, 73.958333 - 90.326968, 2e-6);
+    EXPECT_EQ(d.Surfaces[1].RootLe, -600);
+    EXPECT_EQ(d.CgPosition, -36.79);
+}
+
+TEST(Details, FlyingWingReadingAgainstMarker)
+{
+    const TFlyingWingInput in{{1000, 300, 90, 210}, 5};
+    const TDetails d = FlyingWingDetails(in, 0.236, 0.236, 0.2);
+    ASSERT_TRUE(d.Wing.has_value());
+    EXPECT_EQ(d.Wing->Chart, 1);
+    EXPECT_EQ(d.Wing->ChartTaper, 0.2);
+    EXPECT_NEAR(*d.Wing->DifferencePercent, 3.6, 1e-12);
+    EXPECT_NEAR(*d.Wing->NeutralPointByReading - *d.Wing->NeutralPointByMarker, 0.036 * d.MeanChord, 1e-9);
+    EXPECT_EQ(*d.Wing->NeutralPointByReading, d.NeutralPoint);
+    // The curves are drawn for aspect ratios 1 to 5: 5.1 lies beyond them,
+    // 4.4 among them, 0.5 below them.
+    EXPECT_TRUE(HasNote(d, "mimo křivky"));
+    const TDetails among = FlyingWingDetails({{800, 200, 160, 100}, 10}, 0.136, 0.136, std::nullopt);
+    EXPECT_EQ(among.Wing->Chart, 3);
+    EXPECT_FALSE(HasNote(among, "mimo křivky"));
+    const TDetails squat = FlyingWingDetails({{200, 400, 400, 0}, 5}, 0.25, std::nullopt, std::nullopt);
+    EXPECT_TRUE(HasNote(squat, "mimo křivky"));
+    EXPECT_FALSE(squat.Wing->DifferencePercent.has_value());
+}
+
+// The identity CG = NP − margin/100 · MAC holds for every layout, with the
+// calculation's unrounded CG, on random models.
+TEST(Details, NeutralPointIdentityOnRandomModels)
+{
+    std::mt19937 rng(20261217);
+    std::uniform_real_distribution<double> span(300, 3000), chord(40, 400), offset(-100, 300), dist(200, 1500),
+        margin(-10, 40);
+    auto panel = [&] { return TPanelDims{span(rng), chord(rng), chord(rng), offset(rng)}; };
+    auto check = [](const TDetails& d, double cgRaw, double r) {
+        const double expected = d.NeutralPoint - r / 100 * d.MeanChord;
+        EXPECT_NEAR(cgRaw, expected, 1e-9 * (1 + std::fabs(expected)));
+        EXPECT_NEAR(d.CgPosition, expected, 0.005 + 1e-9 * std::fabs(expected));
+        const TCgRangeRow& row10 = d.CgRange[10];
+        EXPECT_NEAR(row10.CgPosition, d.NeutralPoint - 0.1 * d.MeanChord, 1e-9 * (1 + std::fabs(expected)));
+    };
+    for (int i = 0; i < 200; ++i) {
+        const TClassicInput c{panel(), panel(), dist(rng), margin(rng)};
+        check(ClassicDetails(c), ComputeClassicSteps(c).CgRaw, c.StaticMargin);
+        const TBiplaneInput b{panel(), panel(), panel(), dist(rng), offset(rng), margin(rng)};
+        check(BiplaneDetails(b), ComputeBiplaneSteps(b).CgRaw, b.StaticMargin);
+        const TCanardInput k{panel(), panel(), dist(rng), margin(rng)};
+        check(CanardDetails(k), ComputeCanardSteps(k).CgRaw, k.StaticMargin);
+        const TFlyingWingInput w{panel(), margin(rng)};
+        const double fraction = 0.15 + 0.01 * (i % 20);
+        const TDetails d = FlyingWingDetails(w, fraction, fraction, std::nullopt);
+        const TFlyingWingStage1 s1 = ComputeFlyingWingStage1(w);
+        const TFlyingWingResult r = ComputeFlyingWingStage2(s1, fraction);
+        check(d, (s1.MacLe + r.AcDistance) - r.MarginLength, w.StaticMargin);
+    }
+}
+
+TEST(Details, PlausibilityNotes)
+{
+    TClassicInput shortTail = kTaperedClassic;
+    shortTail.WingTailDistance = 150;
+    EXPECT_TRUE(HasNote(ClassicDetails(shortTail), "Rameno VOP je kratší"));
+    EXPECT_FALSE(HasNote(ClassicDetails(kTaperedClassic), "Rameno VOP"));
+
+    TClassicInput negative = kTaperedClassic;
+    negative.StaticMargin = -5;
+    EXPECT_TRUE(HasNote(ClassicDetails(negative), "záporná"));
+    TClassicInput large = kTaperedClassic;
+    large.StaticMargin = 35;
+    EXPECT_TRUE(HasNote(ClassicDetails(large), "nad 30 %"));
+    large.StaticMargin = 80;
+    EXPECT_TRUE(HasNote(ClassicDetails(large), "před náběžnou hranou"));
+    TClassicInput tipLonger = kTaperedClassic;
+    tipLonger.Tailplane.TipChord = 160;
+    EXPECT_TRUE(HasNote(ClassicDetails(tipLonger), "(VOP)"));
+
+    TBiplaneInput stagger = kBiplane;
+    stagger.Stagger = -260;
+    EXPECT_TRUE(HasNote(BiplaneDetails(stagger), "Stupnění"));
+    EXPECT_FALSE(HasNote(BiplaneDetails(kBiplane), "Stupnění"));
+    TCanardInput behind = kCanard;
+    behind.StaticMargin = -200;
+    EXPECT_TRUE(HasNote(CanardDetails(behind), "za odtokovou hranou"));
+}
+
+TEST(Details, CalculationFailuresPassThrough)
+{
+    TClassicInput zeroRoot = kTaperedClassic;
+    zeroRoot.Wing.RootChord = 0;
+    EXPECT_THROW(ClassicDetails(zeroRoot), EZeroDivide);
+}
+
+TEST(Details, TextNamesEverything)
+{
+    const std::string t = DetailsText(ClassicDetails(kTaperedClassic), ",");
+    for (const char* part : {"Neutrální bod 130,23 mm", "42,56 % SAT", "43,92 % hloubky u kořene", "  *  5 %",
+                             "0,35", "TailVolume = 0,78745", "Předpoklady"})
+        EXPECT_NE(t.find(part), std::string::npos) << part << "\n" << t;
+}
+
+// ---------------------------------------------------------------- balance
+
+const TBalanceReference kReference{150, 200, 110, {5, 15}};
+
+TBalanceInput TwoSupports(double xf, double mf, double xr, double mr)
+{
+    TBalanceInput in;
+    in.Method = TBalanceMethod::TwoSupports;
+    in.Front = {xf, mf};
+    in.Rear = {xr, mr};
+    return in;
+}
+
+TEST(Balance, TwoSupportsByHand)
+{
+    // 293 mm apart, 1475 g and 834 g: 2309 g, CG 293 · 834 / 2309 = 105.83 mm
+    // behind the front support.
+    const TBalanceResult r = ComputeBalance(TwoSupports(-50, 1475, 243, 834), kReference);
+    EXPECT_EQ(*r.Mass, 2309);
+    EXPECT_NEAR(*r.CgPosition + 50, 105.83, 0.005);
+    EXPECT_NEAR(*r.CgPosition, 55.8302295, 5e-8);
+    // (150 − 55.830229) / 200 · 100
+    EXPECT_NEAR(*r.Margin, 47.0848852, 5e-8);
+    EXPECT_EQ(*r.Verdict, TVerdict::NoseHeavy);
+    EXPECT_FALSE(r.CgUncertainty.has_value());
+}
+
+TEST(Balance, MeasuredVerdictsAgainstTheBand)
+{
+    struct Case {
+        double cg;
+        TVerdict verdict;
+    };
+    // NP 150, MAC 200: margin 5 % at 140, 15 % at 120.
+    for (const Case c : {Case{100, TVerdict::NoseHeavy}, Case{120, TVerdict::Within}, Case{130, TVerdict::Within},
+                         Case{140, TVerdict::Within}, Case{145, TVerdict::Behind}, Case{150, TVerdict::Unstable},
+                         Case{160, TVerdict::Unstable}}) {
+        TBalanceInput in;
+        in.Cg = c.cg;
+        const TBalanceResult r = ComputeBalance(in, kReference);
+        EXPECT_EQ(*r.Verdict, c.verdict) << c.cg;
+        EXPECT_NEAR(*r.Margin, (150 - c.cg) / 2, 1e-12);
+        EXPECT_FALSE(r.Mass.has_value());
+        EXPECT_FALSE(r.BallastMass.has_value());
+    }
+}
+
+TEST(Balance, BallastMovesTheCgOntoTheTarget)
+{
+    for (const double at : {-150.0, -20.0, 400.0}) {
+        TBalanceInput in = TwoSupports(-50, 1475, 243, 834);
+        in.BallastAt = at;
+        const TBalanceResult r = ComputeBalance(in, kReference);
+        const double m = *r.Mass, b = *r.BallastMass;
+        EXPECT_NEAR((m * *r.CgPosition + b * at) / (m + b), kReference.TargetCg, 1e-9) << at;
+    }
+    // CG 55.83 ahead of the target 110: ballast ahead must come off.
+    TBalanceInput in = TwoSupports(-50, 1475, 243, 834);
+    in.BallastAt = -150;
+    EXPECT_LT(*ComputeBalance(in, kReference).BallastMass, 0);
+}
+
+TEST(Balance, BatteryShiftMovesTheCgOntoTheTarget)
+{
+    TBalanceInput in = TwoSupports(-50, 1475, 243, 834);
+    in.BatteryMass = 180;
+    const TBalanceResult r = ComputeBalance(in, kReference);
+    // 2309 · (110 − 55.830229) / 180 mm backwards.
+    EXPECT_NEAR(*r.BatteryShift, 2309 * (110 - 55.8302295) / 180, 1e-4);
+    EXPECT_NEAR(*r.CgPosition + 180 * *r.BatteryShift / *r.Mass, kReference.TargetCg, 1e-9);
+}
+
+TEST(Balance, HeldAtTargetGivesTheNoseBallast)
+{
+    TBalanceInput in;
+    in.Method = TBalanceMethod::HeldAtTarget;
+    in.Tail = {600, 138};
+    in.BallastAt = -200;
+    const TBalanceResult r = ComputeBalance(in, kReference);
+    // 138 g · (600 − 110) mm = b · (110 + 200) mm
+    EXPECT_NEAR(*r.BallastMass, 138.0 * 490 / 310, 1e-12);
+    EXPECT_EQ(*r.BallastAt, -200);
+    EXPECT_FALSE(r.CgPosition || r.Margin || r.Verdict || r.Mass);
+    // With the ballast on, the moments about the target cancel.
+    EXPECT_NEAR(138 * (600 - 110) + *r.BallastMass * (-200 - 110), 0, 1e-9);
+}
+
+TEST(Balance, HeldAtTargetWithTheMassGivesTheCgToo)
+{
+    TBalanceInput in;
+    in.Method = TBalanceMethod::HeldAtTarget;
+    in.Tail = {600, 138};
+    in.BallastAt = -200;
+    in.Mass = 2000;
+    in.BatteryMass = 200;
+    const TBalanceResult r = ComputeBalance(in, kReference);
+    // 110 + 138 · 490 / 2000 = 143.81 mm, margin (150 − 143.81) / 2 = 3.095 %
+    EXPECT_NEAR(*r.CgPosition, 143.81, 1e-12);
+    EXPECT_NEAR(*r.Margin, 3.095, 1e-12);
+    EXPECT_EQ(*r.Verdict, TVerdict::Behind);
+    EXPECT_NEAR(*r.BallastMass, 138.0 * 490 / 310, 1e-12);
+    // The same ballast from the mass and the CG.
+    EXPECT_NEAR(2000 * (143.81 - 110) / (110 + 200), *r.BallastMass, 1e-9);
+    // The battery forward by 2000 · 33.81 / 200.
+    EXPECT_NEAR(*r.BatteryShift, -338.1, 1e-9);
+    in.Mass = 138;
+    EXPECT_THROW(ComputeBalance(in, kReference), EBalanceInput);
+}
+
+// The linear uncertainty against a finite-difference estimate of the same
+// worst case: each reading moved by half its step.
+TEST(Balance, UncertaintyAgreesWithFiniteDifferences)
+{
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> pos(-200, 400), mass(50, 3000), step(0.1, 10);
+    for (int i = 0; i < 100; ++i) {
+        double xf = pos(rng), xr = pos(rng);
+        if (xf > xr) std::swap(xf, xr);
+        if (xr - xf < 20) xr = xf + 20;
+        const double mf = mass(rng), mr = mass(rng), sm = step(rng), sp = step(rng);
+        TBalanceInput in = TwoSupports(xf, mf, xr, mr);
+        in.ScaleStep = sm;
+        in.PositionStep = sp;
+        const TBalanceResult r = ComputeBalance(in, kReference);
+        auto cg = [&](double a, double b, double c, double d) { return (a * b + c * d) / (b + d); };
+        const double h = 1e-4, x = cg(xf, mf, xr, mr);
+        const double fd = std::fabs(cg(xf + h, mf, xr, mr) - x) / h * sp / 2 +
+                          std::fabs(cg(xf, mf + h, xr, mr) - x) / h * sm / 2 +
+                          std::fabs(cg(xf, mf, xr + h, mr) - x) / h * sp / 2 +
+                          std::fabs(cg(xf, mf, xr, mr + h) - x) / h * sm / 2;
+        EXPECT_NEAR(*r.CgUncertainty, fd, 1e-5 * (1 + fd)) << i;
+        EXPECT_NEAR(*r.MarginUncertainty, *r.CgUncertainty / 2, 1e-12);
+    }
+    // Held at the target with the mass: the readings are the target's and the
+    // tail support's positions, the tail's reading and the mass.
+    for (int i = 0; i < 100; ++i) {
+        const double xs = 150 + 500 * (i % 10) / 10.0 + 1, ms = 20 + 7 * i, mass = ms + 500 + 13 * i;
+        const double sm = 0.5 + 0.1 * (i % 7), sp = 0.5 + 0.2 * (i % 5);
+        TBalanceInput in;
+        in.Method = TBalanceMethod::HeldAtTarget;
+        in.Tail = {xs, ms};
+        in.BallastAt = -100;
+        in.Mass = mass;
+        in.ScaleStep = sm;
+        in.PositionStep = sp;
+        const TBalanceResult r = ComputeBalance(in, kReference);
+        auto cg = [](double xt, double s, double m, double total) { return xt + m * (s - xt) / total; };
+        const double h = 1e-4, xt = kReference.TargetCg, x = cg(xt, xs, ms, mass);
+        ASSERT_NEAR(*r.CgPosition, x, 1e-9);
+        const double fd = std::fabs(cg(xt + h, xs, ms, mass) - x) / h * sp / 2 +
+                          std::fabs(cg(xt, xs + h, ms, mass) - x) / h * sp / 2 +
+                          std::fabs(cg(xt, xs, ms + h, mass) - x) / h * sm / 2 +
+                          std::fabs(cg(xt, xs, ms, mass + h) - x) / h * sm / 2;
+        EXPECT_NEAR(*r.CgUncertainty, fd, 1e-5 * (1 + fd)) << i;
+    }
+    TBalanceInput measured;
+    measured.Cg = 120;
+    measured.PositionStep = 2;
+    EXPECT_EQ(*ComputeBalance(measured, kReference).CgUncertainty, 1);
+}
+
+TEST(Balance, BadInputsSayWhatIsWrong)
+{
+    struct Case {
+        const char* what;
+        std::function<TBalanceInput()> input;
+        const char* message;
+    };
+    auto held = [](double tailX, double tailMass, std::optional<double> at) {
+        TBalanceInput in;
+        in.Method = TBalanceMethod::HeldAtTarget;
+        in.Tail = {tailX, tailMass};
+        in.BallastAt = at;
+        return in;
+    };
+    const Case cases[] = {
+        {"front zero", [] { return TwoSupports(-50, 0, 243, 834); },
+         "Údaj váhy pod přední podpěrou musí být větší než nula."},
+        {"rear negative", [] { return TwoSupports(-50, 1475, 243, -1); },
+         "Údaj váhy pod zadní podpěrou musí být větší než nula."},
+        {"same place", [] { return TwoSupports(100, 1475, 100, 834); }, "Podpěry nesmějí stát na stejném místě."},
+        {"ballast at target",
+         [] {
+             TBalanceInput in = TwoSupports(-50, 1475, 243, 834);
+             in.BallastAt = 110;
+             return in;
+         },
+         "Zátěž v cílovém těžišti polohu těžiště nezmění; zadejte jiné místo zátěže."},
+        {"held, ballast at target", [&] { return held(600, 138, 110); },
+         "Zátěž v cílovém těžišti polohu těžiště nezmění; zadejte jiné místo zátěže."},
+        {"held, no ballast place", [&] { return held(600, 138, std::nullopt); }, "Zadejte, kam zátěž umístíte."},
+        {"held, tail zero", [&] { return held(600, 0, -200); },
+         "Údaj váhy pod zadní podpěrou musí být větší než nula; ukazuje-li nulu, těžiště leží v cíli nebo před "
+         "ním: použijte změřenou polohu těžiště."},
+        {"held, tail at target", [&] { return held(110, 138, -200); }, "Zadní podpěra nesmí stát v cílovém těžišti."},
+        {"held, ballast behind", [&] { return held(600, 138, 300); },
+         "Zátěž musí ležet před cílovým těžištěm (na čumáku)."},
+        {"battery zero",
+         [] {
+             TBalanceInput in = TwoSupports(-50, 1475, 243, 834);
+             in.BatteryMass = 0;
+             return in;
+         },
+         "Hmotnost akumulátoru musí být větší než nula."},
+        {"negative scale step",
+         [] {
+             TBalanceInput in = TwoSupports(-50, 1475, 243, 834);
+             in.ScaleStep = -1;
+             return in;
+         },
+         "Krok váhy nesmí být záporný."},
+        {"measured mass zero",
+         [] {
+             TBalanceInput in;
+             in.Cg = 100;
+             in.Mass = 0;
+             return in;
+         },
+         "Hmotnost modelu musí být větší než nula."},
+        {"measured NaN",
+         [] {
+             TBalanceInput in;
+             in.Cg = std::nan("");
+             return in;
+         },
+         "Zadejte polohu, ve které se model vyvažuje."},
+    };
+    for (const Case& c : cases) {
+        try {
+            ComputeBalance(c.input(), kReference);
+            ADD_FAILURE() << c.what << ": no failure";
+        } catch (const EBalanceInput& e) {
+            EXPECT_STREQ(e.what(), c.message) << c.what;
+        }
+    }
+}
+
+TEST(Balance, TextSaysWhatToDo)
+{
+    TBalanceInput in = TwoSupports(-50, 1475, 243, 834);
+    in.ScaleStep = 1;
+    in.PositionStep = 1;
+    in.BatteryMass = 180;
+    const std::string t = BalanceText(ComputeBalance(in, kReference), kReference, ",");
+    for (const char* part : {"Hmotnost modelu 2309 g", "Těžiště 55,83 mm ± 0,56 mm (cíl 110 mm)", "47,1 % ± 0,3 %", "těžký na čumák",
+                             "Posuňte akumulátor o 694,9 mm dozadu"})
+        EXPECT_NE(t.find(part), std::string::npos) << part << "\n" << t;
+}
+
+}  // namespace details_test

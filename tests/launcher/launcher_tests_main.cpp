@@ -1,3 +1,0 @@
-#include "qt_test_classes.h"
-
-LUMAVEK_QT_TEST_PROGRAM()

@@ -1,0 +1,4 @@
+// The main() of every QtTest program: runs the class its first argument names.
+#include "test_classes.h"
+
+LUMAVEK_QT_TEST_PROGRAM()

@@ -1,0 +1,398 @@
+// The details and balance-check windows over the last successful
+// calculation of a calculator window: what they show, the band, copying,
+// the balance methods, the verdict's colour and the history.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTimer>
+#include <fstream>
+#include <sstream>
+#include <memory>
+
+#include "balance_window.h"
+#include "details_window.h"
+#include "form_biplane.h"
+#include "form_kachna.h"
+#include "form_klas.h"
+#include "form_wing.h"
+#include "model.h"
+#include "platform.h"
+#include "ui_test_support.h"
+
+using namespace lumavek;
+using namespace lumavek::test;
+
+namespace {
+
+const QStringList kDetailsKlasNames = {"EditL",     "EditB1",    "EditB2",  "EditXn", "EditLvop",
+                                "EditB1vop", "EditB2vop", "EditXnv", "EditLkv", "EditR"};
+const QStringList kTaperedClassicTexts = {"1500", "250", "150", "50", "500", "150", "100", "30", "800", "10"};
+
+int DetailsBandRows(const QString& text)
+{
+    int n = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) n += line.startsWith(QLatin1String("  * "));
+    return n;
+}
+
+void SetFieldTexts(QWidget& window, const QStringList& names, const QStringList& texts)
+{
+    for (int i = 0; i < names.size(); ++i) window.findChild<QLineEdit*>(names[i])->setText(texts[i]);
+}
+
+QPalette DetailsDarkPalette()
+{
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(40, 40, 44));
+    p.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    p.setColor(QPalette::Base, QColor(28, 28, 30));
+    p.setColor(QPalette::Text, QColor(230, 230, 230));
+    p.setColor(QPalette::Button, QColor(55, 55, 60));
+    p.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    p.setColor(QPalette::Highlight, QColor(60, 110, 200));
+    p.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
+    return p;
+}
+
+}  // namespace
+
+class DetailsWindowsTest : public QObject, private WindowFixture<ui::TFormKlas> {
+    Q_OBJECT
+
+public:
+    DetailsWindowsTest() : WindowFixture(kDetailsKlasNames) {}
+
+private slots:
+    void init() { SetUpFixture(); }
+    void cleanup()
+    {
+        QApplication::setPalette(QPalette());
+        TearDownFixture();
+    }
+
+    void beforeACalculationTheWindowsSaySo()
+    {
+        ui::TFormKlas& w = Open();
+        ui::DetailsWindow details(&w);
+        QVERIFY(details.Text().contains(QStringLiteral("Nejdříve spočítejte")));
+        QVERIFY(!details.CopyButton->isEnabled());
+        ui::BalanceWindow balance(&w);
+        QVERIFY(!balance.EvaluateButton->isEnabled());
+        QVERIFY(balance.Target->text().contains(QStringLiteral("Nejdříve spočítejte")));
+    }
+
+    void detailsOfTheLastSuccessfulCalculation()
+    {
+        ui::TFormKlas& w = Open();
+        Fill(kTaperedClassicTexts);
+        w.Button1->click();
+        QCOMPARE(w.EditT->text(), QStringLiteral("109,81"));
+        ui::DetailsWindow details(&w);
+        const QString text = details.Text();
+        QVERIFY2(text.contains(QStringLiteral("Neutrální bod 130,23 mm za náběžnou hranou kořene, 52,56 % SAT")),
+                 qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Těžiště 109,81 mm, 43,92 % hloubky u kořene (jako v okně), 42,56 % SAT")));
+        QCOMPARE(DetailsBandRows(text), 11);  // 5 to 15 %
+        details.CopyButton->click();
+        QCOMPARE(QApplication::clipboard()->text(), text);
+        // A failing calculation leaves the details of the last good one.
+        w.EditB1->setText(QStringLiteral("0"));
+        w.Button1->click();
+        QCOMPARE(errors_->Messages().size(), 1);
+        QCOMPARE(ui::DetailsWindow(&w).Text(), text);
+        // A new calculation shows in the open window at once.
+        w.EditB1->setText(QStringLiteral("260"));
+        w.Button1->click();
+        QVERIFY(details.Text() != text);
+        QVERIFY(details.Text().contains(QStringLiteral("Těžiště ") + w.EditT->text() + QStringLiteral(" mm")));
+    }
+
+    void theBandIsASettingOfTheWindow()
+    {
+        ui::TFormKlas& w = Open();
+        Fill(kTaperedClassicTexts);
+        w.Button1->click();
+        {
+            ui::DetailsWindow details(&w);
+            details.BandLow->setValue(8);
+            details.BandHigh->setValue(12);
+            QCOMPARE(DetailsBandRows(details.Text()), 5);
+            // Upside down is not taken.
+            details.BandLow->setValue(13);
+            QCOMPARE(DetailsBandRows(details.Text()), 5);
+            QVERIFY(details.View->toHtml().contains(details.palette().color(QPalette::Highlight).name()));
+        }
+        // Kept for the next details window and the balance check.
+        ui::DetailsWindow again(&w);
+        QCOMPARE(again.BandLow->value(), 8.0);
+        QCOMPARE(DetailsBandRows(again.Text()), 5);
+        ui::BalanceWindow balance(&w);
+        QVERIFY2(balance.Target->text().contains(QStringLiteral("pásmo těžištní rezervy 8 až 12 %")),
+                 qPrintable(balance.Target->text()));
+    }
+
+    void everyLayoutHasItsDetails()
+    {
+        {
+            ui::TFormBiplane b;
+            SetFieldTexts(b, {"EditLh", "EditB1h", "EditB2h", "EditXh", "EditLd", "EditB1d", "EditB2d", "EditXd", "EditLv",
+                         "EditB1v", "EditB2v", "EditXv", "EditLkv", "EditS", "EditR"},
+                     {"1200", "250", "150", "50", "1000", "220", "140", "40", "400", "120", "80", "30", "650", "60", "10"});
+            b.Button1->click();
+            QVERIFY(ui::DetailsWindow(&b).Text().contains(QStringLiteral("Náhradní křídlo: hloubka SAT 195,08 mm, posun stupněním 23,83 mm")));
+        }
+        {
+            ui::TFormKachna k;
+            SetFieldTexts(k, {"EditL", "EditB1", "EditB2", "EditX", "EditLv", "EditB1v", "EditB2v", "EditXv", "EditLkv", "EditR"},
+                     {"1500", "250", "150", "50", "500", "100", "80", "10", "600", "10"});
+            k.Button1->click();
+            QVERIFY(ui::DetailsWindow(&k).Text().contains(QStringLiteral("Rameno přední plochy 646,55 mm")));
+        }
+        {
+            ui::TFormWing f;
+            SetFieldTexts(f, {"EditL", "EditB1", "EditB2", "EditX", "EditR"}, {"2000", "250", "150", "200", "5"});
+            f.Button1->click();
+            const QString text = ui::DetailsWindow(&f).Text();
+            QVERIFY2(text.contains(QStringLiteral("graf není potřeba, x/bSAT 0,25")), qPrintable(text));
+        }
+        QVERIFY(errors_->Messages().isEmpty());
+    }
+
+    void twoSupportsGiveMassMarginAndWhatToDo()
+    {
+        ui::TFormKlas& w = Open();
+        Fill(kTaperedClassicTexts);
+        w.Button1->click();
+        auto* record = ui::CalculationRecord::Of(&w);
+        std::vector<model::BalanceEntry> appended;
+        connect(record, &ui::CalculationRecord::BalanceAppended, this,
+                [&](const model::BalanceEntry& e) { appended.push_back(e); });
+        ui::BalanceWindow balance(&w);
+        QVERIFY(balance.Reminder->text().contains(QStringLiteral("vodorovně")));
+        QVERIFY(balance.MethodTwoSupports->isChecked());
+        balance.EditFrontX->setText(QStringLiteral("-50"));
+        balance.EditFrontMass->setText(QStringLiteral("1475"));
+        balance.EditRearX->setText(QStringLiteral("243"));
+        balance.EditRearMass->setText(QStringLiteral("834"));
+        balance.EditBatteryMass->setText(QStringLiteral("180"));
+        balance.EditBallastAt->setText(QStringLiteral("-150,5"));
+        balance.EvaluateButton->click();
+        QVERIFY(errors_->Messages().isEmpty());
+        const QString result = balance.Result->text();
+        QVERIFY2(result.contains(QStringLiteral("Hmotnost modelu 2309 g")), qPrintable(result));
+        QVERIFY(result.contains(QStringLiteral("Těžiště 55,83 mm ± 0,56 mm (cíl 109,81 mm)")));
+        QVERIFY(result.contains(QStringLiteral("Posuňte akumulátor o")));
+        QCOMPARE(balance.Verdict->text(), QStringLiteral("těžký na čumák: těžiště leží před pásmem"));
+        QCOMPARE(balance.History->count(), 1);
+        // Kept as typed, "." as the separator, dated today.
+        QCOMPARE(appended.size(), std::size_t(1));
+        QCOMPARE(appended[0].method, model::BalanceMethod::TwoSupports);
+        QCOMPARE(appended[0].front->x, std::string("-50"));
+        QCOMPARE(*appended[0].ballastAt, std::string("-150.5"));
+        QCOMPARE(QString::fromStdString(appended[0].date), QDate::currentDate().toString(Qt::ISODate));
+        QVERIFY(!model::Check([&] {
+                     model::Model m = model::Model::Empty(model::Layout::Classic);
+                     m.balance = appended;
+                     return m;
+                 }(),
+                 "m")
+                     .has_value());
+    }
+
+    void anUnstableVerdictIsRedInLightAndDarkPalettes()
+    {
+        for (const bool dark : {false, true}) {
+            QApplication::setPalette(dark ? DetailsDarkPalette() : QPalette());
+            ui::TFormKlas& w = Open();
+            Fill(kTaperedClassicTexts);
+            w.Button1->click();
+            ui::BalanceWindow balance(&w);
+            balance.MethodMeasured->click();
+            QCOMPARE(balance.Methods->currentIndex(), 0);
+            balance.EditCg->setText(QStringLiteral("140"));  // behind the neutral point 130.23
+            balance.EvaluateButton->click();
+            QVERIFY(errors_->Messages().isEmpty());
+            QCOMPARE(balance.Verdict->text(), QStringLiteral("nestabilní: těžiště leží za neutrálním bodem"));
+            const QColor red = balance.Verdict->palette().color(QPalette::WindowText);
+            QCOMPARE(red, ui::BalanceWindow::UnstableColour(balance.palette()));
+            QVERIFY(red.red() > 150 && red.green() < 120);
+            // Legible: a clear difference of lightness from the background.
+            QVERIFY(std::abs(red.lightness() - balance.palette().color(QPalette::Window).lightness()) > 60);
+            balance.EditCg->setText(QStringLiteral("110"));
+            balance.EvaluateButton->click();
+            QCOMPARE(balance.Verdict->text(), QStringLiteral("v pořádku: těžiště leží v pásmu"));
+            QCOMPARE(balance.Verdict->palette().color(QPalette::WindowText),
+                     balance.palette().color(QPalette::WindowText));
+            QCOMPARE(balance.History->count(), 2);
+            QVERIFY(balance.History->item(0)->text().contains(QStringLiteral("v pořádku")));  // newest first
+        }
+    }
+
+    // Every label, button and group title fits, with a result shown.
+    void noTextIsClipped()
+    {
+        ui::TFormKlas& w = Open();
+        Fill(kTaperedClassicTexts);
+        w.Button1->click();
+        ui::DetailsWindow details(&w);
+        QVERIFY(ShowAndActivate(&details));
+        QCOMPARE(ClippedTexts(&details), QStringList());
+        details.close();
+        ui::BalanceWindow balance(&w);
+        balance.EditFrontX->setText(QStringLiteral("-50"));
+        balance.EditFrontMass->setText(QStringLiteral("1475"));
+        balance.EditRearX->setText(QStringLiteral("243"));
+        balance.EditRearMass->setText(QStringLiteral("834"));
+        balance.EditBatteryMass->setText(QStringLiteral("180"));
+        balance.EvaluateButton->click();
+        QVERIFY(ShowAndActivate(&balance));
+        // Word-wrapped texts take the height their width needs; the others
+        // (of the method shown) fit on their line.
+        for (QLabel* label : balance.findChildren<QLabel*>())
+            if (label->wordWrap()) QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(label->text()));
+        for (int page = 0; page < 3; ++page) {
+            balance.Methods->setCurrentIndex(page);
+            QApplication::processEvents();
+            QStringList clipped;
+            for (QWidget* part : {balance.Methods->currentWidget(), balance.EditScaleStep->parentWidget()->parentWidget()})
+                clipped << ClippedTexts(part);
+            QCOMPARE(clipped.join(QStringLiteral(" | ")), QString());
+        }
+        balance.close();
+    }
+
+    void heldAtTargetGivesTheBallast()
+    {
+        ui::TFormKlas& w = Open();
+        Fill(kTaperedClassicTexts);
+        w.Button1->click();
+        ui::BalanceWindow balance(&w);
+        balance.MethodHeldAtTarget->click();
+        balance.EditTailX->setText(QStringLiteral("600"));
+        balance.EditTailMass->setText(QStringLiteral("138"));
+        balance.EditBallastAt->setText(QStringLiteral("-200"));
+        balance.EvaluateButton->click();
+        QVERIFY(errors_->Messages().isEmpty());
+        // 138 · 490.19 / 309.81 = 218.35 g
+        QCOMPARE(balance.Result->text(), QStringLiteral("Přidejte 218 g zátěže v místě -200 mm."));
+        QCOMPARE(balance.Verdict->text(), QStringLiteral("Se zátěží bude těžiště v cíli."));
+        // Weighed as well, the model's CG and margin follow:
+        // 109.81 + 138 · 490.19 / 2000 = 143.63 mm, behind the neutral point.
+        balance.EditHeldMass->setText(QStringLiteral("2000"));
+        balance.EvaluateButton->click();
+        QVERIFY2(balance.Result->text().startsWith(QStringLiteral("Hmotnost modelu 2000 g\nTěžiště 143,63 mm ± ")),
+                 qPrintable(balance.Result->text()));
+        QCOMPARE(balance.Verdict->text(), QStringLiteral("nestabilní: těžiště leží za neutrálním bodem"));
+        QCOMPARE(balance.History->count(), 2);
+    }
+
+    void theModelMenuOpensBothWindows()
+    {
+        ui::TFormKlas& w = Open();
+        for (const auto& [action, window] : {std::pair{"ActionDetails", "DetailsWindow"}, {"ActionBalance", "BalanceWindow"}}) {
+            QString seen;
+            QTimer::singleShot(0, this, [&] {
+                if (QWidget* modal = QApplication::activeModalWidget()) {
+                    seen = modal->objectName();
+                    modal->close();
+                }
+            });
+            w.findChild<QAction*>(QLatin1String(action))->trigger();
+            QCOMPARE(seen, QLatin1String(window));
+        }
+        QVERIFY(errors_->Messages().isEmpty());
+    }
+
+    // The checks of an opened model file stay as they were; a new one is a
+    // change of the model and is appended when it is saved; so is a band.
+    void checksAreAppendedToTheModelFile()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("m.lumavek"));
+        const std::string firstCheck =
+            "{\"date\": \"2026-12-20\", \"method\": \"two-supports\", \"front\": {\"x\": \"-50.0\", \"mass\": \"1475\"}, \"rear\": {\"x\": \"243\", \"mass\": \"834\"}}";
+        std::ofstream(path.toStdString())
+            << "{\"format\": \"lumavek-model\", \"version\": 1, \"layout\": \"classic\", \"name\": \"M\", \"note\": \"\", \"fields\": {\"L\": \"1500\", \"B1\": \"250\", \"B2\": \"150\", \"Xn\": \"50\", \"Lvop\": \"500\", \"B1vop\": \"150\", \"B2vop\": \"100\", \"Xnv\": \"30\", \"Lkv\": \"800\", \"R\": \"10\"}, \"marginBand\": {\"low\": \"5.0\", \"high\": \"15\"}, \"balance\": ["
+            << firstCheck << "]}\n";
+        ui::TFormKlas& w = Open();
+        QVERIFY(w.OpenModelFile(path));
+        QVERIFY(errors_->Messages().isEmpty());
+        auto* record = ui::CalculationRecord::Of(&w);
+        QCOMPARE(record->Balance().size(), std::size_t(1));
+        QVERIFY(!w.IsModelModified());
+        w.Button1->click();
+        {
+            ui::BalanceWindow balance(&w);
+            QCOMPARE(balance.History->count(), 1);
+            QVERIFY(balance.History->item(0)->text().startsWith(QStringLiteral("2026-12-20 · dvě podpěry · těžiště 55,83 mm")));
+            balance.MethodMeasured->click();
+            balance.EditCg->setText(QStringLiteral("112,5"));
+            balance.EvaluateButton->click();
+        }
+        QVERIFY(w.IsModelModified());
+        QVERIFY(w.Save());
+        auto slurp = [&] {
+            std::ifstream in(path.toStdString());
+            std::stringstream text;
+            text << in.rdbuf();
+            return text.str();
+        };
+        std::string saved = slurp();
+        QVERIFY2(saved.find("\"marginBand\": {\"low\": \"5.0\", \"high\": \"15\"}") != std::string::npos, saved.c_str());
+        QVERIFY2(saved.find("    " + firstCheck + ",\n    {\"date\": \"" +
+                            QDate::currentDate().toString(Qt::ISODate).toStdString() +
+                            "\", \"method\": \"measured\", \"cg\": \"112.5\", \"scaleStep\": \"1\", \"positionStep\": \"1\"}") !=
+                     std::string::npos,
+                 saved.c_str());
+        QVERIFY(!w.IsModelModified());
+        {
+            ui::DetailsWindow details(&w);
+            details.BandHigh->setValue(12.5);
+        }
+        QVERIFY(w.IsModelModified());
+        QVERIFY(w.Save());
+        saved = slurp();
+        QVERIFY2(saved.find("\"marginBand\": {\"low\": \"5\", \"high\": \"12.5\"}") != std::string::npos, saved.c_str());
+        // A new model: no checks, the usual band, no result.
+        QVERIFY(w.NewModel());
+        QVERIFY(record->Balance().empty());
+        QVERIFY(!record->HasResult());
+        QCOMPARE(record->Band().High, 15.0);
+    }
+
+    void badReadingsAreSaidAndNotKept()
+    {
+        ui::TFormKlas& w = Open();
+        Fill(kTaperedClassicTexts);
+        w.Button1->click();
+        ui::BalanceWindow balance(&w);
+        balance.EditFrontX->setText(QStringLiteral("100"));
+        balance.EditFrontMass->setText(QStringLiteral("1475"));
+        balance.EditRearX->setText(QStringLiteral("100"));
+        balance.EditRearMass->setText(QStringLiteral("834"));
+        balance.EvaluateButton->click();
+        QCOMPARE(errors_->Messages(), QStringList{QStringLiteral("Podpěry nesmějí stát na stejném místě.")});
+        balance.EditRearX->setText(QString());
+        balance.EvaluateButton->click();
+        QCOMPARE(errors_->Messages().last(), QStringLiteral("Vyplňte pole „Zadní podpěra, poloha“."));
+        balance.EditRearX->setText(QStringLiteral(","));
+        balance.EditRearMass->setText(QStringLiteral("0"));
+        balance.EvaluateButton->click();
+        QCOMPARE(errors_->Messages().last(), QStringLiteral("Údaj váhy pod zadní podpěrou musí být větší než nula."));
+        QCOMPARE(balance.History->count(), 0);
+        QVERIFY(ui::CalculationRecord::Of(&w)->Balance().empty());
+    }
+};
+
+LUMAVEK_UI_TEST(DetailsWindowsTest)
+#include "details_windows_test.moc"

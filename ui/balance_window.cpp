@@ -1,0 +1,344 @@
+#include "balance_window.h"
+
+#include <QButtonGroup>
+#include <QDate>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <cmath>
+#include <exception>
+
+#include "fields.h"
+#include "key_filter.h"
+#include "model_details.h"
+#include "numbers.h"
+#include "platform.h"
+
+namespace lumavek::ui {
+
+namespace {
+
+QString MethodName(model::BalanceMethod m)
+{
+    switch (m) {
+    case model::BalanceMethod::Measured: return QStringLiteral("změřená poloha těžiště");
+    case model::BalanceMethod::TwoSupports: return QStringLiteral("dvě podpěry");
+    case model::BalanceMethod::HeldAtTarget: return QStringLiteral("podepřen v cílovém těžišti");
+    }
+    return {};
+}
+
+QString Shown(double v, int digit) { return QString::fromStdString(NumberToText(RoundToDigit(v, digit), DecimalSeparator().toStdString())); }
+
+QLineEdit* Field(QWidget* parent, const char* name, FieldKind kind, const QString& speak, const QString& text = {})
+{
+    auto* field = new QLineEdit(text, parent);
+    field->setObjectName(QLatin1String(name));
+    field->setAccessibleName(speak);
+    field->setMaximumWidth(110);
+    KeyFilter::Install(field, kind);
+    return field;
+}
+
+// A label whose glyphs may reach past their advance (an accent above, "í" at
+// the end) without being cut: a little room on every side.
+QLabel* Caption(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setContentsMargins(1, 2, 3, 2);
+    return label;
+}
+
+QWidget* WithUnit(QWidget* parent, QLineEdit* field, const QString& unit)
+{
+    auto* box = new QWidget(parent);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    field->setParent(box);
+    row->addWidget(field);
+    row->addWidget(Caption(unit, box));
+    row->addStretch(1);
+    return box;
+}
+
+}  // namespace
+
+QString BalanceHistoryLine(const model::BalanceEntry& entry, const TDetails& details)
+{
+    QString line = QString::fromStdString(entry.date) + QStringLiteral(" · ") + MethodName(entry.method) +
+                   QStringLiteral(" · ");
+    const model::BalanceAnswer a = model::AnswerBalance(entry, details);
+    if (a.error) return line + QString::fromStdString(*a.error);
+    const TBalanceResult& r = a.result;
+    QStringList parts;
+    if (r.CgPosition) parts << QStringLiteral("těžiště %1 mm").arg(Shown(*r.CgPosition, -2));
+    if (r.Margin) parts << QStringLiteral("rezerva %1 %").arg(Shown(*r.Margin, -1));
+    if (r.Verdict) parts << QString::fromStdString(VerdictText(*r.Verdict)).section(QLatin1Char(':'), 0, 0);
+    if (r.BallastMass)
+        parts << (*r.BallastMass >= 0 ? QStringLiteral("přidat %1 g zátěže v %2 mm") : QStringLiteral("odebrat %1 g zátěže z %2 mm"))
+                     .arg(Shown(std::fabs(*r.BallastMass), 0), Shown(*r.BallastAt, -2));
+    return line + parts.join(QStringLiteral(", "));
+}
+
+QColor BalanceWindow::UnstableColour(const QPalette& palette)
+{
+    // Red that stands out on the window's background, light or dark.
+    return palette.color(QPalette::Window).lightness() < 128 ? QColor(255, 110, 110) : QColor(192, 0, 0);
+}
+
+BalanceWindow::BalanceWindow(QWidget* calculatorWindow)
+    : QDialog(calculatorWindow), record_(CalculationRecord::Of(calculatorWindow))
+{
+    setObjectName(QStringLiteral("BalanceWindow"));
+    setWindowTitle(QStringLiteral("Kontrola vyvážení"));
+    auto* layout = new QVBoxLayout(this);
+
+    Reminder = new QLabel(QStringLiteral("Model musí stát vodorovně a být kompletní: akumulátor, kabina, zátěž "
+                                         "a vše ostatní na svém místě a upevněné."),
+                          this);
+    Reminder->setObjectName(QStringLiteral("Reminder"));
+    Reminder->setContentsMargins(1, 2, 3, 2);
+    Reminder->setWordWrap(true);
+    layout->addWidget(Reminder);
+    Target = new QLabel(this);
+    Target->setObjectName(QStringLiteral("Target"));
+    Target->setContentsMargins(1, 2, 3, 2);
+    Target->setWordWrap(true);
+    layout->addWidget(Target);
+
+    auto* methodBox = new QGroupBox(QStringLiteral("Způsob"), this);
+    auto* methodRow = new QVBoxLayout(methodBox);
+    MethodMeasured = new QRadioButton(QStringLiteral("Změřená poloha těžiště"), methodBox);
+    MethodTwoSupports = new QRadioButton(QStringLiteral("Dvě podpěry (váhy)"), methodBox);
+    MethodHeldAtTarget = new QRadioButton(QStringLiteral("Podepřený v cílovém těžišti, váha pod ocasem"), methodBox);
+    MethodMeasured->setObjectName(QStringLiteral("MethodMeasured"));
+    MethodTwoSupports->setObjectName(QStringLiteral("MethodTwoSupports"));
+    MethodHeldAtTarget->setObjectName(QStringLiteral("MethodHeldAtTarget"));
+    auto* group = new QButtonGroup(this);
+    int id = 0;
+    for (QRadioButton* b : {MethodMeasured, MethodTwoSupports, MethodHeldAtTarget}) {
+        group->addButton(b, id++);
+        methodRow->addWidget(b);
+    }
+    layout->addWidget(methodBox);
+
+    Methods = new QStackedWidget(this);
+    Methods->setObjectName(QStringLiteral("Methods"));
+    const QString mmFromLe = QStringLiteral("mm za náběžnou hranou kořene");
+    {
+        auto* page = new QWidget(Methods);
+        auto* form = new QFormLayout(page);
+        EditCg = Field(page, "EditCg", FieldKind::SignedNumber, QStringLiteral("Model se vyvažuje v"));
+        EditMass = Field(page, "EditMass", FieldKind::Number, QStringLiteral("Hmotnost modelu"));
+        form->addRow(Caption(QStringLiteral("Model se vyvažuje v"), page), WithUnit(page, EditCg, mmFromLe));
+        form->addRow(Caption(QStringLiteral("Hmotnost modelu (nepovinné)"), page), WithUnit(page, EditMass, QStringLiteral("g")));
+        Methods->addWidget(page);
+    }
+    {
+        auto* page = new QWidget(Methods);
+        auto* form = new QFormLayout(page);
+        EditFrontX = Field(page, "EditFrontX", FieldKind::SignedNumber, QStringLiteral("Přední podpěra, poloha"));
+        EditFrontMass = Field(page, "EditFrontMass", FieldKind::Number, QStringLiteral("Přední podpěra, údaj váhy"));
+        EditRearX = Field(page, "EditRearX", FieldKind::SignedNumber, QStringLiteral("Zadní podpěra, poloha"));
+        EditRearMass = Field(page, "EditRearMass", FieldKind::Number, QStringLiteral("Zadní podpěra, údaj váhy"));
+        form->addRow(Caption(QStringLiteral("Přední podpěra v"), page), WithUnit(page, EditFrontX, mmFromLe));
+        form->addRow(Caption(QStringLiteral("Údaj váhy pod ní"), page), WithUnit(page, EditFrontMass, QStringLiteral("g")));
+        form->addRow(Caption(QStringLiteral("Zadní podpěra v"), page), WithUnit(page, EditRearX, mmFromLe));
+        form->addRow(Caption(QStringLiteral("Údaj váhy pod ní"), page), WithUnit(page, EditRearMass, QStringLiteral("g")));
+        Methods->addWidget(page);
+    }
+    {
+        auto* page = new QWidget(Methods);
+        auto* form = new QFormLayout(page);
+        EditTailX = Field(page, "EditTailX", FieldKind::SignedNumber, QStringLiteral("Zadní podpěra, poloha"));
+        EditTailMass = Field(page, "EditTailMass", FieldKind::Number, QStringLiteral("Zadní podpěra, údaj váhy"));
+        EditHeldMass = Field(page, "EditHeldMass", FieldKind::Number, QStringLiteral("Hmotnost modelu"));
+        form->addRow(Caption(QStringLiteral("Zadní podpěra v"), page), WithUnit(page, EditTailX, mmFromLe));
+        form->addRow(Caption(QStringLiteral("Údaj váhy pod ní"), page), WithUnit(page, EditTailMass, QStringLiteral("g")));
+        form->addRow(Caption(QStringLiteral("Hmotnost modelu (nepovinné)"), page), WithUnit(page, EditHeldMass, QStringLiteral("g")));
+        Methods->addWidget(page);
+    }
+    layout->addWidget(Methods);
+
+    auto* common = new QGroupBox(QStringLiteral("Přesnost a náprava"), this);
+    auto* form = new QFormLayout(common);
+    const QString one = QStringLiteral("1");
+    EditScaleStep = Field(common, "EditScaleStep", FieldKind::Number, QStringLiteral("Krok váhy"), one);
+    EditPositionStep = Field(common, "EditPositionStep", FieldKind::Number, QStringLiteral("Krok měření polohy"), one);
+    EditBatteryMass = Field(common, "EditBatteryMass", FieldKind::Number, QStringLiteral("Hmotnost akumulátoru"));
+    EditBallastAt = Field(common, "EditBallastAt", FieldKind::SignedNumber, QStringLiteral("Zátěž umístit v"));
+    form->addRow(Caption(QStringLiteral("Krok váhy"), common), WithUnit(common, EditScaleStep, QStringLiteral("g")));
+    form->addRow(Caption(QStringLiteral("Krok měření polohy"), common), WithUnit(common, EditPositionStep, QStringLiteral("mm")));
+    form->addRow(Caption(QStringLiteral("Hmotnost akumulátoru"), common), WithUnit(common, EditBatteryMass, QStringLiteral("g")));
+    form->addRow(Caption(QStringLiteral("Zátěž umístit v"), common), WithUnit(common, EditBallastAt, mmFromLe));
+    layout->addWidget(common);
+
+    Result = new QLabel(this);
+    Result->setObjectName(QStringLiteral("Result"));
+    Result->setContentsMargins(1, 2, 3, 2);
+    Result->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Verdict = new QLabel(this);
+    Verdict->setObjectName(QStringLiteral("Verdict"));
+    Verdict->setContentsMargins(1, 2, 3, 2);
+    QFont bold = Verdict->font();
+    bold.setBold(true);
+    Verdict->setFont(bold);
+    layout->addWidget(Verdict);
+    layout->addWidget(Result);
+
+    layout->addWidget(Caption(QStringLiteral("Dřívější kontroly"), this));
+    History = new QListWidget(this);
+    History->setObjectName(QStringLiteral("History"));
+    History->setAccessibleName(QStringLiteral("Dřívější kontroly"));
+    History->setMinimumHeight(90);
+    layout->addWidget(History);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    EvaluateButton = new QPushButton(QStringLiteral("Vyhodnotit"), this);
+    EvaluateButton->setObjectName(QStringLiteral("EvaluateButton"));
+    CloseButton = new QPushButton(QStringLiteral("Zavřít"), this);
+    CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    for (QPushButton* b : {EvaluateButton, CloseButton}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    layout->addLayout(buttons);
+
+    connect(group, &QButtonGroup::idClicked, Methods, &QStackedWidget::setCurrentIndex);
+    connect(EvaluateButton, &QPushButton::clicked, this, GuardedSlot([this] { Evaluate(); }));
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
+    connect(record_, &CalculationRecord::Changed, this, [this] {
+        RefreshTarget();
+        RefreshHistory();
+    });
+    MethodTwoSupports->setChecked(true);
+    Methods->setCurrentIndex(1);
+    RefreshTarget();
+    RefreshHistory();
+    layout->setSpacing(8);
+    resize(600, qMax(720, sizeHint().height()));
+}
+
+void BalanceWindow::RefreshTarget()
+{
+    if (!record_->HasResult()) {
+        Target->setText(QStringLiteral("Nejdříve spočítejte polohu těžiště tlačítkem „Výpočet“; kontrola se měří "
+                                       "proti vypočtenému těžišti."));
+        EvaluateButton->setEnabled(false);
+        return;
+    }
+    try {
+        const TDetails d = record_->Details();
+        Target->setText(QStringLiteral("Vypočtené těžiště %1 mm za náběžnou hranou kořene křídla, neutrální bod "
+                                       "%2 mm, hloubka SAT %3 mm, pásmo těžištní rezervy %4 až %5 %.")
+                            .arg(Shown(d.CgPosition, -2), Shown(d.NeutralPoint, -2), Shown(d.MeanChord, -2),
+                                 Shown(d.Band.Low, -1), Shown(d.Band.High, -1)));
+        EvaluateButton->setEnabled(true);
+    } catch (const std::exception& failure) {
+        Target->setText(QString::fromUtf8(failure.what()));
+        EvaluateButton->setEnabled(false);
+    }
+}
+
+void BalanceWindow::RefreshHistory()
+{
+    History->clear();
+    if (!record_->HasResult()) return;
+    try {
+        const TDetails d = record_->Details();
+        // Newest first: the list grows at its top.
+        const auto& entries = record_->Balance();
+        for (auto it = entries.rbegin(); it != entries.rend(); ++it) History->addItem(BalanceHistoryLine(*it, d));
+    } catch (const std::exception&) {
+    }
+}
+
+model::BalanceEntry BalanceWindow::EntryFromFields() const
+{
+    const QString sep = DecimalSeparator();
+    // A text as typed, with "." for the file; empty for an empty field.
+    auto text = [&](const QLineEdit* field, bool required) -> std::optional<std::string> {
+        const QString typed = field->text();
+        if (typed.isEmpty()) {
+            if (required)
+                throw EBalanceInput(QStringLiteral("Vyplňte pole „%1“.").arg(field->accessibleName()).toStdString());
+            return std::nullopt;
+        }
+        try {
+            (void)TextToNumber(typed.toStdString(), sep.toStdString());
+        } catch (const std::exception&) {
+            throw EBalanceInput(
+                QStringLiteral("Text „%1“ v poli „%2“ není číslo.").arg(typed, field->accessibleName()).toStdString());
+        }
+        return model::ReplaceSeparator(typed.toStdString(), sep.toStdString(), ".");
+    };
+    auto point = [&](const QLineEdit* x, const QLineEdit* mass) {
+        return model::BalancePoint{*text(x, true), *text(mass, true)};
+    };
+    model::BalanceEntry e;
+    e.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
+    switch (Methods->currentIndex()) {
+    case 0:
+        e.method = model::BalanceMethod::Measured;
+        e.cg = text(EditCg, true);
+        e.mass = text(EditMass, false);
+        break;
+    case 1:
+        e.method = model::BalanceMethod::TwoSupports;
+        e.front = point(EditFrontX, EditFrontMass);
+        e.rear = point(EditRearX, EditRearMass);
+        break;
+    default:
+        e.method = model::BalanceMethod::HeldAtTarget;
+        e.tail = point(EditTailX, EditTailMass);
+        e.mass = text(EditHeldMass, false);
+        break;
+    }
+    e.scaleStep = text(EditScaleStep, false);
+    e.positionStep = text(EditPositionStep, false);
+    e.batteryMass = text(EditBatteryMass, false);
+    e.ballastAt = text(EditBallastAt, e.method == model::BalanceMethod::HeldAtTarget);
+    return e;
+}
+
+void BalanceWindow::Evaluate()
+{
+    const model::BalanceEntry entry = EntryFromFields();
+    const TDetails details = record_->Details();
+    const model::BalanceAnswer answer = model::AnswerBalance(entry, details);
+    if (answer.error) throw EBalanceInput(*answer.error);
+    const TBalanceResult& r = answer.result;
+    const std::string sep = DecimalSeparator().toStdString();
+    // The verdict has a line of its own above.
+    QStringList lines = QString::fromStdString(BalanceText(r, ReferenceOf(details), sep)).trimmed().split(QLatin1Char('\n'));
+    lines.removeIf([](const QString& line) { return line.startsWith(QLatin1String("Posudek: ")); });
+    Result->setText(lines.join(QLatin1Char('\n')));
+    if (r.Verdict) {
+        Verdict->setText(QString::fromStdString(VerdictText(*r.Verdict)));
+        QPalette p = Verdict->palette();
+        p.setColor(QPalette::WindowText, *r.Verdict == TVerdict::Unstable ? UnstableColour(palette())
+                                                                           : palette().color(QPalette::WindowText));
+        Verdict->setPalette(p);
+    } else {
+        Verdict->setText(QStringLiteral("Se zátěží bude těžiště v cíli."));
+        Verdict->setPalette(palette());
+    }
+    record_->AppendBalance(entry);
+    RefreshHistory();
+}
+
+void OpenBalanceWindow(QWidget* calculatorWindow)
+{
+    BalanceWindow window(calculatorWindow);
+    window.exec();
+}
+
+}  // namespace lumavek::ui

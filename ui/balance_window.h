@@ -1,0 +1,76 @@
+#pragma once
+// "Kontrola vyvážení…": the model as built against the calculated CG. The
+// user weighs or balances the model in one of three ways; the window shows
+// the real static margin, a verdict against the band, what to do, and how
+// sure the answer is. Each check is added to the history of the window's
+// record (and from there to the model file), never changed.
+
+#include <QDialog>
+#include <QString>
+#include <optional>
+
+#include "balance.h"
+#include "details_window.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+
+namespace lumavek::ui {
+
+// The history line of a check: its date, method and answer.
+QString BalanceHistoryLine(const model::BalanceEntry& entry, const TDetails& details);
+
+class BalanceWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit BalanceWindow(QWidget* calculatorWindow);
+
+    // "Vyhodnotit": reads the fields of the chosen method, answers, and adds
+    // the check to the history. A reading that is no number or that the
+    // check cannot take is said in a message box; nothing is added then.
+    void Evaluate();
+    // The check the fields describe, texts as typed with "." as the
+    // separator; throws EBalanceInput naming a field that holds no number.
+    model::BalanceEntry EntryFromFields() const;
+
+    QRadioButton* MethodMeasured = nullptr;
+    QRadioButton* MethodTwoSupports = nullptr;
+    QRadioButton* MethodHeldAtTarget = nullptr;
+    QStackedWidget* Methods = nullptr;
+    QLineEdit* EditCg = nullptr;
+    QLineEdit* EditMass = nullptr;
+    QLineEdit* EditFrontX = nullptr;
+    QLineEdit* EditFrontMass = nullptr;
+    QLineEdit* EditRearX = nullptr;
+    QLineEdit* EditRearMass = nullptr;
+    QLineEdit* EditTailX = nullptr;
+    QLineEdit* EditTailMass = nullptr;
+    QLineEdit* EditHeldMass = nullptr;
+    QLineEdit* EditScaleStep = nullptr;
+    QLineEdit* EditPositionStep = nullptr;
+    QLineEdit* EditBatteryMass = nullptr;
+    QLineEdit* EditBallastAt = nullptr;
+    QLabel* Reminder = nullptr;
+    QLabel* Target = nullptr;
+    QLabel* Result = nullptr;
+    QLabel* Verdict = nullptr;
+    QListWidget* History = nullptr;
+    QPushButton* EvaluateButton = nullptr;
+    QPushButton* CloseButton = nullptr;
+
+    // The colour the verdict "nestabilní" is shown in, for this palette.
+    static QColor UnstableColour(const QPalette& palette);
+
+private:
+    void RefreshTarget();
+    void RefreshHistory();
+    CalculationRecord* record_;
+};
+
+void OpenBalanceWindow(QWidget* calculatorWindow);
+
+}  // namespace lumavek::ui

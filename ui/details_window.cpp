@@ -1,0 +1,157 @@
+#include "details_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "platform.h"
+
+namespace lumavek::ui {
+
+namespace {
+
+const char* const kRecordName = "calculationRecord";
+const char* const kNoResult = "Podrobnosti ukazují poslední úspěšný výpočet okna. Nejdříve spočítejte polohu "
+                              "těžiště tlačítkem „Výpočet“.";
+
+}  // namespace
+
+CalculationRecord* CalculationRecord::Of(QWidget* window)
+{
+    if (auto* record = window->findChild<CalculationRecord*>(QLatin1String(kRecordName), Qt::FindDirectChildrenOnly))
+        return record;
+    auto* record = new CalculationRecord(window);
+    record->setObjectName(QLatin1String(kRecordName));
+    return record;
+}
+
+void CalculationRecord::SetLast(DetailsSource source)
+{
+    source_ = std::move(source);
+    emit Changed();
+}
+
+TDetails CalculationRecord::Details() const { return source_(band_); }
+
+void CalculationRecord::SetBand(const TMarginBand& band)
+{
+    band_ = band;
+    emit Changed();
+}
+
+void CalculationRecord::SetBalance(std::vector<model::BalanceEntry> entries) { balance_ = std::move(entries); }
+
+void CalculationRecord::AppendBalance(const model::BalanceEntry& entry)
+{
+    balance_.push_back(entry);
+    emit BalanceAppended(entry);
+}
+
+void RememberCalculation(QWidget* window, DetailsSource source) { CalculationRecord::Of(window)->SetLast(std::move(source)); }
+
+QString DetailsHtml(const QString& text, const QPalette& palette)
+{
+    const QString highlight = palette.color(QPalette::Highlight).name();
+    const QString highlighted = palette.color(QPalette::HighlightedText).name();
+    QString html = QStringLiteral("<pre style=\"font-family: monospace; white-space: pre-wrap;\">");
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const QString escaped = line.toHtmlEscaped();
+        // The range's rows inside the band are marked with an asterisk.
+        if (line.trimmed().startsWith(QLatin1String("* ")))
+            html += QStringLiteral("<span style=\"background-color: %1; color: %2;\">%3</span>\n")
+                        .arg(highlight, highlighted, escaped);
+        else if (!line.startsWith(QLatin1Char(' ')) && !line.isEmpty())
+            html += QStringLiteral("<b>%1</b>\n").arg(escaped);
+        else
+            html += escaped + QLatin1Char('\n');
+    }
+    return html + QStringLiteral("</pre>");
+}
+
+DetailsWindow::DetailsWindow(QWidget* calculatorWindow)
+    : QDialog(calculatorWindow), record_(CalculationRecord::Of(calculatorWindow))
+{
+    setObjectName(QStringLiteral("DetailsWindow"));
+    setWindowTitle(QStringLiteral("Podrobnosti výpočtu"));
+    auto* layout = new QVBoxLayout(this);
+    View = new QTextBrowser(this);
+    View->setObjectName(QStringLiteral("DetailsText"));
+    View->setAccessibleName(QStringLiteral("Podrobnosti výpočtu"));
+    layout->addWidget(View, 1);
+
+    auto* bandRow = new QHBoxLayout;
+    auto* bandLabel = new QLabel(QStringLiteral("Pásmo těžištní rezervy od"), this);
+    BandLow = new QDoubleSpinBox(this);
+    BandHigh = new QDoubleSpinBox(this);
+    BandLow->setObjectName(QStringLiteral("BandLow"));
+    BandHigh->setObjectName(QStringLiteral("BandHigh"));
+    for (QDoubleSpinBox* box : {BandLow, BandHigh}) {
+        box->setRange(0, 100);
+        box->setDecimals(1);
+        box->setSuffix(QStringLiteral(" %"));
+    }
+    BandLow->setAccessibleName(QStringLiteral("Dolní mez pásma těžištní rezervy"));
+    BandHigh->setAccessibleName(QStringLiteral("Horní mez pásma těžištní rezervy"));
+    BandLow->setValue(record_->Band().Low);
+    BandHigh->setValue(record_->Band().High);
+    bandLabel->setBuddy(BandLow);
+    bandRow->addWidget(bandLabel);
+    bandRow->addWidget(BandLow);
+    bandRow->addWidget(new QLabel(QStringLiteral("do"), this));
+    bandRow->addWidget(BandHigh);
+    bandRow->addStretch(1);
+    CopyButton = new QPushButton(QStringLiteral("Kopírovat"), this);
+    CopyButton->setObjectName(QStringLiteral("CopyButton"));
+    CopyButton->setAutoDefault(false);
+    CloseButton = new QPushButton(QStringLiteral("Zavřít"), this);
+    CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    CloseButton->setAutoDefault(false);
+    bandRow->addWidget(CopyButton);
+    bandRow->addWidget(CloseButton);
+    layout->addLayout(bandRow);
+
+    connect(CopyButton, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(text_); });
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
+    connect(BandLow, &QDoubleSpinBox::valueChanged, this, [this] { BandEdited(); });
+    connect(BandHigh, &QDoubleSpinBox::valueChanged, this, [this] { BandEdited(); });
+    connect(record_, &CalculationRecord::Changed, this, [this] { Refresh(); });
+    resize(760, 640);
+    Refresh();
+}
+
+void DetailsWindow::BandEdited()
+{
+    // A band upside down is not taken; the boxes keep what the user typed.
+    if (BandLow->value() < BandHigh->value()) record_->SetBand({BandLow->value(), BandHigh->value()});
+}
+
+void DetailsWindow::Refresh()
+{
+    if (!record_->HasResult()) {
+        text_ = QString::fromUtf8(kNoResult);
+        CopyButton->setEnabled(false);
+    } else {
+        try {
+            text_ = QString::fromStdString(DetailsText(record_->Details(), DecimalSeparator().toStdString()));
+            CopyButton->setEnabled(true);
+        } catch (const std::exception& failure) {
+            text_ = QString::fromUtf8(failure.what());
+            CopyButton->setEnabled(false);
+        }
+    }
+    View->setHtml(DetailsHtml(text_, palette()));
+}
+
+void OpenDetailsWindow(QWidget* calculatorWindow)
+{
+    DetailsWindow window(calculatorWindow);
+    window.exec();
+}
+
+}  // namespace lumavek::ui

@@ -1,0 +1,88 @@
+#pragma once
+// "Podrobnosti…": what the last successful calculation of a calculator
+// window rests on, and the record of that calculation the balance check
+// uses too.
+
+#include <QDialog>
+#include <QObject>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "details.h"
+#include "model.h"
+
+class QDoubleSpinBox;
+class QPushButton;
+class QTextBrowser;
+
+namespace lumavek::ui {
+
+// The details of a calculation for a margin band.
+using DetailsSource = std::function<TDetails(const TMarginBand&)>;
+
+// What a calculator window remembers for its details and balance windows:
+// its last successful calculation, the margin band and the balance checks
+// made since it opened (appended, never changed). A child of the window.
+class CalculationRecord : public QObject {
+    Q_OBJECT
+public:
+    // The window's record, made on first use.
+    static CalculationRecord* Of(QWidget* calculatorWindow);
+
+    void SetLast(DetailsSource source);
+    bool HasResult() const { return static_cast<bool>(source_); }
+    // The details of the last calculation with the current band; throws the
+    // calculation's failure (there is none after a successful one).
+    TDetails Details() const;
+
+    TMarginBand Band() const { return band_; }
+    void SetBand(const TMarginBand& band);
+
+    const std::vector<model::BalanceEntry>& Balance() const { return balance_; }
+    void SetBalance(std::vector<model::BalanceEntry> entries);  // from an opened model file
+    void AppendBalance(const model::BalanceEntry& entry);
+
+signals:
+    void Changed();                                           // a new calculation or band
+    void BalanceAppended(const lumavek::model::BalanceEntry& entry);  // to be kept in the model
+
+private:
+    using QObject::QObject;
+    DetailsSource source_;
+    TMarginBand band_ = kDefaultMarginBand;
+    std::vector<model::BalanceEntry> balance_;
+};
+
+// Remembers a successful calculation of the window.
+void RememberCalculation(QWidget* calculatorWindow, DetailsSource source);
+
+// Shows the text in a plain monospaced view, the band's rows of the CG range
+// highlighted with the palette's highlight colours.
+QString DetailsHtml(const QString& text, const QPalette& palette);
+
+class DetailsWindow : public QDialog {
+    Q_OBJECT
+public:
+    DetailsWindow(QWidget* calculatorWindow);
+
+    // The text "Kopírovat" copies (the shown one).
+    QString Text() const { return text_; }
+
+    QTextBrowser* View = nullptr;
+    QDoubleSpinBox* BandLow = nullptr;
+    QDoubleSpinBox* BandHigh = nullptr;
+    QPushButton* CopyButton = nullptr;
+    QPushButton* CloseButton = nullptr;
+
+private:
+    void Refresh();
+    void BandEdited();
+    CalculationRecord* record_;
+    QString text_;
+};
+
+// Opens the window for the calculator window, modally.
+void OpenDetailsWindow(QWidget* calculatorWindow);
+
+}  // namespace lumavek::ui
