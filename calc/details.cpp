@@ -4,6 +4,7 @@
 
 #include "fp_checked.h"
 #include "numbers.h"
+#include "wing_charts.h"
 
 namespace lumavek {
 
@@ -119,12 +120,10 @@ void CommonAssumptions(TDetails& d, const char* chordOf)
 
 double ChartCurveTaper(TWingChart chart)
 {
-    // The charts' curves are drawn for one taper of each class (0 to 0.3,
-    // 0.3 to 0.7, 0.7 to 1): the one nearest to all others of its class.
     switch (chart) {
-    case TWingChart::Chart1: return 0.2;
-    case TWingChart::Chart2: return 0.5;
-    case TWingChart::Chart3: return 0.85;
+    case TWingChart::Chart1: return kChartCurveTapers[0];
+    case TWingChart::Chart2: return kChartCurveTapers[1];
+    case TWingChart::Chart3: return kChartCurveTapers[2];
     case TWingChart::NoChart: break;
     }
     return 0;

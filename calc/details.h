@@ -12,11 +12,13 @@
 // extended arithmetic.
 
 #include <optional>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "layouts.h"
+#include "wing_charts.h"
 
 namespace lumavek {
 
@@ -106,6 +108,7 @@ std::string DetailsText(const TDetails& d, std::string_view separator);
 // Where the flying wing's chart curves lie: the taper each chart is drawn
 // for and the aspect ratios of its curves.
 double ChartCurveTaper(TWingChart chart);
-inline constexpr double kChartLowestAspectRatio = 1, kChartHighestAspectRatio = 5;
+inline constexpr double kChartLowestAspectRatio = kChartAspectRatios[0];
+inline constexpr double kChartHighestAspectRatio = kChartAspectRatios[std::size(kChartAspectRatios) - 1];
 
 }  // namespace lumavek

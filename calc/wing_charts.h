@@ -61,4 +61,16 @@ inline constexpr double kChart2MaxTaper = 0.7;
 // (the tests hold these to the thresholds above).
 inline constexpr const char* kChartTaperClasses[] = {"do 0,3", "0,3 až 0,7", "nad 0,7"};
 
+// ---- what the charts' curves are drawn for ----
+// One curve per aspect ratio; each chart's curves for the one taper of its
+// class that lies nearest, in the worst case over these aspect ratios and
+// sweeps 0° to 60°, to the curves of every other taper of the class (in
+// steps of 0.05). The details name a wing off these curves.
+inline constexpr int kChartAspectRatios[] = {1, 2, 3, 4, 5};
+inline constexpr double kChartCurveTapers[] = {0.2, 0.5, 0.85};
+static_assert(kChartCurveTapers[0] <= kChart1MaxTaper);
+static_assert(kChartCurveTapers[1] > kChart1MaxTaper && kChartCurveTapers[1] <= kChart2MaxTaper);
+static_assert(kChartCurveTapers[2] > kChart2MaxTaper);
+static_assert(kChartAspectRatios[4] < kChartlessAspectRatio);
+
 }  // namespace lumavek

@@ -116,17 +116,10 @@ TWingChart WingChartOf(int chart)
 
 double ChartTaper(int chart)
 {
-    // Each taper is the one whose curves lie nearest, in the worst case over
-    // aspect ratios 1 to 5 and sweeps 0° to 60°, to those of every other taper
-    // of its class (0 to 0.3, 0.3 to 0.7, 0.7 to 1), in steps of 0.05.
-    constexpr double kTapers[] = {0.2, 0.5, 0.85};
-    static_assert(kTapers[0] <= kChart1MaxTaper);
-    static_assert(kTapers[1] > kChart1MaxTaper && kTapers[1] <= kChart2MaxTaper);
-    static_assert(kTapers[2] > kChart2MaxTaper);
     switch (WingChartOf(chart)) {
-    case TWingChart::Chart1: return kTapers[0];
-    case TWingChart::Chart2: return kTapers[1];
-    default: return kTapers[2];
+    case TWingChart::Chart1: return kChartCurveTapers[0];
+    case TWingChart::Chart2: return kChartCurveTapers[1];
+    default: return kChartCurveTapers[2];
     }
 }
 

@@ -7,6 +7,7 @@
 #include "chart_point.h"
 #include "layouts.h"
 #include "vlm.h"
+#include "wing_charts.h"
 
 #include <QColor>
 #include <QImage>
@@ -18,7 +19,6 @@ namespace lumavek {
 
 inline constexpr double kChartSweepStepDeg = 2.5;
 // One curve each; the charts serve wings with aspect ratios below 6.
-inline constexpr int kChartAspectRatios[] = {1, 2, 3, 4, 5};
 static_assert(kChartAspectRatios[std::size(kChartAspectRatios) - 1] < kChartlessAspectRatio);
 
 // The chart (1 to 3) as the calculation names it; throws std::invalid_argument
