@@ -12,6 +12,7 @@
 #include "json.h"
 #include "model.h"
 #include "numbers.h"
+#include "template_command.h"
 
 namespace lumavek::cli {
 
@@ -56,22 +57,32 @@ std::string Usage(Language lang)
 {
     if (lang == Language::Czech)
         return "Použití: lumavek-calc [--json] [--details] [--] SOUBOR...\n"
+               "        lumavek-calc --template VÝSTUP.pdf|.svg|.png [--paper A4|A3|letter] [--dpi N] SOUBOR\n"
+               "        lumavek-calc --thumbnail VELIKOST SOUBOR VÝSTUP.png\n"
                "        lumavek-calc --help | --version\n"
                "Spočítá polohu těžiště uložených modelů programu Lumavek (soubory .lumavek)\n"
                "bez okna. SOUBOR „-“ čte jeden model ze standardního vstupu.\n\n"
                "      --json     jeden objekt JSON na řádek pro každý soubor\n"
                "      --details  podrobnosti výpočtu, rozsah těžiště a kontroly vyvážení\n"
+               "      --template šablona modelu 1:1 (PDF po listech papíru, SVG, PNG)\n"
+               "      --thumbnail\n"
+               "                 malý obrázek půdorysu pro správce souborů\n"
                "  -h, --help     vypíše tuto nápovědu a skončí\n"
                "  -V, --version  vypíše verzi a skončí\n"
                "      --         konec voleb, dále jen soubory\n\n"
                "Návratový kód: 0 všechny modely spočítány, 1 některý soubor selhal,\n"
                "2 chybné volby. Více v man lumavek-calc.\n";
     return "Usage: lumavek-calc [--json] [--details] [--] FILE...\n"
+           "       lumavek-calc --template OUT.pdf|.svg|.png [--paper A4|A3|letter] [--dpi N] FILE\n"
+           "       lumavek-calc --thumbnail SIZE FILE OUT.png\n"
            "       lumavek-calc --help | --version\n"
            "Computes the centre of gravity of saved Lumavek models (.lumavek files)\n"
            "without a window. FILE '-' reads one model from standard input.\n\n"
            "      --json     one JSON object per line for each file\n"
            "      --details  the calculation's details, the CG range and the balance checks\n"
+           "      --template the model's 1:1 template (PDF tiled over sheets, SVG, PNG)\n"
+           "      --thumbnail\n"
+           "                 a small picture of the planform for file managers\n"
            "  -h, --help     show this help and exit\n"
            "  -V, --version  show the version and exit\n"
            "      --         end of the options, only files follow\n\n"
@@ -266,6 +277,7 @@ int Run(const std::vector<std::string>& args)
                                   command_line::Language::Czech
                               ? Language::Czech
                               : Language::English;
+    if (IsDrawingCommand(args)) return RunDrawingCommand(args, lang);
     static char buffer[1 << 16];
     std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
 

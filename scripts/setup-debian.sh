@@ -13,6 +13,7 @@ packages=(
   xvfb xauth
   desktop-file-utils appstream dpkg-dev file xdotool
   scdoc lintian
+  poppler-utils
 )
 
 # The fuzz targets (README, "Fuzzing") need clang besides.

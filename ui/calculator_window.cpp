@@ -1,4 +1,5 @@
 #include "calculator_window.h"
+#include "drawing_window.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -127,6 +128,9 @@ void CalculatorWindow::BuildMenus()
                   [this] { OpenDetailsWindow(this); });
     AddMenuAction(modelMenu, "ActionBalance", QStringLiteral("&Kontrola vyvážení…"), QKeySequence::UnknownKey,
                   [this] { OpenBalanceWindow(this); });
+    AddMenuAction(modelMenu, "ActionDrawing", QStringLiteral("&Výkres a šablona…"), QKeySequence::UnknownKey,
+                  [this] { DrawingWindow::Open(this); })
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     // A balance check or another band is a change of the model, like a text.
     CalculationRecord* record = CalculationRecord::Of(this);
     connect(record, &CalculationRecord::BalanceAppended, this, [this] { UpdateTitle(); });

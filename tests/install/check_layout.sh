@@ -103,6 +103,20 @@ if [ -e "$ready/4/Lumavek" ]; then
   for page in "$root/share/man/man1/lumavek-calc.1.gz" "$root/share/man/cs/man1/lumavek-calc.1.gz"; do
     gzip -t "$page" 2>/dev/null || fail "no compressed manual page $page"
   done
+  # Its drawings come from the helper in Lumavek's folder, found from bin/;
+  # file managers ask it for thumbnails of models.
+  [ -x "$app/4/lumavek-template" ] || fail "no helper $app/4/lumavek-template"
+  thumbnailer=$root/share/thumbnailers/lumavek.thumbnailer
+  grep -qx 'Exec=lumavek-calc --thumbnail %s %i %o' "$thumbnailer" 2>/dev/null || fail "no thumbnailer entry $thumbnailer"
+  grep -qx 'MimeType=application/x-lumavek+json;' "$thumbnailer" 2>/dev/null || fail "$thumbnailer names no model type"
+  scratch_model=$(mktemp -d)
+  printf '%s\n' '{"format": "lumavek-model", "version": 1, "layout": "flying-wing", "name": "", "note": "",' \
+    '"fields": {"L": "1000", "B1": "250", "B2": "150", "X": "100", "R": "5"}}' > "$scratch_model/m.lumavek"
+  if ! "$calc" --thumbnail 64 "$scratch_model/m.lumavek" "$scratch_model/m.png" 2>&1 ||
+     ! file -b "$scratch_model/m.png" | grep -q "^PNG image data, 64 x 64,"; then
+    fail "the installed lumavek-calc draws no thumbnail"
+  fi
+  rm -rf "$scratch_model"
 fi
 
 # Nothing else is a command or a menu entry.
@@ -124,7 +138,7 @@ while IFS= read -r -d '' entry; do
     want=755
   else
     case $path in
-      "$app/Hangarix" | "$app/4/Lumavek" | "$root/bin/"*) want=755 ;;
+      "$app/Hangarix" | "$app/4/Lumavek" | "$app/4/lumavek-template" | "$root/bin/"*) want=755 ;;
       *) want=644 ;;
     esac
   fi

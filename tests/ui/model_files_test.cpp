@@ -241,6 +241,7 @@ private slots:
             const QStringList modelMenu = texts(menus[1]->menu());
             QVERIFY(modelMenu.contains(QStringLiteral("&Podrobnosti…")));
             QVERIFY(modelMenu.contains(QStringLiteral("&Kontrola vyvážení…")));
+            QVERIFY(modelMenu.contains(QStringLiteral("&Výkres a šablona…")));
             menus.removeAt(1);
         }
         QCOMPARE(menus.size(), 2);

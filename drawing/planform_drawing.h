@@ -1,0 +1,155 @@
+#pragma once
+// The user's own model drawn to scale: the planform of every surface, the
+// mean chords with their graphical construction, the neutral point, the CG
+// for the entered margin and the CG band, dimension lines and a title block.
+//
+// Coordinates are millimetres of the model in a top view: x spanwise (the
+// centre line at x = 0, the right wing to the right), y chordwise with the
+// root leading edge of the (upper) wing as the datum y = 0 and positive
+// towards the tail, so that the nose points up as in QPainter's y-down
+// system. Every output (window, print, PDF, SVG, PNG, thumbnail) paints this
+// one drawing with Paint(); the geometry comes from the calculation's own
+// steps, never from a second copy of its formulas.
+
+#include <QColor>
+#include <QDate>
+#include <QPalette>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "model.h"
+#include "panel.h"
+
+class QPainter;
+
+namespace lumavek::drawing {
+
+
+// One lifting surface as drawn: its entered dimensions, where its root
+// leading edge lies on the common axis, and its mean chord from the
+// calculation (the leading edge on the common axis).
+struct DrawnSurface {
+    QString name;  // "křídlo", "VOP", "horní křídlo" ...
+    TPanelDims dims;
+    double rootLe = 0;
+    bool dashed = false;  // the biplane's lower wing
+    double macStation = 0;
+    double macLe = 0;
+    double mac = 0;
+
+    // Corners of the outline, in drawing coordinates: left tip LE, root LE,
+    // right tip LE, right tip TE, root TE, left tip TE.
+    std::vector<QPointF> Outline() const;
+    double SemiSpan() const { return dims.Span / 2; }
+};
+
+// A CG shown besides the one of the entered margin (the flying wing's CG
+// from the marker's value).
+struct ExtraCg {
+    double y = 0;
+    QString label;
+};
+
+// Colours of the drawing. Paper is black on white; on screen the window's
+// palette gives ink and background, the marks keep hues readable on both.
+struct DrawingColours {
+    QColor background{255, 255, 255};
+    QColor ink{0, 0, 0};
+    QColor construction{120, 120, 120};
+    QColor surfaceFill{225, 232, 240};
+    QColor mac{0, 110, 200};
+    QColor neutralPoint{30, 60, 200};
+    QColor cg{210, 30, 30};
+    QColor extraCg{200, 110, 0};
+    QColor band{40, 170, 60, 70};
+    static DrawingColours Paper() { return {}; }
+    static DrawingColours FromPalette(const QPalette& palette);
+};
+
+struct PaintOptions {
+    DrawingColours colours;
+    bool titleBlock = true;
+    bool dimensions = true;  // dimension lines and labels (a thumbnail leaves them out)
+    // Printer correction printed in the title block (the caller scales).
+    double correctionX = 1, correctionY = 1;
+    // Pen widths times this (a thumbnail thickens its lines to stay visible).
+    double lineScale = 1;
+};
+
+class PlanformDrawing {
+public:
+    // The drawing of a model, or the calculation's message why there is none
+    // (also for dimensions too large or not finite to draw).
+    static std::optional<PlanformDrawing> FromModel(const model::Model& model, QString* error = nullptr,
+                                                    const QString& decimalSeparator = QStringLiteral(","),
+                                                    const QDate& date = QDate::currentDate());
+
+    model::Layout Layout() const { return layout_; }
+    QString LayoutName() const;
+    QString ModelName() const { return modelName_; }
+    const std::vector<DrawnSurface>& Surfaces() const { return surfaces_; }
+    // The main wing (the upper one of the biplane).
+    const DrawnSurface& Wing() const { return surfaces_.front(); }
+
+    // Positions on the common axis (mm behind the root leading edge).
+    double Cg() const { return cg_; }                 // as the calculation rounded it
+    double NeutralPoint() const { return np_; }
+    double ReferenceMacLe() const { return refMacLe_; }  // the mean chord the margin refers to
+    double ReferenceMac() const { return refMac_; }
+    double Margin() const { return margin_; }
+    // The model's margin band (5 to 15 % of the mean chord unless the model
+    // says otherwise), and its ends: the CGs for its high and low margins.
+    double BandLowMargin() const { return bandLow_; }
+    double BandHighMargin() const { return bandHigh_; }
+    double BandForward() const { return np_ - bandHigh_ / 100 * refMac_; }
+    double BandAft() const { return np_ - bandLow_ / 100 * refMac_; }
+    const std::vector<ExtraCg>& ExtraCgs() const { return extra_; }
+    QString CgLabel() const { return cgLabel_; }
+
+    // The planform alone (with the mean chords' construction, which reaches
+    // beyond it), and everything painted (dimensions, title block).
+    QRectF PlanformBounds(bool withConstruction = true) const;
+    QRectF Bounds(const PaintOptions& options = {}) const;
+
+    // Paints in millimetres: the painter's transform maps drawing millimetres
+    // to the device (the caller scales and places).
+    void Paint(QPainter& painter, const PaintOptions& options = {}) const;
+
+    // The title block's lines.
+    QStringList TitleLines(const PaintOptions& options = {}) const;
+
+private:
+    PlanformDrawing() = default;
+    QString Number(double value) const;
+    QString CgMarkLabel() const;
+    QRectF TitleRect(const PaintOptions& options) const;
+    void PaintDimensions(QPainter& p, const PaintOptions& o) const;
+    void PaintTitle(QPainter& p, const PaintOptions& o) const;
+
+    model::Layout layout_ = model::Layout::Classic;
+    QString modelName_;
+    QStringList inputs_;
+    QString resultText_;
+    std::vector<DrawnSurface> surfaces_;
+    double cg_ = 0, np_ = 0, refMacLe_ = 0, refMac_ = 0, margin_ = 0;
+    double bandLow_ = 5, bandHigh_ = 15;
+    QString cgLabel_;
+    std::vector<ExtraCg> extra_;
+    QString separator_;
+    QDate date_;
+};
+
+// Text at a height given in millimetres, whatever the painter's scale: fonts
+// take whole pixel sizes, so the text is drawn a tenth of a millimetre to the
+// pixel. align: Qt::AlignLeft/Right/HCenter with Qt::AlignTop/Bottom/VCenter
+// relative to at; angle in degrees, clockwise.
+void DrawText(QPainter& painter, QPointF at, const QString& text, double heightMm, int align,
+              double angle = 0, bool bold = false);
+// The width of such a text in millimetres.
+double TextWidth(const QString& text, double heightMm, bool bold = false);
+
+}  // namespace lumavek::drawing

@@ -1,0 +1,135 @@
+// lumavek-template: the drawing's files without a window, for lumavek-calc
+// (which links no GUI library and runs this program for them) and for file
+// managers' thumbnails.
+//   lumavek-template --template OUT.pdf|OUT.svg|OUT.png [--paper A4|A3|letter] [--dpi N] MODEL
+//   lumavek-template --thumbnail SIZE MODEL OUT.png
+// Exit status: 0 written, 1 the model or the file failed, 2 usage.
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QSaveFile>
+#include <cstdio>
+#include <string>
+
+#include "model.h"
+#include "planform_drawing.h"
+#include "template_output.h"
+
+namespace {
+
+using namespace lumavek;
+
+constexpr int kWritten = 0, kFailed = 1, kUsage = 2;
+constexpr double kPngDpi = 300;
+constexpr int kLargestThumbnail = 1024;
+
+int Usage(const char* what)
+{
+    std::fprintf(stderr, "lumavek-template: %s\n", what);
+    return kUsage;
+}
+
+int Failed(const QString& message)
+{
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    return kFailed;
+}
+
+std::optional<drawing::PlanformDrawing> Drawing(const std::string& path, QString* error)
+{
+    const model::Expected<model::Model> read = model::Read(path);
+    if (!read) {
+        *error = QString::fromStdString(read.error().Message());
+        return std::nullopt;
+    }
+    QString why;
+    auto d = drawing::PlanformDrawing::FromModel(*read, &why);
+    if (!d) *error = QString::fromStdString(path) + QStringLiteral(": ") + why;
+    return d;
+}
+
+int Template(const std::string& out, const std::string& paperName, double dpi, const std::string& modelPath)
+{
+    const auto paper = drawing::PaperFromName(paperName);
+    if (!paper) return Usage("unknown paper (A4, A3, letter)");
+    const QString suffix = QFileInfo(QString::fromStdString(out)).suffix().toLower();
+    if (suffix != "pdf" && suffix != "svg" && suffix != "png") return Usage("the output must end in .pdf, .svg or .png");
+    QString error;
+    const auto d = Drawing(modelPath, &error);
+    if (!d) return Failed(error);
+    const QString path = QString::fromStdString(out);
+    bool ok = false;
+    if (suffix == "pdf")
+        ok = drawing::WriteTemplatePdf(*d, path, *paper, {}, &error);
+    else if (suffix == "svg")
+        ok = drawing::WriteSvg(*d, path, &error);
+    else
+        ok = drawing::WritePng(*d, path, dpi, &error);
+    return ok ? kWritten : Failed(error);
+}
+
+int Thumbnail(const std::string& sizeText, const std::string& modelPath, const std::string& out)
+{
+    int size = 0;
+    try {
+        std::size_t used = 0;
+        size = std::stoi(sizeText, &used);
+        if (used != sizeText.size()) size = 0;
+    } catch (const std::exception&) {
+        size = 0;
+    }
+    if (size < 8 || size > kLargestThumbnail) return Usage("the thumbnail size must be 8 to 1024");
+    QString error;
+    const auto d = Drawing(modelPath, &error);
+    if (!d) return Failed(error);
+    const QImage image = drawing::Thumbnail(*d, size);
+    QSaveFile file(QString::fromStdString(out));
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
+        return Failed(QString::fromStdString(out) + QStringLiteral(": ") + file.errorString());
+    return kWritten;
+}
+
+}  // namespace
+
+// Qt's own warnings (no runtime folder and the like) are no concern of
+// whoever called lumavek-calc; the helper says its failures itself.
+void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+int main(int argc, char** argv)
+{
+    qInstallMessageHandler(QuietQt);
+    // No display is needed, whatever the environment says.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() >= 4 && args[0] == "--thumbnail") {
+        if (args.size() != 4) return Usage("--thumbnail SIZE MODEL OUT.png");
+        return Thumbnail(args[1], args[2], args[3]);
+    }
+    if (!args.empty() && args[0] == "--template") {
+        std::string out, paper = "A4", modelPath;
+        double dpi = kPngDpi;
+        std::size_t i = 1;
+        if (i < args.size()) out = args[i++];
+        while (i + 1 < args.size() && (args[i] == "--paper" || args[i] == "--dpi")) {
+            if (args[i] == "--paper") {
+                paper = args[i + 1];
+            } else {
+                const QString text = QString::fromStdString(args[i + 1]);
+                bool ok = false;
+                dpi = text.toDouble(&ok);
+                if (!ok || dpi < 10 || dpi > 2400) return Usage("the resolution must be 10 to 2400 dpi");
+            }
+            i += 2;
+        }
+        if (i < args.size() && args[i] == "--") ++i;
+        if (out.empty() || i + 1 != args.size()) return Usage("--template OUT [--paper A4|A3|letter] MODEL");
+        modelPath = args[i];
+        return Template(out, paper, dpi, modelPath);
+    }
+    return Usage("--template OUT [--paper A4|A3|letter] MODEL | --thumbnail SIZE MODEL OUT.png");
+}

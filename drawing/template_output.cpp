@@ -1,0 +1,396 @@
+#include "template_output.h"
+
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <algorithm>
+#include <cmath>
+
+namespace lumavek::drawing {
+
+namespace {
+
+constexpr double kMmPerInch = 25.4;
+constexpr double kCrossArm = 3;
+constexpr double kGrid = 100;
+// PNG pictures larger than this (pixels) are refused rather than allocated.
+constexpr double kLargestPicture = 400e6;
+
+QPen InkPen(double width, Qt::PenStyle style = Qt::SolidLine)
+{
+    QPen pen(Qt::black, width, style, Qt::FlatCap, Qt::MiterJoin);
+    pen.setCosmetic(false);
+    return pen;
+}
+
+QString Mm(double value)
+{
+    // Grid coordinates are whole multiples of 100 mm.
+    return QString::number(static_cast<long long>(std::llround(value)));
+}
+
+// The check bars: solid black, exactly 100 mm (times the correction), with
+// short end ticks inside the length so that they do not lengthen it.
+void CheckBarX(QPainter& p, QPointF from, double length)
+{
+    p.setPen(InkPen(kCheckBarWidth));
+    p.drawLine(from, from + QPointF(length, 0));
+    p.setPen(InkPen(0.3));
+    p.drawLine(from + QPointF(0.15, -2), from + QPointF(0.15, 2));
+    p.drawLine(from + QPointF(length - 0.15, -2), from + QPointF(length - 0.15, 2));
+    DrawText(p, from + QPointF(length + 2, 0), QStringLiteral("100 mm"), 2.5, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void CheckBarY(QPainter& p, QPointF from, double length)
+{
+    p.setPen(InkPen(kCheckBarWidth));
+    p.drawLine(from, from + QPointF(0, length));
+    p.setPen(InkPen(0.3));
+    p.drawLine(from + QPointF(-2, 0.15), from + QPointF(2, 0.15));
+    p.drawLine(from + QPointF(-2, length - 0.15), from + QPointF(2, length - 0.15));
+    DrawText(p, from + QPointF(-1.5, length / 2), QStringLiteral("100 mm"), 2.5, Qt::AlignHCenter | Qt::AlignBottom,
+             -90);
+}
+
+// The sheet's frame: both check bars, the warning, the sheet's label.
+void PaintFrame(QPainter& p, double pageWidth, double pageHeight, Correction c, const QString& label)
+{
+    const double footerTop = pageHeight - kPageMargin - kFooterHeight;
+    CheckBarX(p, QPointF(kPageMargin, footerTop + 6), kCheckBarLength * c.x);
+    CheckBarY(p, QPointF(pageWidth - kPageMargin - kSideStrip / 2, kPageMargin + 5), kCheckBarLength * c.y);
+    p.setPen(Qt::black);
+    DrawText(p, QPointF(kPageMargin, footerTop + 12), QString::fromUtf8(kTrueScaleWarning), 2.4,
+             Qt::AlignLeft | Qt::AlignTop);
+    DrawText(p, QPointF(kPageMargin, footerTop + 18), label, 3, Qt::AlignLeft | Qt::AlignTop);
+}
+
+}  // namespace
+
+QPageSize::PageSizeId PageSizeId(Paper paper)
+{
+    return paper == Paper::A4 ? QPageSize::A4 : paper == Paper::A3 ? QPageSize::A3 : QPageSize::Letter;
+}
+
+QRectF TemplateRegion(const PlanformDrawing& drawing) { return drawing.Bounds(PaintOptions{}); }
+
+Tiling TemplateTiling(const PlanformDrawing& drawing, Paper paper, Correction c)
+{
+    const QRectF r = TemplateRegion(drawing);
+    return PlanTiling(r.width() * c.x, r.height() * c.y, paper);
+}
+
+void PaintTemplatePage(QPainter& p, const PlanformDrawing& d, const Tiling& t, int page, Correction c,
+                       const QString& modelName)
+{
+    const int column = page % t.columns, row = page / t.columns;
+    const QRectF region = TemplateRegion(d);
+    const QRectF area(t.areaLeft, t.areaTop, t.areaWidth, t.areaHeight);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+
+    // The drawing, shifted so that this sheet shows its part.
+    p.save();
+    p.setClipRect(area);
+    p.translate(area.left() - column * t.StepX(), area.top() - row * t.StepY());
+    p.scale(c.x, c.y);
+    p.translate(-region.left(), -region.top());
+    PaintOptions options;
+    options.correctionX = c.x;
+    options.correctionY = c.y;
+    d.Paint(p, options);
+    // Registration crosses on the drawing's 100 mm grid: the same crosses on
+    // neighbouring sheets lie on each other when the sheets are joined.
+    const QRectF visible(region.left() + column * t.StepX() / c.x, region.top() + row * t.StepY() / c.y,
+                         area.width() / c.x, area.height() / c.y);
+    p.setPen(InkPen(0.2));
+    for (double gx = std::ceil(visible.left() / kGrid) * kGrid; gx <= visible.right(); gx += kGrid)
+        for (double gy = std::ceil(visible.top() / kGrid) * kGrid; gy <= visible.bottom(); gy += kGrid) {
+            p.drawLine(QPointF(gx - kCrossArm, gy), QPointF(gx + kCrossArm, gy));
+            p.drawLine(QPointF(gx, gy - kCrossArm), QPointF(gx, gy + kCrossArm));
+            DrawText(p, QPointF(gx + 0.8, gy + 0.8), QStringLiteral("x %1 y %2").arg(Mm(gx), Mm(gy)), 1.8,
+                     Qt::AlignLeft | Qt::AlignTop);
+        }
+    p.restore();
+
+    // Where the neighbouring sheets overlap this one.
+    p.setPen(InkPen(0.2, Qt::DashLine));
+    if (column > 0) p.drawLine(QPointF(area.left() + kOverlap, area.top()), QPointF(area.left() + kOverlap, area.bottom()));
+    if (column < t.columns - 1)
+        p.drawLine(QPointF(area.right() - kOverlap, area.top()), QPointF(area.right() - kOverlap, area.bottom()));
+    if (row > 0) p.drawLine(QPointF(area.left(), area.top() + kOverlap), QPointF(area.right(), area.top() + kOverlap));
+    if (row < t.rows - 1)
+        p.drawLine(QPointF(area.left(), area.bottom() - kOverlap), QPointF(area.right(), area.bottom() - kOverlap));
+
+    QString label = QStringLiteral("list %1/%2 (sloupec %3, řada %4)")
+                        .arg(page + 1)
+                        .arg(t.Pages())
+                        .arg(column + 1)
+                        .arg(row + 1);
+    if (!modelName.isEmpty()) label += QStringLiteral(" – ") + modelName;
+    label += QStringLiteral(" – měřítko 1:1");
+    PaintFrame(p, t.pageWidth, t.pageHeight, c, label);
+
+    // The page map on the first sheet: which sheet goes where.
+    if (page == 0 && t.Pages() > 1) {
+        const double maxW = 40, maxH = 24;
+        const double cell = std::min(maxW / t.columns, maxH / t.rows);
+        const double left = t.pageWidth - kPageMargin - t.columns * cell;
+        const double top = t.pageHeight - kPageMargin - kFooterHeight + 3;
+        for (int r = 0; r < t.rows; ++r)
+            for (int col = 0; col < t.columns; ++col) {
+                const QRectF cellRect(left + col * cell, top + r * cell, cell, cell);
+                p.setPen(InkPen(0.2));
+                p.setBrush(t.Page(col, r) == page ? QColor(200, 200, 200) : QColor(Qt::white));
+                p.drawRect(cellRect);
+                if (cell >= 3.5) {
+                    p.setPen(Qt::black);
+                    DrawText(p, cellRect.center(), QString::number(t.Page(col, r) + 1), std::min(2.5, cell * 0.6),
+                             Qt::AlignHCenter | Qt::AlignVCenter);
+                }
+            }
+        p.setBrush(Qt::NoBrush);
+    }
+    p.restore();
+}
+
+void PaintRulerStrip(QPainter& p, const PlanformDrawing& d, double pageWidth, double pageHeight, Correction c,
+                     int* piecesOut)
+{
+    const double chord = d.Wing().dims.RootChord;
+    const double start = std::floor(std::min({0.0, d.Cg(), d.BandForward()}) / 10) * 10 - 10;
+    const double end = std::ceil(std::max({chord, d.Cg(), d.NeutralPoint()}) / 10) * 10 + 10;
+    const double pieceLength = std::floor((pageWidth - 2 * kPageMargin - kSideStrip - 10) / c.x / 10) * 10;
+    const int pieces = std::max(1, static_cast<int>(std::ceil((end - start) / pieceLength)));
+    if (piecesOut) *piecesOut = pieces;
+    constexpr double kStripHeight = 28, kStripGap = 16;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::black);
+    DrawText(p, QPointF(kPageMargin, kPageMargin), QStringLiteral("Pravítko těžiště – ") + d.LayoutName(), 4,
+             Qt::AlignLeft | Qt::AlignTop, 0, true);
+    DrawText(p, QPointF(kPageMargin, kPageMargin + 6),
+             QStringLiteral("Přiložte doraz k náběžné hraně kořene křídla (na žebro nebo trup) a tužkou označte těžiště."),
+             2.8, Qt::AlignLeft | Qt::AlignTop);
+    const DrawingColours colours = DrawingColours::Paper();
+    for (int k = 0; k < pieces; ++k) {
+        const double from = start + k * pieceLength, to = std::min(end, from + pieceLength);
+        const double top = kPageMargin + 18 + k * (kStripHeight + kStripGap);
+        p.save();
+        p.translate(kPageMargin + 5, top);
+        p.scale(c.x, c.y);
+        p.translate(-from, 0);
+        // The band and the marks.
+        p.setPen(Qt::NoPen);
+        p.setBrush(colours.band);
+        const double bandFrom = std::max(from, d.BandForward()), bandTo = std::min(to, d.BandAft());
+        if (bandFrom < bandTo) p.drawRect(QRectF(QPointF(bandFrom, 0), QPointF(bandTo, kStripHeight)));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(InkPen(0.25));
+        p.drawRect(QRectF(from, 0, to - from, kStripHeight));
+        for (double x = std::ceil(from); x <= to + 1e-9; x += 1) {
+            const long long mm = std::llround(x);
+            const double len = mm % 10 == 0 ? 6 : mm % 5 == 0 ? 4 : 2.5;
+            p.setPen(InkPen(mm % 10 == 0 ? 0.2 : 0.12));
+            p.drawLine(QPointF(x, 0), QPointF(x, len));
+            if (mm % 10 == 0) DrawText(p, QPointF(x, 6.5), QString::number(mm), 2.2, Qt::AlignHCenter | Qt::AlignTop);
+        }
+        const auto mark = [&](double x, const QColor& colour, double width, const QString& text, bool low) {
+            if (x < from - 1e-9 || x > to + 1e-9) return;
+            p.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
+            p.drawLine(QPointF(x, 0), QPointF(x, kStripHeight));
+            p.setPen(colour);
+            DrawText(p, QPointF(x + 0.8, low ? kStripHeight - 1 : 12), text, 2.5, Qt::AlignLeft | (low ? Qt::AlignBottom : Qt::AlignTop));
+        };
+        if (from <= 0 && to >= 0) {
+            // The stop: a thick bar standing out below the strip, to lay against the leading edge.
+            p.setPen(QPen(Qt::black, 1.2, Qt::SolidLine, Qt::FlatCap));
+            p.drawLine(QPointF(-0.6, -4), QPointF(-0.6, kStripHeight + 4));
+            p.setPen(Qt::black);
+            DrawText(p, QPointF(0.6, kStripHeight + 0.8), QStringLiteral("doraz: náběžná hrana"), 2.5,
+                     Qt::AlignLeft | Qt::AlignTop);
+        }
+        mark(chord, colours.ink, 0.3, QStringLiteral("odtoková hrana ") + QString::number(chord), true);
+        mark(d.NeutralPoint(), colours.neutralPoint, 0.25, QStringLiteral("n. b."), true);
+        mark(d.Cg(), colours.cg, 0.4, QStringLiteral("těžiště ") + QString::number(d.Cg(), 'f', 2).replace('.', ','),
+             false);
+        p.restore();
+        p.setPen(Qt::black);
+        DrawText(p, QPointF(kPageMargin + 5, top + kStripHeight * c.y + 6),
+                 QStringLiteral("díl %1/%2: %3 až %4 mm").arg(k + 1).arg(pieces).arg(from).arg(to), 2.5,
+                 Qt::AlignLeft | Qt::AlignTop);
+    }
+    PaintFrame(p, pageWidth, pageHeight, c, QStringLiteral("pravítko těžiště – měřítko 1:1"));
+    p.restore();
+}
+
+namespace {
+
+QString CannotWrite(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Soubor „%1“ nelze zapsat: %2").arg(path, reason);
+}
+
+bool Commit(QSaveFile& file, const QString& path, QString* error)
+{
+    if (file.commit()) return true;
+    if (error) *error = CannotWrite(path, file.errorString());
+    return false;
+}
+
+}  // namespace
+
+bool WriteTemplatePdf(const PlanformDrawing& d, const QString& path, Paper paper, Correction c, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error) *error = CannotWrite(path, file.errorString());
+        return false;
+    }
+    const Tiling t = TemplateTiling(d, paper, c);
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(1200);
+        writer.setCreator(QStringLiteral("Lumavek " LUMAVEK_VERSION));
+        writer.setTitle(QStringLiteral("Šablona 1:1 – ") + d.LayoutName());
+        const QPageSize::PageSizeId id = PageSizeId(paper);
+        // No margins: the painter's origin is the sheet's corner and nothing
+        // is shrunk to fit a printable area.
+        writer.setPageLayout(QPageLayout(QPageSize(id), t.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                         QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+        QPainter p(&writer);
+        if (!p.isActive()) {
+            file.cancelWriting();
+            if (error) *error = CannotWrite(path, QStringLiteral("PDF nelze vytvořit"));
+            return false;
+        }
+        const double scale = writer.resolution() / kMmPerInch;
+        for (int page = 0; page < t.Pages(); ++page) {
+            if (page > 0) writer.newPage();
+            p.resetTransform();
+            p.scale(scale, scale);
+            PaintTemplatePage(p, d, t, page, c, d.ModelName());
+        }
+        p.end();
+    }
+    return Commit(file, path, error);
+}
+
+bool WriteRulerPdf(const PlanformDrawing& d, const QString& path, Paper paper, Correction c, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error) *error = CannotWrite(path, file.errorString());
+        return false;
+    }
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(1200);
+        writer.setCreator(QStringLiteral("Lumavek " LUMAVEK_VERSION));
+        writer.setTitle(QStringLiteral("Pravítko těžiště – ") + d.LayoutName());
+        writer.setPageLayout(QPageLayout(QPageSize(PageSizeId(paper)), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                         QPageLayout::Millimeter));
+        QPainter p(&writer);
+        const double scale = writer.resolution() / kMmPerInch;
+        p.scale(scale, scale);
+        const PaperSize size = PaperMm(paper);
+        PaintRulerStrip(p, d, size.width, size.height, c);
+    }
+    return Commit(file, path, error);
+}
+
+bool WriteSvg(const PlanformDrawing& d, const QString& path, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error) *error = CannotWrite(path, file.errorString());
+        return false;
+    }
+    // Whole tenths of a millimetre: at 254 dpi a pixel is 0.1 mm, so the
+    // width and height come out in millimetres exactly.
+    const QRectF bounds = d.Bounds();
+    const QRectF region(std::floor(bounds.left()), std::floor(bounds.top()),
+                        std::ceil(bounds.right()) - std::floor(bounds.left()),
+                        std::ceil(bounds.bottom()) - std::floor(bounds.top()));
+    constexpr double kPxPerMm = 10;
+    {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&file);
+        svg.setResolution(254);
+        const QSize size(static_cast<int>(std::lround(region.width() * kPxPerMm)),
+                         static_cast<int>(std::lround(region.height() * kPxPerMm)));
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setTitle(QStringLiteral("Výkres – ") + d.LayoutName());
+        svg.setDescription(QStringLiteral("Lumavek " LUMAVEK_VERSION ", měřítko 1:1, rozměry v mm"));
+        QPainter p(&svg);
+        p.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+        p.scale(kPxPerMm, kPxPerMm);
+        p.translate(-region.topLeft());
+        d.Paint(p);
+    }
+    return Commit(file, path, error);
+}
+
+bool WritePng(const PlanformDrawing& d, const QString& path, double dpi, QString* error)
+{
+    const QRectF bounds = d.Bounds();
+    const double scale = dpi / kMmPerInch;
+    const double w = std::ceil(bounds.width() * scale), h = std::ceil(bounds.height() * scale);
+    if (!(dpi > 0) || w * h > kLargestPicture) {
+        if (error) *error = CannotWrite(path, QStringLiteral("obrázek by byl příliš velký, zvolte menší rozlišení"));
+        return false;
+    }
+    QImage image(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGB32);
+    if (image.isNull()) {
+        if (error) *error = CannotWrite(path, QStringLiteral("na obrázek není dost paměti"));
+        return false;
+    }
+    image.fill(Qt::white);
+    // The resolution goes into the file, so that it prints at 1:1.
+    const int dotsPerMetre = static_cast<int>(std::lround(dpi / 0.0254));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    {
+        QPainter p(&image);
+        p.scale(scale, scale);
+        p.translate(-bounds.topLeft());
+        d.Paint(p);
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error) *error = CannotWrite(path, file.errorString());
+        return false;
+    }
+    if (!image.save(&file, "PNG")) {
+        file.cancelWriting();
+        if (error) *error = CannotWrite(path, QStringLiteral("PNG nelze uložit"));
+        return false;
+    }
+    return Commit(file, path, error);
+}
+
+QImage Thumbnail(const PlanformDrawing& d, int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    PaintOptions o;
+    o.titleBlock = false;
+    o.dimensions = false;
+    const QRectF bounds = d.Bounds(o);
+    const double scale = std::min(size / bounds.width(), size / bounds.height()) * 0.94;
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.translate(size / 2.0, size / 2.0);
+    p.scale(scale, scale);
+    p.translate(-bounds.center());
+    // Outlines of about a pixel and a half, however small the picture.
+    o.lineScale = std::max(1.0, 1.5 / (scale * 0.35));
+    d.Paint(p, o);
+    return image;
+}
+
+}  // namespace lumavek::drawing

@@ -1,0 +1,323 @@
+// The drawing's geometry read back from the painter's calls: marks where the
+// calculation puts them, corners where the entered dimensions put them.
+
+#include <gtest/gtest.h>
+
+#include <QPainter>
+#include <cmath>
+
+#include "drawing_fixtures.h"
+#include "evaluate.h"
+#include "layouts.h"
+#include "panel.h"
+#include "planform_drawing.h"
+#include "recording_device.h"
+
+namespace lumavek::drawing {
+namespace {
+
+using testing::RecordingDevice;
+constexpr double kTolerance = 0.01;
+
+struct Recorded {
+    RecordingDevice device;
+    DrawingColours colours = DrawingColours::Paper();
+    explicit Recorded(const PlanformDrawing& d)
+    {
+        QPainter p(&device);
+        d.Paint(p, PaintOptions{});
+    }
+    // A line of that colour from (x0, y0) to (x1, y1), either way round.
+    bool HasLine(const QColor& colour, QPointF a, QPointF b) const
+    {
+        for (const auto& l : device.engine.lines) {
+            if (l.colour.rgb() != colour.rgb()) continue;
+            const auto near = [](QPointF p, QPointF q) {
+                return std::abs(p.x() - q.x()) <= kTolerance && std::abs(p.y() - q.y()) <= kTolerance;
+            };
+            if ((near(l.line.p1(), a) && near(l.line.p2(), b)) || (near(l.line.p1(), b) && near(l.line.p2(), a)))
+                return true;
+        }
+        return false;
+    }
+    // A horizontal line of that colour at y, across at least the given width.
+    bool HasHorizontal(const QColor& colour, double y, double halfWidth) const
+    {
+        for (const auto& l : device.engine.lines)
+            if (l.colour.rgb() == colour.rgb() && std::abs(l.line.y1() - y) <= kTolerance &&
+                std::abs(l.line.y2() - y) <= kTolerance && std::abs(l.line.dx()) >= 2 * halfWidth - kTolerance)
+                return true;
+        return false;
+    }
+    bool HasPolygon(const std::vector<QPointF>& corners, Qt::PenStyle style) const
+    {
+        for (const auto& poly : device.engine.polygons) {
+            if (poly.points.size() != static_cast<int>(corners.size()) || poly.style != style) continue;
+            bool all = true;
+            for (std::size_t i = 0; i < corners.size(); ++i)
+                all = all && std::abs(poly.points[i].x() - corners[i].x()) <= kTolerance &&
+                      std::abs(poly.points[i].y() - corners[i].y()) <= kTolerance;
+            if (all) return true;
+        }
+        return false;
+    }
+    bool HasText(const QString& part) const
+    {
+        for (const auto& t : device.engine.texts)
+            if (t.text.contains(part)) return true;
+        return false;
+    }
+};
+
+// The outline's corners of a surface from its entered dimensions and where
+// its root leading edge lies, as a modeller would mark them on the board.
+std::vector<QPointF> Corners(double span, double root, double tip, double offset, double rootLe)
+{
+    const double s = span / 2;
+    return {{-s, rootLe + offset},       {0, rootLe}, {s, rootLe + offset}, {s, rootLe + offset + tip},
+            {0, rootLe + root},          {-s, rootLe + offset + tip}};
+}
+
+struct SurfaceExpectation {
+    double span, root, tip, offset, rootLe;
+    Qt::PenStyle style = Qt::SolidLine;
+};
+struct LayoutCase {
+    const char* name;
+    model::Model model;
+    std::vector<SurfaceExpectation> surfaces;
+    double np;         // from the calculation's steps: CG before rounding plus the margin's length
+    double refMacLe;   // the mean chord the margin refers to
+    std::vector<std::pair<double, double>> macEnds;  // per surface: leading and trailing edge
+    std::vector<double> macStations;
+};
+
+std::vector<LayoutCase> Cases()
+{
+    std::vector<LayoutCase> cases;
+    {
+        const model::Model m = fixtures::Classic();
+        const TClassicInput in = ClassicInputFromTexts(model::ClassicTexts(m, "."), ".");
+        const TClassicSteps s = ComputeClassicSteps(in);
+        const TPanelGeometry w = ComputePanelGeometry(in.Wing), t = ComputePanelGeometry(in.Tailplane);
+        cases.push_back({"classic", m, {{1500, 250, 180, 40, 0}, {520, 140, 110, 20, 780}},
+                         s.CgRaw + s.MarginLength, w.MacLe,
+                         {{w.MacLe, w.MacLe + w.Mac}, {780 + t.MacLe, 780 + t.MacLe + t.Mac}},
+                         {w.MacStation, t.MacStation}});
+    }
+    {
+        const model::Model m = fixtures::Biplane();
+        const TBiplaneInput in = BiplaneInputFromTexts(model::BiplaneTexts(m, "."), ".");
+        const TBiplaneSteps s = ComputeBiplaneSteps(in);
+        const TPanelGeometry u = s.Upper, l = s.Lower, t = s.Tail;
+        cases.push_back({"biplane", m,
+                         {{1200, 250, 150, 50, 0}, {1000, 220, 140, 40, 60, Qt::DashLine}, {400, 120, 80, 30, 650}},
+                         s.CgRaw + s.MarginLength, s.EquivalentAc - s.EquivalentMac / 4,
+                         {{u.MacLe, u.MacLe + u.Mac}, {60 + l.MacLe, 60 + l.MacLe + l.Mac},
+                          {650 + t.MacLe, 650 + t.MacLe + t.Mac}},
+                         {u.MacStation, l.MacStation, t.MacStation}});
+    }
+    {
+        const model::Model m = fixtures::Canard();
+        const TCanardInput in = CanardInputFromTexts(model::CanardTexts(m, "."), ".");
+        const TCanardSteps s = ComputeCanardSteps(in);
+        const TPanelGeometry w = s.WingPanel, f = s.ForeplanePanel;
+        cases.push_back({"canard", m, {{1500, 250, 150, 50, 0}, {500, 100, 80, 10, -600}},
+                         s.CgRaw + s.MarginLength, w.MacLe,
+                         {{w.MacLe, w.MacLe + w.Mac}, {-600 + f.MacLe, -600 + f.MacLe + f.Mac}},
+                         {w.MacStation, f.MacStation}});
+    }
+    {
+        const model::Model m = fixtures::FlyingWing();
+        const TFlyingWingStage1 s1 = ComputeFlyingWingStage1(FlyingWingInputFromTexts(model::FlyingWingTexts(m, "."), "."));
+        const TFlyingWingResult r = ComputeFlyingWingStage2(s1, kFinalAcFraction);
+        cases.push_back({"flying_wing", m, {{2000, 250, 150, 200, 0}}, (s1.MacLe + r.AcDistance),
+                         s1.MacLe, {{s1.MacLe, s1.MacLe + s1.Mac}}, {s1.MacStation}});
+    }
+    return cases;
+}
+
+class DrawingGeometry : public ::testing::TestWithParam<int> {};
+
+TEST_P(DrawingGeometry, MarksAndCornersWhereTheCalculationPutsThem)
+{
+    const LayoutCase c = Cases()[GetParam()];
+    SCOPED_TRACE(c.name);
+    QString error;
+    const auto d = PlanformDrawing::FromModel(c.model, &error);
+    ASSERT_TRUE(d) << error.toStdString();
+    const Recorded r(*d);
+    const DrawingColours& col = r.colours;
+    const double cg = model::Evaluate(c.model, ".").cgPosition;
+    const double semi = c.surfaces.front().span / 2;
+
+    // CG, neutral point and the band's ends across the wing.
+    EXPECT_TRUE(r.HasHorizontal(col.cg, cg, semi)) << "CG at " << cg;
+    EXPECT_TRUE(r.HasHorizontal(col.neutralPoint, c.np, semi)) << "NP at " << c.np;
+    EXPECT_NEAR(d->NeutralPoint(), c.np, 1e-9);
+    // The dimension lines start on the datum and end on the mark.
+    bool cgDimension = false, npDimension = false, macDimension = false;
+    for (const auto& l : r.device.engine.lines) {
+        const bool vertical = std::abs(l.line.dx()) < kTolerance && l.line.x1() < -semi;
+        if (!vertical) continue;
+        const double lo = std::min(l.line.y1(), l.line.y2()), hi = std::max(l.line.y1(), l.line.y2());
+        const auto spans = [&](double y) {
+            return std::abs(lo - std::min(0.0, y)) <= kTolerance && std::abs(hi - std::max(0.0, y)) <= kTolerance;
+        };
+        cgDimension = cgDimension || (l.colour.rgb() == col.cg.rgb() && spans(cg));
+        npDimension = npDimension || (l.colour.rgb() == col.neutralPoint.rgb() && spans(c.np));
+        macDimension = macDimension || (l.colour.rgb() == col.mac.rgb() && spans(c.refMacLe));
+    }
+    EXPECT_TRUE(cgDimension);
+    EXPECT_TRUE(npDimension);
+    EXPECT_TRUE(macDimension);
+
+    // The band: margins of 5 and 15 % of the reference chord ahead of the neutral point.
+    EXPECT_NEAR(d->BandAft(), c.np - 0.05 * d->ReferenceMac(), 1e-9);
+    EXPECT_NEAR(d->BandForward(), c.np - 0.15 * d->ReferenceMac(), 1e-9);
+    EXPECT_NEAR(d->Cg(), d->NeutralPoint() - d->Margin() / 100 * d->ReferenceMac(), 0.005 + 1e-9);
+
+    for (std::size_t i = 0; i < c.surfaces.size(); ++i) {
+        const SurfaceExpectation& s = c.surfaces[i];
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(r.HasPolygon(Corners(s.span, s.root, s.tip, s.offset, s.rootLe), s.style));
+        // The mean chord on both halves, leading to trailing edge, at its station.
+        for (double x : {c.macStations[i], -c.macStations[i]})
+            EXPECT_TRUE(r.HasLine(col.mac, {x, c.macEnds[i].first}, {x, c.macEnds[i].second}))
+                << "MAC at " << x << " from " << c.macEnds[i].first << " to " << c.macEnds[i].second;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, DrawingGeometry, ::testing::Range(0, 4),
+                         [](const auto& info) { return std::string(Cases()[info.param].name); });
+
+TEST(Drawing, MeanChordConstructionCrossesAtTheStation)
+{
+    // The two diagonals of the graphical construction meet on the mid-chord
+    // line at the mean chord's station.
+    const auto d = PlanformDrawing::FromModel(fixtures::Classic());
+    ASSERT_TRUE(d);
+    const Recorded r(*d);
+    const DrawnSurface& w = d->Wing();
+    std::vector<QLineF> construction;
+    for (const auto& l : r.device.engine.lines)
+        if (l.colour.rgb() == r.colours.construction.rgb() && std::abs(l.line.dx()) > 1 && std::abs(l.line.dy()) > 1 &&
+            l.line.x1() >= 0 && l.line.x2() >= 0 && std::max(l.line.x1(), l.line.x2()) <= w.SemiSpan() + kTolerance)
+            construction.push_back(l.line);
+    int crossings = 0;
+    for (std::size_t i = 0; i < construction.size(); ++i)
+        for (std::size_t j = i + 1; j < construction.size(); ++j) {
+            QPointF at;
+            if (construction[i].intersects(construction[j], &at) == QLineF::BoundedIntersection &&
+                std::abs(at.x() - w.macStation) < kTolerance)
+                ++crossings;
+        }
+    EXPECT_GE(crossings, 3);  // each diagonal with the mid-chord line, and with each other
+}
+
+TEST(Drawing, FlyingWingWithAReadingShowsTheMarkersCgToo)
+{
+    const model::Model m = fixtures::FlyingWingWithReading();
+    const model::Evaluation e = model::Evaluate(m, ".");
+    ASSERT_FALSE(e.error);
+    ASSERT_EQ(e.source, model::ResultSource::Reading);
+    const auto d = PlanformDrawing::FromModel(m);
+    ASSERT_TRUE(d);
+    EXPECT_NEAR(d->Cg(), e.cgPosition, 1e-9);
+    ASSERT_EQ(d->ExtraCgs().size(), 1u);
+    model::Model marker = m;
+    marker.reading.reset();
+    const model::Evaluation fromMarker = model::Evaluate(marker, ".");
+    ASSERT_EQ(fromMarker.source, model::ResultSource::Marker);
+    EXPECT_NEAR(d->ExtraCgs()[0].y, fromMarker.cgPosition, 1e-9);
+    const Recorded r(*d);
+    EXPECT_TRUE(r.HasHorizontal(r.colours.extraCg, fromMarker.cgPosition, 500));
+    EXPECT_TRUE(r.HasText(QStringLiteral("ze značky")));
+    EXPECT_TRUE(r.HasText(QStringLiteral("z odečtení v grafu")));
+}
+
+TEST(Drawing, BandFollowsTheModelsMarginBand)
+{
+    model::Model m = fixtures::Classic();
+    m.marginBand = model::MarginBandTexts{"8", "12.5"};
+    const auto d = PlanformDrawing::FromModel(m);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->BandLowMargin(), 8);
+    EXPECT_EQ(d->BandHighMargin(), 12.5);
+    EXPECT_NEAR(d->BandAft(), d->NeutralPoint() - 0.08 * d->ReferenceMac(), 1e-9);
+    EXPECT_NEAR(d->BandForward(), d->NeutralPoint() - 0.125 * d->ReferenceMac(), 1e-9);
+    const Recorded r(*d);
+    EXPECT_TRUE(r.HasText(QStringLiteral("pásmo 8–12,5 %")));
+}
+
+TEST(Drawing, TitleBlockNamesModelInputsAndResult)
+{
+    const auto d = PlanformDrawing::FromModel(fixtures::Classic(), nullptr, QStringLiteral(","), QDate(2026, 12, 20));
+    ASSERT_TRUE(d);
+    const Recorded r(*d);
+    const model::Evaluation e = model::Evaluate(fixtures::Classic(), ",");
+    EXPECT_TRUE(r.HasText(QStringLiteral("Artist 68")));
+    EXPECT_TRUE(r.HasText(QStringLiteral("Klasická konstrukce")));
+    EXPECT_TRUE(r.HasText(QStringLiteral("B1vop = 140 mm")));
+    EXPECT_TRUE(r.HasText(QString::fromStdString(e.shownPosition + " mm za náběžnou hranou")));
+    EXPECT_TRUE(r.HasText(QString::fromStdString(e.shownPercent + " %")));
+    EXPECT_TRUE(r.HasText(QStringLiteral("20. 12. 2026")));
+    EXPECT_TRUE(r.HasText(QStringLiteral("Lumavek " LUMAVEK_VERSION)));
+}
+
+TEST(Drawing, BadModelsGiveTheCalculationsMessage)
+{
+    model::Model m = fixtures::Classic();
+    m.Text("L") = "0";
+    m.Text("Xn") = "0";
+    QString error;
+    EXPECT_FALSE(PlanformDrawing::FromModel(m, &error));
+    EXPECT_EQ(error, QStringLiteral("Invalid floating point operation."));
+    m = fixtures::Classic();
+    m.Text("L") = "";
+    EXPECT_FALSE(PlanformDrawing::FromModel(m, &error));
+    EXPECT_FALSE(error.isEmpty());
+    m = fixtures::Classic();
+    m.Text("L") = "1e300";
+    EXPECT_FALSE(PlanformDrawing::FromModel(m, &error));
+}
+
+}  // namespace
+}  // namespace lumavek::drawing
+
+namespace lumavek::drawing {
+namespace {
+
+// WCAG's contrast ratio of two colours.
+double Contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST(Drawing, MarksReadableOnPaperAndInLightAndDarkPalettes)
+{
+    QPalette dark;
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    QPalette light;
+    light.setColor(QPalette::Base, QColor(255, 255, 255));
+    light.setColor(QPalette::Text, QColor(0, 0, 0));
+    for (const DrawingColours& c :
+         {DrawingColours::Paper(), DrawingColours::FromPalette(light), DrawingColours::FromPalette(dark)}) {
+        SCOPED_TRACE(c.background.name().toStdString());
+        // Lines and their labels: at least 3:1 against the background.
+        for (const QColor& mark : {c.ink, c.cg, c.neutralPoint, c.mac, c.extraCg, c.construction})
+            EXPECT_GE(Contrast(mark, c.background), 3.0) << mark.name().toStdString();
+        // The surfaces' fill stays behind the ink.
+        EXPECT_GE(Contrast(c.ink, c.surfaceFill), 3.0);
+        EXPECT_GE(Contrast(c.cg, c.surfaceFill), 3.0);
+    }
+}
+
+}  // namespace
+}  // namespace lumavek::drawing

@@ -1,0 +1,154 @@
+// lumavek-calc --template and --thumbnail: files of every kind from a model,
+// nothing at all from a bad one, and lumavek-calc still without a GUI library.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "model.h"
+
+namespace {
+
+struct Result {
+    int exitCode = -1;
+    bool crashed = false;
+    QString err;
+};
+
+Result Calc(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral(LUMAVEK_CALC_PROGRAM), args);
+    p.waitForFinished(120000);
+    return {p.exitCode(), p.exitStatus() == QProcess::CrashExit, QString::fromUtf8(p.readAllStandardError())};
+}
+
+QString Write(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return path;
+}
+
+const QByteArray kModel = R"({"format": "lumavek-model", "version": 1, "layout": "canard", "name": "Kachna", "note": "",
+ "fields": {"L": "1500", "B1": "250", "B2": "150", "X": "50", "Lv": "500", "B1v": "100", "B2v": "80", "Xv": "10",
+            "Lkv": "600", "R": "10"}})";
+
+TEST(TemplateCommand, WritesEachKindOfFile)
+{
+    QTemporaryDir dir;
+    const QString model = Write(dir, QStringLiteral("m.lumavek"), kModel);
+    for (const char* suffix : {"pdf", "svg", "png"}) {
+        SCOPED_TRACE(suffix);
+        const QString out = dir.filePath(QStringLiteral("t.") + QLatin1String(suffix));
+        QStringList args{QStringLiteral("--template"), out};
+        if (QLatin1String(suffix) == QLatin1String("png")) args << QStringLiteral("--dpi") << QStringLiteral("50");
+        args << model;
+        const Result r = Calc(args);
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        QFile f(out);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray head = f.read(8);
+        if (QLatin1String(suffix) == QLatin1String("pdf")) {
+            EXPECT_TRUE(head.startsWith("%PDF"));
+        }
+        if (QLatin1String(suffix) == QLatin1String("png")) {
+            EXPECT_TRUE(head.startsWith("\x89PNG"));
+        }
+        if (QLatin1String(suffix) == QLatin1String("svg")) {
+            EXPECT_TRUE(head.startsWith("<?xml"));
+        }
+    }
+    const QString a3 = dir.filePath(QStringLiteral("a3.pdf"));
+    EXPECT_EQ(Calc({QStringLiteral("--template"), a3, QStringLiteral("--paper"), QStringLiteral("A3"), model}).exitCode, 0);
+    EXPECT_TRUE(QFile::exists(a3));
+}
+
+TEST(TemplateCommand, ThumbnailOfTheAskedSize)
+{
+    QTemporaryDir dir;
+    const QString model = Write(dir, QStringLiteral("m.lumavek"), kModel);
+    const QString out = dir.filePath(QStringLiteral("thumb.png"));
+    const Result r = Calc({QStringLiteral("--thumbnail"), QStringLiteral("256"), model, out});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(QImage(out).size(), QSize(256, 256));
+}
+
+struct BadModel {
+    const char* name;
+    QByteArray bytes;
+};
+
+TEST(TemplateCommand, BadModelsWriteNothingAndDoNotCrash)
+{
+    QTemporaryDir dir;
+    QByteArray zeroSpan = kModel;
+    zeroSpan.replace("\"L\": \"1500\"", "\"L\": \"0\"");
+    QByteArray hugeSpan = kModel;
+    hugeSpan.replace("\"L\": \"1500\"", "\"L\": \"1e300\"");
+    const BadModel models[] = {
+        {"not JSON", "{"},
+        {"wrong format", R"({"format": "x", "version": 1})"},
+        {"unknown layout", R"({"format": "lumavek-model", "version": 1, "layout": "tri", "fields": {}})"},
+        {"calculation fails", zeroSpan},
+        {"too large to draw", hugeSpan},
+        {"empty file", ""},
+    };
+    for (const BadModel& m : models) {
+        SCOPED_TRACE(m.name);
+        const QString model = Write(dir, QStringLiteral("bad.lumavek"), m.bytes);
+        for (const QStringList& args :
+             {QStringList{QStringLiteral("--template"), dir.filePath(QStringLiteral("o.pdf")), model},
+              QStringList{QStringLiteral("--thumbnail"), QStringLiteral("128"), model, dir.filePath(QStringLiteral("o.png"))}}) {
+            const Result r = Calc(args);
+            EXPECT_FALSE(r.crashed);
+            EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
+            EXPECT_TRUE(r.err.contains(QStringLiteral("bad.lumavek"))) << r.err.toStdString();
+            EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("o.pdf"))));
+            EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("o.png"))));
+        }
+    }
+    EXPECT_EQ(Calc({QStringLiteral("--thumbnail"), QStringLiteral("128"), dir.filePath(QStringLiteral("missing.lumavek")),
+                    dir.filePath(QStringLiteral("o.png"))})
+                  .exitCode,
+              1);
+}
+
+TEST(TemplateCommand, UsageErrors)
+{
+    QTemporaryDir dir;
+    const QString model = Write(dir, QStringLiteral("m.lumavek"), kModel);
+    const QStringList cases[] = {
+        {QStringLiteral("--template")},
+        {QStringLiteral("--template"), dir.filePath(QStringLiteral("o.doc")), model},
+        {QStringLiteral("--template"), dir.filePath(QStringLiteral("o.pdf")), QStringLiteral("--paper"), QStringLiteral("A5"), model},
+        {QStringLiteral("--template"), dir.filePath(QStringLiteral("o.png")), QStringLiteral("--dpi"), QStringLiteral("0"), model},
+        {QStringLiteral("--template"), dir.filePath(QStringLiteral("o.pdf")), model, model},
+        {QStringLiteral("--thumbnail"), QStringLiteral("big"), model, dir.filePath(QStringLiteral("o.png"))},
+        {QStringLiteral("--thumbnail"), QStringLiteral("4"), model, dir.filePath(QStringLiteral("o.png"))},
+        {QStringLiteral("--thumbnail"), QStringLiteral("128"), model},
+    };
+    for (const QStringList& args : cases) {
+        EXPECT_EQ(Calc(args).exitCode, 2) << args.join(' ').toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("o.pdf"))));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("o.png"))));
+}
+
+TEST(TemplateCommand, LumavekCalcLinksNoGuiLibrary)
+{
+    QProcess p;
+    p.start(QStringLiteral("readelf"), {QStringLiteral("-d"), QStringLiteral(LUMAVEK_CALC_PROGRAM)});
+    ASSERT_TRUE(p.waitForFinished());
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    ASSERT_TRUE(out.contains(QStringLiteral("NEEDED")));
+    EXPECT_FALSE(out.contains(QStringLiteral("Qt6Gui")));
+    EXPECT_FALSE(out.contains(QStringLiteral("Qt6Widgets")));
+}
+
+}  // namespace

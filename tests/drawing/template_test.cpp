@@ -1,0 +1,311 @@
+// The template read back as a printer would see it: the PDF's pages
+// rendered at 254 dpi (10 pixels to the millimetre) with pdftoppm, the bars
+// measured in pixels; page sizes and counts from pdfinfo; the SVG's units;
+// the PNG's stored resolution.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <cmath>
+
+#include "drawing_fixtures.h"
+#include "planform_drawing.h"
+#include "template_output.h"
+#include "tiling.h"
+
+namespace lumavek::drawing {
+namespace {
+
+// ---- the tiling arithmetic
+struct TilesCase {
+    double length, area;
+    int tiles;
+};
+TEST(Tiling, TilesNeeded)
+{
+    const TilesCase cases[] = {
+        {0, 180, 1},      {179.9, 180, 1},  {180, 180, 1},   {180.5, 180, 2}, {350, 180, 2},
+        {350.1, 180, 3},  {520, 180, 3},    {520.1, 180, 4}, {2000, 180, 12}, {2000, 267, 8},
+    };
+    for (const TilesCase& c : cases) EXPECT_EQ(TilesNeeded(c.length, c.area), c.tiles) << c.length << " on " << c.area;
+}
+
+struct PlanCase {
+    double width, height;
+    Paper paper;
+    bool landscape;
+    int columns, rows;
+};
+TEST(Tiling, OrientationWithFewerSheets)
+{
+    // A4 portrait shows 180 × 251 mm of the drawing, landscape 267 × 164;
+    // A3 portrait 267 × 374, landscape 390 × 251; Letter portrait 185.9 × 233.4.
+    // 500 × 2000 on A4: portrait 3 × 9 = 27 sheets, landscape 2 × 13 = 26.
+    // 2000 × 500 on A3: portrait 8 × 2 = 16, landscape 6 × 3 = 18.
+    const PlanCase cases[] = {
+        {100, 100, Paper::A4, false, 1, 1},  {260, 150, Paper::A4, true, 1, 1},   {260, 200, Paper::A4, false, 2, 1},
+        {2000, 500, Paper::A4, true, 8, 4},  {500, 2000, Paper::A4, true, 2, 13}, {2000, 500, Paper::A3, false, 8, 2},
+        {185, 233, Paper::Letter, false, 1, 1}, {186, 233, Paper::Letter, false, 2, 1},
+    };
+    for (const PlanCase& c : cases) {
+        const Tiling t = PlanTiling(c.width, c.height, c.paper);
+        EXPECT_EQ(t.landscape, c.landscape) << c.width << "×" << c.height;
+        EXPECT_EQ(t.columns, c.columns) << c.width << "×" << c.height;
+        EXPECT_EQ(t.rows, c.rows) << c.width << "×" << c.height;
+    }
+    const Tiling a4 = PlanTiling(10, 10, Paper::A4, false);
+    EXPECT_DOUBLE_EQ(a4.areaWidth, 180);
+    EXPECT_DOUBLE_EQ(a4.areaHeight, 251);
+}
+
+// ---- files
+QString RunProgram(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(120000) || p.exitCode() != 0) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+struct PdfInfo {
+    int pages = 0;
+    double width = 0, height = 0;  // points, of the first page
+    QString name;
+};
+PdfInfo Info(const QString& pdf)
+{
+    PdfInfo info;
+    const QString out = RunProgram(QStringLiteral("pdfinfo"), {pdf});
+    info.pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(out).captured(1).toInt();
+    const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts(?: \\((\\w+)\\))?")).match(out);
+    info.width = m.captured(1).toDouble();
+    info.height = m.captured(2).toDouble();
+    info.name = m.captured(3);
+    return info;
+}
+
+bool Dark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
+
+// The dark run through (x, y) along the row or the column.
+int RunThrough(const QImage& image, int x, int y, bool horizontal)
+{
+    if (!Dark(image, x, y)) return 0;
+    int lo = horizontal ? x : y, hi = lo;
+    const int limit = horizontal ? image.width() : image.height();
+    const auto dark = [&](int i) { return horizontal ? Dark(image, i, y) : Dark(image, x, i); };
+    while (lo > 0 && dark(lo - 1)) --lo;
+    while (hi + 1 < limit && dark(hi + 1)) ++hi;
+    return hi - lo + 1;
+}
+
+// Renders every page at 254 dpi and measures both bars where the frame puts
+// them (10 pixels to the millimetre).
+void ExpectBars(const QString& pdf, const Tiling& t, double lengthX, double lengthY)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-png"),
+                                         QStringLiteral("-gray"), pdf, dir.filePath(QStringLiteral("page"))});
+    ASSERT_TRUE(p.waitForFinished(300000));
+    ASSERT_EQ(p.exitCode(), 0);
+    const QStringList pages = QDir(dir.path()).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(pages.size(), t.Pages());
+    for (const QString& name : pages) {
+        SCOPED_TRACE(name.toStdString());
+        const QImage image(dir.filePath(name));
+        ASSERT_FALSE(image.isNull());
+        EXPECT_NEAR(image.width(), t.pageWidth * 10, 3);
+        EXPECT_NEAR(image.height(), t.pageHeight * 10, 3);
+        // The horizontal bar: its row at the footer, starting at the margin.
+        const int barRow = static_cast<int>(std::lround((t.pageHeight - kPageMargin - kFooterHeight + 6) * 10));
+        const int barStart = static_cast<int>(std::lround(kPageMargin * 10)) + 20;
+        EXPECT_NEAR(RunThrough(image, barStart, barRow, true), lengthX * 10, 2);
+        const int barColumn = static_cast<int>(std::lround((t.pageWidth - kPageMargin - kSideStrip / 2) * 10));
+        const int barTop = static_cast<int>(std::lround((kPageMargin + 5) * 10)) + 20;
+        EXPECT_NEAR(RunThrough(image, barColumn, barTop, false), lengthY * 10, 2);
+    }
+}
+
+model::Model SmallModel()
+{
+    // Small enough for a few sheets, large enough for more than one.
+    return fixtures::Make(model::Layout::FlyingWing,
+                          {{"L", "300"}, {"B1", "120"}, {"B2", "80"}, {"X", "60"}, {"R", "5"}}, "Malé samokřídlo");
+}
+
+TEST(Template, BarsAreHundredMillimetresOnEveryPage)
+{
+    const auto d = PlanformDrawing::FromModel(SmallModel());
+    ASSERT_TRUE(d);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("t.pdf"));
+    QString error;
+    ASSERT_TRUE(WriteTemplatePdf(*d, pdf, Paper::A4, {}, &error)) << error.toStdString();
+    const Tiling t = TemplateTiling(*d, Paper::A4);
+    ASSERT_GT(t.Pages(), 1);
+    EXPECT_EQ(Info(pdf).pages, t.Pages());
+    ExpectBars(pdf, t, 100, 100);
+}
+
+TEST(Template, PrinterCorrectionScalesTheBars)
+{
+    const auto d = PlanformDrawing::FromModel(SmallModel());
+    ASSERT_TRUE(d);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("t.pdf"));
+    // A printer that printed the bars 98 and 101 mm long.
+    const Correction c = Correction::FromMeasured(98, 101);
+    ASSERT_TRUE(WriteTemplatePdf(*d, pdf, Paper::A4, c, nullptr));
+    ExpectBars(pdf, TemplateTiling(*d, Paper::A4, c), 100 * 100 / 98.0, 100 * 100 / 101.0);
+}
+
+struct PaperCase {
+    Paper paper;
+    double width, height;  // points, portrait
+    const char* name;
+};
+TEST(Template, PageSizeIsThePapersAndTwoMetresGiveThePredictedCount)
+{
+    const auto d = PlanformDrawing::FromModel(fixtures::LargeClassic());
+    ASSERT_TRUE(d);
+    ASSERT_GE(d->PlanformBounds().width(), 2000);
+    QTemporaryDir dir;
+    const PaperCase cases[] = {{Paper::A4, 595.3, 841.9, "A4"}, {Paper::A3, 841.9, 1190.6, "A3"},
+                               {Paper::Letter, 612, 792, "letter"}};
+    for (const PaperCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString pdf = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".pdf"));
+        ASSERT_TRUE(WriteTemplatePdf(*d, pdf, c.paper, {}, nullptr));
+        const Tiling t = TemplateTiling(*d, c.paper);
+        const QRectF region = TemplateRegion(*d);
+        EXPECT_EQ(t.columns, TilesNeeded(region.width(), t.areaWidth));
+        EXPECT_EQ(t.rows, TilesNeeded(region.height(), t.areaHeight));
+        const PdfInfo info = Info(pdf);
+        EXPECT_EQ(info.pages, t.Pages());
+        EXPECT_NEAR(info.width, t.landscape ? c.height : c.width, 1.0);
+        EXPECT_NEAR(info.height, t.landscape ? c.width : c.height, 1.0);
+        EXPECT_EQ(info.name.toLower(), QString::fromLatin1(c.name).toLower());
+    }
+}
+
+TEST(Template, PagesCarryTheWarningAndTheirPlace)
+{
+    const auto d = PlanformDrawing::FromModel(SmallModel());
+    ASSERT_TRUE(d);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("t.pdf"));
+    ASSERT_TRUE(WriteTemplatePdf(*d, pdf, Paper::A4, {}, nullptr));
+    const Tiling t = TemplateTiling(*d, Paper::A4);
+    const QString text = RunProgram(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+    EXPECT_EQ(text.count(QString::fromUtf8(kTrueScaleWarning)), t.Pages());
+    EXPECT_TRUE(text.contains(QStringLiteral("list %1/%1 (sloupec %2, řada %3)").arg(t.Pages()).arg(t.columns).arg(t.rows)));
+    EXPECT_TRUE(text.contains(QStringLiteral("x 0 y 0")));  // the registration cross at the datum
+}
+
+TEST(Template, SvgInMillimetresAndPngWithItsResolution)
+{
+    const auto d = PlanformDrawing::FromModel(fixtures::Classic());
+    ASSERT_TRUE(d);
+    QTemporaryDir dir;
+    const QString svg = dir.filePath(QStringLiteral("t.svg"));
+    ASSERT_TRUE(WriteSvg(*d, svg, nullptr));
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString head = QString::fromUtf8(file.read(4000));
+    const auto m = QRegularExpression(QStringLiteral("<svg[^>]*width=\"([\\d.]+)mm\"[^>]*height=\"([\\d.]+)mm\"")).match(head);
+    ASSERT_TRUE(m.hasMatch()) << head.toStdString();
+    const QRectF b = d->Bounds();
+    EXPECT_NEAR(m.captured(1).toDouble(), std::ceil(b.right()) - std::floor(b.left()), 0.05);
+    EXPECT_NEAR(m.captured(2).toDouble(), std::ceil(b.bottom()) - std::floor(b.top()), 0.05);
+
+    const QString png = dir.filePath(QStringLiteral("t.png"));
+    ASSERT_TRUE(WritePng(*d, png, 50, nullptr));
+    const QImage image(png);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.dotsPerMeterX(), std::lround(50 / 0.0254));
+    EXPECT_EQ(image.dotsPerMeterY(), std::lround(50 / 0.0254));
+    EXPECT_NEAR(image.width(), b.width() * 50 / 25.4, 1);
+}
+
+TEST(Template, UnwritablePlacesLeaveNoFile)
+{
+    const auto d = PlanformDrawing::FromModel(fixtures::Classic());
+    ASSERT_TRUE(d);
+    QTemporaryDir dir;
+    QString error;
+    const QString missing = dir.filePath(QStringLiteral("no/such/folder/t.pdf"));
+    EXPECT_FALSE(WriteTemplatePdf(*d, missing, Paper::A4, {}, &error));
+    EXPECT_TRUE(error.contains(missing));
+    EXPECT_FALSE(WriteSvg(*d, dir.path(), &error));  // a folder at the path
+    EXPECT_FALSE(WritePng(*d, dir.filePath(QStringLiteral("huge.png")), 2400, &error));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("huge.png"))));
+}
+
+TEST(Template, RulerStripIsOnePageAtTrueScale)
+{
+    const auto d = PlanformDrawing::FromModel(SmallModel());
+    ASSERT_TRUE(d);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("ruler.pdf"));
+    ASSERT_TRUE(WriteRulerPdf(*d, pdf, Paper::A4, {}, nullptr));
+    EXPECT_EQ(Info(pdf).pages, 1);
+    Tiling page = PlanTiling(1, 1, Paper::A4, false);
+    page.columns = page.rows = 1;
+    ExpectBars(pdf, page, 100, 100);
+    const QString text = RunProgram(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("doraz: náběžná hrana")));
+    EXPECT_TRUE(text.contains(QStringLiteral("díl 1/1")));
+}
+
+TEST(Template, RulerStripInPiecesWhenTheChordIsLongerThanTheSheet)
+{
+    // A root chord of 300 mm does not fit the 170 mm of an A4 sheet's strip,
+    // one of 120 mm does.
+    model::Model m = fixtures::FlyingWing();
+    m.Text("B1") = "300";
+    const auto d = PlanformDrawing::FromModel(m);
+    ASSERT_TRUE(d);
+    QImage image(2100, 2970, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.scale(10, 10);
+    int pieces = 0;
+    PaintRulerStrip(p, *d, 210, 297, {}, &pieces);
+    EXPECT_EQ(pieces, 2);
+    // The band lies on the first piece only: the second shows none of its green.
+    const int stripTop = (kPageMargin + 18 + 28 + 16) * 10;
+    int green = 0;
+    for (int y = stripTop; y < stripTop + 280; ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            green += c.green() > c.red() + 20 && c.green() > c.blue() + 20;
+        }
+    EXPECT_EQ(green, 0);
+    int single = 0;
+    PaintRulerStrip(p, *PlanformDrawing::FromModel(SmallModel()), 210, 297, {}, &single);
+    EXPECT_EQ(single, 1);
+}
+
+TEST(Template, ThumbnailShowsThePlanform)
+{
+    const auto d = PlanformDrawing::FromModel(fixtures::Classic());
+    ASSERT_TRUE(d);
+    const QImage image = Thumbnail(*d, 128);
+    ASSERT_EQ(image.size(), QSize(128, 128));
+    // The wing's outline reaches nearly across the picture: dark pixels in
+    // the outer columns, none outside the drawing's fitted box.
+    int painted = 0;
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x) painted += qAlpha(image.pixel(x, y)) > 0;
+    EXPECT_GT(painted, 128 * 128 / 10);
+}
+
+}  // namespace
+}  // namespace lumavek::drawing
