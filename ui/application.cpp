@@ -60,7 +60,7 @@ void InitialiseApplication()
     // The windows are laid out pixel by pixel; one style everywhere keeps
     // every caption inside its control.
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(new GroupBoxFrameStyle(new AccentRoomStyle(fusion)));
+        QApplication::setStyle(new WindowStyle(fusion));
     QApplication::setFont(UiFont(8));
     QApplication::setWindowIcon(WindowIcon());
     SetApplicationTitle(kApplicationTitle);

@@ -77,12 +77,14 @@ QPixmap FramePixmap()
 
 }  // namespace
 
-GroupBoxFrameStyle::GroupBoxFrameStyle(QStyle* base)
-    : QProxyStyle(base ? base : QStyleFactory::create(QStringLiteral("Fusion"))), frame_(FramePixmap())
+WindowStyle::WindowStyle(QStyle* base, Captions captions)
+    : QProxyStyle(base ? base : QStyleFactory::create(QStringLiteral("Fusion"))),
+      frame_(FramePixmap()),
+      captions_(captions)
 {
 }
 
-void GroupBoxFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                        QPainter* painter, const QWidget* widget) const
 {
     if (element != PE_FrameGroupBox) {
@@ -100,7 +102,7 @@ void GroupBoxFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOpt
     qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), margins, frame_);
 }
 
-QIcon GroupBoxFrameStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
+QIcon WindowStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
                                        const QWidget* widget) const
 {
     const bool horizontal = icon == SP_ToolBarHorizontalExtensionButton;
@@ -125,13 +127,13 @@ QIcon GroupBoxFrameStyle::standardIcon(StandardPixmap icon, const QStyleOption* 
     return drawn;
 }
 
-AccentRoomStyle::AccentRoomStyle(QStyle* base) : QProxyStyle(base) {}
-
-QRect AccentRoomStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+QRect WindowStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
                                       SubControl sub, const QWidget* widget) const
 {
     QRect rect = QProxyStyle::subControlRect(control, option, sub, widget);
-    if (control != CC_GroupBox || (sub != SC_GroupBoxLabel && sub != SC_GroupBoxCheckBox) || !option) return rect;
+    if (captions_ == Captions::AsBaseStyle || control != CC_GroupBox
+        || (sub != SC_GroupBoxLabel && sub != SC_GroupBoxCheckBox) || !option)
+        return rect;
     // The caption's first line starts at the rectangle's top; the accents of
     // the capitals reach above the font's ascent.
     const QFontMetrics& metrics = option->fontMetrics;

@@ -480,7 +480,8 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(QColor, background);
         const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-        ui::GroupBoxFrameStyle ours;
+        // The frame alone: the captions stay where Fusion puts them.
+        ui::WindowStyle ours(nullptr, ui::WindowStyle::Captions::AsBaseStyle);
         const auto drawn = [&](QStyle* style) {
             QGroupBox box(title);
             box.setStyle(style);
