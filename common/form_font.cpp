@@ -6,18 +6,19 @@
 
 namespace common {
 
-QString FormFontFamily()
+QString FormFontFamily(BoldFace bold)
 {
-    static const QString family = [] {
+    static const QString family = [bold] {
         // Wine's fonts are not in fontconfig's folders; registered here.
-        // Only the regular face: Wine's "Tahoma Bold" (tahomabd.ttf) has
-        // strokes no heavier than the regular face's, so bold captions set in
-        // it do not look bold; without it the font engine emboldens the
-        // regular face, which does.
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
-        const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
-        if (!families.isEmpty()) return families.first();
-        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+        QStringList files = {QStringLiteral("/usr/share/wine/fonts/tahoma.ttf")};
+        if (bold == BoldFace::FromFile) files.append(QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf"));
+        QString name;
+        for (const QString& file : files) {
+            const int id = QFontDatabase::addApplicationFont(file);
+            const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+            if (name.isEmpty() && !families.isEmpty()) name = families.first();
+        }
+        return name.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont).family() : name;
     }();
     return family;
 }

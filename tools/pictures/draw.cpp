@@ -1,10 +1,10 @@
 #include "draw.h"
 
-#include <QFontDatabase>
 #include <QLineF>
 #include <QPainterPath>
-#include <QStringList>
 #include <cmath>
+
+#include "form_font.h"
 
 namespace pictures {
 
@@ -43,20 +43,7 @@ void BeginDrawing(QPainter& painter, QImage& image)
 
 QFont PictureFont(int pixelSize, bool bold)
 {
-    static const QString family = [] {
-        const QStringList files = {"/usr/share/wine/fonts/tahoma.ttf",
-                                   "/usr/share/wine/fonts/tahomabd.ttf"};
-        QString name;
-        for (const QString& file : files) {
-            const int id = QFontDatabase::addApplicationFont(file);
-            if (id >= 0 && name.isEmpty()) {
-                const QStringList families = QFontDatabase::applicationFontFamilies(id);
-                if (!families.isEmpty()) name = families.first();
-            }
-        }
-        return name.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()
-                              : name;
-    }();
+    const QString family = common::FormFontFamily(common::BoldFace::FromFile);
     QFont font(family);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
