@@ -40,6 +40,9 @@ namespace drawing_window_impl {
 constexpr double kZoomStep = 1.25;
 constexpr double kFitMargin = 0.96;
 constexpr int kGapToCalculator = 8;
+// Narrower than this, the drawing beside the calculator shows too little to
+// be of use.
+constexpr int kMinimumBesideWidth = 360;
 const QString kNoDrawing = QStringLiteral("Výkres se ukáže po úspěšném výpočtu.");
 const QString kSettingsGroup = QStringLiteral("tiskárny");
 
@@ -254,7 +257,7 @@ DrawingWindow::DrawingWindow(CalculatorWindow* calculator) : QWidget(calculator,
         connect(button, &QPushButton::clicked, this, [this] { Redraw(); });
     }
     calculator->installEventFilter(this);
-    resize(820, 620);
+    resize(wanted_);
     Redraw();
 }
 
@@ -288,17 +291,53 @@ drawing::Paper DrawingWindow::Paper() const { return static_cast<drawing::Paper>
 
 void DrawingWindow::SetPaper(drawing::Paper paper) { paper_->setCurrentIndex(paper_->findData(static_cast<int>(paper))); }
 
+QRect PlaceBeside(const QRect& calculator, QSize wanted, const QRect& screen, int minimumWidth)
+{
+    // The calculator's results must stay in sight: the drawing goes into the
+    // free room on the right, else on the left, narrowed to that room; only
+    // where neither side has room for a usable drawing does it cover part of
+    // the calculator, kept on the screen.
+    const int gap = kGapToCalculator;
+    const int roomRight = screen.right() - (calculator.right() + gap);
+    const int roomLeft = (calculator.left() - gap) - screen.left();
+    const int needed = std::min(wanted.width(), minimumWidth);
+    QRect placed(QPoint(calculator.right() + gap + 1, calculator.top()), wanted);
+    if (roomRight >= needed) {
+        placed.setWidth(std::min(wanted.width(), roomRight));
+    } else if (roomLeft >= needed) {
+        placed.setWidth(std::min(wanted.width(), roomLeft));
+        placed.moveRight(calculator.left() - gap - 1);
+    } else if (placed.right() > screen.right()) {
+        placed.moveRight(screen.right());
+        if (placed.left() < screen.left()) placed.moveLeft(screen.left());
+    }
+    if (placed.bottom() > screen.bottom()) placed.moveBottom(screen.bottom());
+    if (placed.top() < screen.top()) placed.moveTop(screen.top());
+    return placed;
+}
+
 void DrawingWindow::FollowCalculator()
 {
     if (!calculator_) return;
-    const QRect calc = calculator_->frameGeometry();
-    QPoint at(calc.right() + kGapToCalculator, calc.top());
-    if (const QScreen* s = calculator_->screen()) {
-        const QRect avail = s->availableGeometry();
-        if (at.x() + width() > avail.right()) at.setX(std::max(avail.left(), avail.right() - width()));
-        if (at.y() + height() > avail.bottom()) at.setY(std::max(avail.top(), avail.bottom() - height()));
+    const QScreen* s = calculator_->screen();
+    if (!s) {
+        move(calculator_->frameGeometry().topRight() + QPoint(kGapToCalculator + 1, 0));
+        return;
     }
-    move(at);
+    // Placed by the frame; the window's own size is without it.
+    const QSize decoration = frameGeometry().size() - size();
+    const QRect frame = PlaceBeside(calculator_->frameGeometry(), wanted_ + decoration, s->availableGeometry(),
+                                    kMinimumBesideWidth + decoration.width());
+    placing_ = true;
+    if (frame.size() - decoration != size()) resize(frame.size() - decoration);
+    move(frame.topLeft());
+    placing_ = false;
+}
+
+void DrawingWindow::resizeEvent(QResizeEvent* event)
+{
+    if (!placing_ && isVisible()) wanted_ = size();
+    QWidget::resizeEvent(event);
 }
 
 bool DrawingWindow::eventFilter(QObject* watched, QEvent* event)

@@ -68,6 +68,12 @@ private:
     std::optional<QPointF> dragFrom_;
 };
 
+// Where a window of the wanted size goes beside a calculator window (frame
+// rectangles, on a screen's available area): in the free room on its right,
+// else on its left, narrowed to that room but not below minimumWidth; only
+// when neither side has that much room does it overlap the calculator.
+QRect PlaceBeside(const QRect& calculator, QSize wanted, const QRect& screen, int minimumWidth);
+
 class DrawingWindow : public QWidget {
     Q_OBJECT
 public:
@@ -110,6 +116,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void FollowCalculator();
@@ -120,6 +127,10 @@ private:
     DrawingView* view_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     QComboBox* paper_ = nullptr;
+    // The size the user gave the window (or its first size); placing it
+    // beside the calculator may narrow it to the room there.
+    QSize wanted_{820, 620};
+    bool placing_ = false;
 };
 
 }  // namespace lumavek::ui

@@ -102,6 +102,40 @@ private slots:
         QTRY_VERIFY(!d->isVisible());
     }
 
+    void placedWhereTheResultsStayInSight_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("calculator");
+        QTest::addColumn<QSize>("wanted");
+        QTest::addColumn<QRect>("placed");
+        const QRect classic(297, 177, 493, 380);
+        const QSize wanted(826, 650);
+        // The frame of the classic window; 8 pixels of gap on either side.
+        // Room on the right for all of it.
+        QTest::newRow("wide screen") << QRect(0, 0, 1920, 1080) << classic << wanted
+                                     << QRect(798, 177, 826, 650);
+        // Room on the right for a narrower one: narrowed, not over the results.
+        QTest::newRow("narrowed on the right") << QRect(0, 0, 1280, 1024) << classic << wanted
+                                               << QRect(798, 177, 482, 650);
+        // No room on the right, enough on the left.
+        QTest::newRow("on the left") << QRect(0, 0, 1280, 1024) << QRect(700, 100, 493, 380) << wanted
+                                     << QRect(0, 100, 692, 650);
+        // No usable room on either side: kept on the screen, over the calculator.
+        QTest::newRow("no room beside") << QRect(0, 0, 1024, 768) << classic << wanted
+                                        << QRect(198, 118, 826, 650);
+    }
+    void placedWhereTheResultsStayInSight()
+    {
+        QFETCH(QRect, screen);
+        QFETCH(QRect, calculator);
+        QFETCH(QSize, wanted);
+        QFETCH(QRect, placed);
+        const QRect got = ui::PlaceBeside(calculator, wanted, screen, 366);
+        QCOMPARE(got, placed);
+        QVERIFY(screen.contains(got));
+        if (got.width() >= 366 && got != placed) QVERIFY(!got.intersects(calculator));
+    }
+
     void modelMenuOpensItWithCtrlD()
     {
         ui::TFormKlas& w = Open();
