@@ -29,6 +29,7 @@
 #include <cmath>
 
 #include "calculator_window.h"
+#include "layout_table.h"
 #include "platform.h"
 
 namespace lumavek::ui {
@@ -45,17 +46,6 @@ constexpr int kGapToCalculator = 8;
 constexpr int kMinimumBesideWidth = 360;
 const QString kNoDrawing = QStringLiteral("Výkres se ukáže po úspěšném výpočtu.");
 const QString kSettingsGroup = QStringLiteral("tiskárny");
-
-QString LayoutTitle(model::Layout layout)
-{
-    switch (layout) {
-    case model::Layout::Classic: return QStringLiteral("Klasická konstrukce");
-    case model::Layout::Biplane: return QStringLiteral("Dvouplošník");
-    case model::Layout::Canard: return QStringLiteral("Kachna");
-    case model::Layout::FlyingWing: return QStringLiteral("Samokřídlo");
-    }
-    return {};
-}
 
 // The printer's key in the settings: PDF printers have no name.
 QString PrinterKey(const QString& name) { return name.isEmpty() ? QStringLiteral("PDF") : name; }
@@ -188,7 +178,8 @@ void DrawingView::mouseReleaseEvent(QMouseEvent*)
 DrawingWindow::DrawingWindow(CalculatorWindow* calculator) : QWidget(calculator, Qt::Window), calculator_(calculator)
 {
     setObjectName(QStringLiteral("DrawingWindow"));
-    setWindowTitle(QStringLiteral("Výkres – ") + LayoutTitle(calculator->Layout()));
+    setWindowTitle(QStringLiteral("Výkres – ") +
+                   QString::fromUtf8(LayoutDescription(calculator->Layout()).Name));
     setFont(UiFont(8));
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
