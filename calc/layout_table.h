@@ -132,7 +132,10 @@ struct TLayoutDescription {
     // first failing operation throw, as the window reports them. Texts in
     // the order of Fields; acFraction for ChartReading layouts only.
     TLayoutResult (*Result)(TFieldTexts texts, std::string_view separator, double acFraction);
-    // Its details record, from the same calculation.
+    // Its details record, from the same calculation. The windows' results
+    // stay with Result: the record forms more (the aspect ratio of every
+    // surface ...), which a degenerate tailplane can make fail where the
+    // calculation itself gives a CG.
     TDetails (*Details)(TFieldTexts texts, std::string_view separator, const TChartValues& chart,
                         const TMarginBand& band);
 };
