@@ -48,7 +48,7 @@ const QString kOutdated = QStringLiteral("Výkres neodpovídá zadaným hodnotá
 // The outdated drawing's message: a framed box this far from the view's top
 // and sides, its text this far inside the frame, and at most this wide.
 constexpr int kOutdatedMargin = 12;
-constexpr int kOutdatedPadding = 10;
+constexpr int kOutdatedPadding = 12;
 constexpr int kOutdatedMaxWidth = 460;
 const QString kSettingsGroup = QStringLiteral("tiskárny");
 
@@ -98,10 +98,13 @@ drawing::DrawingColours Greyed(const drawing::DrawingColours& c)
     return g;
 }
 
+// Larger than the window's texts: the sentence is what the view says first.
 QFont OutdatedFont(const QFont& font)
 {
     QFont bold = font;
     bold.setBold(true);
+    if (font.pointSizeF() > 0) bold.setPointSizeF(font.pointSizeF() * 1.25);
+    else bold.setPixelSize(std::lround(font.pixelSize() * 1.25));
     return bold;
 }
 
