@@ -305,7 +305,10 @@ private slots:
         ui::DrawingWindow* none = ui::DrawingWindow::Open(&fresh);
         QVERIFY(!none->View()->Drawing());
         QVERIFY(!none->Outdated());
-        QVERIFY(!none->SavePdf(QDir::temp().filePath(QStringLiteral("never.pdf"))));
+        QTemporaryDir dir;
+        const QString never = dir.filePath(QStringLiteral("never.pdf"));
+        QVERIFY(!none->SavePdf(never));
+        QVERIFY(!QFileInfo::exists(never));
         QCOMPARE(errors_->Messages(), QStringList{QStringLiteral("Výkres se ukáže po úspěšném výpočtu.")});
         fresh.close();
     }
