@@ -219,6 +219,7 @@ BalanceWindow::BalanceWindow(QWidget* calculatorWindow)
         RefreshTarget();
         RefreshHistory();
     });
+    connect(record_, &CalculationRecord::Stale, this, [this] { RefreshTarget(); });
     MethodTwoSupports->setChecked(true);
     Methods->setCurrentIndex(1);
     RefreshTarget();
@@ -232,6 +233,12 @@ void BalanceWindow::RefreshTarget()
     if (!record_->HasResult()) {
         Target->setText(QStringLiteral("Nejdříve spočítejte polohu těžiště tlačítkem „Výpočet“; kontrola se měří "
                                        "proti vypočtenému těžišti."));
+        EvaluateButton->setEnabled(false);
+        return;
+    }
+    if (record_->IsStale()) {
+        // A check against the CG of other texts would judge the wrong model.
+        Target->setText(kBalanceNotCalculated);
         EvaluateButton->setEnabled(false);
         return;
     }
@@ -311,6 +318,7 @@ model::BalanceEntry BalanceWindow::EntryFromFields() const
 
 void BalanceWindow::Evaluate()
 {
+    if (record_->IsStale()) throw EBalanceInput(kBalanceNotCalculated.toStdString());
     const model::BalanceEntry entry = EntryFromFields();
     const TDetails details = record_->Details();
     const model::BalanceAnswer answer = model::AnswerBalance(entry, details);

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QShowEvent>
 #include <QPalette>
 #include <QPushButton>
 #include <QVariant>
@@ -135,6 +136,16 @@ void CalculatorWindow::BuildMenus()
     CalculationRecord* record = CalculationRecord::Of(this);
     connect(record, &CalculationRecord::BalanceAppended, this, [this] { UpdateTitle(); });
     connect(record, &CalculationRecord::Changed, this, [this] { UpdateTitle(); });
+    // What follows the calculation (the drawing) is told after the window
+    // has taken the calculation's model.
+    connect(record, &CalculationRecord::Calculated, this, [this] {
+        calculated_ = CurrentModel();
+        emit Calculated();
+    });
+    connect(record, &CalculationRecord::Stale, this, [this, record] {
+        if (!record->HasResult()) calculated_.reset();
+        emit Stale();
+    });
 }
 
 QGroupBox* CalculatorWindow::AddGroupBox(QWidget* parent, const QString& name,
@@ -184,6 +195,8 @@ QLineEdit* CalculatorWindow::AddEntryField(QWidget* parent, const QString& name,
     KeyFilter::Install(field, kind);
     field->installEventFilter(this);
     entryFields_.append(field);
+    entryTexts_.insert(field, field->text());
+    connect(field, &QLineEdit::textChanged, this, [this, field] { EntryTextChanged(field); });
     // The title's mark of unsaved changes follows every edit.
     connect(field, &QLineEdit::textChanged, this, [this] { UpdateTitle(); });
     return field;
@@ -296,6 +309,20 @@ void CalculatorWindow::ResetFields()
     for (QLineEdit* field : findChildren<QLineEdit*>())
         if (Tag(field) > 0) field->setText(QString());
 }
+
+void CalculatorWindow::EntryTextChanged(QLineEdit* field)
+{
+    // Qt also tells of a text replaced by the same one (a paste over it).
+    const QString text = field->text();
+    if (entryTexts_.value(field) == text) return;
+    entryTexts_.insert(field, text);
+    // The results belong to the texts they were calculated from.
+    for (QLineEdit* result : findChildren<QLineEdit*>())
+        if (Tag(result) > 0 && !entryFields_.contains(result) && !result->text().isEmpty()) result->clear();
+    CalculationRecord::Of(this)->MarkStale();
+}
+
+bool CalculatorWindow::IsStale() const { return CalculationRecord::Of(const_cast<CalculatorWindow*>(this))->IsStale(); }
 
 void CalculatorWindow::EntryFieldEnter(QLineEdit* field) { ShowPicture(FieldPicture(field)); }
 
@@ -461,7 +488,21 @@ void CalculatorWindow::ShowModel(const model::Model& shown, const QString& path)
     path_ = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
     savedTexts_ = EntryTexts();
     UpdateTitle();
-    Guarded([&] { ModelShown(shown); });
+    if (isVisible()) Guarded([&] { ModelShown(shown); });
+    else toCalculate_ = shown;
+}
+
+void CalculatorWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!toCalculate_) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (const std::optional<model::Model> shown = std::exchange(toCalculate_, std::nullopt))
+                Guarded([&] { ModelShown(*shown); });
+        },
+        Qt::QueuedConnection);
 }
 
 bool CalculatorWindow::NewModel()
@@ -581,11 +622,12 @@ void CalculatorWindow::ShowHelp()
 
 void CalculatorWindow::AddToModel(model::Model&) const {}
 
-void CalculatorWindow::ModelShown(const model::Model&) {}
+void CalculatorWindow::ModelShown(const model::Model&) { Calculate(); }
 
 void CalculatorWindow::ClearForModel()
 {
     // No result, no checks, the usual band: as a freshly opened window.
+    toCalculate_.reset();
     CalculationRecord* record = CalculationRecord::Of(this);
     record->SetLast({});
     record->SetBalance({});

@@ -29,6 +29,7 @@ class QAction;
 class QCloseEvent;
 class QDragEnterEvent;
 class QDropEvent;
+class QShowEvent;
 class QGroupBox;
 class QMenu;
 class QMenuBar;
@@ -170,10 +171,28 @@ public:
     // Tag above 0; the picture, the focus and all else stay.
     void ResetFields();
 
+    // ---- the last successful calculation ----
+    // "Výpočet" (of a flying wing, "Výpočet 1"), as the button runs it.
+    virtual void Calculate() = 0;
+    // The model the last successful calculation was made from, as
+    // CurrentModel gave it then; none before the first one.
+    const std::optional<model::Model>& CalculatedModel() const { return calculated_; }
+    // An entry text has changed since that calculation: the results were
+    // emptied, and what shows that calculation no longer agrees with the
+    // window.
+    bool IsStale() const;
+
     // What the picture area tells screen readers about a picture file: the
     // description given for it, or for a field's picture the dimension it
     // marks.
     QString PictureDescription(const QString& fileName) const;
+
+signals:
+    // A successful calculation; CalculatedModel is its model.
+    void Calculated();
+    // An entry text left the texts of the last successful calculation, or
+    // that calculation was forgotten (a model opened, "Nový model").
+    void Stale();
 
 protected:
     // ---- building the window ----
@@ -239,8 +258,10 @@ protected:
     // The layout's part of a model beyond the entry texts (the flying wing's
     // reading of the chart).
     virtual void AddToModel(model::Model& model) const;
-    // Runs after a model's texts were put into the fields.
+    // Runs after a model's texts were put into the fields: the calculation,
+    // so that the results and all that shows them agree with the texts.
     virtual void ModelShown(const model::Model& model);
+    void showEvent(QShowEvent* event) override;
     // Back to the state of a freshly opened window, fields empty.
     virtual void ClearForModel();
 
@@ -250,6 +271,10 @@ private:
     void BuildMenus();
     void UpdateTitle();
     QStringList EntryTexts() const;
+    // An entry field's text changed: the results are emptied and the last
+    // calculation no longer stands for the window; a text set again to
+    // what it was changes nothing.
+    void EntryTextChanged(QLineEdit* field);
     QWidget* client_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     QString caption_;
@@ -267,6 +292,12 @@ private:
     QPointer<QWidget> described_;
     QHash<QString, QString> pictureDescriptions_;
     QList<QLineEdit*> entryFields_;
+    // Each entry field's text as its last change left it.
+    QHash<const QLineEdit*, QString> entryTexts_;
+    std::optional<model::Model> calculated_;
+    // A model shown before the window was: calculated once it is on the
+    // screen, so that a failure's message stands over the window.
+    std::optional<model::Model> toCalculate_;
     QPointer<QLineEdit> lastEntered_;
 };
 

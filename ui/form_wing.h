@@ -114,6 +114,8 @@ public:
     void ShowWingPicture(const QString& path);
     // "Výpočet 1": stage 1; the result at once, or the chart to read.
     void Button1Click();
+    // Opening a model and "Výpočet" elsewhere: "Výpočet 1".
+    void Calculate() override { Button1Click(); }
     // "Výpočet 2": stage 2 with the last reading.
     void Button2Click();
     void Button3Click();

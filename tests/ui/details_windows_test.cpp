@@ -91,6 +91,33 @@ private slots:
         QVERIFY(balance.Target->text().contains(QStringLiteral("Nejdříve spočítejte")));
     }
 
+    // After an edit the balance check does not measure against the CG of
+    // the other texts: it says so and takes no check; the next calculation
+    // brings the target back.
+    void theBalanceCheckWaitsForTheCalculation()
+    {
+        ui::TFormKlas& w = Open();
+        Fill(kTaperedClassicTexts);
+        w.Button1->click();
+        ui::BalanceWindow balance(&w);
+        const QString target = balance.Target->text();
+        QVERIFY(target.contains(QStringLiteral("Vypočtené těžiště 109,81 mm")));
+        QVERIFY(balance.EvaluateButton->isEnabled());
+        w.EditR->setText(QStringLiteral("12"));
+        QCOMPARE(balance.Target->text(), QStringLiteral("Vypočtené těžiště neodpovídá zadaným hodnotám – stiskněte „Výpočet“."));
+        QVERIFY(!balance.EvaluateButton->isEnabled());
+        QCOMPARE(ui::BalanceWindow(&w).Target->text(), balance.Target->text());
+        balance.EditCg->setText(QStringLiteral("110"));
+        balance.MethodMeasured->click();
+        ui::Guarded([&] { balance.Evaluate(); });
+        QCOMPARE(errors_->Messages(), QStringList{balance.Target->text()});
+        QVERIFY(ui::CalculationRecord::Of(&w)->Balance().empty());
+        w.Button1->click();
+        QVERIFY(balance.Target->text().startsWith(QStringLiteral("Vypočtené těžiště ") + w.EditT->text() + QStringLiteral(" mm")));
+        QVERIFY(balance.Target->text() != target);
+        QVERIFY(balance.EvaluateButton->isEnabled());
+    }
+
     void detailsOfTheLastSuccessfulCalculation()
     {
         ui::TFormKlas& w = Open();
@@ -105,15 +132,20 @@ private slots:
         QCOMPARE(DetailsBandRows(text), 11);  // 5 to 15 %
         details.CopyButton->click();
         QCOMPARE(QApplication::clipboard()->text(), text);
-        // A failing calculation leaves the details of the last good one.
+        // After an edit the details of the other texts are not shown, and a
+        // failing calculation does not bring them back.
         w.EditB1->setText(QStringLiteral("0"));
+        const QString notCalculated = QStringLiteral("Podrobnosti neodpovídají zadaným hodnotám – stiskněte „Výpočet“.");
+        QCOMPARE(details.Text(), notCalculated);
+        QVERIFY(!details.CopyButton->isEnabled());
         w.Button1->click();
         QCOMPARE(errors_->Messages().size(), 1);
-        QCOMPARE(ui::DetailsWindow(&w).Text(), text);
+        QCOMPARE(ui::DetailsWindow(&w).Text(), notCalculated);
         // A new calculation shows in the open window at once.
         w.EditB1->setText(QStringLiteral("260"));
         w.Button1->click();
         QVERIFY(details.Text() != text);
+        QVERIFY(details.CopyButton->isEnabled());
         QVERIFY(details.Text().contains(QStringLiteral("Těžiště ") + w.EditT->text() + QStringLiteral(" mm")));
     }
 

@@ -1091,12 +1091,14 @@ private slots:
         w.EditB2->setFocus(Qt::MouseFocusReason);
         QCoreApplication::processEvents();
         Fill(texts);
+        // The edit has emptied the results of the other texts; the failing
+        // stage 1 writes none, not even over something typed.
+        for (QLineEdit* result : {w.EditAlfa, w.EditStih, w.EditT, w.EditTproc}) QCOMPARE(result->text(), QString());
+        w.EditAlfa->setText(QStringLiteral("typed"));
         w.Button1->click();
         QCOMPARE(errors_->Messages(), QStringList{message});
-        QCOMPARE(w.EditAlfa->text(), QStringLiteral("9,9"));
-        QCOMPARE(w.EditStih->text(), QStringLiteral("10"));
-        QCOMPARE(w.EditT->text(), QStringLiteral("132,5"));
-        QCOMPARE(w.EditTproc->text(), QStringLiteral("53"));
+        QCOMPARE(w.EditAlfa->text(), QStringLiteral("typed"));
+        for (QLineEdit* result : {w.EditStih, w.EditT, w.EditTproc}) QCOMPARE(result->text(), QString());
         QCOMPARE(ui::WingState().Session.Stage1().Mac, mac);
         QVERIFY(Shows("wing03.gif"));
         QVERIFY(w.Button1->isEnabled() && !w.Button2->isEnabled() && !w.Measuring());
