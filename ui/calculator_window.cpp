@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QPalette>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QVariant>
 #include <QVBoxLayout>
 #include <QtMath>
@@ -28,6 +29,7 @@
 #include "numbers.h"
 #include "model_menu.h"
 #include "model_save.h"
+#include "status_warning.h"
 
 namespace lumavek::ui {
 namespace {
@@ -51,7 +53,7 @@ const QString kHowTo = QStringLiteral(
 
 }  // namespace
 
-MenuFrame AddMenuFrame(QWidget* window, QSize clientSize)
+MenuFrame AddMenuFrame(QWidget* window, QSize clientSize, bool statusBar)
 {
     MenuFrame frame;
     auto* layout = new QVBoxLayout(window);
@@ -69,6 +71,13 @@ MenuFrame AddMenuFrame(QWidget* window, QSize clientSize)
     frame.Client->setObjectName(QStringLiteral("Client"));
     frame.Client->setFixedSize(clientSize);
     layout->addWidget(frame.Client);
+    if (statusBar) {
+        frame.Status = new QStatusBar(window);
+        frame.Status->setObjectName(QStringLiteral("StatusBar"));
+        // The window is of fixed size: nothing to grip.
+        frame.Status->setSizeGripEnabled(false);
+        layout->addWidget(frame.Status);
+    }
     return frame;
 }
 
@@ -92,9 +101,15 @@ CalculatorWindow::CalculatorWindow(QWidget* parent, const QString& caption, QSiz
     setWindowTitle(caption);
     setWindowIcon(WindowIcon());
     setFont(UiFont(8));
-    const MenuFrame frame = AddMenuFrame(this, clientSize);
+    const MenuFrame frame = AddMenuFrame(this, clientSize, true);
     client_ = frame.Client;
     menuBar_ = frame.Bar;
+    statusBar_ = frame.Status;
+    warning_ = new StatusWarning(statusBar_);
+    statusBar_->addWidget(warning_, 1);
+    // As high as a line of the warning whether one is shown or not: the
+    // window keeps its size.
+    statusBar_->setFixedHeight(std::max(statusBar_->sizeHint().height(), warning_->sizeHint().height() + 4));
     BuildMenus();
     this->layout()->activate();
     move(position);
@@ -102,6 +117,17 @@ CalculatorWindow::CalculatorWindow(QWidget* parent, const QString& caption, QSiz
     setAcceptDrops(true);
     for (std::size_t i = 0; i < model::Fields(layout).size(); ++i) savedTexts_.append(QString());
 }
+
+void CalculatorWindow::ShowWarning(const QString& text)
+{
+    warning_->setText(text);
+    warning_->setToolTip(text);
+    warning_->setAccessibleName(text);
+}
+
+void CalculatorWindow::ClearWarning() { ShowWarning(QString()); }
+
+QString CalculatorWindow::Warning() const { return warning_->text(); }
 
 void CalculatorWindow::BuildMenus()
 {
@@ -590,6 +616,7 @@ void CalculatorWindow::ClearForModel()
     record->SetLast({});
     record->SetBalance({});
     record->SetBand(kDefaultMarginBand);
+    ClearWarning();
     for (QLineEdit* field : findChildren<QLineEdit*>()) field->clear();
     if (picture_) {
         picture_->SetPicture(builtInPicture_);

@@ -33,6 +33,7 @@ class QGroupBox;
 class QMenu;
 class QMenuBar;
 class QLabel;
+class QStatusBar;
 class QLineEdit;
 class QPushButton;
 
@@ -106,12 +107,14 @@ std::string Utf8(const QLineEdit* field);
 
 // A window's menu bar over its client area: the controls stand in the
 // client at the coordinates they were designed at, and the window is as much
-// taller as the menu bar is high.
+// taller as the menu bar is high. With a status bar (the calculator windows)
+// also as much taller as that, which stands below the client.
 struct MenuFrame {
     QMenuBar* Bar = nullptr;
     QWidget* Client = nullptr;
+    QStatusBar* Status = nullptr;
 };
-MenuFrame AddMenuFrame(QWidget* window, QSize clientSize);
+MenuFrame AddMenuFrame(QWidget* window, QSize clientSize, bool statusBar = false);
 
 class CalculatorWindow : public QDialog {
     Q_OBJECT
@@ -125,6 +128,15 @@ public:
     // The area the controls stand in, below the menu bar.
     QWidget* Client() const { return client_; }
     QMenuBar* MenuBar() const { return menuBar_; }
+    // Below the client area ("StatusBar"): the warning about the result shown.
+    QStatusBar* StatusBar() const { return statusBar_; }
+
+    // ---- the warning line ----
+    // A result that must not be trusted for the model says why, in red in
+    // the status bar, until ClearWarning (the window's next calculation).
+    void ShowWarning(const QString& text);
+    void ClearWarning();
+    QString Warning() const;
 
     // ---- the model file ----
     model::Layout Layout() const { return layout_; }
@@ -252,6 +264,8 @@ private:
     QStringList EntryTexts() const;
     QWidget* client_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
+    QStatusBar* statusBar_ = nullptr;
+    QLabel* warning_ = nullptr;
     QString caption_;
     model::Layout layout_;
     QString path_;

@@ -237,6 +237,8 @@ private slots:
         const std::unique_ptr<ui::CalculatorWindow> made = row.Make();
         const ui::CalculatorWindow& w = *made;
         ExpectClientArea(w, row.Client);
+        QVERIFY(w.StatusBar());
+        QCOMPARE(w.StatusBar()->objectName(), QStringLiteral("StatusBar"));
         QCOMPARE(w.minimumSize(), w.maximumSize());
         QCOMPARE(w.pos(), row.Position);
         QCOMPARE(w.windowTitle(), row.Caption);
