@@ -68,7 +68,7 @@ std::string ReadingBehindWarning(const TReadingCheck& c, std::string_view sep)
 {
     const auto n = [&](double v, int digit) { return Shown(v, digit, sep); };
     const bool at = c.CgByReading == RoundToDigit(c.NeutralPointByMarker, -2);
-    return "Pozor: těžiště z odečtené hodnoty x/bSAT = " + n(c.Reading, -3) + " (" + n(c.CgByReading, -2) +
+    return "Pozor: těžiště z odečtené hodnoty x/bSAT = " + AcFractionText(c.Reading, sep) + " (" + n(c.CgByReading, -2) +
            " mm) leží " + (at ? "v neutrálním bodě" : "za neutrálním bodem") + " vašeho křídla (" +
            n(c.NeutralPointByMarker, -2) + " mm): model by byl nestabilní.";
 }

@@ -42,7 +42,7 @@ namespace {
 std::string ReadingBehindWarningInEnglish(const TReadingCheck& c, std::string_view sep)
 {
     const auto n = [&](double v, int digit) { return NumberToText(RoundToDigit(v, digit), sep); };
-    return "Warning: the CG by the x/bSAT read off the chart, " + n(c.Reading, -3) + " (" + n(c.CgByReading, -2) +
+    return "Warning: the CG by the x/bSAT read off the chart, " + AcFractionText(c.Reading, sep) + " (" + n(c.CgByReading, -2) +
            " mm), lies " + (c.CgByReading == RoundToDigit(c.NeutralPointByMarker, -2) ? "at" : "behind") +
            " the neutral point of your wing (" + n(c.NeutralPointByMarker, -2) + " mm): the model would be unstable.";
 }
