@@ -64,6 +64,13 @@ std::string ReadingOutcomeText(const TReadingCheck& c, std::string_view sep)
            Shown(c.CgByMarker, -2, sep) + " mm).";
 }
 
+std::string ReadingBehindStatusText(const TReadingCheck& c, std::string_view sep)
+{
+    const bool at = c.CgByReading == RoundToDigit(c.NeutralPointByMarker, -2);
+    return std::string("Pozor: těžiště z odečtené hodnoty leží ") + (at ? "v neutrálním bodě" : "za neutrálním bodem") +
+           " vašeho křídla (" + Shown(c.NeutralPointByMarker, -2, sep) + " mm): model by byl nestabilní.";
+}
+
 std::string ReadingBehindWarning(const TReadingCheck& c, std::string_view sep)
 {
     const auto n = [&](double v, int digit) { return Shown(v, digit, sep); };

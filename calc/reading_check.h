@@ -56,6 +56,9 @@ std::string AcFractionText(double value, std::string_view separator);
 // The warning every output carries for a result with BehindNeutralPoint:
 // one Czech sentence starting "Pozor:", numbers with the separator.
 std::string ReadingBehindWarning(const TReadingCheck& check, std::string_view separator);
+// The same for the window's status bar, one line in the window's width: the
+// window shows the reading and the CG in its fields.
+std::string ReadingBehindStatusText(const TReadingCheck& check, std::string_view separator);
 // What lumavek-calc --json calls it.
 inline constexpr const char* kReadingBehindWarningCode = "reading-behind-neutral-point";
 

@@ -118,16 +118,11 @@ CalculatorWindow::CalculatorWindow(QWidget* parent, const QString& caption, QSiz
     for (std::size_t i = 0; i < model::Fields(layout).size(); ++i) savedTexts_.append(QString());
 }
 
-void CalculatorWindow::ShowWarning(const QString& text)
-{
-    warning_->setText(text);
-    warning_->setToolTip(text);
-    warning_->setAccessibleName(text);
-}
+void CalculatorWindow::ShowWarning(const QString& text) { warning_->SetWarning(text); }
 
 void CalculatorWindow::ClearWarning() { ShowWarning(QString()); }
 
-QString CalculatorWindow::Warning() const { return warning_->text(); }
+QString CalculatorWindow::Warning() const { return warning_->Warning(); }
 
 void CalculatorWindow::BuildMenus()
 {

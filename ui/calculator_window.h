@@ -39,6 +39,8 @@ class QPushButton;
 
 namespace lumavek::ui {
 
+class StatusWarning;
+
 // Colour of the result group boxes: red 171, green 175, blue 175.
 inline const QColor kResultGroupColour{171, 175, 175};
 // The window-text colour of the light palette the windows were designed
@@ -265,7 +267,7 @@ private:
     QWidget* client_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     QStatusBar* statusBar_ = nullptr;
-    QLabel* warning_ = nullptr;
+    StatusWarning* warning_ = nullptr;
     QString caption_;
     model::Layout layout_;
     QString path_;

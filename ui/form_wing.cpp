@@ -525,7 +525,7 @@ void TFormWing::Stage2(bool ask)
     ShowNumber(EditT, result.CgPosition);
     ShowNumber(EditTproc, result.CgPercent);
     if (check && check->BehindNeutralPoint)
-        ShowWarning(QString::fromStdString(ReadingBehindWarning(*check, separator)));
+        ShowWarning(QString::fromStdString(ReadingBehindStatusText(*check, separator)));
     else
         ClearWarning();
     const TFlyingWingInput input = session.Stage1().Input;

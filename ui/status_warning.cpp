@@ -1,7 +1,9 @@
 #include "status_warning.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QPalette>
+#include <QResizeEvent>
 #include <cmath>
 
 namespace lumavek::ui {
@@ -37,13 +39,35 @@ StatusWarning::StatusWarning(QWidget* parent) : QLabel(parent)
     QFont bold = font();
     bold.setBold(true);
     setFont(bold);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     FollowPalette();
+}
+
+void StatusWarning::SetWarning(const QString& warning)
+{
+    warning_ = warning;
+    setToolTip(warning);
+    setAccessibleName(warning);
+    Elide();
+}
+
+void StatusWarning::Elide()
+{
+    const QString shown = fontMetrics().elidedText(warning_, Qt::ElideRight, contentsRect().width());
+    if (text() != shown) setText(shown);
+}
+
+void StatusWarning::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    Elide();
 }
 
 void StatusWarning::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::PaletteChange) FollowPalette();
+    if (event->type() == QEvent::FontChange) Elide();
 }
 
 void StatusWarning::FollowPalette()

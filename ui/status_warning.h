@@ -13,17 +13,24 @@ namespace lumavek::ui {
 QColor WarningTextColour(const QColor& background);
 
 // A bold label whose text colour is WarningTextColour of the window colour
-// it stands on, again after every change of the desktop's colours.
+// it stands on, again after every change of the desktop's colours. It asks
+// for no width of its own (the window keeps its size); a warning longer
+// than the line is cut with "…" and shown whole as the tooltip.
 class StatusWarning : public QLabel {
     Q_OBJECT
 public:
     explicit StatusWarning(QWidget* parent = nullptr);
+    void SetWarning(const QString& warning);
+    QString Warning() const { return warning_; }
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void FollowPalette();
+    void Elide();
+    QString warning_;
 };
 
 }  // namespace lumavek::ui
