@@ -1970,7 +1970,10 @@ private slots:
         const QString section = added.join(' ').simplified();
         for (const char* covered : {"◆ vaše křídlo", "vírové mřížky", "klávesou M", "šipky", "Shift",
                                     "Mezerník nebo Enter", "druhé jej opět uvolní", "„Výpočet 2“ počítá jen se zastavenou",
-                                    "štíhlosti 6 a více", "25 % hloubky SAT", "mezi křivkami", "nad nejvyšší"})
+                                    "štíhlosti 6 a více", "25 % hloubky SAT", "mezi křivkami", "nad nejvyšší",
+                                    "o více než 0,05 (5 % hloubky SAT)", "„Použít hodnotu vašeho křídla“ (výchozí",
+                                    "„Použít odečtenou hodnotu“", "„Zrušit“ nezmění nic",
+                                    "červené upozornění „Pozor: …“ ve stavovém řádku", "na každém listu šablony"})
             QVERIFY2(section.contains(QString::fromUtf8(covered)), covered);
         // Every line fits the box without wrapping or scrolling sideways.
         const QFontMetrics metrics(w.Memo1->font());
