@@ -40,6 +40,8 @@ StatusWarning::StatusWarning(QWidget* parent) : QLabel(parent)
     bold.setBold(true);
     setFont(bold);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // Clear of the window's edges, as the controls are.
+    setContentsMargins(4, 0, 4, 0);
     FollowPalette();
 }
 
