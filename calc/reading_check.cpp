@@ -28,8 +28,9 @@ TReadingCheck CheckReading(const TFlyingWingStage1& s1, double reading, double m
         c.CgByMarker = byMarker.CgPosition;
         c.CgApart = Store(X(byReading.CgPosition) - byMarker.CgPosition);
         c.NeutralPointByMarker = Store(X(s1.MacLe) + byMarker.AcDistance);
-        c.BehindNeutralPoint =
-            reading != marker && byReading.CgPosition >= detail::Round<X>(c.NeutralPointByMarker, -2);
+        const double neutralPointShown = detail::Round<X>(c.NeutralPointByMarker, -2);
+        c.BehindNeutralPoint = reading != marker && byReading.CgPosition >= neutralPointShown;
+        c.AtNeutralPoint = c.BehindNeutralPoint && byReading.CgPosition == neutralPointShown;
         return c;
     });
 }
@@ -66,17 +67,15 @@ std::string ReadingOutcomeText(const TReadingCheck& c, std::string_view sep)
 
 std::string ReadingBehindStatusText(const TReadingCheck& c, std::string_view sep)
 {
-    const bool at = c.CgByReading == RoundToDigit(c.NeutralPointByMarker, -2);
-    return std::string("Pozor: těžiště z odečtené hodnoty leží ") + (at ? "v neutrálním bodě" : "za neutrálním bodem") +
+    return std::string("Pozor: těžiště z odečtené hodnoty leží ") + (c.AtNeutralPoint ? "v neutrálním bodě" : "za neutrálním bodem") +
            " vašeho křídla (" + Shown(c.NeutralPointByMarker, -2, sep) + " mm): model by byl nestabilní.";
 }
 
 std::string ReadingBehindWarning(const TReadingCheck& c, std::string_view sep)
 {
     const auto n = [&](double v, int digit) { return Shown(v, digit, sep); };
-    const bool at = c.CgByReading == RoundToDigit(c.NeutralPointByMarker, -2);
-    return "Pozor: těžiště z odečtené hodnoty x/bSAT = " + AcFractionText(c.Reading, sep) + " (" + n(c.CgByReading, -2) +
-           " mm) leží " + (at ? "v neutrálním bodě" : "za neutrálním bodem") + " vašeho křídla (" +
+    return "Pozor: těžiště z odečtené hodnoty x/bSAT = " + AcFractionText(c.Reading, sep) + " (" +
+           n(c.CgByReading, -2) + " mm) leží " + (c.AtNeutralPoint ? "v neutrálním bodě" : "za neutrálním bodem") + " vašeho křídla (" +
            n(c.NeutralPointByMarker, -2) + " mm): model by byl nestabilní.";
 }
 

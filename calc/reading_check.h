@@ -35,8 +35,9 @@ struct TReadingCheck {
     double NeutralPointByMarker = 0;
     // A reading other than the marker's own value puts the CG at or behind
     // that neutral point, both to hundredths of a millimetre as they are
-    // shown: a model balanced there would be unstable.
+    // shown: a model balanced there would be unstable. At: exactly on it.
     bool BehindNeutralPoint = false;
+    bool AtNeutralPoint = false;
 };
 
 // Under the evaluation rule of the calculations; throws their failures

@@ -370,7 +370,8 @@ QRectF PlanformDrawing::TitleRect(const PaintOptions& o) const
     const QStringList lines = TitleLines(o);
     double width = kTitleWidth;
     for (int i = 0; i < lines.size(); ++i)
-        width = std::max(width, TextWidth(lines[i], i == 0 ? kTitleText : kText, i == 0 || warnings_.contains(lines[i])) + 4);
+        width = std::max(width,
+                         TextWidth(lines[i], i == 0 ? kTitleText : kText, i == 0 || warnings_.contains(lines[i])) + 4);
     const double height = (lines.size() + 0.6) * kLinePitch;
     return QRectF(left, pb.bottom() + kTitleGap, width, height);
 }

@@ -42,9 +42,9 @@ namespace {
 std::string ReadingBehindWarningInEnglish(const TReadingCheck& c, std::string_view sep)
 {
     const auto n = [&](double v, int digit) { return NumberToText(RoundToDigit(v, digit), sep); };
-    return "Warning: the CG by the x/bSAT read off the chart, " + AcFractionText(c.Reading, sep) + " (" + n(c.CgByReading, -2) +
-           " mm), lies " + (c.CgByReading == RoundToDigit(c.NeutralPointByMarker, -2) ? "at" : "behind") +
-           " the neutral point of your wing (" + n(c.NeutralPointByMarker, -2) + " mm): the model would be unstable.";
+    return "Warning: the CG by the x/bSAT read off the chart, " + AcFractionText(c.Reading, sep) + " (" +
+           n(c.CgByReading, -2) + " mm), lies " + (c.AtNeutralPoint ? "at" : "behind") + " the neutral point of your wing (" +
+           n(c.NeutralPointByMarker, -2) + " mm): the model would be unstable.";
 }
 
 void Shown(Evaluation& e, double position, double percent, std::string_view sep)
@@ -84,8 +84,9 @@ void EvaluateFlyingWing(const Model& model, std::string_view sep, Evaluation& e,
         if (const std::optional<double> marker = MarkerAcFraction(s1)) {
             const TReadingCheck check = CheckReading(s1, fraction, *marker);
             if (check.BehindNeutralPoint)
-                e.warnings.push_back({kReadingBehindWarningCode,
-                                      cs ? ReadingBehindWarning(check, sep) : ReadingBehindWarningInEnglish(check, sep)});
+                e.warnings.push_back(
+                    {kReadingBehindWarningCode,
+                     cs ? ReadingBehindWarning(check, sep) : ReadingBehindWarningInEnglish(check, sep)});
         }
     } else {
         const std::optional<double> marker = MarkerAcFraction(s1);

@@ -55,6 +55,7 @@ TEST_P(ReadingCheckRows, LimitAndNeutralPoint)
     const TReadingCheck c = CheckReading(Example(row.margin), row.reading, row.marker);
     EXPECT_EQ(c.Differs, row.differs);
     EXPECT_EQ(c.BehindNeutralPoint, row.behind);
+    EXPECT_EQ(c.AtNeutralPoint, row.behind && row.cgByReading == 141.68);
     EXPECT_DOUBLE_EQ(c.CgByReading, row.cgByReading);
     EXPECT_DOUBLE_EQ(c.CgByMarker, row.cgByMarker);
     EXPECT_NEAR(c.CgApart, row.cgApart, 1e-9);
