@@ -376,8 +376,10 @@ TDetails FlyingWingDetails(const TFlyingWingInput& in, double acFraction, std::o
         if (s1.Chart != TWingChart::NoChart &&
             (s1.AspectRatio < kChartLowestAspectRatio || s1.AspectRatio > kChartHighestAspectRatio))
             d.Notes.push_back("Štíhlost křídla leží mimo křivky grafu (1 až 5): odečtení je jen odhad.");
-        if (check && check->BehindNeutralPoint) d.Notes.push_back(ReadingBehindWarning(*check, ","));
-        if (check && check->Differs) d.Notes.push_back(ReadingDiffersText(*check, ","));
+        // The reading against the wing's own value first: an unstable model
+        // matters more than any other note.
+        if (check && check->Differs) d.Notes.insert(d.Notes.begin(), ReadingDiffersText(*check, ","));
+        if (check && check->BehindNeutralPoint) d.Notes.insert(d.Notes.begin(), ReadingBehindWarning(*check, ","));
         return d;
     });
 }

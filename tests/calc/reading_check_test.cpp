@@ -124,8 +124,11 @@ TEST(ReadingCheck, DetailsNotes)
             if (n == note) return true;
         return false;
     };
-    EXPECT_TRUE(has(high, ReadingBehindWarning(c, ",")));
-    EXPECT_TRUE(has(high, ReadingDiffersText(c, ",")));
+    // First, before the note on the aspect ratio off the curves.
+    ASSERT_GE(high.Notes.size(), 3u);
+    EXPECT_EQ(high.Notes[0], ReadingBehindWarning(c, ","));
+    EXPECT_EQ(high.Notes[1], ReadingDiffersText(c, ","));
+    EXPECT_TRUE(has(high, "Štíhlost křídla leží mimo křivky grafu (1 až 5): odečtení je jen odhad."));
     EXPECT_NE(DetailsText(high, ",").find("  - Pozor: těžiště z odečtené hodnoty x/bSAT = 0,515"), std::string::npos);
     for (const TDetails& d : {FlyingWingDetails(in, 0.236, 0.236, kMarker), FlyingWingDetails(in, kMarker, kMarker, kMarker),
                               FlyingWingDetails(in, 0.515, 0.515, std::nullopt)})
