@@ -4,6 +4,7 @@
 
 #include "fp_checked.h"
 #include "numbers.h"
+#include "reading_check.h"
 #include "wing_charts.h"
 
 namespace lumavek {
@@ -304,6 +305,8 @@ TDetails FlyingWingDetails(const TFlyingWingInput& in, double acFraction, std::o
 {
     const TFlyingWingStage1 s1 = ComputeFlyingWingStage1(in);
     const TFlyingWingResult r = ComputeFlyingWingStage2(s1, acFraction);
+    std::optional<TReadingCheck> check;
+    if (reading && marker) check = CheckReading(s1, *reading, *marker);
     return Calculate([&]<class X>(X) {
         TDetails d;
         d.Layout = TDetailsLayout::FlyingWing;
@@ -373,6 +376,10 @@ TDetails FlyingWingDetails(const TFlyingWingInput& in, double acFraction, std::o
         if (s1.Chart != TWingChart::NoChart &&
             (s1.AspectRatio < kChartLowestAspectRatio || s1.AspectRatio > kChartHighestAspectRatio))
             d.Notes.push_back("Štíhlost křídla leží mimo křivky grafu (1 až 5): odečtení je jen odhad.");
+        // The reading against the wing's own value first: an unstable model
+        // matters more than any other note.
+        if (check && check->Differs) d.Notes.insert(d.Notes.begin(), ReadingDiffersText(*check, ","));
+        if (check && check->BehindNeutralPoint) d.Notes.insert(d.Notes.begin(), ReadingBehindWarning(*check, ","));
         return d;
     });
 }

@@ -4,6 +4,7 @@
 
 #include "chart_point.h"
 #include "numbers.h"
+#include "reading_check.h"
 #include "vlm.h"
 
 namespace lumavek::model {
@@ -37,6 +38,14 @@ std::optional<double> MarkerAcFraction(const TFlyingWingStage1& s1)
 }
 
 namespace {
+
+std::string ReadingBehindWarningInEnglish(const TReadingCheck& c, std::string_view sep)
+{
+    const auto n = [&](double v, int digit) { return NumberToText(RoundToDigit(v, digit), sep); };
+    return "Warning: the CG by the x/bSAT read off the chart, " + AcFractionText(c.Reading, sep) + " (" +
+           n(c.CgByReading, -2) + " mm), lies " + (c.AtNeutralPoint ? "at" : "behind") + " the neutral point of your wing (" +
+           n(c.NeutralPointByMarker, -2) + " mm): the model would be unstable.";
+}
 
 void Shown(Evaluation& e, double position, double percent, std::string_view sep)
 {
@@ -72,6 +81,13 @@ void EvaluateFlyingWing(const Model& model, std::string_view sep, Evaluation& e,
         }
         e.source = ResultSource::Reading;
         fraction = StoredAcFraction(*model.reading);
+        if (const std::optional<double> marker = MarkerAcFraction(s1)) {
+            const TReadingCheck check = CheckReading(s1, fraction, *marker);
+            if (check.BehindNeutralPoint)
+                e.warnings.push_back(
+                    {kReadingBehindWarningCode,
+                     cs ? ReadingBehindWarning(check, sep) : ReadingBehindWarningInEnglish(check, sep)});
+        }
     } else {
         const std::optional<double> marker = MarkerAcFraction(s1);
         if (!marker) {

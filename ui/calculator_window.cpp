@@ -17,6 +17,7 @@
 #include <QShowEvent>
 #include <QPalette>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QVariant>
 #include <QVBoxLayout>
 #include <QtMath>
@@ -29,6 +30,7 @@
 #include "numbers.h"
 #include "model_menu.h"
 #include "model_save.h"
+#include "status_warning.h"
 
 namespace lumavek::ui {
 namespace {
@@ -52,7 +54,7 @@ const QString kHowTo = QStringLiteral(
 
 }  // namespace
 
-MenuFrame AddMenuFrame(QWidget* window, QSize clientSize)
+MenuFrame AddMenuFrame(QWidget* window, QSize clientSize, bool statusBar)
 {
     MenuFrame frame;
     auto* layout = new QVBoxLayout(window);
@@ -70,6 +72,13 @@ MenuFrame AddMenuFrame(QWidget* window, QSize clientSize)
     frame.Client->setObjectName(QStringLiteral("Client"));
     frame.Client->setFixedSize(clientSize);
     layout->addWidget(frame.Client);
+    if (statusBar) {
+        frame.Status = new QStatusBar(window);
+        frame.Status->setObjectName(QStringLiteral("StatusBar"));
+        // The window is of fixed size: nothing to grip.
+        frame.Status->setSizeGripEnabled(false);
+        layout->addWidget(frame.Status);
+    }
     return frame;
 }
 
@@ -93,9 +102,15 @@ CalculatorWindow::CalculatorWindow(QWidget* parent, const QString& caption, QSiz
     setWindowTitle(caption);
     setWindowIcon(WindowIcon());
     setFont(UiFont(8));
-    const MenuFrame frame = AddMenuFrame(this, clientSize);
+    const MenuFrame frame = AddMenuFrame(this, clientSize, true);
     client_ = frame.Client;
     menuBar_ = frame.Bar;
+    statusBar_ = frame.Status;
+    warning_ = new StatusWarning(statusBar_);
+    statusBar_->addWidget(warning_, 1);
+    // As high as a line of the warning whether one is shown or not: the
+    // window keeps its size.
+    statusBar_->setFixedHeight(std::max(statusBar_->sizeHint().height(), warning_->sizeHint().height() + 4));
     BuildMenus();
     this->layout()->activate();
     move(position);
@@ -103,6 +118,12 @@ CalculatorWindow::CalculatorWindow(QWidget* parent, const QString& caption, QSiz
     setAcceptDrops(true);
     for (std::size_t i = 0; i < model::Fields(layout).size(); ++i) savedTexts_.append(QString());
 }
+
+void CalculatorWindow::ShowWarning(const QString& text) { warning_->SetWarning(text); }
+
+void CalculatorWindow::ClearWarning() { ShowWarning(QString()); }
+
+QString CalculatorWindow::Warning() const { return warning_->Warning(); }
 
 void CalculatorWindow::BuildMenus()
 {
@@ -632,6 +653,7 @@ void CalculatorWindow::ClearForModel()
     record->SetLast({});
     record->SetBalance({});
     record->SetBand(kDefaultMarginBand);
+    ClearWarning();
     for (QLineEdit* field : findChildren<QLineEdit*>()) field->clear();
     if (picture_) {
         picture_->SetPicture(builtInPicture_);

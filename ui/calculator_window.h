@@ -34,10 +34,13 @@ class QGroupBox;
 class QMenu;
 class QMenuBar;
 class QLabel;
+class QStatusBar;
 class QLineEdit;
 class QPushButton;
 
 namespace lumavek::ui {
+
+class StatusWarning;
 
 // Colour of the result group boxes: red 171, green 175, blue 175.
 inline const QColor kResultGroupColour{171, 175, 175};
@@ -107,12 +110,14 @@ std::string Utf8(const QLineEdit* field);
 
 // A window's menu bar over its client area: the controls stand in the
 // client at the coordinates they were designed at, and the window is as much
-// taller as the menu bar is high.
+// taller as the menu bar is high. With a status bar (the calculator windows)
+// also as much taller as that, which stands below the client.
 struct MenuFrame {
     QMenuBar* Bar = nullptr;
     QWidget* Client = nullptr;
+    QStatusBar* Status = nullptr;
 };
-MenuFrame AddMenuFrame(QWidget* window, QSize clientSize);
+MenuFrame AddMenuFrame(QWidget* window, QSize clientSize, bool statusBar = false);
 
 class CalculatorWindow : public QDialog {
     Q_OBJECT
@@ -126,6 +131,15 @@ public:
     // The area the controls stand in, below the menu bar.
     QWidget* Client() const { return client_; }
     QMenuBar* MenuBar() const { return menuBar_; }
+    // Below the client area ("StatusBar"): the warning about the result shown.
+    QStatusBar* StatusBar() const { return statusBar_; }
+
+    // ---- the warning line ----
+    // A result that must not be trusted for the model says why, in red in
+    // the status bar, until ClearWarning (the window's next calculation).
+    void ShowWarning(const QString& text);
+    void ClearWarning();
+    QString Warning() const;
 
     // ---- the model file ----
     model::Layout Layout() const { return layout_; }
@@ -277,6 +291,8 @@ private:
     void EntryTextChanged(QLineEdit* field);
     QWidget* client_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
+    QStatusBar* statusBar_ = nullptr;
+    StatusWarning* warning_ = nullptr;
     QString caption_;
     model::Layout layout_;
     QString path_;

@@ -37,7 +37,8 @@ void TFormWing::ModelShown(const model::Model& m)
     frozen.FromMarker = m.reading->marker.has_value();
     // A reading of another chart than these texts give stays unused: the
     // chart waits to be read as after "Výpočet 1".
-    if (RestoreFrozenReading(frozen)) Button2Click();
+    // Kept on purpose: no question, but the warning when it deserves one.
+    if (RestoreFrozenReading(frozen)) Stage2(false);
 }
 
 void TFormWing::ClearForModel()

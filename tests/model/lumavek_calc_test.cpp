@@ -191,6 +191,66 @@ TEST_F(CalcTest, TextInCzech)
         << r.out;
 }
 
+// A reading high over the chart puts the CG 44 mm behind the neutral point
+// that the wing's own value gives: said in a line of its own and in the
+// JSON, and the model still counts as computed.
+Model WingReadHigh()
+{
+    Model m = Made(Layout::FlyingWing, {"1000", "300", "90", "210", "5"}, "Delta");
+    m.reading = Reading{1, 52, "0.515", std::nullopt};  // row 52 reads 0,515
+    return m;
+}
+
+TEST_F(CalcTest, ReadingBehindTheNeutralPointIsWarnedAbout)
+{
+    Write("high.lumavek", WingReadHigh());
+    Write("read.lumavek", WingRead());
+    const std::string czech =
+        "Pozor: těžiště z odečtené hodnoty x/bSAT = 0.515 (185.59 mm) leží za neutrálním bodem vašeho křídla "
+        "(141.68 mm): model by byl nestabilní.";
+    // Text: the line starts with the word, the separator the locale's.
+    const Outcome text = Run({"high.lumavek", "read.lumavek"}, "", "cs_CZ.UTF-8");
+    EXPECT_EQ(text.status, 0) << text.err;
+    std::vector<std::string> warnings;
+    for (std::string line : Lines(text.out))
+        if (line.rfind("Pozor:", 0) == 0) {
+            for (char& c : line)
+                if (c == ',') c = '.';
+            warnings.push_back(line);
+        }
+    EXPECT_EQ(warnings, std::vector<std::string>{czech}) << text.out;
+    EXPECT_LT(text.out.find(czech.substr(0, 20)), text.out.find("read.lumavek: "));
+    // JSON: one warning for the high reading, none for row 200.
+    for (const char* lang : {"cs_CZ.UTF-8", "C.UTF-8"}) {
+        SCOPED_TRACE(lang);
+        const Outcome r = Run({"--json", "high.lumavek", "read.lumavek"}, "", lang);
+        EXPECT_EQ(r.status, 0) << r.err;
+        const auto lines = Lines(r.out);
+        ASSERT_EQ(lines.size(), 2u) << r.out;
+        const auto high = json::Parse(lines[0]), read = json::Parse(lines[1]);
+        ASSERT_TRUE(high.value && read.value) << r.out;
+        const json::Value* list = high.value->Find("warnings");
+        ASSERT_TRUE(list && list->kind == json::Value::Kind::Array) << lines[0];
+        ASSERT_EQ(list->items.size(), 1u) << lines[0];
+        EXPECT_EQ(list->items[0].Find("code")->text, "reading-behind-neutral-point");
+        const std::string expected =
+            std::string(lang) == "C.UTF-8"
+                ? "Warning: the CG by the x/bSAT read off the chart, 0.515 (185.59 mm), lies behind the neutral "
+                  "point of your wing (141.68 mm): the model would be unstable."
+                : czech;
+        EXPECT_EQ(list->items[0].Find("text")->text, expected);
+        EXPECT_EQ(high.value->Find("result")->Find("shown")->Find("position")->text, "185.59");
+        const json::Value* none = read.value->Find("warnings");
+        ASSERT_TRUE(none && none->kind == json::Value::Kind::Array) << lines[1];
+        EXPECT_TRUE(none->items.empty()) << lines[1];
+    }
+    // The details' notes say it as well.
+    const Outcome details = Run({"--details", "high.lumavek"}, "", "cs_CZ.UTF-8");
+    EXPECT_EQ(details.status, 0) << details.err;
+    EXPECT_NE(details.out.find("  - Pozor: těžiště z odečtené hodnoty x/bSAT = 0,515 (185,59 mm)"), std::string::npos)
+        << details.out;
+}
+
 TEST_F(CalcTest, JsonForEachLayout)
 {
     const Model models[] = {kClassic, kBiplane, kCanard, kWingFinal, WingRead(), kWingMarker};

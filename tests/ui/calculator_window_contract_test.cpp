@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QtMath>
@@ -251,6 +252,8 @@ private slots:
         const std::unique_ptr<ui::CalculatorWindow> made = row.Make();
         const ui::CalculatorWindow& w = *made;
         ExpectClientArea(w, row.Client);
+        QVERIFY(w.StatusBar());
+        QCOMPARE(w.StatusBar()->objectName(), QStringLiteral("StatusBar"));
         QCOMPARE(w.minimumSize(), w.maximumSize());
         QCOMPARE(w.pos(), row.Position);
         QCOMPARE(w.windowTitle(), row.Caption);
@@ -274,6 +277,42 @@ private slots:
     }
 
     // One unit label in each entry box, the margin's "%bSAT", the rest "mm".
+    // The warning line of every window: below the client area, the window
+    // keeping its size whatever it says; a warning longer than the line is
+    // cut with "…" and whole in the tooltip.
+    void warningLineBelowTheClient_data() { AddWindowRows(); }
+    void warningLineBelowTheClient()
+    {
+        const WindowContract& row = Row();
+        ui::CalculatorWindow& w = Open(row);
+        const QSize size = w.size();
+        auto* line = w.StatusBar()->findChild<QLabel*>(QStringLiteral("StatusWarning"));
+        QVERIFY(line);
+        QCOMPARE(w.Warning(), QString());
+        QCOMPARE(line->text(), QString());
+        const QString shortText = QStringLiteral("Pozor: zkouška.");
+        w.ShowWarning(shortText);
+        QCoreApplication::processEvents();
+        QCOMPARE(line->text(), shortText);
+        QVERIFY(line->isVisible());
+        QCOMPARE(w.size(), size);
+        QVERIFY(line->mapTo(&w, QPoint(0, 0)).y() >= w.Client()->geometry().bottom());
+        QString longText = QStringLiteral("Pozor:");
+        while (QFontMetrics(line->font()).horizontalAdvance(longText) < 2 * w.width())
+            longText += QStringLiteral(" těžiště leží za neutrálním bodem");
+        w.ShowWarning(longText);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.size(), size);
+        QCOMPARE(w.Warning(), longText);
+        QCOMPARE(line->toolTip(), longText);
+        QVERIFY2(line->text().endsWith(QStringLiteral("…")), qPrintable(line->text()));
+        QVERIFY(QFontMetrics(line->font()).horizontalAdvance(line->text()) <= line->contentsRect().width());
+        w.ClearWarning();
+        QCOMPARE(w.Warning(), QString());
+        QCOMPARE(line->text(), QString());
+        QCOMPARE(w.size(), size);
+    }
+
     void unitLabelsStandWhereLaidOut_data() { AddWindowRows(); }
     void unitLabelsStandWhereLaidOut()
     {
