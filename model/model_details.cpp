@@ -109,7 +109,7 @@ std::string BalanceNote(const BalanceAnswer& a, std::string_view sep)
             part += "; podle dnešních rozměrů rezerva " + n(*a.todayMargin, -1) + " % (" +
                     verdict.substr(0, verdict.find(':')) + ")";
         }
-        if (a.todayTarget) part += ", dnešní cíl " + n(*a.todayTarget, -2) + " mm";
+        if (a.todayTarget) part += std::string(a.todayMargin ? ", cíl " : "; dnešní cíl ") + n(*a.todayTarget, -2) + " mm";
         parts.push_back(part);
     }
     if (!a.heldAtKept)

@@ -85,9 +85,11 @@ QString BalanceHistoryLine(const model::BalanceEntry& entry, const TDetails& det
     if (!r.Verdict && r.BallastMass)
         parts << QStringLiteral("zátěž %1 g v místě %2 mm").arg(Shown(*r.BallastMass, 0), Shown(*r.BallastAt, -2));
     line += parts.join(QStringLiteral(", "));
-    // What it rests on, on a line of its own so that the list stays narrow.
+    // What it rests on, each part on a line of its own so that the list
+    // stays as narrow as the window.
     const std::string note = model::BalanceNote(a, DecimalSeparator().toStdString());
-    if (!note.empty()) line += QStringLiteral("\n    ") + QString::fromStdString(note);
+    if (!note.empty())
+        line += QStringLiteral("\n    ") + QString::fromStdString(note).replace(QStringLiteral("; "), QStringLiteral("\n    "));
     return line;
 }
 
@@ -194,6 +196,8 @@ BalanceWindow::BalanceWindow(QWidget* calculatorWindow)
     Result->setObjectName(QStringLiteral("Result"));
     Result->setContentsMargins(1, 2, 3, 2);
     Result->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The advice can be longer than the window is wide.
+    Result->setWordWrap(true);
     Verdict = new QLabel(this);
     Verdict->setObjectName(QStringLiteral("Verdict"));
     Verdict->setContentsMargins(1, 2, 3, 2);
@@ -208,6 +212,8 @@ BalanceWindow::BalanceWindow(QWidget* calculatorWindow)
     History->setObjectName(QStringLiteral("History"));
     History->setAccessibleName(QStringLiteral("Dřívější kontroly"));
     History->setMinimumHeight(90);
+    // A check may take several lines: the rows' colours tell them apart.
+    History->setAlternatingRowColors(true);
     layout->addWidget(History);
 
     auto* buttons = new QHBoxLayout;
@@ -266,7 +272,11 @@ void BalanceWindow::RefreshHistory()
         const TDetails d = record_->Details();
         // Newest first: the list grows at its top.
         const auto& entries = record_->Balance();
-        for (auto it = entries.rbegin(); it != entries.rend(); ++it) History->addItem(BalanceHistoryLine(*it, d));
+        for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+            const QString line = BalanceHistoryLine(*it, d);
+            History->addItem(line);
+            History->item(History->count() - 1)->setToolTip(line);
+        }
     } catch (const std::exception&) {
     }
 }

@@ -413,7 +413,7 @@ TEST_F(CalcTest, AKeptCheckAnswersTheSameAfterAChange)
     EXPECT_EQ(after.status, 0) << after.err;
     EXPECT_NE(after.out.find("  Kontroly vyvážení\n" + answer +
                              "      Poznámka: změřeno při jiných rozměrech modelu; podle dnešních rozměrů rezerva "
-                             "8.8 % (v pořádku), dnešní cíl 124.1 mm\n"),
+                             "8.8 % (v pořádku), cíl 124.1 mm\n"),
               std::string::npos)
         << after.out;
 

@@ -336,8 +336,8 @@ private slots:
         QCOMPARE(w.EditT->text(), QStringLiteral("124,1"));
         QCOMPARE(balance.History->count(), 1);
         QCOMPARE(balance.History->item(0)->text(),
-                 line + QStringLiteral("\n    změřeno při jiných rozměrech modelu; podle dnešních rozměrů rezerva 8,8 % "
-                                       "(v pořádku), dnešní cíl 124,1 mm"));
+                 line + QStringLiteral("\n    změřeno při jiných rozměrech modelu\n    podle dnešních rozměrů rezerva 8,8 % "
+                                       "(v pořádku), cíl 124,1 mm"));
         // Back at R = 10 the reference is today's again.
         w.EditR->setText(QStringLiteral("10"));
         w.Button1->click();
