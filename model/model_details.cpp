@@ -1,5 +1,6 @@
 #include "model_details.h"
 
+#include <cmath>
 #include <exception>
 
 #include "evaluate.h"
@@ -72,7 +73,14 @@ TBalanceReference ReferenceOf(const BalanceReferenceTexts& t)
 
 void KeepReference(BalanceEntry& entry, const TDetails& details)
 {
-    entry.reference = ReferenceTexts(lumavek::ReferenceOf(details));
+    // The file keeps exact texts of at most 20 integer digits; a model of
+    // absurd size keeps its checks as they were kept before, rather than
+    // one the file could not read back.
+    const TBalanceReference r = lumavek::ReferenceOf(details);
+    for (const double v : {r.NeutralPoint, r.MeanChord, r.TargetCg, r.Band.Low, r.Band.High, r.RootChord.value_or(0),
+                           r.TailBallastAt.value_or(0)})
+        if (!(std::fabs(v) < 1e19)) return;
+    entry.reference = ReferenceTexts(r);
     if (entry.method == BalanceMethod::HeldAtTarget) entry.heldAt = ExactText(details.CgPosition);
 }
 

@@ -489,6 +489,35 @@ TEST(Serialize, TheCheckKeepsItsHeldPlaceAndReference)
     EXPECT_EQ(ReferenceTexts(r), *held.reference);
 }
 
+// What a check made now keeps reads back; a model too large for the file's
+// exact texts keeps its check without a reference rather than one that
+// would not read back.
+TEST(Serialize, AKeptReferenceReadsBack)
+{
+    TDetails d;
+    d.NeutralPoint = 130.22873263888889;
+    d.MeanChord = 204.16666666666666;
+    d.CgPosition = 109.81;
+    d.RootChord = 250;
+    d.TailBallastAt = 845.6666666666666;
+    Model m = Model::Empty(Layout::Classic);
+    BalanceEntry e;
+    e.date = "2026-12-21";
+    e.method = BalanceMethod::HeldAtTarget;
+    e.tail = BalancePoint{"600", "10"};
+    e.ballastAt = "-200";
+    BalanceEntry kept = e;
+    KeepReference(kept, d);
+    EXPECT_EQ(*kept.heldAt, "109.81");
+    EXPECT_EQ(kept.reference->tailBallastAt, std::optional<std::string>("845.6666666666666"));
+    m.balance = {kept};
+    EXPECT_FALSE(Check(m, "m").has_value());
+    d.NeutralPoint = 1e25;
+    BalanceEntry huge = e;
+    KeepReference(huge, d);
+    EXPECT_EQ(huge, e);
+}
+
 TEST(BadFiles, ReferenceMessagesInEnglish)
 {
     const struct {
