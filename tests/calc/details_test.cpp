@@ -183,6 +183,24 @@ TEST(Details, TextNamesEverything)
         EXPECT_NE(t.find(part), std::string::npos) << part << "\n" << t;
 }
 
+// Where tail ballast goes unless the user names a place: the tailplane's
+// quarter-chord point (its root 800 mm behind the wing's, 45.67 mm to the
+// quarter of its mean chord), a flying wing's tip trailing edge (X + B2);
+// a canard has no tail.
+TEST(Details, TheTailBallastPlace)
+{
+    const TDetails classic = ClassicDetails(kTaperedClassic);
+    EXPECT_NEAR(*classic.TailBallastAt, 845.6666666667, 1e-9);
+    const TSurfaceDetails& tail = classic.Surfaces[1];
+    EXPECT_DOUBLE_EQ(*classic.TailBallastAt, tail.RootLe + tail.QuarterPoint);
+    const TDetails biplane = BiplaneDetails(kBiplane);
+    EXPECT_DOUBLE_EQ(*biplane.TailBallastAt, biplane.Surfaces[2].RootLe + biplane.Surfaces[2].QuarterPoint);
+    EXPECT_FALSE(CanardDetails(kCanard).TailBallastAt);
+    EXPECT_EQ(*FlyingWingDetails({{1000, 300, 90, 210}, 5}, 0.26, std::nullopt, 0.26).TailBallastAt, 300);
+    EXPECT_EQ(*ReferenceOf(classic).TailBallastAt, *classic.TailBallastAt);
+    EXPECT_EQ(*ReferenceOf(classic).RootChord, 250);
+}
+
 // ---------------------------------------------------------------- balance
 
 const TBalanceReference kReference{150, 200, 110, {5, 15}};
