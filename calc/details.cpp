@@ -159,6 +159,7 @@ TDetails ClassicDetails(const TClassicInput& in, const TMarginBand& band)
         d.TailFactor = static_cast<double>(kTailEffectFactor);
         d.TailShift = s.TailShift;
         d.RootChord = in.Wing.RootChord;
+        d.TailBallastAt = Store(X(in.WingTailDistance) + s.TailAcPos);
         d.MeanChord = s.WingMac;
         d.MeanChordLeadingEdge = s.WingMacLe;
         d.NeutralPoint = Store(X(s.WingAcPos) + s.TailShift);
@@ -210,6 +211,7 @@ TDetails BiplaneDetails(const TBiplaneInput& in, const TMarginBand& band)
         d.EquivalentMac = s.EquivalentMac;
         d.StaggerShift = s.StaggerShift;
         d.RootChord = in.UpperWing.RootChord;
+        d.TailBallastAt = Store(X(in.WingTailDistance) + s.Tail.AcPos);
         d.MeanChord = s.EquivalentMac;
         d.MeanChordLeadingEdge = Store(X(s.Upper.MacLe) + s.StaggerShift);
         d.NeutralPoint = Store(X(s.EquivalentAc) + s.TailShift);
@@ -352,6 +354,7 @@ TDetails FlyingWingDetails(const TFlyingWingInput& in, double acFraction, std::o
         if (reading && marker) w.DifferencePercent = Store((X(*reading) - *marker) * 100);
         d.Wing = w;
         d.RootChord = in.Wing.RootChord;
+        d.TailBallastAt = Store(X(in.Wing.LeOffset) + in.Wing.TipChord);
         d.MeanChord = s1.Mac;
         d.MeanChordLeadingEdge = s1.MacLe;
         d.NeutralPoint = Store(X(s1.MacLe) + r.AcDistance);

@@ -391,11 +391,30 @@ TEST_F(CalcTest, DetailsJsonForEachLayout)
         EXPECT_EQ(Bits(Number(supports.Find("cgPosition"))), Bits(*expected.balance[1].result.CgPosition));
         EXPECT_EQ(supports.Find("verdict")->text, VerdictKey(*expected.balance[1].result.Verdict));
         EXPECT_TRUE(supports.Find("uncertainty")->Find("cg") && supports.Find("uncertainty")->Find("margin"));
-        EXPECT_EQ(Number(supports.Find("ballast")->Find("at")), -150);
+        // CG 55.83 mm: behind the target, the nose place given takes the
+        // ballast; ahead of it, ballast there would have to come off, and the
+        // tailplane's quarter-chord point takes it instead.
+        const std::optional<double> at = expected.details.CgPosition < *expected.balance[1].result.CgPosition
+                                             ? std::optional<double>(-150)
+                                             : expected.details.TailBallastAt;
+        ASSERT_TRUE(at) << lines[i];
+        EXPECT_EQ(Bits(Number(supports.Find("ballast")->Find("at"))), Bits(*at));
+        EXPECT_GT(Number(supports.Find("ballast")->Find("mass")), 0);
         EXPECT_EQ(Bits(Number(supports.Find("batteryShift"))), Bits(*expected.balance[1].result.BatteryShift));
+        EXPECT_EQ(supports.Find("batteryShiftUnlikely")->boolean, true);  // 694 mm, more than the root chord
+        EXPECT_EQ(supports.Find("advice")->text, BalanceAdvice(expected.balance[1].result, "."));
         const json::Value& held = balance->items[2];
-        ASSERT_EQ(held.members.size(), 1u) << lines[i];
+        EXPECT_FALSE(held.Find("cgPosition") || held.Find("margin") || held.Find("verdict")) << lines[i];
         EXPECT_EQ(Bits(Number(held.Find("ballast")->Find("mass"))), Bits(*expected.balance[2].result.BallastMass));
+        // Kept before the reference was: today's numbers, and said so.
+        EXPECT_EQ(Bits(Number(held.Find("heldAt"))), Bits(expected.details.CgPosition));
+        EXPECT_FALSE(held.Find("heldAtKept")->boolean);
+        EXPECT_FALSE(held.Find("reference")->Find("kept")->boolean);
+        EXPECT_EQ(Bits(Number(held.Find("reference")->Find("targetCg"))), Bits(expected.details.CgPosition));
+        EXPECT_EQ(held.Find("note")->text,
+                  "rozměry při měření nejsou uloženy; místo podepření není uloženo: počítáno s dnešním cílovým "
+                  "těžištěm " +
+                      NumberToText(RoundToDigit(expected.details.CgPosition, -2), ".") + " mm");
         EXPECT_EQ(balance->items[3].Find("error")->text, "Podpěry nesmějí stát na stejném místě.");
     }
 }
@@ -419,6 +438,64 @@ TEST_F(CalcTest, DetailsTextWithTheLocalesSeparator)
         EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;
     // Without --details the output stays as it was.
     EXPECT_EQ(Run({"m.lumavek"}).out.find("Podrobnosti"), std::string::npos);
+}
+
+// A check held at the target, made with R = 10, answers the same after R
+// is changed to 3: its CG about the place it was held at (109.81 mm), its
+// margin and verdict against its own reference, and today's margin beside.
+TEST_F(CalcTest, AKeptCheckAnswersTheSameAfterAChange)
+{
+    Model m = Made(Layout::Classic, {"1500", "250", "150", "50", "500", "150", "100", "30", "800", "10"});
+    BalanceEntry held;
+    held.date = "2026-12-21";
+    held.method = BalanceMethod::HeldAtTarget;
+    held.tail = BalancePoint{"600", "10"};
+    held.mass = "2000";
+    held.ballastAt = "-200";
+    KeepReference(held, EvaluateDetails(m).details);
+    EXPECT_EQ(*held.heldAt, "109.81");
+    m.balance = {held};
+    Write("before.lumavek", m);
+    m.texts[9] = "3";
+    Write("after.lumavek", m);
+    // 109.81 + 10 · 490.19 / 2000 = 112.26 mm; (130.23 − 112.26) / 204.17 = 8.8 %.
+    const std::string answer = "    2026-12-21, podepřen v cílovém těžišti\n"
+                               "      Hmotnost modelu 2000 g\n"
+                               "      Těžiště 112.26 mm (cíl 109.81 mm)\n"
+                               "      Skutečná těžištní rezerva 8.8 % SAT (pásmo 5 až 15 %)\n"
+                               "      Posudek: v pořádku: těžiště leží v pásmu\n"
+                               "      Vyváženo v pásmu, není třeba nic měnit. Těžiště leží 2.45 mm za cílovým těžištěm.\n";
+    const Outcome before = Run({"--details", "before.lumavek"});
+    EXPECT_EQ(before.status, 0) << before.err;
+    EXPECT_NE(before.out.find("  Kontroly vyvážení\n" + answer), std::string::npos) << before.out;
+    EXPECT_EQ(before.out.find("Poznámka"), std::string::npos) << before.out;
+    const Outcome after = Run({"--details", "after.lumavek"});
+    EXPECT_EQ(after.status, 0) << after.err;
+    EXPECT_NE(after.out.find("  Kontroly vyvážení\n" + answer +
+                             "      Poznámka: změřeno při jiných rozměrech modelu; podle dnešních rozměrů rezerva "
+                             "8.8 % (v pořádku), cíl 124.1 mm\n"),
+              std::string::npos)
+        << after.out;
+
+    const auto check = [&](const char* file) {
+        const Outcome r = Run({"--details", "--json", file});
+        const auto parsed = json::Parse(r.out);
+        EXPECT_TRUE(parsed.value) << r.out;
+        return parsed.value ? parsed.value->Find("balance")->items.at(0) : json::Value{};
+    };
+    const json::Value was = check("before.lumavek"), is = check("after.lumavek");
+    for (const char* key : {"cgPosition", "margin"}) EXPECT_EQ(Number(is.Find(key)), Number(was.Find(key))) << key;
+    EXPECT_NEAR(Number(is.Find("cgPosition")), 112.26095, 1e-9);
+    EXPECT_EQ(is.Find("verdict")->text, "within");
+    EXPECT_EQ(Number(is.Find("heldAt")), 109.81);
+    EXPECT_TRUE(is.Find("heldAtKept")->boolean);
+    EXPECT_EQ(Number(is.Find("reference")->Find("targetCg")), 109.81);
+    EXPECT_TRUE(is.Find("reference")->Find("kept")->boolean);
+    EXPECT_FALSE(was.Find("reference")->Find("differsToday")->boolean);
+    EXPECT_TRUE(is.Find("reference")->Find("differsToday")->boolean);
+    EXPECT_FALSE(was.Find("today"));
+    EXPECT_EQ(is.Find("today")->Find("verdict")->text, "within");
+    EXPECT_NEAR(Number(is.Find("today")->Find("targetCg")), 124.1, 1e-9);
 }
 
 TEST_F(CalcTest, StandardInputAndTheEndOfOptions)
