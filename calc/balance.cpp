@@ -1,6 +1,7 @@
 #include "balance.h"
 
 #include <cmath>
+#include <vector>
 
 #include "fp_checked.h"
 #include "numbers.h"
@@ -37,7 +38,22 @@ using detail::Store;
 
 TBalanceReference ReferenceOf(const TDetails& d)
 {
-    return {d.NeutralPoint, d.MeanChord, d.CgPosition, d.Band};
+    return {d.NeutralPoint, d.MeanChord, d.CgPosition, d.Band, d.RootChord, d.TailBallastAt};
+}
+
+bool SameReference(const TBalanceReference& a, const TBalanceReference& b)
+{
+    return a.NeutralPoint == b.NeutralPoint && a.MeanChord == b.MeanChord && a.TargetCg == b.TargetCg &&
+           a.Band.Low == b.Band.Low && a.Band.High == b.Band.High && a.RootChord == b.RootChord &&
+           a.TailBallastAt == b.TailBallastAt;
+}
+
+TVerdict VerdictOf(double m, const TMarginBand& band)
+{
+    return m > band.High  ? TVerdict::NoseHeavy
+           : m >= band.Low ? TVerdict::Within
+           : m > 0         ? TVerdict::Behind
+                           : TVerdict::Unstable;
 }
 
 const char* VerdictKey(TVerdict v)
@@ -92,26 +108,36 @@ void CheckInput(const TBalanceInput& in, const TBalanceReference& ref)
         Require(Finite(in.Rear.Mass) && in.Rear.Mass > 0, "Údaj váhy pod zadní podpěrou musí být větší než nula.");
         Require(in.Front.X != in.Rear.X, "Podpěry nesmějí stát na stejném místě.");
         break;
-    case TBalanceMethod::HeldAtTarget:
+    case TBalanceMethod::HeldAtTarget: {
+        const double held = in.HeldAt.value_or(ref.TargetCg);
+        Require(Finite(held), "Zadejte, kde je model podepřen.");
         Require(Finite(in.Tail.X), "Zadejte polohu zadní podpěry.");
         Require(Finite(in.Tail.Mass) && in.Tail.Mass > 0,
                 "Údaj váhy pod zadní podpěrou musí být větší než nula; ukazuje-li nulu, těžiště leží v cíli "
                 "nebo před ním: použijte změřenou polohu těžiště.");
-        Require(in.Tail.X != ref.TargetCg, "Zadní podpěra nesmí stát v cílovém těžišti.");
+        Require(in.Tail.X != held, "Zadní podpěra nesmí stát v cílovém těžišti.");
         Require(in.BallastAt.has_value(), "Zadejte, kam zátěž umístíte.");
-        Require(in.Tail.X > ref.TargetCg, "Zadní podpěra musí stát za cílovým těžištěm.");
-        Require(*in.BallastAt < ref.TargetCg, "Zátěž musí ležet před cílovým těžištěm (na čumáku).");
+        Require(*in.BallastAt != held, "Zátěž v cílovém těžišti polohu těžiště nezmění; zadejte jiné místo zátěže.");
+        Require(in.Tail.X > held, "Zadní podpěra musí stát za cílovým těžištěm.");
+        Require(*in.BallastAt < held, "Zátěž musí ležet před cílovým těžištěm (na čumáku).");
         if (in.Mass) {
             Require(Finite(*in.Mass) && *in.Mass > 0, "Hmotnost modelu musí být větší než nula.");
             Require(*in.Mass > in.Tail.Mass, "Hmotnost modelu musí být větší než údaj váhy pod zadní podpěrou.");
         }
         break;
     }
+    }
     if (in.ScaleStep) Require(Finite(*in.ScaleStep) && *in.ScaleStep >= 0, "Krok váhy nesmí být záporný.");
     if (in.PositionStep)
         Require(Finite(*in.PositionStep) && *in.PositionStep >= 0, "Krok měření polohy nesmí být záporný.");
     if (in.BatteryMass)
         Require(Finite(*in.BatteryMass) && *in.BatteryMass > 0, "Hmotnost akumulátoru musí být větší než nula.");
+}
+
+template <class X>
+double Margin(double x, const TBalanceReference& ref)
+{
+    return Store((X(ref.NeutralPoint) - x) / ref.MeanChord * 100);
 }
 
 template <class X>
@@ -144,17 +170,19 @@ TBalanceResult Balance(const TBalanceInput& in, const TBalanceReference& ref)
     }
     case TBalanceMethod::HeldAtTarget: {
         const TBalancePoint s = in.Tail;
+        const double held = in.HeldAt.value_or(ref.TargetCg);
+        r.HeldAt = held;
         r.BallastAt = *in.BallastAt;
-        r.BallastMass = Store(X(s.Mass) * Store(X(s.X) - xt) / Store(X(xt) - *in.BallastAt));
+        r.BallastMass = Store(X(s.Mass) * Store(X(s.X) - held) / Store(X(held) - *in.BallastAt));
         if (!in.Mass) return r;
         const double mass = *in.Mass;
-        const double arm = Store(X(s.X) - xt);
-        const double x = Store(X(xt) + X(s.Mass) * arm / mass);
+        const double arm = Store(X(s.X) - held);
+        const double x = Store(X(held) + X(s.Mass) * arm / mass);
         r.Mass = mass;
         r.CgPosition = x;
         if (precision) {
             const double share = Store(X(s.Mass) / mass);
-            const double scaleTerm = Store((X(std::fabs(arm)) + std::fabs(Store(X(x) - xt))) / mass);
+            const double scaleTerm = Store((X(std::fabs(arm)) + std::fabs(Store(X(x) - held))) / mass);
             const double rulerTerm = Store(X(std::fabs(Store(1 - X(share)))) + share);
             r.CgUncertainty = Store(X(dm) * scaleTerm + X(dp) * rulerTerm);
         }
@@ -162,31 +190,88 @@ TBalanceResult Balance(const TBalanceInput& in, const TBalanceReference& ref)
     }
     }
     const double x = *r.CgPosition;
-    r.Margin = Store((X(ref.NeutralPoint) - x) / ref.MeanChord * 100);
+    r.Margin = Margin<X>(x, ref);
     if (r.CgUncertainty) r.MarginUncertainty = Store(X(*r.CgUncertainty) / ref.MeanChord * 100);
-    const double m = *r.Margin;
-    r.Verdict = m > ref.Band.High  ? TVerdict::NoseHeavy
-                : m >= ref.Band.Low ? TVerdict::Within
-                : m > 0             ? TVerdict::Behind
-                                    : TVerdict::Unstable;
+    r.Verdict = VerdictOf(*r.Margin, ref.Band);
+    r.Shift = Store(X(xt) - x);
     if (r.Mass) {
         const double mass = *r.Mass;
         // Held at the target, the ballast came from the tail's reading alone.
-        if (in.BallastAt && in.Method != TBalanceMethod::HeldAtTarget) {
-            r.BallastAt = *in.BallastAt;
-            r.BallastMass = Store(X(mass) * Store(X(x) - xt) / Store(X(xt) - *in.BallastAt));
+        if (in.Method != TBalanceMethod::HeldAtTarget && x != xt) {
+            // Ballast on the target's side away from the CG: nose ballast
+            // for a CG behind the target, tail ballast for one ahead of it.
+            const auto helps = [&](double at) { return x > xt ? at < xt : at > xt; };
+            std::optional<double> at;
+            if (in.BallastAt && helps(*in.BallastAt))
+                at = in.BallastAt;
+            else if (x < xt && ref.TailBallastAt && helps(*ref.TailBallastAt))
+                at = ref.TailBallastAt;
+            if (at) {
+                r.BallastAt = *at;
+                r.BallastMass = Store(X(mass) * Store(X(x) - xt) / Store(X(xt) - *at));
+            }
         }
-        if (in.BatteryMass) r.BatteryShift = Store(X(mass) * Store(X(xt) - x) / *in.BatteryMass);
+        if (in.BatteryMass) {
+            r.BatteryShift = Store(X(mass) * Store(X(xt) - x) / *in.BatteryMass);
+            r.BatteryShiftUnlikely = ref.RootChord && std::fabs(*r.BatteryShift) > *ref.RootChord;
+        }
     }
     return r;
 }
 
 }  // namespace
 
+double MarginOf(double cg, const TBalanceReference& ref)
+{
+    return Calculate([&]<class X>(X) { return Margin<X>(cg, ref); });
+}
+
 TBalanceResult ComputeBalance(const TBalanceInput& in, const TBalanceReference& ref)
 {
     CheckInput(in, ref);
     return Calculate([&]<class X>(X) { return Balance<X>(in, ref); });
+}
+
+std::string BalanceAdvice(const TBalanceResult& r, std::string_view sep)
+{
+    auto n = [&](double v, int digit = -1) { return NumberToText(RoundToDigit(v, digit), sep); };
+    // Held at the target without the model's mass: the tail's reading says
+    // only how much nose ballast brings the CG onto the target.
+    if (!r.Verdict) {
+        if (r.BallastMass && r.BallastAt)
+            return "Přidejte " + n(*r.BallastMass, 0) + " g zátěže v místě " + n(*r.BallastAt, -2) + " mm.";
+        return {};
+    }
+    const double shift = r.Shift.value_or(0);
+    // How far the CG lies from the target, as the rounded numbers show it.
+    const std::string apart = n(std::fabs(shift), -2);
+    const bool onTarget = RoundToDigit(std::fabs(shift), -2) == 0;
+    if (*r.Verdict == TVerdict::Within) {
+        std::string out = "Vyváženo v pásmu, není třeba nic měnit.";
+        if (!onTarget)
+            out += " Těžiště leží " + apart + " mm " + (shift > 0 ? "před" : "za") + " cílovým těžištěm.";
+        return out;
+    }
+    if (onTarget) return "Těžiště leží v cílovém těžišti, to však leží mimo pásmo: upravte těžištní rezervu nebo pásmo.";
+    std::vector<std::string> ways;
+    if (r.BallastMass && r.BallastAt)
+        ways.push_back("přidejte " + n(*r.BallastMass, 0) + " g zátěže " + (shift < 0 ? "na čumák" : "na ocas") +
+                       " v místě " + n(*r.BallastAt, -2) + " mm");
+    if (r.BatteryShift) {
+        const double d = *r.BatteryShift;
+        ways.push_back("posuňte akumulátor o " + n(std::fabs(d)) + " mm " + (d < 0 ? "dopředu" : "dozadu") +
+                       (r.BatteryShiftUnlikely ? " (pravděpodobně neproveditelné)" : ""));
+    }
+    if (ways.size() == 2) return "Buď " + ways[0] + ", nebo " + ways[1] + ".";
+    // Both ways start with "p": a capital of ASCII.
+    if (ways.size() == 1) return char(ways[0][0] - 'a' + 'A') + ways[0].substr(1) + ".";
+    std::string out = "Těžiště je třeba posunout o " + apart + " mm " + (shift < 0 ? "dopředu" : "dozadu") + "; ";
+    if (!r.Mass)
+        out += "pro zátěž a posun akumulátoru zadejte i hmotnost modelu.";
+    else
+        out += std::string("zadejte místo zátěže ") + (shift < 0 ? "před" : "za") +
+               " cílovým těžištěm nebo hmotnost akumulátoru.";
+    return out;
 }
 
 std::string BalanceText(const TBalanceResult& r, const TBalanceReference& ref, std::string_view sep)
@@ -205,17 +290,8 @@ std::string BalanceText(const TBalanceResult& r, const TBalanceReference& ref, s
         out += " SAT (pásmo " + n(ref.Band.Low) + " až " + n(ref.Band.High) + " %)\n";
     }
     if (r.Verdict) out += "Posudek: " + VerdictText(*r.Verdict) + "\n";
-    if (r.BallastMass && r.BallastAt) {
-        const double b = *r.BallastMass;
-        if (b >= 0)
-            out += "Přidejte " + n(b, 0) + " g zátěže v místě " + n(*r.BallastAt, -2) + " mm.\n";
-        else
-            out += "Odeberte " + n(-b, 0) + " g zátěže z místa " + n(*r.BallastAt, -2) + " mm.\n";
-    }
-    if (r.BatteryShift) {
-        const double d = *r.BatteryShift;
-        out += "Posuňte akumulátor o " + n(std::fabs(d)) + " mm " + (d < 0 ? "dopředu" : "dozadu") + ".\n";
-    }
+    const std::string advice = BalanceAdvice(r, sep);
+    if (!advice.empty()) out += advice + "\n";
     return out;
 }
 

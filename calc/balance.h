@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "details.h"
 
@@ -28,6 +29,9 @@ struct TBalanceInput {
     std::optional<double> Mass;  // measured, held at the target: the model's mass, when weighed
     TBalancePoint Front, Rear;   // two supports
     TBalancePoint Tail;          // held at the target
+    // Held at the target: where the model was held; without it, the
+    // reference's target (a check kept before the place was).
+    std::optional<double> HeldAt;
     // Precision of the readings: the scale's step in g, the ruler's in mm.
     // A reading is off by at most half a step.
     std::optional<double> ScaleStep, PositionStep;
@@ -35,14 +39,23 @@ struct TBalanceInput {
     std::optional<double> BallastAt;    // mm: where ballast would go
 };
 
-// What the check is measured against, from the calculation's details.
+// What the check is measured against, from the calculation's details. A
+// kept check keeps its reference, so that it answers later as it did then.
 struct TBalanceReference {
     double NeutralPoint = 0;
     double MeanChord = 0;
     double TargetCg = 0;
     TMarginBand Band;
+    // For the advice: a battery move longer than the root chord can hardly
+    // be made, and ballast behind the CG goes here unless the user names a
+    // place (the tailplane's quarter-chord point, a flying wing's tip
+    // trailing edge; none for a canard).
+    std::optional<double> RootChord;
+    std::optional<double> TailBallastAt;
 };
 TBalanceReference ReferenceOf(const TDetails& d);
+// Every number the same (a kept reference reads back bit for bit).
+bool SameReference(const TBalanceReference& a, const TBalanceReference& b);
 
 enum class TVerdict { NoseHeavy, Within, Behind, Unstable };
 const char* VerdictKey(TVerdict v);   // nose-heavy, within, behind, unstable
@@ -53,8 +66,15 @@ struct TBalanceResult {
     std::optional<double> Margin;  // % of the mean chord
     std::optional<TVerdict> Verdict;
     std::optional<double> CgUncertainty, MarginUncertainty;  // ± mm, ± %
-    std::optional<double> BallastMass, BallastAt;            // g (negative: to take off), mm
-    std::optional<double> BatteryShift;                      // mm, positive backwards
+    std::optional<double> HeldAt;  // held at the target: the place the statics used
+    // The ways onto the target. Ballast only where it helps: ahead of the
+    // target when the CG lies behind it, behind when ahead (the place the
+    // user gave, else the reference's tail place); held at the target, the
+    // nose ballast of the tail's reading.
+    std::optional<double> Shift;                  // mm the CG must move, positive backwards
+    std::optional<double> BallastMass, BallastAt;  // g (positive), mm
+    std::optional<double> BatteryShift;           // mm, positive backwards
+    bool BatteryShiftUnlikely = false;            // longer than the wing's root chord
 };
 
 // An input the check cannot take; the message is Czech and says which.
@@ -65,7 +85,15 @@ public:
 
 TBalanceResult ComputeBalance(const TBalanceInput& in, const TBalanceReference& ref);
 
-// The result in one or a few Czech lines, numbers with the separator.
+// The real margin of a CG against a reference and its verdict.
+double MarginOf(double cg, const TBalanceReference& ref);
+TVerdict VerdictOf(double margin, const TMarginBand& band);
+
+// The result in one or a few Czech lines, numbers with the separator: the
+// readings' answer, then what to do (the last line, BalanceAdvice).
 std::string BalanceText(const TBalanceResult& r, const TBalanceReference& ref, std::string_view separator);
+// Within the band, that nothing needs to change; outside it, the ways onto
+// the target as alternatives in one sentence.
+std::string BalanceAdvice(const TBalanceResult& r, std::string_view separator);
 
 }  // namespace lumavek

@@ -5,6 +5,7 @@
 #include "fp_checked.h"
 #include "numbers.h"
 #include "panel_steps.h"
+#include "reading_check.h"
 #include "wing_charts.h"
 
 namespace lumavek {
@@ -162,6 +163,7 @@ TDetails ClassicDetails(const TClassicInput& in, const TMarginBand& band)
         d.TailFactor = static_cast<double>(kTailEffectFactor);
         d.TailShift = s.TailShift;
         d.RootChord = in.Wing.RootChord;
+        d.TailBallastAt = Store(X(in.WingTailDistance) + s.TailAcPos);
         d.MeanChord = s.WingMac;
         d.MeanChordLeadingEdge = s.WingMacLe;
         d.NeutralPoint = Store(X(s.WingAcPos) + s.TailShift);
@@ -213,6 +215,7 @@ TDetails BiplaneDetails(const TBiplaneInput& in, const TMarginBand& band)
         d.EquivalentMac = s.EquivalentMac;
         d.StaggerShift = s.StaggerShift;
         d.RootChord = in.UpperWing.RootChord;
+        d.TailBallastAt = Store(X(in.WingTailDistance) + s.Tail.AcPos);
         d.MeanChord = s.EquivalentMac;
         d.MeanChordLeadingEdge = Store(X(s.Upper.MacLe) + s.StaggerShift);
         d.NeutralPoint = Store(X(s.EquivalentAc) + s.TailShift);
@@ -310,6 +313,8 @@ TDetails FlyingWingDetails(const TFlyingWingInput& in, double acFraction, std::o
     const TFlyingWingResult r = ComputeFlyingWingStage2(s1, acFraction);
     const std::optional<double> cgByMarker =
         marker ? std::optional<double>(ComputeFlyingWingStage2(s1, *marker).CgPosition) : std::nullopt;
+    std::optional<TReadingCheck> check;
+    if (reading && marker) check = CheckReading(s1, *reading, *marker);
     return Calculate([&]<class X>(X) {
         TDetails d;
         d.Layout = TDetailsLayout::FlyingWing;
@@ -360,6 +365,7 @@ TDetails FlyingWingDetails(const TFlyingWingInput& in, double acFraction, std::o
         if (reading && marker) w.DifferencePercent = Store((X(*reading) - *marker) * 100);
         d.Wing = w;
         d.RootChord = in.Wing.RootChord;
+        d.TailBallastAt = Store(X(in.Wing.LeOffset) + in.Wing.TipChord);
         d.MeanChord = s1.Mac;
         d.MeanChordLeadingEdge = s1.MacLe;
         d.NeutralPoint = Store(X(s1.MacLe) + r.AcDistance);
@@ -384,6 +390,10 @@ TDetails FlyingWingDetails(const TFlyingWingInput& in, double acFraction, std::o
         if (s1.Chart != TWingChart::NoChart &&
             (s1.AspectRatio < kChartLowestAspectRatio || s1.AspectRatio > kChartHighestAspectRatio))
             d.Notes.push_back("Štíhlost křídla leží mimo křivky grafu (1 až 5): odečtení je jen odhad.");
+        // The reading against the wing's own value first: an unstable model
+        // matters more than any other note.
+        if (check && check->Differs) d.Notes.insert(d.Notes.begin(), ReadingDiffersText(*check, ","));
+        if (check && check->BehindNeutralPoint) d.Notes.insert(d.Notes.begin(), ReadingBehindWarning(*check, ","));
         return d;
     });
 }

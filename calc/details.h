@@ -83,6 +83,9 @@ struct TDetails {
     std::optional<TFlyingWingDetails> Wing;
 
     double RootChord = 0;             // of the (upper) wing
+    // Where ballast behind the CG goes unless the user names a place: the
+    // tailplane's quarter-chord point, a flying wing's tip trailing edge.
+    std::optional<double> TailBallastAt;
     double MeanChord = 0;             // the chord the margin refers to
     double MeanChordLeadingEdge = 0;  // behind the root leading edge
     double NeutralPoint = 0;          // behind the root leading edge

@@ -212,6 +212,8 @@ void PrintText(const std::string& file, const model::Model& m, const model::Eval
                                   ? (cs ? "  Výsledek ze značky: těžiště " : "  Result from the marker: CG ")
                                   : (cs ? "  Výsledek: těžiště " : "  Result: CG ");
     out += label + where + ", " + percent + "\n";
+    // Unindented, so that it stands out and a script finds it at the line's start.
+    for (const model::Warning& w : e.warnings) out += w.text + "\n";
     std::fputs(out.c_str(), stdout);
 }
 
@@ -249,6 +251,11 @@ void PrintJson(const std::string& file, const model::Model& m, const model::Eval
                                                                         : "calculation";
         out += ", \"resultSource\": " + Quote(source);
     }
+    out += ", \"warnings\": [";
+    for (std::size_t i = 0; i < e.warnings.size(); ++i)
+        out += (i ? ", " : "") + std::string("{\"code\": ") + Quote(e.warnings[i].code) +
+               ", \"text\": " + Quote(e.warnings[i].text) + "}";
+    out += "]";
     out += more + "}\n";
     std::fputs(out.c_str(), stdout);
 }

@@ -57,7 +57,9 @@ std::string DetailsText(const model::Model& m, const model::DetailsEvaluation& d
             if (a.error)
                 out += "      " + *a.error + "\n";
             else
-                out += Indented(BalanceText(a.result, ReferenceOf(d.details), sep), "      ");
+                out += Indented(BalanceText(a.result, a.reference, sep), "      ");
+            const std::string note = model::BalanceNote(a, sep);
+            if (!note.empty()) out += "      Poznámka: " + note + "\n";
         }
     }
     return out;
@@ -114,13 +116,23 @@ std::string DetailsJsonMembers(const model::Model& m, const model::DetailsEvalua
         for (std::size_t i = 0; i < d.balance.size(); ++i) {
             const model::BalanceAnswer& a = d.balance[i];
             out += i ? ", {" : "{";
+            std::string fields;
+            const auto add = [&](const std::string& member) { fields += (fields.empty() ? "" : ", ") + member; };
+            // What the check is judged against, and whether that is the model of today.
+            const TBalanceReference& ref = a.reference;
+            std::string reference = "\"reference\": {\"neutralPoint\": " + JsonNumber(ref.NeutralPoint) +
+                                    ", \"meanChord\": " + JsonNumber(ref.MeanChord) + ", \"targetCg\": " +
+                                    JsonNumber(ref.TargetCg) + ", \"band\": {\"low\": " + JsonNumber(ref.Band.Low) +
+                                    ", \"high\": " + JsonNumber(ref.Band.High) + "}" +
+                                    Optional("rootChord", ref.RootChord) + Optional("tailBallastAt", ref.TailBallastAt) +
+                                    ", \"kept\": " + (a.referenceKept ? "true" : "false") +
+                                    ", \"differsToday\": " + (a.differsToday ? "true" : "false") + "}";
+            const std::string note = model::BalanceNote(a, ".");
             if (a.error) {
-                out += "\"error\": " + Quote(*a.error) + "}";
+                out += "\"error\": " + Quote(*a.error) + ", " + reference + "}";
                 continue;
             }
             const TBalanceResult& r = a.result;
-            std::string fields;
-            const auto add = [&](const std::string& member) { fields += (fields.empty() ? "" : ", ") + member; };
             if (r.CgPosition) add("\"cgPosition\": " + JsonNumber(*r.CgPosition));
             if (r.Mass) add("\"mass\": " + JsonNumber(*r.Mass));
             if (r.Margin) add("\"margin\": " + JsonNumber(*r.Margin));
@@ -131,7 +143,21 @@ std::string DetailsJsonMembers(const model::Model& m, const model::DetailsEvalua
             if (r.BallastMass)
                 add("\"ballast\": {\"mass\": " + JsonNumber(*r.BallastMass) + ", \"at\": " + JsonNumber(*r.BallastAt) +
                     "}");
-            if (r.BatteryShift) add("\"batteryShift\": " + JsonNumber(*r.BatteryShift));
+            if (r.BatteryShift) {
+                add("\"batteryShift\": " + JsonNumber(*r.BatteryShift));
+                add(std::string("\"batteryShiftUnlikely\": ") + (r.BatteryShiftUnlikely ? "true" : "false"));
+            }
+            if (r.HeldAt) {
+                add("\"heldAt\": " + JsonNumber(*r.HeldAt));
+                add(std::string("\"heldAtKept\": ") + (a.heldAtKept ? "true" : "false"));
+            }
+            const std::string advice = BalanceAdvice(r, ".");
+            if (!advice.empty()) add("\"advice\": " + Quote(advice));
+            add(reference);
+            if (a.todayMargin)
+                add("\"today\": {\"margin\": " + JsonNumber(*a.todayMargin) + ", \"verdict\": " +
+                    Quote(VerdictKey(*a.todayVerdict)) + Optional("targetCg", a.todayTarget) + "}");
+            if (!note.empty()) add("\"note\": " + Quote(note));
             out += fields + "}";
         }
         out += "]";

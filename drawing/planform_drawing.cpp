@@ -252,6 +252,7 @@ std::optional<PlanformDrawing> PlanformDrawing::FromModel(const model::Model& m,
         if (y > 0) return d.Number(y) + QStringLiteral(" mm za náběžnou hranou kořene křídla");
         return QStringLiteral("na náběžné hraně kořene křídla");
     };
+    for (const model::Warning& w : e.warnings) d.warnings_ << Text(w.text);
     d.resultText_ = QStringLiteral("Těžiště: ") + sideText(d.cg_) + QStringLiteral(" (") +
                     Text(e.shownPercent) + QStringLiteral(" % hloubky u kořene)");
     bool ok = Drawable(d.cg_) && Drawable(d.np_) && Drawable(d.refMacLe_) && Drawable(d.refMac_);
@@ -297,7 +298,8 @@ QRectF PlanformDrawing::TitleRect(const PaintOptions& o) const
     const QStringList lines = TitleLines(o);
     double width = kTitleWidth;
     for (int i = 0; i < lines.size(); ++i)
-        width = std::max(width, TextWidth(lines[i], i == 0 ? kTitleText : kText, i == 0) + 4);
+        width = std::max(width,
+                         TextWidth(lines[i], i == 0 ? kTitleText : kText, i == 0 || warnings_.contains(lines[i])) + 4);
     const double height = (lines.size() + 0.6) * kLinePitch;
     return QRectF(left, pb.bottom() + kTitleGap, width, height);
 }
@@ -332,6 +334,7 @@ QStringList PlanformDrawing::TitleLines(const PaintOptions& o) const
     constexpr int perLine = 5;
     for (int i = 0; i < inputs_.size(); i += perLine) lines << inputs_.mid(i, perLine).join(QStringLiteral(",  "));
     lines << resultText_;
+    lines << warnings_;
     for (const ExtraCg& x : extra_) lines << x.label.left(1).toUpper() + x.label.mid(1) + QStringLiteral(": ") + Number(x.y) + QStringLiteral(" mm");
     lines << QStringLiteral("Těžištní rezerva %1 %bSAT; neutrální bod %2 mm; SAT od %3 mm, hloubka %4 mm")
                  .arg(Number(margin_), Number(np_), Number(refMacLe_), Number(refMac_));
@@ -511,8 +514,10 @@ void PlanformDrawing::PaintTitle(QPainter& p, const PaintOptions& o) const
     double y = r.top() + kLinePitch * 0.3;
     for (int i = 0; i < lines.size(); ++i) {
         const bool first = i == 0;
+        const bool warning = !first && warnings_.contains(lines[i]);
+        p.setPen(warning ? o.colours.cg : o.colours.ink);
         DrawText(p, QPointF(r.left() + 2, y), lines[i], first ? kTitleText : kText, Qt::AlignLeft | Qt::AlignTop,
-                 0, first);
+                 0, first || warning);
         y += kLinePitch;
     }
 }

@@ -110,6 +110,10 @@ public:
     double BandAft() const { return np_ - bandLow_ / 100 * refMac_; }
     const std::vector<ExtraCg>& ExtraCgs() const { return extra_; }
     QString CgLabel() const { return cgLabel_; }
+    // What is wrong with the result for the model although its formulas
+    // hold (a flying wing's reading behind its neutral point): each a line of
+    // the title block in the CG's colour, and on every template sheet.
+    const QStringList& Warnings() const { return warnings_; }
 
     // The planform alone (with the mean chords' construction, which reaches
     // beyond it), and everything painted (dimensions, title block).
@@ -140,6 +144,7 @@ private:
     double bandLow_ = 5, bandHigh_ = 15;
     QString cgLabel_;
     std::vector<ExtraCg> extra_;
+    QStringList warnings_;
     QString separator_;
     QDate date_;
 };

@@ -56,8 +56,22 @@ void CheckBarY(QPainter& p, QPointF from, double length)
              -90);
 }
 
-// The sheet's frame: both check bars, the warning, the sheet's label.
-void PaintFrame(QPainter& p, double pageWidth, double pageHeight, Correction c, const QString& label)
+// A warning about the model in red (the drawing's CG colour) on one line
+// of the given width, smaller when it is longer than that.
+void PaintModelWarning(QPainter& p, QPointF at, const QString& text, double width)
+{
+    constexpr double kHeight = 2.6, kSmallest = 1.6;
+    const double fitting = kHeight * width / std::max(TextWidth(text, kHeight, true), 1e-9);
+    p.save();
+    p.setPen(DrawingColours::Paper().cg);
+    DrawText(p, at, text, std::clamp(fitting, kSmallest, kHeight), Qt::AlignLeft | Qt::AlignTop, 0, true);
+    p.restore();
+}
+
+// The sheet's frame: both check bars, the warnings, the sheet's label.
+// mapWidth: the page map's room at the footer's right end.
+void PaintFrame(QPainter& p, double pageWidth, double pageHeight, Correction c, const QString& label,
+                const QStringList& modelWarnings, double mapWidth)
 {
     const double footerTop = pageHeight - kPageMargin - kFooterHeight;
     CheckBarX(p, QPointF(kPageMargin, footerTop + 6), kCheckBarLength * c.x);
@@ -66,6 +80,11 @@ void PaintFrame(QPainter& p, double pageWidth, double pageHeight, Correction c, 
     DrawText(p, QPointF(kPageMargin, footerTop + 12), QString::fromUtf8(kTrueScaleWarning), 2.4,
              Qt::AlignLeft | Qt::AlignTop);
     DrawText(p, QPointF(kPageMargin, footerTop + 18), label, 3, Qt::AlignLeft | Qt::AlignTop);
+    // Below the label, the footer's last lines: a sheet cut off the others
+    // still says it.
+    const double width = pageWidth - 2 * kPageMargin - (mapWidth > 0 ? mapWidth + 3 : 0);
+    for (int i = 0; i < modelWarnings.size() && i < 2; ++i)
+        PaintModelWarning(p, QPointF(kPageMargin, footerTop + 22 + 3 * i), modelWarnings[i], width);
 }
 
 }  // namespace
@@ -132,12 +151,13 @@ void PaintTemplatePage(QPainter& p, const PlanformDrawing& d, const Tiling& t, i
                         .arg(row + 1);
     if (!modelName.isEmpty()) label += QStringLiteral(" – ") + modelName;
     label += QStringLiteral(" – měřítko 1:1");
-    PaintFrame(p, t.pageWidth, t.pageHeight, c, label);
-
     // The page map on the first sheet: which sheet goes where.
-    if (page == 0 && t.Pages() > 1) {
-        const double maxW = 40, maxH = 24;
-        const double cell = std::min(maxW / t.columns, maxH / t.rows);
+    constexpr double maxW = 40, maxH = 24;
+    const double cell = std::min(maxW / t.columns, maxH / t.rows);
+    const bool pageMap = page == 0 && t.Pages() > 1;
+    PaintFrame(p, t.pageWidth, t.pageHeight, c, label, d.Warnings(), pageMap ? t.columns * cell : 0);
+
+    if (pageMap) {
         const double left = t.pageWidth - kPageMargin - t.columns * cell;
         const double top = t.pageHeight - kPageMargin - kFooterHeight + 3;
         for (int r = 0; r < t.rows; ++r)
@@ -223,7 +243,7 @@ void PaintRulerStrip(QPainter& p, const PlanformDrawing& d, double pageWidth, do
                  QStringLiteral("díl %1/%2: %3 až %4 mm").arg(k + 1).arg(pieces).arg(from).arg(to), 2.5,
                  Qt::AlignLeft | Qt::AlignTop);
     }
-    PaintFrame(p, pageWidth, pageHeight, c, QStringLiteral("pravítko těžiště – měřítko 1:1"));
+    PaintFrame(p, pageWidth, pageHeight, c, QStringLiteral("pravítko těžiště – měřítko 1:1"), d.Warnings(), 0);
     p.restore();
 }
 

@@ -6,6 +6,7 @@
 
 #include "chart_point.h"
 #include "numbers.h"
+#include "reading_check.h"
 
 namespace lumavek::model {
 
@@ -46,6 +47,14 @@ std::vector<std::string> TextsWith(const Model& model, std::string_view sep)
     return texts;
 }
 
+std::string ReadingBehindWarningInEnglish(const TReadingCheck& c, std::string_view sep)
+{
+    const auto n = [&](double v, int digit) { return NumberToText(RoundToDigit(v, digit), sep); };
+    return "Warning: the CG by the x/bSAT read off the chart, " + AcFractionText(c.Reading, sep) + " (" +
+           n(c.CgByReading, -2) + " mm), lies " + (c.AtNeutralPoint ? "at" : "behind") + " the neutral point of your wing (" +
+           n(c.NeutralPointByMarker, -2) + " mm): the model would be unstable.";
+}
+
 void Shown(Evaluation& e, double position, double percent, std::string_view sep)
 {
     e.cgPosition = position;
@@ -80,6 +89,14 @@ void EvaluateFlyingWing(const Model& model, std::string_view sep, Evaluation& e,
         }
         e.source = ResultSource::Reading;
         fraction = StoredAcFraction(*model.reading);
+        e.marker = MarkerAcFraction(s1);
+        if (const std::optional<double> marker = e.marker) {
+            const TReadingCheck check = CheckReading(s1, fraction, *marker);
+            if (check.BehindNeutralPoint)
+                e.warnings.push_back(
+                    {kReadingBehindWarningCode,
+                     cs ? ReadingBehindWarning(check, sep) : ReadingBehindWarningInEnglish(check, sep)});
+        }
     } else {
         const std::optional<double> marker = MarkerAcFraction(s1);
         if (!marker) {
@@ -90,6 +107,7 @@ void EvaluateFlyingWing(const Model& model, std::string_view sep, Evaluation& e,
             return;
         }
         e.source = ResultSource::Marker;
+        e.marker = marker;
         fraction = *marker;
     }
     const TLayoutResult r = LayoutDescription(model.layout).Result(TextsWith(model, sep), sep, fraction);

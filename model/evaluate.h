@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "layouts.h"
 #include "model.h"
@@ -27,6 +28,12 @@ struct WingStage1 {
     std::string shownSweep, shownAspectRatio;
 };
 
+// Something the result is right by its formulas but wrong for the model.
+struct Warning {
+    std::string code;  // stable, for programs: "reading-behind-neutral-point"
+    std::string text;  // one sentence, "Pozor: …" in Czech
+};
+
 struct Evaluation {
     // Set when the calculation failed: the message the window shows (with
     // the full stop the window's error box appends).
@@ -44,6 +51,10 @@ struct Evaluation {
     ResultSource source = ResultSource::Calculation;
     double acFraction = 0;             // flying wing: the x/bSAT stage 2 used
     std::string shownAcFraction;       // as the reading field shows it
+    std::optional<double> marker;      // flying wing on a chart: x/bSAT of its marker, when on the chart
+    // The flying wing: a stored reading that puts the CG at or behind the
+    // neutral point of the marker's value.
+    std::vector<Warning> warnings;
 };
 
 // The model's calculation with its texts shown with separator (and the

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <initializer_list>
 #include <stdexcept>
 #include <system_error>
 
@@ -235,6 +236,19 @@ std::string Error::Reason(Language lang) const
                         " není číslo zapsané textem s desetinnou tečkou.",
                     "The value " + d + " of balance check no. " + detail2 +
                         " is no number written as text with a decimal point.");
+    case Code::BalanceNotObject:
+        return pick("Údaj " + d + " kontroly vyvážení č. " + detail2 + " není objekt JSON.",
+                    "The entry " + d + " of balance check no. " + detail2 + " is no JSON object.");
+    case Code::BalanceNotPositive:
+        return pick("Hodnota " + d + " kontroly vyvážení č. " + detail2 + " musí být větší než nula.",
+                    "The value " + d + " of balance check no. " + detail2 + " must be greater than zero.");
+    case Code::BalanceNegative:
+        return pick("Hodnota " + d + " kontroly vyvážení č. " + detail2 + " nesmí být záporná.",
+                    "The value " + d + " of balance check no. " + detail2 + " must not be negative.");
+    case Code::BalanceBandOrder:
+        return pick("Dolní mez pásma " + d + " kontroly vyvážení č. " + detail2 + " musí být menší než horní.",
+                    "The lower limit of the band " + d + " of balance check no. " + detail2 +
+                        " must be below the upper one.");
     case Code::BandNotObject:
         return pick("Pásmo těžištní rezervy „marginBand“ není objekt JSON.",
                     "The margin band ('marginBand') is no JSON object.");
@@ -440,10 +454,11 @@ MethodKeys KeysOf(BalanceMethod m)
 {
     switch (m) {
     case BalanceMethod::Measured:
-        return {{"cg"}, {"mass", "scaleStep", "positionStep", "battery", "ballastAt"}};
+        return {{"cg"}, {"mass", "scaleStep", "positionStep", "battery", "ballastAt", "reference"}};
     case BalanceMethod::TwoSupports:
-        return {{"front", "rear"}, {"scaleStep", "positionStep", "battery", "ballastAt"}};
-    case BalanceMethod::HeldAtTarget: return {{"tail", "ballastAt"}, {"mass", "scaleStep", "positionStep", "battery"}};
+        return {{"front", "rear"}, {"scaleStep", "positionStep", "battery", "ballastAt", "reference"}};
+    case BalanceMethod::HeldAtTarget:
+        return {{"tail", "ballastAt"}, {"heldAt", "mass", "scaleStep", "positionStep", "battery", "reference"}};
     }
     return {};
 }
@@ -463,12 +478,15 @@ std::optional<Error> CheckBalanceEntry(std::string_view file, const BalanceEntry
         if (key == "positionStep") return e.positionStep.has_value();
         if (key == "battery") return e.batteryMass.has_value();
         if (key == "ballastAt") return e.ballastAt.has_value();
+        if (key == "heldAt") return e.heldAt.has_value();
+        if (key == "reference") return e.reference.has_value();
         return false;
     };
     for (const std::string_view key : keys.required)
         if (!has(key)) return Problem(Error::Code::BalanceMissing, file, std::string(key), n);
     for (const std::string_view key :
-         {"cg", "mass", "front", "rear", "tail", "scaleStep", "positionStep", "battery", "ballastAt"}) {
+         {"cg", "mass", "front", "rear", "tail", "heldAt", "scaleStep", "positionStep", "battery", "ballastAt",
+          "reference"}) {
         bool allowed = false;
         for (const auto& list : {keys.required, keys.optional})
             for (const std::string_view k : list) allowed = allowed || k == key;
@@ -494,6 +512,31 @@ std::optional<Error> CheckBalanceEntry(std::string_view file, const BalanceEntry
     if (auto p = number(e.positionStep, "positionStep", false)) return p;
     if (auto p = number(e.batteryMass, "battery.mass", false)) return p;
     if (auto p = number(e.ballastAt, "ballastAt", true)) return p;
+    // The place held at and the reference are the calculation's numbers,
+    // kept exactly.
+    if (e.heldAt && !DecimalText(*e.heldAt)) return Problem(Error::Code::BalanceValue, file, "heldAt", n);
+    if (e.reference) {
+        const BalanceReferenceTexts& r = *e.reference;
+        enum class Sign { Any, NotNegative, Positive };
+        const auto exact = [&](const std::string& text, const char* key, Sign sign) -> std::optional<Error> {
+            const std::string name = std::string("reference.") + key;
+            if (!DecimalText(text)) return Problem(Error::Code::BalanceValue, file, name, n);
+            const double v = *FromExactText(text);
+            if (sign == Sign::Positive && !(v > 0)) return Problem(Error::Code::BalanceNotPositive, file, name, n);
+            if (sign == Sign::NotNegative && v < 0) return Problem(Error::Code::BalanceNegative, file, name, n);
+            return std::nullopt;
+        };
+        if (auto p = exact(r.neutralPoint, "neutralPoint", Sign::Any)) return p;
+        if (auto p = exact(r.meanChord, "meanChord", Sign::Positive)) return p;
+        if (auto p = exact(r.targetCg, "targetCg", Sign::Any)) return p;
+        if (auto p = exact(r.band.low, "band.low", Sign::NotNegative)) return p;
+        if (auto p = exact(r.band.high, "band.high", Sign::NotNegative)) return p;
+        if (!(*FromExactText(r.band.low) < *FromExactText(r.band.high)))
+            return Problem(Error::Code::BalanceBandOrder, file, "reference.band", n);
+        if (auto p = exact(r.rootChord, "rootChord", Sign::Positive)) return p;
+        if (r.tailBallastAt)
+            if (auto p = exact(*r.tailBallastAt, "tailBallastAt", Sign::Any)) return p;
+    }
     return std::nullopt;
 }
 
@@ -505,13 +548,58 @@ std::optional<Error> CheckBand(std::string_view file, const MarginBandTexts& b)
     return std::nullopt;
 }
 
+// An object of texts with the given keys, each named "prefix.key" in the
+// messages; the optional ones may be missing.
+std::optional<Error> ReadTexts(std::string_view file, const Value& v, const std::string& prefix, const std::string& n,
+                               std::initializer_list<std::pair<const char*, std::string*>> required,
+                               std::initializer_list<std::pair<const char*, std::optional<std::string>*>> optional,
+                               std::initializer_list<const char*> objects = {})
+{
+    if (v.kind != Value::Kind::Object) return Problem(Error::Code::BalanceNotObject, file, prefix, n);
+    for (const auto& [key, value] : v.members) {
+        bool known = false;
+        for (const auto& r : required) known = known || key == r.first;
+        for (const auto& o : optional) known = known || key == o.first;
+        for (const char* o : objects) known = known || key == o;
+        if (!known) return Problem(Error::Code::BalanceUnknownKey, file, prefix + "." + key, n);
+    }
+    const auto text = [&](const char* key, std::string& target) -> std::optional<Error> {
+        const Value* t = v.Find(key);
+        if (t->kind != Value::Kind::String) return Problem(Error::Code::BalanceValue, file, prefix + "." + key, n);
+        target = t->text;
+        return std::nullopt;
+    };
+    for (const auto& [key, target] : required) {
+        if (!v.Find(key)) return Problem(Error::Code::BalanceMissing, file, prefix + "." + key, n);
+        if (auto p = text(key, *target)) return p;
+    }
+    for (const char* key : objects)
+        if (!v.Find(key)) return Problem(Error::Code::BalanceMissing, file, prefix + "." + key, n);
+    for (const auto& [key, target] : optional)
+        if (v.Find(key))
+            if (auto p = text(key, target->emplace())) return p;
+    return std::nullopt;
+}
+
+std::optional<Error> ReadBalanceReference(std::string_view file, const Value& v, const std::string& n,
+                                          BalanceReferenceTexts& out)
+{
+    if (auto p = ReadTexts(file, v, "reference", n,
+                           {{"neutralPoint", &out.neutralPoint}, {"meanChord", &out.meanChord},
+                            {"targetCg", &out.targetCg}, {"rootChord", &out.rootChord}},
+                           {{"tailBallastAt", &out.tailBallastAt}}, {"band"}))
+        return p;
+    return ReadTexts(file, *v.Find("band"), "reference.band", n, {{"low", &out.band.low}, {"high", &out.band.high}}, {});
+}
+
 std::optional<Error> ReadBalanceEntry(std::string_view file, const Value& v, std::size_t index, BalanceEntry& out)
 {
     const std::string n = std::to_string(index + 1);
     if (v.kind != Value::Kind::Object) return Problem(Error::Code::BalanceEntryNotObject, file, {}, n);
     for (const auto& [key, value] : v.members) {
         bool known = key == "date" || key == "method";
-        for (const char* k : {"cg", "mass", "front", "rear", "tail", "scaleStep", "positionStep", "battery", "ballastAt"})
+        for (const char* k : {"cg", "mass", "front", "rear", "tail", "heldAt", "scaleStep", "positionStep", "battery",
+                              "ballastAt", "reference"})
             known = known || key == k;
         if (!known) return Problem(Error::Code::BalanceUnknownKey, file, key, n);
     }
@@ -556,12 +644,16 @@ std::optional<Error> ReadBalanceEntry(std::string_view file, const Value& v, std
     if (auto p = object("front", true, out.front)) return p;
     if (auto p = object("rear", true, out.rear)) return p;
     if (auto p = object("tail", true, out.tail)) return p;
+    if (auto p = text("heldAt", out.heldAt)) return p;
     if (auto p = text("scaleStep", out.scaleStep)) return p;
     if (auto p = text("positionStep", out.positionStep)) return p;
     std::optional<BalancePoint> battery;
     if (auto p = object("battery", false, battery)) return p;
     if (battery) out.batteryMass = battery->mass;
     if (auto p = text("ballastAt", out.ballastAt)) return p;
+    if (const Value* r = v.Find("reference")) {
+        if (auto p = ReadBalanceReference(file, *r, n, out.reference.emplace())) return p;
+    }
     return CheckBalanceEntry(file, out, index);
 }
 
@@ -844,10 +936,20 @@ std::string Serialize(const Model& m)
             point("front", e.front);
             point("rear", e.rear);
             point("tail", e.tail);
+            text("heldAt", e.heldAt);
             text("scaleStep", e.scaleStep);
             text("positionStep", e.positionStep);
             if (e.batteryMass) out += ", \"battery\": {\"mass\": " + Quote(*e.batteryMass) + "}";
             text("ballastAt", e.ballastAt);
+            if (e.reference) {
+                const BalanceReferenceTexts& r = *e.reference;
+                out += ", \"reference\": {\"neutralPoint\": " + Quote(r.neutralPoint) + ", \"meanChord\": " +
+                       Quote(r.meanChord) + ", \"targetCg\": " + Quote(r.targetCg) + ", \"band\": {\"low\": " +
+                       Quote(r.band.low) + ", \"high\": " + Quote(r.band.high) + "}, \"rootChord\": " +
+                       Quote(r.rootChord);
+                if (r.tailBallastAt) out += ", \"tailBallastAt\": " + Quote(*r.tailBallastAt);
+                out += "}";
+            }
             out += "}";
         }
         out += "\n  ]";

@@ -55,6 +55,26 @@ struct BalancePoint {
     bool operator==(const BalancePoint&) const = default;
 };
 
+// The margins the user aims for, in % of the mean chord ("marginBand").
+struct MarginBandTexts {
+    std::string low = "5";
+    std::string high = "15";
+    bool operator==(const MarginBandTexts&) const = default;
+};
+
+// What a check was judged against, kept with it so that it answers later
+// as it did when it was made: the calculation's numbers as exact texts
+// (ExactText), in mm and % of the mean chord. A canard has no tail place.
+struct BalanceReferenceTexts {
+    std::string neutralPoint;
+    std::string meanChord;
+    std::string targetCg;
+    MarginBandTexts band;
+    std::string rootChord;
+    std::optional<std::string> tailBallastAt;
+    bool operator==(const BalanceReferenceTexts&) const = default;
+};
+
 struct BalanceEntry {
     std::string date;  // YYYY-MM-DD
     BalanceMethod method = BalanceMethod::Measured;
@@ -62,17 +82,14 @@ struct BalanceEntry {
     std::optional<std::string> mass;  // measured, held at the target: the model's mass, when weighed
     std::optional<BalancePoint> front, rear;  // two supports
     std::optional<BalancePoint> tail;         // held at the target
+    std::optional<std::string> heldAt;        // held at the target: where (exact text)
     std::optional<std::string> scaleStep, positionStep;  // g, mm
     std::optional<std::string> batteryMass;              // "battery": {"mass": ...}
     std::optional<std::string> ballastAt;
+    // Absent in checks kept before the reference was: they are answered
+    // against the model's numbers of today.
+    std::optional<BalanceReferenceTexts> reference;
     bool operator==(const BalanceEntry&) const = default;
-};
-
-// The margins the user aims for, in % of the mean chord ("marginBand").
-struct MarginBandTexts {
-    std::string low = "5";
-    std::string high = "15";
-    bool operator==(const MarginBandTexts&) const = default;
 };
 
 struct Model {
@@ -130,7 +147,8 @@ struct Error {
         ReadingNotAllowed, ReadingNotObject, ReadingMissing, ReadingUnknownKey, ReadingChart,
         ReadingRow, ReadingValue,
         BalanceNotList, BalanceEntryNotObject, BalanceMissing, BalanceUnknownKey, BalanceMethod, BalanceDate,
-        BalanceValue, BandNotObject, BandMissing, BandUnknownKey, BandValue, BandOrder,
+        BalanceValue, BalanceNotObject, BalanceNotPositive, BalanceNegative, BalanceBandOrder,
+        BandNotObject, BandMissing, BandUnknownKey, BandValue, BandOrder,
         // saving
         SaveFolderMissing, SaveAccessDenied, SaveReadOnly, SaveNoSpace, SaveIsFolder,
         SaveNotRegular, SaveFailed, SaveTooLarge,

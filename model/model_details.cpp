@@ -1,5 +1,6 @@
 #include "model_details.h"
 
+#include <cmath>
 #include <exception>
 
 #include "evaluate.h"
@@ -39,18 +40,93 @@ TBalanceInput BalanceInputOf(const BalanceEntry& e)
     in.PositionStep = optional(e.positionStep);
     in.BatteryMass = optional(e.batteryMass);
     in.BallastAt = optional(e.ballastAt);
+    // Kept exactly, as the reference is.
+    if (e.heldAt) in.HeldAt = FromExactText(*e.heldAt);
     return in;
+}
+
+BalanceReferenceTexts ReferenceTexts(const TBalanceReference& r)
+{
+    BalanceReferenceTexts t;
+    t.neutralPoint = ExactText(r.NeutralPoint);
+    t.meanChord = ExactText(r.MeanChord);
+    t.targetCg = ExactText(r.TargetCg);
+    t.band = {ExactText(r.Band.Low), ExactText(r.Band.High)};
+    t.rootChord = ExactText(r.RootChord.value_or(0));
+    if (r.TailBallastAt) t.tailBallastAt = ExactText(*r.TailBallastAt);
+    return t;
+}
+
+TBalanceReference ReferenceOf(const BalanceReferenceTexts& t)
+{
+    // The reader has judged the texts.
+    const auto exact = [](const std::string& text) { return FromExactText(text).value_or(0); };
+    TBalanceReference r;
+    r.NeutralPoint = exact(t.neutralPoint);
+    r.MeanChord = exact(t.meanChord);
+    r.TargetCg = exact(t.targetCg);
+    r.Band = {exact(t.band.low), exact(t.band.high)};
+    r.RootChord = exact(t.rootChord);
+    if (t.tailBallastAt) r.TailBallastAt = exact(*t.tailBallastAt);
+    return r;
+}
+
+void KeepReference(BalanceEntry& entry, const TDetails& details)
+{
+    // The file keeps exact texts of at most 20 integer digits; a model of
+    // absurd size keeps its checks as they were kept before, rather than
+    // one the file could not read back.
+    const TBalanceReference r = lumavek::ReferenceOf(details);
+    for (const double v : {r.NeutralPoint, r.MeanChord, r.TargetCg, r.Band.Low, r.Band.High, r.RootChord.value_or(0),
+                           r.TailBallastAt.value_or(0)})
+        if (!(std::fabs(v) < 1e19)) return;
+    entry.reference = ReferenceTexts(r);
+    if (entry.method == BalanceMethod::HeldAtTarget) entry.heldAt = ExactText(details.CgPosition);
 }
 
 BalanceAnswer AnswerBalance(const BalanceEntry& entry, const TDetails& details)
 {
     BalanceAnswer a;
+    const TBalanceReference today = lumavek::ReferenceOf(details);
+    a.referenceKept = entry.reference.has_value();
+    a.reference = a.referenceKept ? ReferenceOf(*entry.reference) : today;
+    a.heldAtKept = entry.method != BalanceMethod::HeldAtTarget || entry.heldAt.has_value();
+    a.differsToday = a.referenceKept && !SameReference(a.reference, today);
     try {
-        a.result = ComputeBalance(BalanceInputOf(entry), ReferenceOf(details));
+        a.result = ComputeBalance(BalanceInputOf(entry), a.reference);
+        if (a.differsToday && a.result.CgPosition) {
+            a.todayMargin = MarginOf(*a.result.CgPosition, today);
+            a.todayVerdict = VerdictOf(*a.todayMargin, today.Band);
+        }
+        if (a.differsToday && today.TargetCg != a.reference.TargetCg) a.todayTarget = today.TargetCg;
     } catch (const std::exception& failure) {
         a.error = WithFullStop(failure.what());
     }
     return a;
+}
+
+std::string BalanceNote(const BalanceAnswer& a, std::string_view sep)
+{
+    const auto n = [&](double v, int digit) { return NumberToText(RoundToDigit(v, digit), sep); };
+    std::vector<std::string> parts;
+    if (!a.referenceKept) parts.push_back("rozměry při měření nejsou uloženy");
+    if (a.differsToday) {
+        std::string part = "změřeno při jiných rozměrech modelu";
+        if (a.todayMargin) {
+            const std::string verdict = VerdictText(*a.todayVerdict);
+            part += "; podle dnešních rozměrů rezerva " + n(*a.todayMargin, -1) + " % (" +
+                    verdict.substr(0, verdict.find(':')) + ")";
+        }
+        if (a.todayTarget) part += std::string(a.todayMargin ? ", cíl " : "; dnešní cíl ") + n(*a.todayTarget, -2) + " mm";
+        parts.push_back(part);
+    }
+    if (!a.heldAtKept)
+        parts.push_back(std::string("místo podepření není uloženo: počítáno s ") +
+                        (a.referenceKept ? "cílovým těžištěm při měření " : "dnešním cílovým těžištěm ") +
+                        n(a.reference.TargetCg, -2) + " mm");
+    std::string out;
+    for (const std::string& p : parts) out += (out.empty() ? "" : "; ") + p;
+    return out;
 }
 
 TDetails DetailsOf(const Model& model, const Evaluation& e)
@@ -60,8 +136,7 @@ TDetails DetailsOf(const Model& model, const Evaluation& e)
     if (layout.ChartReading) {
         chart.AcFraction = e.acFraction;
         if (e.source == ResultSource::Reading) chart.Reading = e.acFraction;
-        chart.Marker =
-            MarkerAcFraction(ComputeFlyingWingStage1(FlyingWingInputFromTexts(FlyingWingTexts(model, "."), ".")));
+        chart.Marker = e.marker;
     }
     return layout.Details(model.texts, ".", chart, MarginBandOf(model));
 }

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "balance.h"
@@ -20,10 +21,32 @@ TMarginBand MarginBandOf(const Model& model);
 // is no number.
 TBalanceInput BalanceInputOf(const BalanceEntry& entry);
 
+// The reference of a check as the file keeps it, and back.
+BalanceReferenceTexts ReferenceTexts(const TBalanceReference& reference);
+TBalanceReference ReferenceOf(const BalanceReferenceTexts& texts);
+
+// A check made now against the details: keeps their reference and, held at
+// the target, the place it was held at.
+void KeepReference(BalanceEntry& entry, const TDetails& details);
+
 struct BalanceAnswer {
     std::optional<std::string> error;  // Czech: why the check gives no answer
-    TBalanceResult result;
+    TBalanceResult result;             // from its readings against its reference
+    TBalanceReference reference;       // its own; the model's of today for a check that kept none
+    bool referenceKept = false;
+    bool heldAtKept = true;  // held at the target: false when the place was not kept
+    bool differsToday = false;  // its reference is not the model's of today
+    // Its CG against the model's numbers of today, when they differ.
+    std::optional<double> todayMargin;
+    std::optional<TVerdict> todayVerdict;
+    std::optional<double> todayTarget;  // the model's target of today, when it is another
 };
+
+// What the answer rests on, when it is not plainly the model of today:
+// "změřeno při jiných rozměrech modelu; podle dnešních rozměrů rezerva …",
+// "rozměry při měření nejsou uloženy", the held place not kept. Empty
+// otherwise.
+std::string BalanceNote(const BalanceAnswer& answer, std::string_view separator);
 
 struct DetailsEvaluation {
     std::optional<std::string> error;  // the calculation's failure, as Evaluate says it
@@ -38,7 +61,7 @@ DetailsEvaluation EvaluateDetails(const Model& model, Language language = Langua
 // the marker); throws the calculation's failures.
 TDetails DetailsOf(const Model& model, const Evaluation& e);
 
-// One check against the details.
+// One check, against its own reference; details: the model's of today.
 BalanceAnswer AnswerBalance(const BalanceEntry& entry, const TDetails& details);
 
 }  // namespace lumavek::model

@@ -81,10 +81,16 @@ QString BalanceHistoryLine(const model::BalanceEntry& entry, const TDetails& det
     if (r.CgPosition) parts << QStringLiteral("těžiště %1 mm").arg(Shown(*r.CgPosition, -2));
     if (r.Margin) parts << QStringLiteral("rezerva %1 %").arg(Shown(*r.Margin, -1));
     if (r.Verdict) parts << QString::fromStdString(VerdictText(*r.Verdict)).section(QLatin1Char(':'), 0, 0);
-    if (r.BallastMass)
-        parts << (*r.BallastMass >= 0 ? QStringLiteral("přidat %1 g zátěže v %2 mm") : QStringLiteral("odebrat %1 g zátěže z %2 mm"))
-                     .arg(Shown(std::fabs(*r.BallastMass), 0), Shown(*r.BallastAt, -2));
-    return line + parts.join(QStringLiteral(", "));
+    // Held at the target without the mass, the ballast is all it found.
+    if (!r.Verdict && r.BallastMass)
+        parts << QStringLiteral("zátěž %1 g v místě %2 mm").arg(Shown(*r.BallastMass, 0), Shown(*r.BallastAt, -2));
+    line += parts.join(QStringLiteral(", "));
+    // What it rests on, each part on a line of its own so that the list
+    // stays as narrow as the window.
+    const std::string note = model::BalanceNote(a, DecimalSeparator().toStdString());
+    if (!note.empty())
+        line += QStringLiteral("\n    ") + QString::fromStdString(note).replace(QStringLiteral("; "), QStringLiteral("\n    "));
+    return line;
 }
 
 QColor BalanceWindow::UnstableColour(const QPalette& palette)
@@ -177,13 +183,21 @@ BalanceWindow::BalanceWindow(QWidget* calculatorWindow)
     form->addRow(Caption(QStringLiteral("Krok váhy"), common), WithUnit(common, EditScaleStep, QStringLiteral("g")));
     form->addRow(Caption(QStringLiteral("Krok měření polohy"), common), WithUnit(common, EditPositionStep, QStringLiteral("mm")));
     form->addRow(Caption(QStringLiteral("Hmotnost akumulátoru"), common), WithUnit(common, EditBatteryMass, QStringLiteral("g")));
-    form->addRow(Caption(QStringLiteral("Zátěž umístit v"), common), WithUnit(common, EditBallastAt, mmFromLe));
+    // Ballast goes on the nose as often as on the tail: the sign is said where it is typed.
+    EditBallastAt->setToolTip(QStringLiteral(
+        "Místo zátěže v mm za náběžnou hranou kořene křídla; místo před ní (na čumáku) zadejte záporně, "
+        "například -150. Bez zadaného místa se zátěž na ocas počítá ve 25 % SAT VOP, u samokřídla na odtokové "
+        "hraně konce křídla."));
+    form->addRow(Caption(QStringLiteral("Zátěž umístit v"), common),
+                 WithUnit(common, EditBallastAt, QStringLiteral("mm za náběžnou hranou kořene, před ní záporně")));
     layout->addWidget(common);
 
     Result = new QLabel(this);
     Result->setObjectName(QStringLiteral("Result"));
     Result->setContentsMargins(1, 2, 3, 2);
     Result->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The advice can be longer than the window is wide.
+    Result->setWordWrap(true);
     Verdict = new QLabel(this);
     Verdict->setObjectName(QStringLiteral("Verdict"));
     Verdict->setContentsMargins(1, 2, 3, 2);
@@ -198,6 +212,8 @@ BalanceWindow::BalanceWindow(QWidget* calculatorWindow)
     History->setObjectName(QStringLiteral("History"));
     History->setAccessibleName(QStringLiteral("Dřívější kontroly"));
     History->setMinimumHeight(90);
+    // A check may take several lines: the rows' colours tell them apart.
+    History->setAlternatingRowColors(true);
     layout->addWidget(History);
 
     auto* buttons = new QHBoxLayout;
@@ -219,6 +235,7 @@ BalanceWindow::BalanceWindow(QWidget* calculatorWindow)
         RefreshTarget();
         RefreshHistory();
     });
+    connect(record_, &CalculationRecord::Stale, this, [this] { RefreshTarget(); });
     MethodTwoSupports->setChecked(true);
     Methods->setCurrentIndex(1);
     RefreshTarget();
@@ -232,6 +249,12 @@ void BalanceWindow::RefreshTarget()
     if (!record_->HasResult()) {
         Target->setText(QStringLiteral("Nejdříve spočítejte polohu těžiště tlačítkem „Výpočet“; kontrola se měří "
                                        "proti vypočtenému těžišti."));
+        EvaluateButton->setEnabled(false);
+        return;
+    }
+    if (record_->IsStale()) {
+        // A check against the CG of other texts would judge the wrong model.
+        Target->setText(kBalanceNotCalculated);
         EvaluateButton->setEnabled(false);
         return;
     }
@@ -256,7 +279,11 @@ void BalanceWindow::RefreshHistory()
         const TDetails d = record_->Details();
         // Newest first: the list grows at its top.
         const auto& entries = record_->Balance();
-        for (auto it = entries.rbegin(); it != entries.rend(); ++it) History->addItem(BalanceHistoryLine(*it, d));
+        for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+            const QString line = BalanceHistoryLine(*it, d);
+            History->addItem(line);
+            History->item(History->count() - 1)->setToolTip(line);
+        }
     } catch (const std::exception&) {
     }
 }
@@ -311,14 +338,17 @@ model::BalanceEntry BalanceWindow::EntryFromFields() const
 
 void BalanceWindow::Evaluate()
 {
-    const model::BalanceEntry entry = EntryFromFields();
+    if (record_->IsStale()) throw EBalanceInput(kBalanceNotCalculated.toStdString());
+    model::BalanceEntry entry = EntryFromFields();
     const TDetails details = record_->Details();
+    // Kept with what it is judged against, it answers the same later.
+    model::KeepReference(entry, details);
     const model::BalanceAnswer answer = model::AnswerBalance(entry, details);
     if (answer.error) throw EBalanceInput(*answer.error);
     const TBalanceResult& r = answer.result;
     const std::string sep = DecimalSeparator().toStdString();
     // The verdict has a line of its own above.
-    QStringList lines = QString::fromStdString(BalanceText(r, ReferenceOf(details), sep)).trimmed().split(QLatin1Char('\n'));
+    QStringList lines = QString::fromStdString(BalanceText(r, answer.reference, sep)).trimmed().split(QLatin1Char('\n'));
     lines.removeIf([](const QString& line) { return line.startsWith(QLatin1String("Posudek: ")); });
     Result->setText(lines.join(QLatin1Char('\n')));
     if (r.Verdict) {

@@ -14,8 +14,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QShowEvent>
 #include <QPalette>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QVariant>
 #include <QVBoxLayout>
 #include <QtMath>
@@ -28,6 +30,7 @@
 #include "numbers.h"
 #include "model_menu.h"
 #include "model_save.h"
+#include "status_warning.h"
 
 namespace lumavek::ui {
 namespace {
@@ -51,7 +54,7 @@ const QString kHowTo = QStringLiteral(
 
 }  // namespace
 
-MenuFrame AddMenuFrame(QWidget* window, QSize clientSize)
+MenuFrame AddMenuFrame(QWidget* window, QSize clientSize, bool statusBar)
 {
     MenuFrame frame;
     auto* layout = new QVBoxLayout(window);
@@ -69,6 +72,13 @@ MenuFrame AddMenuFrame(QWidget* window, QSize clientSize)
     frame.Client->setObjectName(QStringLiteral("Client"));
     frame.Client->setFixedSize(clientSize);
     layout->addWidget(frame.Client);
+    if (statusBar) {
+        frame.Status = new QStatusBar(window);
+        frame.Status->setObjectName(QStringLiteral("StatusBar"));
+        // The window is of fixed size: nothing to grip.
+        frame.Status->setSizeGripEnabled(false);
+        layout->addWidget(frame.Status);
+    }
     return frame;
 }
 
@@ -92,9 +102,15 @@ CalculatorWindow::CalculatorWindow(QWidget* parent, const QString& caption, QSiz
     setWindowTitle(caption);
     setWindowIcon(WindowIcon());
     setFont(UiFont(8));
-    const MenuFrame frame = AddMenuFrame(this, clientSize);
+    const MenuFrame frame = AddMenuFrame(this, clientSize, true);
     client_ = frame.Client;
     menuBar_ = frame.Bar;
+    statusBar_ = frame.Status;
+    warning_ = new StatusWarning(statusBar_);
+    statusBar_->addWidget(warning_, 1);
+    // As high as a line of the warning whether one is shown or not: the
+    // window keeps its size.
+    statusBar_->setFixedHeight(std::max(statusBar_->sizeHint().height(), warning_->sizeHint().height() + 4));
     BuildMenus();
     this->layout()->activate();
     move(position);
@@ -102,6 +118,12 @@ CalculatorWindow::CalculatorWindow(QWidget* parent, const QString& caption, QSiz
     setAcceptDrops(true);
     for (std::size_t i = 0; i < model::Fields(layout).size(); ++i) savedTexts_.append(QString());
 }
+
+void CalculatorWindow::ShowWarning(const QString& text) { warning_->SetWarning(text); }
+
+void CalculatorWindow::ClearWarning() { ShowWarning(QString()); }
+
+QString CalculatorWindow::Warning() const { return warning_->Warning(); }
 
 void CalculatorWindow::BuildMenus()
 {
@@ -135,6 +157,16 @@ void CalculatorWindow::BuildMenus()
     CalculationRecord* record = CalculationRecord::Of(this);
     connect(record, &CalculationRecord::BalanceAppended, this, [this] { UpdateTitle(); });
     connect(record, &CalculationRecord::Changed, this, [this] { UpdateTitle(); });
+    // What follows the calculation (the drawing) is told after the window
+    // has taken the calculation's model.
+    connect(record, &CalculationRecord::Calculated, this, [this] {
+        calculated_ = CurrentModel();
+        emit Calculated();
+    });
+    connect(record, &CalculationRecord::Stale, this, [this, record] {
+        if (!record->HasResult()) calculated_.reset();
+        emit Stale();
+    });
 }
 
 QGroupBox* CalculatorWindow::AddGroupBox(QWidget* parent, const QString& name,
@@ -184,6 +216,8 @@ QLineEdit* CalculatorWindow::AddEntryField(QWidget* parent, const QString& name,
     KeyFilter::Install(field, kind);
     field->installEventFilter(this);
     entryFields_.append(field);
+    entryTexts_.insert(field, field->text());
+    connect(field, &QLineEdit::textChanged, this, [this, field] { EntryTextChanged(field); });
     // The title's mark of unsaved changes follows every edit.
     connect(field, &QLineEdit::textChanged, this, [this] { UpdateTitle(); });
     return field;
@@ -296,6 +330,20 @@ void CalculatorWindow::ResetFields()
     for (QLineEdit* field : findChildren<QLineEdit*>())
         if (Tag(field) > 0) field->setText(QString());
 }
+
+void CalculatorWindow::EntryTextChanged(QLineEdit* field)
+{
+    // Qt also tells of a text replaced by the same one (a paste over it).
+    const QString text = field->text();
+    if (entryTexts_.value(field) == text) return;
+    entryTexts_.insert(field, text);
+    // The results belong to the texts they were calculated from.
+    for (QLineEdit* result : findChildren<QLineEdit*>())
+        if (Tag(result) > 0 && !entryFields_.contains(result) && !result->text().isEmpty()) result->clear();
+    CalculationRecord::Of(this)->MarkStale();
+}
+
+bool CalculatorWindow::IsStale() const { return CalculationRecord::Of(const_cast<CalculatorWindow*>(this))->IsStale(); }
 
 void CalculatorWindow::EntryFieldEnter(QLineEdit* field) { ShowPicture(FieldPicture(field)); }
 
@@ -461,7 +509,21 @@ void CalculatorWindow::ShowModel(const model::Model& shown, const QString& path)
     path_ = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
     savedTexts_ = EntryTexts();
     UpdateTitle();
-    Guarded([&] { ModelShown(shown); });
+    if (isVisible()) Guarded([&] { ModelShown(shown); });
+    else toCalculate_ = shown;
+}
+
+void CalculatorWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!toCalculate_) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (const std::optional<model::Model> shown = std::exchange(toCalculate_, std::nullopt))
+                Guarded([&] { ModelShown(*shown); });
+        },
+        Qt::QueuedConnection);
 }
 
 bool CalculatorWindow::NewModel()
@@ -581,15 +643,17 @@ void CalculatorWindow::ShowHelp()
 
 void CalculatorWindow::AddToModel(model::Model&) const {}
 
-void CalculatorWindow::ModelShown(const model::Model&) {}
+void CalculatorWindow::ModelShown(const model::Model&) { Calculate(); }
 
 void CalculatorWindow::ClearForModel()
 {
     // No result, no checks, the usual band: as a freshly opened window.
+    toCalculate_.reset();
     CalculationRecord* record = CalculationRecord::Of(this);
     record->SetLast({});
     record->SetBalance({});
     record->SetBand(kDefaultMarginBand);
+    ClearWarning();
     for (QLineEdit* field : findChildren<QLineEdit*>()) field->clear();
     if (picture_) {
         picture_->SetPicture(builtInPicture_);

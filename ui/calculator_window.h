@@ -29,14 +29,18 @@ class QAction;
 class QCloseEvent;
 class QDragEnterEvent;
 class QDropEvent;
+class QShowEvent;
 class QGroupBox;
 class QMenu;
 class QMenuBar;
 class QLabel;
+class QStatusBar;
 class QLineEdit;
 class QPushButton;
 
 namespace lumavek::ui {
+
+class StatusWarning;
 
 // Colour of the result group boxes: red 171, green 175, blue 175.
 inline const QColor kResultGroupColour{171, 175, 175};
@@ -106,12 +110,14 @@ std::string Utf8(const QLineEdit* field);
 
 // A window's menu bar over its client area: the controls stand in the
 // client at the coordinates they were designed at, and the window is as much
-// taller as the menu bar is high.
+// taller as the menu bar is high. With a status bar (the calculator windows)
+// also as much taller as that, which stands below the client.
 struct MenuFrame {
     QMenuBar* Bar = nullptr;
     QWidget* Client = nullptr;
+    QStatusBar* Status = nullptr;
 };
-MenuFrame AddMenuFrame(QWidget* window, QSize clientSize);
+MenuFrame AddMenuFrame(QWidget* window, QSize clientSize, bool statusBar = false);
 
 class CalculatorWindow : public QDialog {
     Q_OBJECT
@@ -125,6 +131,15 @@ public:
     // The area the controls stand in, below the menu bar.
     QWidget* Client() const { return client_; }
     QMenuBar* MenuBar() const { return menuBar_; }
+    // Below the client area ("StatusBar"): the warning about the result shown.
+    QStatusBar* StatusBar() const { return statusBar_; }
+
+    // ---- the warning line ----
+    // A result that must not be trusted for the model says why, in red in
+    // the status bar, until ClearWarning (the window's next calculation).
+    void ShowWarning(const QString& text);
+    void ClearWarning();
+    QString Warning() const;
 
     // ---- the model file ----
     model::Layout Layout() const { return layout_; }
@@ -170,10 +185,28 @@ public:
     // Tag above 0; the picture, the focus and all else stay.
     void ResetFields();
 
+    // ---- the last successful calculation ----
+    // "Výpočet" (of a flying wing, "Výpočet 1"), as the button runs it.
+    virtual void Calculate() = 0;
+    // The model the last successful calculation was made from, as
+    // CurrentModel gave it then; none before the first one.
+    const std::optional<model::Model>& CalculatedModel() const { return calculated_; }
+    // An entry text has changed since that calculation: the results were
+    // emptied, and what shows that calculation no longer agrees with the
+    // window.
+    bool IsStale() const;
+
     // What the picture area tells screen readers about a picture file: the
     // description given for it, or for a field's picture the dimension it
     // marks.
     QString PictureDescription(const QString& fileName) const;
+
+signals:
+    // A successful calculation; CalculatedModel is its model.
+    void Calculated();
+    // An entry text left the texts of the last successful calculation, or
+    // that calculation was forgotten (a model opened, "Nový model").
+    void Stale();
 
 protected:
     // ---- building the window ----
@@ -239,8 +272,10 @@ protected:
     // The layout's part of a model beyond the entry texts (the flying wing's
     // reading of the chart).
     virtual void AddToModel(model::Model& model) const;
-    // Runs after a model's texts were put into the fields.
+    // Runs after a model's texts were put into the fields: the calculation,
+    // so that the results and all that shows them agree with the texts.
     virtual void ModelShown(const model::Model& model);
+    void showEvent(QShowEvent* event) override;
     // Back to the state of a freshly opened window, fields empty.
     virtual void ClearForModel();
 
@@ -250,8 +285,14 @@ private:
     void BuildMenus();
     void UpdateTitle();
     QStringList EntryTexts() const;
+    // An entry field's text changed: the results are emptied and the last
+    // calculation no longer stands for the window; a text set again to
+    // what it was changes nothing.
+    void EntryTextChanged(QLineEdit* field);
     QWidget* client_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
+    QStatusBar* statusBar_ = nullptr;
+    StatusWarning* warning_ = nullptr;
     QString caption_;
     model::Layout layout_;
     QString path_;
@@ -267,6 +308,12 @@ private:
     QPointer<QWidget> described_;
     QHash<QString, QString> pictureDescriptions_;
     QList<QLineEdit*> entryFields_;
+    // Each entry field's text as its last change left it.
+    QHash<const QLineEdit*, QString> entryTexts_;
+    std::optional<model::Model> calculated_;
+    // A model shown before the window was: calculated once it is on the
+    // screen, so that a failure's message stands over the window.
+    std::optional<model::Model> toCalculate_;
     QPointer<QLineEdit> lastEntered_;
 };
 

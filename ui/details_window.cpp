@@ -33,8 +33,19 @@ CalculationRecord* CalculationRecord::Of(QWidget* window)
 
 void CalculationRecord::SetLast(DetailsSource source)
 {
+    const bool forgotten = source_ && !source;
     source_ = std::move(source);
+    stale_ = false;
     emit Changed();
+    if (source_) emit Calculated();
+    else if (forgotten) emit Stale();
+}
+
+void CalculationRecord::MarkStale()
+{
+    if (!source_ || stale_) return;
+    stale_ = true;
+    emit Stale();
 }
 
 TDetails CalculationRecord::Details() const { return source_(band_); }
@@ -121,6 +132,7 @@ DetailsWindow::DetailsWindow(QWidget* calculatorWindow)
     connect(BandLow, &QDoubleSpinBox::valueChanged, this, [this] { BandEdited(); });
     connect(BandHigh, &QDoubleSpinBox::valueChanged, this, [this] { BandEdited(); });
     connect(record_, &CalculationRecord::Changed, this, [this] { Refresh(); });
+    connect(record_, &CalculationRecord::Stale, this, [this] { Refresh(); });
     resize(760, 640);
     Refresh();
 }
@@ -135,6 +147,11 @@ void DetailsWindow::Refresh()
 {
     if (!record_->HasResult()) {
         text_ = QString::fromUtf8(kNoResult);
+        CopyButton->setEnabled(false);
+    } else if (record_->IsStale()) {
+        // The last calculation's numbers belong to other texts than those
+        // in the window: not shown, not copied.
+        text_ = kDetailsNotCalculated;
         CopyButton->setEnabled(false);
     } else {
         try {

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QObject>
+#include <QString>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -21,17 +22,31 @@ namespace lumavek::ui {
 // The details of a calculation for a margin band.
 using DetailsSource = std::function<TDetails(const TMarginBand&)>;
 
+// What the details and the balance check say while the entry texts are no
+// longer those of the last successful calculation.
+inline const QString kDetailsNotCalculated =
+    QStringLiteral("Podrobnosti neodpovídají zadaným hodnotám – stiskněte „Výpočet“.");
+inline const QString kBalanceNotCalculated =
+    QStringLiteral("Vypočtené těžiště neodpovídá zadaným hodnotám – stiskněte „Výpočet“.");
+
 // What a calculator window remembers for its details and balance windows:
-// its last successful calculation, the margin band and the balance checks
-// made since it opened (appended, never changed). A child of the window.
+// its last successful calculation, whether the entry texts still are those
+// it was made from, the margin band and the balance checks made since it
+// opened (appended, never changed). A child of the window.
 class CalculationRecord : public QObject {
     Q_OBJECT
 public:
     // The window's record, made on first use.
     static CalculationRecord* Of(QWidget* calculatorWindow);
 
+    // A successful calculation (announced as Calculated), or none: the one
+    // before is forgotten (announced as Stale when there was one).
     void SetLast(DetailsSource source);
     bool HasResult() const { return static_cast<bool>(source_); }
+    // The entry texts have changed since the last successful calculation;
+    // the next successful one ends it.
+    bool IsStale() const { return stale_; }
+    void MarkStale();
     // The details of the last calculation with the current band; throws the
     // calculation's failure (there is none after a successful one).
     TDetails Details() const;
@@ -45,11 +60,14 @@ public:
 
 signals:
     void Changed();                                           // a new calculation or band
+    void Calculated();                                        // a successful calculation
+    void Stale();                                             // the texts left the last one
     void BalanceAppended(const lumavek::model::BalanceEntry& entry);  // to be kept in the model
 
 private:
     using QObject::QObject;
     DetailsSource source_;
+    bool stale_ = false;
     TMarginBand band_ = kDefaultMarginBand;
     std::vector<model::BalanceEntry> balance_;
 };

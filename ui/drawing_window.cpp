@@ -45,6 +45,12 @@ constexpr int kGapToCalculator = 8;
 // be of use.
 constexpr int kMinimumBesideWidth = 360;
 const QString kNoDrawing = QStringLiteral("Výkres se ukáže po úspěšném výpočtu.");
+const QString kOutdated = QStringLiteral("Výkres neodpovídá zadaným hodnotám – stiskněte „Výpočet“.");
+// The outdated drawing's message: a framed box this far from the view's top
+// and sides, its text this far inside the frame, and at most this wide.
+constexpr int kOutdatedMargin = 12;
+constexpr int kOutdatedPadding = 12;
+constexpr int kOutdatedMaxWidth = 460;
 const QString kSettingsGroup = QStringLiteral("tiskárny");
 
 // The printer's key in the settings: PDF printers have no name.
@@ -61,14 +67,39 @@ double PreparePrinter(QPrinter* printer, drawing::Paper paper, bool landscape)
     return printer->resolution() / 25.4;
 }
 
+// The drawing's colours washed out towards the background, as grey: the
+// drawing is still there to be recognised, but reads as no longer valid.
+drawing::DrawingColours Greyed(const drawing::DrawingColours& c)
+{
+    const auto grey = [&](const QColor& colour, double towardsBackground) {
+        const int own = qGray(colour.rgb()), ground = qGray(c.background.rgb());
+        const int level = static_cast<int>(std::lround(own + (ground - own) * towardsBackground));
+        return QColor(level, level, level, colour.alpha());
+    };
+    drawing::DrawingColours g = c;
+    g.ink = grey(c.ink, 0.5);
+    g.construction = grey(c.construction, 0.5);
+    g.surfaceFill = grey(c.surfaceFill, 0.3);
+    g.mac = grey(c.mac, 0.5);
+    g.neutralPoint = grey(c.neutralPoint, 0.5);
+    g.cg = grey(c.cg, 0.5);
+    g.extraCg = grey(c.extraCg, 0.5);
+    g.band = grey(c.band, 0.3);
+    return g;
+}
+
+// Larger than the window's texts: the sentence is what the view says first.
+QFont OutdatedFont(const QFont& font)
+{
+    QFont bold = font;
+    bold.setBold(true);
+    if (font.pointSizeF() > 0) bold.setPointSizeF(font.pointSizeF() * 1.25);
+    else bold.setPixelSize(std::lround(font.pixelSize() * 1.25));
+    return bold;
+}
+
 }  // namespace drawing_window_impl
 using namespace drawing_window_impl;
-
-std::optional<model::Model> ModelOfWindow(const CalculatorWindow* window)
-{
-    if (!window) return std::nullopt;
-    return window->CurrentModel();
-}
 
 // ---------------------------------------------------------------- view
 
@@ -87,6 +118,25 @@ void DrawingView::SetDrawing(std::optional<drawing::PlanformDrawing> drawing, co
     message_ = message;
     if (fitted_) ZoomToFit();
     update();
+}
+
+void DrawingView::SetOutdated(const QString& message)
+{
+    if (outdated_ == message) return;
+    outdated_ = message;
+    setAccessibleDescription(message);
+    update();
+}
+
+QRect DrawingView::OutdatedArea() const
+{
+    if (outdated_.isEmpty() || !drawing_) return {};
+    const QFontMetrics metrics(OutdatedFont(font()));
+    const int room = std::min(kOutdatedMaxWidth, width() - 2 * (kOutdatedMargin + kOutdatedPadding));
+    const QRect text = metrics.boundingRect(QRect(0, 0, std::max(room, 40), 10000),
+                                            Qt::AlignHCenter | Qt::TextWordWrap, outdated_);
+    const QSize box = text.size() + QSize(2 * kOutdatedPadding, 2 * kOutdatedPadding);
+    return QRect(QPoint((width() - box.width()) / 2, kOutdatedMargin), box);
 }
 
 QPointF DrawingView::ToWidget(QPointF mm) const { return offset_ + mm * scale_; }
@@ -133,13 +183,25 @@ void DrawingView::paintEvent(QPaintEvent*)
         p.drawText(rect().adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap, message_);
         return;
     }
+    p.save();
     p.translate(offset_);
     p.scale(scale_, scale_);
     drawing::PaintOptions o;
-    o.colours = colours;
+    o.colours = outdated_.isEmpty() ? colours : Greyed(colours);
     // Zoomed out, lines of paper width would fade below a pixel.
     o.lineScale = std::max(1.0, 1.2 / (scale_ * 0.35));
     drawing_->Paint(p, o);
+    p.restore();
+    if (const QRect box = OutdatedArea(); !box.isEmpty()) {
+        // In the window's own colours, in front of the greyed drawing.
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(palette().color(QPalette::WindowText), 1));
+        p.setBrush(palette().color(QPalette::Window));
+        p.drawRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+        p.setFont(OutdatedFont(font()));
+        p.drawText(box.adjusted(kOutdatedPadding, kOutdatedPadding, -kOutdatedPadding, -kOutdatedPadding),
+                   Qt::AlignHCenter | Qt::TextWordWrap, outdated_);
+    }
 }
 
 void DrawingView::resizeEvent(QResizeEvent*) { ZoomToFit(); }
@@ -238,15 +300,7 @@ DrawingWindow::DrawingWindow(CalculatorWindow* calculator) : QWidget(calculator,
     connect(fit, &QPushButton::clicked, view_, &DrawingView::ZoomToFit);
     connect(trueSize, &QPushButton::clicked, view_, &DrawingView::TrueSize);
 
-    // A new drawing after each calculation: the calculation buttons' own
-    // handlers run first (they were connected first).
-    for (const char* name : {"Button1", "Button2"}) {
-        auto* button = calculator->findChild<QPushButton*>(QString::fromLatin1(name));
-        if (!button) continue;
-        const QString caption = button->text();
-        if (!caption.startsWith(QStringLiteral("Výpočet"))) continue;
-        connect(button, &QPushButton::clicked, this, [this] { Redraw(); });
-    }
+    FollowState();
     calculator->installEventFilter(this);
     resize(wanted_);
     Redraw();
@@ -263,18 +317,41 @@ DrawingWindow* DrawingWindow::Open(CalculatorWindow* calculator)
     return window;
 }
 
+void DrawingWindow::FollowState()
+{
+    // A new drawing after each successful calculation; greyed as soon as a
+    // text differs from those it was drawn from.
+    connect(calculator_, &CalculatorWindow::Calculated, this, [this] { Redraw(); });
+    connect(calculator_, &CalculatorWindow::Stale, this, [this] {
+        if (!calculator_ || !calculator_->CalculatedModel()) Redraw();
+        else view_->SetOutdated(kOutdated);
+    });
+}
+
 bool DrawingWindow::Redraw()
 {
     if (!calculator_) return false;
-    const auto m = ModelOfWindow(calculator_);
-    if (!m) return false;
+    const std::optional<model::Model>& m = calculator_->CalculatedModel();
+    std::optional<drawing::PlanformDrawing> d;
     QString error;
-    auto d = drawing::PlanformDrawing::FromModel(*m, &error, DecimalSeparator());
+    if (m) d = drawing::PlanformDrawing::FromModel(*m, &error, DecimalSeparator());
     if (!d) {
-        if (!view_->Drawing()) view_->SetDrawing(std::nullopt, kNoDrawing);
+        view_->SetDrawing(std::nullopt, kNoDrawing);
+        view_->SetOutdated({});
         return false;
     }
     view_->SetDrawing(std::move(d), {});
+    view_->SetOutdated(calculator_->IsStale() ? kOutdated : QString());
+    return true;
+}
+
+bool DrawingWindow::Outdated() const { return !view_->Outdated().isEmpty(); }
+
+bool DrawingWindow::Refused()
+{
+    if (!view_->Drawing()) ShowError(kNoDrawing);
+    else if (Outdated()) ShowError(kOutdated);
+    else return false;
     return true;
 }
 
@@ -356,7 +433,7 @@ QString DrawingWindow::AskPath(const QString& caption, const QString& filter, co
 
 bool DrawingWindow::SavePdf(const QString& path)
 {
-    if (!view_->Drawing()) return false;
+    if (Refused()) return false;
     QString error;
     if (drawing::WriteTemplatePdf(*view_->Drawing(), path, Paper(), {}, &error)) return true;
     ShowError(error);
@@ -365,7 +442,7 @@ bool DrawingWindow::SavePdf(const QString& path)
 
 bool DrawingWindow::SaveSvg(const QString& path)
 {
-    if (!view_->Drawing()) return false;
+    if (Refused()) return false;
     QString error;
     if (drawing::WriteSvg(*view_->Drawing(), path, &error)) return true;
     ShowError(error);
@@ -374,7 +451,7 @@ bool DrawingWindow::SaveSvg(const QString& path)
 
 bool DrawingWindow::SavePng(const QString& path, double dpi)
 {
-    if (!view_->Drawing()) return false;
+    if (Refused()) return false;
     QString error;
     if (drawing::WritePng(*view_->Drawing(), path, dpi, &error)) return true;
     ShowError(error);
@@ -383,7 +460,7 @@ bool DrawingWindow::SavePng(const QString& path, double dpi)
 
 bool DrawingWindow::SaveRulerPdf(const QString& path)
 {
-    if (!view_->Drawing()) return false;
+    if (Refused()) return false;
     QString error;
     if (drawing::WriteRulerPdf(*view_->Drawing(), path, Paper(), {}, &error)) return true;
     ShowError(error);
@@ -392,21 +469,21 @@ bool DrawingWindow::SaveRulerPdf(const QString& path)
 
 void DrawingWindow::SavePdfAs()
 {
-    if (!view_->Drawing()) return ShowError(kNoDrawing);
+    if (Refused()) return;
     const QString path = AskPath(QStringLiteral("Uložit šablonu jako PDF"), QStringLiteral("PDF (*.pdf)"), QStringLiteral(".pdf"));
     if (!path.isEmpty()) SavePdf(path);
 }
 
 void DrawingWindow::SaveSvgAs()
 {
-    if (!view_->Drawing()) return ShowError(kNoDrawing);
+    if (Refused()) return;
     const QString path = AskPath(QStringLiteral("Uložit výkres jako SVG"), QStringLiteral("SVG (*.svg)"), QStringLiteral(".svg"));
     if (!path.isEmpty()) SaveSvg(path);
 }
 
 void DrawingWindow::SavePngAs()
 {
-    if (!view_->Drawing()) return ShowError(kNoDrawing);
+    if (Refused()) return;
     bool ok = false;
     const int dpi = QInputDialog::getInt(this, QStringLiteral("Uložit výkres jako PNG"),
                                          QStringLiteral("Rozlišení (bodů na palec):"), 300, 10, 2400, 50, &ok);
@@ -417,7 +494,7 @@ void DrawingWindow::SavePngAs()
 
 void DrawingWindow::SaveRulerAs()
 {
-    if (!view_->Drawing()) return ShowError(kNoDrawing);
+    if (Refused()) return;
     const QString path =
         AskPath(QStringLiteral("Uložit pravítko těžiště jako PDF"), QStringLiteral("PDF (*.pdf)"), QStringLiteral(".pdf"));
     if (!path.isEmpty()) SaveRulerPdf(path);
@@ -448,7 +525,7 @@ void DrawingWindow::SetPrinterCorrection(const QString& printerName, drawing::Co
 
 void DrawingWindow::PrintTemplate(QPrinter* printer)
 {
-    if (!view_->Drawing()) return;
+    if (Refused()) return;
     const drawing::PlanformDrawing& d = *view_->Drawing();
     const drawing::Correction c = PrinterCorrection(printer->printerName());
     const drawing::Tiling t = drawing::TemplateTiling(d, Paper(), c);
@@ -465,7 +542,7 @@ void DrawingWindow::PrintTemplate(QPrinter* printer)
 
 void DrawingWindow::PrintRuler(QPrinter* printer)
 {
-    if (!view_->Drawing()) return;
+    if (Refused()) return;
     const drawing::Correction c = PrinterCorrection(printer->printerName());
     const double scale = PreparePrinter(printer, Paper(), false);
     QPainter p(printer);
@@ -477,7 +554,7 @@ void DrawingWindow::PrintRuler(QPrinter* printer)
 
 void DrawingWindow::Print()
 {
-    if (!view_->Drawing()) return ShowError(kNoDrawing);
+    if (Refused()) return;
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Tisk šablony"));
@@ -486,7 +563,7 @@ void DrawingWindow::Print()
 
 void DrawingWindow::PrintPreview()
 {
-    if (!view_->Drawing()) return ShowError(kNoDrawing);
+    if (Refused()) return;
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog preview(&printer, this);
     preview.setWindowTitle(QStringLiteral("Náhled tisku šablony"));
@@ -496,7 +573,7 @@ void DrawingWindow::PrintPreview()
 
 void DrawingWindow::PrintRulerStrip()
 {
-    if (!view_->Drawing()) return ShowError(kNoDrawing);
+    if (Refused()) return;
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Tisk pravítka těžiště"));

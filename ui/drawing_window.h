@@ -26,11 +26,6 @@ namespace lumavek::ui {
 
 class CalculatorWindow;
 
-// The model a calculator window holds now (its CurrentModel): its layout,
-// its entry texts with "." as the separator and, for a flying wing, the
-// frozen chart reading.
-std::optional<model::Model> ModelOfWindow(const CalculatorWindow* window);
-
 // The drawing itself, zoomed and panned; drawing millimetres to pixels.
 class DrawingView : public QWidget {
     Q_OBJECT
@@ -38,6 +33,12 @@ public:
     explicit DrawingView(QWidget* parent = nullptr);
     void SetDrawing(std::optional<drawing::PlanformDrawing> drawing, const QString& message);
     const std::optional<drawing::PlanformDrawing>& Drawing() const { return drawing_; }
+    // The drawing no longer agrees with its window: drawn greyed, with the
+    // message over it; an empty message ends it.
+    void SetOutdated(const QString& message);
+    const QString& Outdated() const { return outdated_; }
+    // Where the message stands; empty while there is none.
+    QRect OutdatedArea() const;
 
     // Pixels per millimetre.
     double Scale() const { return scale_; }
@@ -62,6 +63,7 @@ protected:
 private:
     std::optional<drawing::PlanformDrawing> drawing_;
     QString message_;
+    QString outdated_;
     double scale_ = 1;
     QPointF offset_;  // widget position of drawing millimetre (0, 0)
     bool fitted_ = true;
@@ -84,9 +86,12 @@ public:
 
     DrawingView* View() const { return view_; }
     QMenuBar* MenuBar() const { return menuBar_; }
-    // Draws the calculator window's model again; the old drawing stays when
-    // the calculation fails.
+    // Draws the model of the calculator window's last successful
+    // calculation; without one, says that the drawing comes with it.
     bool Redraw();
+    // The texts in the calculator window are not those of the drawing: it
+    // is shown greyed with this, and nothing is saved or printed from it.
+    bool Outdated() const;
     drawing::Paper Paper() const;
     void SetPaper(drawing::Paper paper);
 
@@ -120,6 +125,10 @@ protected:
 
 private:
     void FollowCalculator();
+    // Follows the calculator window's calculations and changes of texts.
+    void FollowState();
+    // No output while the drawing is outdated or missing: says why.
+    bool Refused();
     void ShowError(const QString& message);
     QString AskPath(const QString& caption, const QString& filter, const QString& suffix);
 

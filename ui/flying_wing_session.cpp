@@ -108,7 +108,13 @@ void FlyingWingSession::Click()
 bool FlyingWingSession::TakeMarker()
 {
     Settle();
-    if (!OverChart() || !marker_.OnChart) return false;
+    return OverChart() && UseMarkerValue();
+}
+
+bool FlyingWingSession::UseMarkerValue()
+{
+    Settle();
+    if (!ReadingChart() || !marker_.OnChart) return false;
     crossHair_ = QPoint(marker_.Column, marker_.Row);
     reading_ = TChartReading{marker_.Row, marker_.AcFraction, true};
     lastReading_ = marker_.AcFraction;

@@ -94,6 +94,11 @@ public:
     // False, and nothing changes, when the wing has no marker on the chart
     // shown.
     bool TakeMarker();
+    // The same whatever picture is shown (the answer to the question about a
+    // reading far from the marker's value, after a result was shown): false,
+    // and nothing changes, unless a chart is being read and the wing lies
+    // on it.
+    bool UseMarkerValue();
     // A frozen reading restored (from a model file). False, and nothing
     // changes, unless it belongs to the chart being read and its value is a
     // number.

@@ -40,6 +40,7 @@ public:
     // "Výpočet": the canard calculation; results are written only after it
     // has succeeded, then the picture of the side the CG lies on is shown.
     void Button1Click();
+    void Calculate() override { Button1Click(); }
     // "Zavřít".
     void Button3Click();
     // "Vynulovat".

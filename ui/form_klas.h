@@ -39,6 +39,7 @@ public:
     // "Výpočet": the classic calculation; results are written only after it
     // has succeeded, then the result picture is shown.
     void Button1Click();
+    void Calculate() override { Button1Click(); }
     // "Zavřít".
     void Button2Click();
     // "Vynulovat".

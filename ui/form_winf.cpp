@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include "lumavek_calc.h"
+#include "reading_check.h"
 #include "platform.h"
 
 namespace lumavek::ui {
@@ -83,6 +84,22 @@ QStringList TFormWinf::HelpLines()
         "       Změna kteréhokoli zadaného údaje odečítání",
         "     ukončí a vymaže výsledky; spusťte znovu",
         "     „Výpočet 1“.",
+        "",
+        // The limit of the question, as the calculation has it.
+        QStringLiteral("       Liší-li se zastavená hodnota od hodnoty značky"),
+        QStringLiteral("     vašeho křídla o více než %1 (%2 % hloubky SAT),")
+            .arg(QString::number(double(kReadingTolerance)).replace(QLatin1Char('.'), QLatin1Char(',')))
+            .arg(double(kReadingTolerance) * 100),
+        "     zeptá se „Výpočet 2“ dříve, než cokoli zapíše:",
+        "     „Použít hodnotu vašeho křídla“ (výchozí tlačítko)",
+        "     převezme hodnotu značky, „Použít odečtenou",
+        "     hodnotu“ počítá s odečtením a „Zrušit“ nezmění nic.",
+        "       Leží-li těžiště z odečtené hodnoty v neutrálním",
+        "     bodě vašeho křídla nebo za ním, model by byl",
+        "     nestabilní. Takový výsledek nese až do dalšího",
+        "     výpočtu červené upozornění „Pozor: …“ ve stavovém",
+        "     řádku okna; stojí i v podrobnostech, na výkresu",
+        "     a na každém listu šablony.",
         "",
         "",
     };

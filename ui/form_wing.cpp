@@ -10,14 +10,17 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 
+#include "application.h"
 #include "chart_point.h"
 #include "colours.h"
 #include "details_window.h"
 #include "form_winf.h"
+#include "reading_check.h"
 
 namespace lumavek::ui {
 namespace {
@@ -97,6 +100,30 @@ constexpr int kLegendLeft = kChartPlotLeft + 4;
 constexpr int kLegendHeight = 15;
 // Under the header, or, when the marker lies there, just above the sweep axis.
 constexpr int kLegendTops[] = {18, 254};
+
+enum class ReadingAnswer { Marker, Reading, Cancel };
+
+// Before a reading far from the marker's value is taken.
+ReadingAnswer AskAboutReading(QWidget* parent, const TReadingCheck& check, const std::string& separator)
+{
+    const QString text = QString::fromStdString(ReadingDiffersText(check, separator) + " " +
+                                                ReadingOutcomeText(check, separator));
+    QMessageBox box(QMessageBox::Question, ApplicationTitle(), text, QMessageBox::NoButton, parent);
+    box.setObjectName(QStringLiteral("ReadingQuestion"));
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* marker = box.addButton(kUseMarkerValue, QMessageBox::AcceptRole);
+    QPushButton* reading = box.addButton(kUseReading, QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(kCancelStage2, QMessageBox::RejectRole);
+    marker->setObjectName(QStringLiteral("UseMarker"));
+    reading->setObjectName(QStringLiteral("UseReading"));
+    cancel->setObjectName(QStringLiteral("Cancel"));
+    box.setDefaultButton(marker);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == marker) return ReadingAnswer::Marker;
+    if (box.clickedButton() == reading) return ReadingAnswer::Reading;
+    return ReadingAnswer::Cancel;
+}
 
 }  // namespace
 
@@ -401,9 +428,11 @@ void TFormWing::Button1Click()
     const TFlyingWingInput input = FlyingWingInputFromTexts(texts, DecimalSeparator().toStdString());
     const TFlyingWingStage1 stage1 = ComputeFlyingWingStage1(input);
     TWingState& state = WingState();
-    // Whatever was read before belongs to another stage 1.
+    // Whatever was read before belongs to another stage 1, and so does a
+    // warning about it.
     state.ChartPath.clear();
     state.MarkerLegend.clear();
+    ClearWarning();
     ShowNumber(EditAlfa, stage1.SweepDeg);
     ShowNumber(EditStih, stage1.AspectRatio);
     if (stage1.Chart == TWingChart::NoChart) {
@@ -446,7 +475,9 @@ TChartPoint TFormWing::WingMarker(const TFlyingWingStage1& stage1, const TChartS
     return SurfaceOnChart(TSurface::OneSection(stage1.Input.Wing), stage1.SweepDeg, scale);
 }
 
-void TFormWing::Button2Click()
+void TFormWing::Button2Click() { Stage2(true); }
+
+void TFormWing::Stage2(bool ask)
 {
     FlushCrossHair();
     FlyingWingSession& session = WingState().Session;
@@ -455,17 +486,46 @@ void TFormWing::Button2Click()
     case FlyingWingSession::Stage2Refusal::NotFrozen: ReportError(kFreezeReadingFirst); return;
     case FlyingWingSession::Stage2Refusal::None: break;
     }
+    const std::string separator = DecimalSeparator().toStdString();
+    const auto markerValue = [&]() -> std::optional<double> {
+        if (!session.Marker().OnChart) return std::nullopt;
+        return session.Marker().AcFraction;
+    };
+    std::optional<TReadingCheck> check;
+    if (markerValue() && !session.Reading()->FromMarker)
+        check = CheckReading(session.Stage1(), session.Stage2Value(), *markerValue());
+    if (ask && check && check->Differs) {
+        switch (AskAboutReading(this, *check, separator)) {
+        case ReadingAnswer::Cancel: return;
+        case ReadingAnswer::Reading: break;
+        case ReadingAnswer::Marker:
+            // As a click on the legend takes it: the cross-hair stopped on
+            // the marker, the field showing the wing's value.
+            session.UseMarkerValue();
+            if (onChart_) {
+                DrawCrossHairNow(true);
+            } else {
+                ShowReadingText();
+                ShowReading();
+            }
+            check.reset();
+            break;
+        }
+    }
     const TFlyingWingResult result = ComputeFlyingWingStage2(session.Stage1(), session.Stage2Value());
     ShowNumber(EditT, result.CgPosition);
     ShowNumber(EditTproc, result.CgPercent);
-    ShowPicture(QStringLiteral("wing06.gif"));
+    if (check && check->BehindNeutralPoint)
+        ShowWarning(QString::fromStdString(ReadingBehindStatusText(*check, separator)));
+    else
+        ClearWarning();
     const TFlyingWingInput input = session.Stage1().Input;
     const double reading = session.Stage2Value();
-    const std::optional<double> marker =
-        session.Marker().OnChart ? std::optional<double>(session.Marker().AcFraction) : std::nullopt;
+    const std::optional<double> marker = markerValue();
     RememberCalculation(this, [input, reading, marker](const TMarginBand& band) {
         return FlyingWingDetails(input, reading, reading, marker, band);
     });
+    ShowPicture(QStringLiteral("wing06.gif"));
 }
 
 void TFormWing::Button3Click() { close(); }
@@ -481,6 +541,7 @@ void TFormWing::Button5Click()
     ShowReadingControls(false);
     SetChartReading(false);
     ResetFields();
+    ClearWarning();
 }
 
 void TFormWing::ButtonInfoClick()
@@ -515,6 +576,7 @@ void TFormWing::EndChartReading()
     ShowReadingControls(false);
     SetChartReading(false);
     for (QLineEdit* result : {EditTproc, EditT, EditStih, EditAlfa, EditXC}) result->clear();
+    ClearWarning();
 }
 
 void TFormWing::PaintBox1MouseMove(int x, int y)

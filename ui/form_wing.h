@@ -47,6 +47,11 @@ void ResetWingState();
 inline const QColor kMarkerColour{0, 160, 170};
 // "Výpočet 2" before a reading of the chart.
 inline const QString kReadChartFirst = QStringLiteral("Nejprve odečtěte z grafu hodnotu x/bSAT.");
+// "Výpočet 2" with a reading far from the marker's value: the question's
+// buttons, the first the default.
+inline const QString kUseMarkerValue = QStringLiteral("Použít hodnotu vašeho křídla");
+inline const QString kUseReading = QStringLiteral("Použít odečtenou hodnotu");
+inline const QString kCancelStage2 = QStringLiteral("Zrušit");
 // "Výpočet 2" while the reading still follows the pointer or the keys.
 inline const QString kFreezeReadingFirst =
     QStringLiteral("Kliknutím do grafu nejprve zastavte odměřování na odečtené hodnotě.");
@@ -114,7 +119,10 @@ public:
     void ShowWingPicture(const QString& path);
     // "Výpočet 1": stage 1; the result at once, or the chart to read.
     void Button1Click();
-    // "Výpočet 2": stage 2 with the last reading.
+    // Opening a model and "Výpočet" elsewhere: "Výpočet 1".
+    void Calculate() override { Button1Click(); }
+    // "Výpočet 2": stage 2 with the last reading; a reading far from the
+    // marker's value is asked about first.
     void Button2Click();
     void Button3Click();
     // "Vynulovat": back to the input state with empty fields.
@@ -182,6 +190,11 @@ private:
     // chart being read.
     void EndChartReading();
     QStringList EntryTexts() const;
+    // Stage 2 with the frozen reading; asks about one far from the marker's
+    // value when ask is set (not for a reading restored from a model file,
+    // which was kept on purpose). Whichever value is taken, its result
+    // carries the warning when that puts the CG behind the neutral point.
+    void Stage2(bool ask);
     // Where the wing of this stage 1 lies on a chart of this calibration.
     static TChartPoint WingMarker(const TFlyingWingStage1& stage1, const TChartScale& scale);
     QList<QWidget*> readingControls_;

@@ -1,6 +1,7 @@
 // The flying-wing window's part of a model file: the chart's reading, kept
 // when it was frozen, and shown again on opening by the same steps the user
 // took: "Výpočet 1", the cross-hair stopped on the reading, "Výpočet 2".
+// Without a reading opening runs "Výpočet 1" alone.
 
 #include "evaluate.h"
 #include "form_wing.h"
@@ -25,8 +26,10 @@ void TFormWing::AddToModel(model::Model& m) const
 
 void TFormWing::ModelShown(const model::Model& m)
 {
-    if (!m.reading) return;
+    // Without a stored reading, as far as "Výpočet 1" goes: the result, or
+    // the chart waiting to be read.
     Button1Click();
+    if (!m.reading) return;
     TFrozenReading frozen;
     frozen.Chart = static_cast<TWingChart>(m.reading->chart);
     frozen.Row = m.reading->row;
@@ -34,7 +37,8 @@ void TFormWing::ModelShown(const model::Model& m)
     frozen.FromMarker = m.reading->marker.has_value();
     // A reading of another chart than these texts give stays unused: the
     // chart waits to be read as after "Výpočet 1".
-    if (RestoreFrozenReading(frozen)) Button2Click();
+    // Kept on purpose: no question, but the warning when it deserves one.
+    if (RestoreFrozenReading(frozen)) Stage2(false);
 }
 
 void TFormWing::ClearForModel()

@@ -183,6 +183,24 @@ TEST(Details, TextNamesEverything)
         EXPECT_NE(t.find(part), std::string::npos) << part << "\n" << t;
 }
 
+// Where tail ballast goes unless the user names a place: the tailplane's
+// quarter-chord point (its root 800 mm behind the wing's, 45.67 mm to the
+// quarter of its mean chord), a flying wing's tip trailing edge (X + B2);
+// a canard has no tail.
+TEST(Details, TheTailBallastPlace)
+{
+    const TDetails classic = ClassicDetails(kTaperedClassic);
+    EXPECT_NEAR(*classic.TailBallastAt, 845.6666666667, 1e-9);
+    const TSurfaceDetails& tail = classic.Surfaces[1];
+    EXPECT_DOUBLE_EQ(*classic.TailBallastAt, tail.RootLe + tail.QuarterPoint);
+    const TDetails biplane = BiplaneDetails(kBiplane);
+    EXPECT_DOUBLE_EQ(*biplane.TailBallastAt, biplane.Surfaces[2].RootLe + biplane.Surfaces[2].QuarterPoint);
+    EXPECT_FALSE(CanardDetails(kCanard).TailBallastAt);
+    EXPECT_EQ(*FlyingWingDetails({{1000, 300, 90, 210}, 5}, 0.26, std::nullopt, 0.26).TailBallastAt, 300);
+    EXPECT_EQ(*ReferenceOf(classic).TailBallastAt, *classic.TailBallastAt);
+    EXPECT_EQ(*ReferenceOf(classic).RootChord, 250);
+}
+
 // ---------------------------------------------------------------- balance
 
 const TBalanceReference kReference{150, 200, 110, {5, 15}};
@@ -230,19 +248,44 @@ TEST(Balance, MeasuredVerdictsAgainstTheBand)
     }
 }
 
+// Ballast only where it brings the CG onto the target: on the far side of
+// the target from the CG, at the place given or, behind, at the reference's
+// tail place. Never a mass to take off.
 TEST(Balance, BallastMovesTheCgOntoTheTarget)
 {
-    for (const double at : {-150.0, -20.0, 400.0}) {
-        TBalanceInput in = TwoSupports(-50, 1475, 243, 834);
-        in.BallastAt = at;
-        const TBalanceResult r = ComputeBalance(in, kReference);
+    TBalanceReference withTail = kReference;
+    withTail.TailBallastAt = 600;
+    struct Case {
+        TBalanceInput input;  // without the place
+        std::optional<double> at;
+        const TBalanceReference* ref;
+        std::optional<double> expectedAt;
+    };
+    const TBalanceInput noseHeavy = TwoSupports(-50, 1475, 243, 834);  // CG 55.83, ahead of 110
+    const TBalanceInput tailHeavy = TwoSupports(-50, 500, 243, 1500);  // CG 169.75, behind
+    const Case cases[] = {
+        {noseHeavy, 400.0, &kReference, 400.0},
+        {noseHeavy, -150.0, &kReference, std::nullopt},  // ahead: it would have to come off
+        {noseHeavy, -20.0, &withTail, 600.0},            // the tail place instead
+        {noseHeavy, std::nullopt, &withTail, 600.0},
+        {noseHeavy, 100.0, &withTail, 600.0},  // between the CG and the target
+        {tailHeavy, -150.0, &withTail, -150.0},
+        {tailHeavy, 400.0, &withTail, std::nullopt},  // no nose place of its own
+        {tailHeavy, std::nullopt, &withTail, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        TBalanceInput in = c.input;
+        in.BallastAt = c.at;
+        const TBalanceResult r = ComputeBalance(in, *c.ref);
+        EXPECT_EQ(r.BallastAt, c.expectedAt) << *r.CgPosition << " " << c.at.value_or(-1);
+        if (!c.expectedAt) {
+            EXPECT_FALSE(r.BallastMass);
+            continue;
+        }
         const double m = *r.Mass, b = *r.BallastMass;
-        EXPECT_NEAR((m * *r.CgPosition + b * at) / (m + b), kReference.TargetCg, 1e-9) << at;
+        EXPECT_GT(b, 0);
+        EXPECT_NEAR((m * *r.CgPosition + b * *r.BallastAt) / (m + b), c.ref->TargetCg, 1e-9) << *c.expectedAt;
     }
-    // CG 55.83 ahead of the target 110: ballast ahead must come off.
-    TBalanceInput in = TwoSupports(-50, 1475, 243, 834);
-    in.BallastAt = -150;
-    EXPECT_LT(*ComputeBalance(in, kReference).BallastMass, 0);
 }
 
 TEST(Balance, BatteryShiftMovesTheCgOntoTheTarget)
@@ -428,8 +471,97 @@ TEST(Balance, TextSaysWhatToDo)
     in.BatteryMass = 180;
     const std::string t = BalanceText(ComputeBalance(in, kReference), kReference, ",");
     for (const char* part : {"Hmotnost modelu 2309 g", "Těžiště 55,83 mm ± 0,56 mm (cíl 110 mm)", "47,1 % ± 0,3 %", "těžký na čumák",
-                             "Posuňte akumulátor o 694,9 mm dozadu"})
+                             "\nPosuňte akumulátor o 694,9 mm dozadu.\n"})
         EXPECT_NE(t.find(part), std::string::npos) << part << "\n" << t;
+}
+
+// The advice for each verdict, as the modeller reads it: nothing to change
+// within the band, the ways onto the target as alternatives outside it.
+// NP 150, mean chord 200: the target 130 is the margin 10 %, the band's
+// ends 140 and 120 mm.
+TEST(Balance, AdviceForEachVerdict)
+{
+    const TBalanceReference ref{150, 200, 130, {5, 15}, 250, 600};
+    TBalanceReference canard = ref;
+    canard.TailBallastAt.reset();
+    struct Case {
+        const char* what;
+        double cg;
+        std::optional<double> mass, at, battery;
+        const TBalanceReference* reference;
+        const char* advice;
+    };
+    const Case cases[] = {
+        // 2000 · 30 / 470 = 127.66 g; 2000 · 30 / 400 = 150 mm.
+        {"nose-heavy", 100, 2000, std::nullopt, 400, &ref,
+         "Buď přidejte 128 g zátěže na ocas v místě 600 mm, nebo posuňte akumulátor o 150 mm dozadu."},
+        {"nose-heavy, a nose place", 100, 2000, -150, std::nullopt, &ref, "Přidejte 128 g zátěže na ocas v místě 600 mm."},
+        {"nose-heavy, no tail place", 100, 2000, std::nullopt, std::nullopt, &canard,
+         "Těžiště je třeba posunout o 30 mm dozadu; zadejte místo zátěže za cílovým těžištěm nebo hmotnost "
+         "akumulátoru."},
+        {"nose-heavy, not weighed", 100, std::nullopt, 700, 400, &ref,
+         "Těžiště je třeba posunout o 30 mm dozadu; pro zátěž a posun akumulátoru zadejte i hmotnost modelu."},
+        {"within, ahead of the target", 127.5, 2000, -150, 400, &ref,
+         "Vyváženo v pásmu, není třeba nic měnit. Těžiště leží 2,5 mm před cílovým těžištěm."},
+        {"within, behind the target", 139.99, 2000, -150, 400, &ref,
+         "Vyváženo v pásmu, není třeba nic měnit. Těžiště leží 9,99 mm za cílovým těžištěm."},
+        {"within, on the target", 130, 2000, std::nullopt, std::nullopt, &ref, "Vyváženo v pásmu, není třeba nic měnit."},
+        // 2000 · 15 / 280 = 107.14 g; 2000 · 15 / 400 = 75 mm.
+        {"tail-heavy", 145, 2000, -150, 400, &ref,
+         "Buď přidejte 107 g zátěže na čumák v místě -150 mm, nebo posuňte akumulátor o 75 mm dopředu."},
+        {"tail-heavy, a tail place", 145, 2000, 700, std::nullopt, &ref,
+         "Těžiště je třeba posunout o 15 mm dopředu; zadejte místo zátěže před cílovým těžištěm nebo hmotnost "
+         "akumulátoru."},
+        // 2000 · 30 / 100 = 600 mm, more than the root chord 250 mm.
+        {"unstable, a long battery move", 160, 2000, std::nullopt, 100, &ref,
+         "Posuňte akumulátor o 600 mm dopředu (pravděpodobně neproveditelné)."},
+        {"unstable, both ways", 160, 2000, -70, 100, &ref,
+         "Buď přidejte 300 g zátěže na čumák v místě -70 mm, nebo posuňte akumulátor o 600 mm dopředu "
+         "(pravděpodobně neproveditelné)."},
+        {"a target outside the band", 110, 2000, -150, 400, &kReference,
+         "Těžiště leží v cílovém těžišti, to však leží mimo pásmo: upravte těžištní rezervu nebo pásmo."},
+    };
+    for (const Case& c : cases) {
+        TBalanceInput in;
+        in.Cg = c.cg;
+        in.Mass = c.mass;
+        in.BallastAt = c.at;
+        in.BatteryMass = c.battery;
+        const TBalanceResult r = ComputeBalance(in, *c.reference);
+        EXPECT_EQ(BalanceAdvice(r, ","), c.advice) << c.what;
+        const std::string text = BalanceText(r, *c.reference, ",");
+        EXPECT_EQ(text.substr(text.rfind('\n', text.size() - 2) + 1), std::string(c.advice) + "\n") << c.what;
+        EXPECT_EQ(text.find("Odeberte"), std::string::npos) << c.what;
+    }
+    // Held at the target without the mass, the tail's reading gives the nose
+    // ballast only: 138 · 470 / 330 = 196.5 g.
+    TBalanceInput held;
+    held.Method = TBalanceMethod::HeldAtTarget;
+    held.Tail = {600, 138};
+    held.BallastAt = -200;
+    EXPECT_EQ(BalanceAdvice(ComputeBalance(held, ref), ","), "Přidejte 197 g zátěže v místě -200 mm.");
+}
+
+// A check held at the target is worked out about the place it was held at,
+// whatever the target of its reference.
+TEST(Balance, HeldAtTargetUsesThePlaceItWasHeldAt)
+{
+    TBalanceInput in;
+    in.Method = TBalanceMethod::HeldAtTarget;
+    in.Tail = {600, 10};
+    in.BallastAt = -200;
+    in.Mass = 2000;
+    in.HeldAt = 109.81;
+    TBalanceReference later = kReference;
+    later.TargetCg = 124.1;
+    const TBalanceResult r = ComputeBalance(in, later);
+    EXPECT_EQ(*r.HeldAt, 109.81);
+    // 109.81 + 10 · 490.19 / 2000
+    EXPECT_NEAR(*r.CgPosition, 112.26095, 1e-12);
+    EXPECT_NEAR(*r.BallastMass, 10 * 490.19 / 309.81, 1e-12);
+    in.HeldAt.reset();
+    EXPECT_NEAR(*ComputeBalance(in, later).CgPosition, 124.1 + 10 * 475.9 / 2000, 1e-12);
+    EXPECT_EQ(*ComputeBalance(in, later).HeldAt, 124.1);
 }
 
 }  // namespace details_test

@@ -47,6 +47,22 @@ inline model::Model FlyingWingWithReading()
     m.reading = model::Reading{2, 200, "0.236", std::nullopt};
     return m;
 }
+// The example with a chart, read high over it (row 52: 0,515): the CG lies
+// 44 mm behind the neutral point the wing's own value gives.
+inline model::Model FlyingWingReadBehindNeutralPoint()
+{
+    model::Model m =
+        Make(model::Layout::FlyingWing, {{"L", "1000"}, {"B1", "300"}, {"B2", "90"}, {"X", "210"}, {"R", "5"}}, "Delta");
+    m.reading = model::Reading{1, 52, "0.515", std::nullopt};
+    return m;
+}
+// The same wing read at row 200 (0,236), near its own value.
+inline model::Model FlyingWingReadNearItsValue()
+{
+    model::Model m = FlyingWingReadBehindNeutralPoint();
+    m.reading = model::Reading{1, 200, "0.236", std::nullopt};
+    return m;
+}
 // A span of 2 m, for the tiling.
 inline model::Model LargeClassic()
 {

@@ -220,6 +220,33 @@ TEST(Drawing, FlyingWingWithAReadingShowsTheMarkersCgToo)
     EXPECT_TRUE(r.HasText(QStringLiteral("z odečtení v grafu")));
 }
 
+// The warning stands in the title block in the CG's red, bold; a reading
+// near the wing's own value carries none.
+TEST(Drawing, ReadingBehindTheNeutralPointIsWarnedAbout)
+{
+    const QString warning = QStringLiteral("Pozor: těžiště z odečtené hodnoty x/bSAT = 0,515 (185,59 mm) leží za "
+                                           "neutrálním bodem vašeho křídla (141,68 mm): model by byl nestabilní.");
+    const auto d = PlanformDrawing::FromModel(fixtures::FlyingWingReadBehindNeutralPoint());
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->Warnings(), QStringList{warning});
+    EXPECT_TRUE(d->TitleLines().contains(warning));
+    const Recorded r(*d);
+    int drawn = 0;
+    for (const auto& t : r.device.engine.texts)
+        if (t.text == warning) {
+            ++drawn;
+            EXPECT_EQ(t.colour.rgb(), r.colours.cg.rgb());
+        }
+    EXPECT_EQ(drawn, 1);
+    // Inside the title block's frame, which is wide enough for it.
+    EXPECT_GE(d->Bounds().width(), TextWidth(warning, 3.0, true));
+    const auto near = PlanformDrawing::FromModel(fixtures::FlyingWingReadNearItsValue());
+    ASSERT_TRUE(near);
+    EXPECT_TRUE(near->Warnings().isEmpty());
+    const Recorded quiet(*near);
+    EXPECT_FALSE(quiet.HasText(QStringLiteral("Pozor")));
+}
+
 TEST(Drawing, BandFollowsTheModelsMarginBand)
 {
     model::Model m = fixtures::Classic();

@@ -16,6 +16,7 @@
 
 #include "drawing_fixtures.h"
 #include "planform_drawing.h"
+#include "recording_device.h"
 #include "template_output.h"
 #include "tiling.h"
 
@@ -207,6 +208,60 @@ TEST(Template, PagesCarryTheWarningAndTheirPlace)
     EXPECT_EQ(text.count(QString::fromUtf8(kTrueScaleWarning)), t.Pages());
     EXPECT_TRUE(text.contains(QStringLiteral("list %1/%1 (sloupec %2, řada %3)").arg(t.Pages()).arg(t.columns).arg(t.rows)));
     EXPECT_TRUE(text.contains(QStringLiteral("x 0 y 0")));  // the registration cross at the datum
+}
+
+// Every sheet carries the model's warning in red, within the sheet and
+// clear of the page map, and the ruler strip too; pdftotext finds it on each.
+TEST(Template, EverySheetCarriesTheModelsWarning)
+{
+    const auto d = PlanformDrawing::FromModel(fixtures::FlyingWingReadBehindNeutralPoint());
+    ASSERT_TRUE(d);
+    ASSERT_EQ(d->Warnings().size(), 1);
+    const QString warning = d->Warnings().front();
+    const Tiling t = TemplateTiling(*d, Paper::A4);
+    ASSERT_GT(t.Pages(), 1);
+    for (int page = 0; page < t.Pages(); ++page) {
+        SCOPED_TRACE(page);
+        testing::RecordingDevice device;
+        {
+            QPainter p(&device);
+            PaintTemplatePage(p, *d, t, page);
+        }
+        // In the footer, below the sheet's label, above the margin (the
+        // drawing's title block, wherever it lies, says it besides).
+        int found = 0;
+        for (const auto& text : device.engine.texts) {
+            if (text.text != warning || text.at.y() < t.pageHeight - kPageMargin - kFooterHeight + 21 ||
+                text.at.y() > t.pageHeight - kPageMargin)
+                continue;
+            ++found;
+            EXPECT_EQ(text.colour.rgb(), DrawingColours::Paper().cg.rgb());
+            EXPECT_NEAR(text.at.x(), kPageMargin, 0.5);
+        }
+        EXPECT_EQ(found, 1);
+    }
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("t.pdf"));
+    ASSERT_TRUE(WriteTemplatePdf(*d, pdf, Paper::A4, {}, nullptr));
+    const QString text = RunProgram(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+    // Each sheet's footer (and the title block besides, on its sheets).
+    QStringList sheets = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_EQ(sheets.size(), t.Pages());
+    for (const QString& sheet : sheets) EXPECT_GE(sheet.count(QStringLiteral("model by byl nestabilní")), 1);
+    const QString ruler = dir.filePath(QStringLiteral("ruler.pdf"));
+    ASSERT_TRUE(WriteRulerPdf(*d, ruler, Paper::A4, {}, nullptr));
+    EXPECT_EQ(RunProgram(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), ruler, QStringLiteral("-")})
+                  .count(QStringLiteral("model by byl nestabilní")),
+              1);
+    // Without a warning the footer says nothing more.
+    const auto near = PlanformDrawing::FromModel(fixtures::FlyingWingReadNearItsValue());
+    ASSERT_TRUE(near);
+    testing::RecordingDevice quiet;
+    {
+        QPainter p(&quiet);
+        PaintTemplatePage(p, *near, TemplateTiling(*near, Paper::A4), 0);
+    }
+    for (const auto& text : quiet.engine.texts) EXPECT_FALSE(text.text.startsWith(QStringLiteral("Pozor"))) << text.text.toStdString();
 }
 
 TEST(Template, SvgInMillimetresAndPngWithItsResolution)

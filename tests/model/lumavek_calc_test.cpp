@@ -191,6 +191,66 @@ TEST_F(CalcTest, TextInCzech)
         << r.out;
 }
 
+// A reading high over the chart puts the CG 44 mm behind the neutral point
+// that the wing's own value gives: said in a line of its own and in the
+// JSON, and the model still counts as computed.
+Model WingReadHigh()
+{
+    Model m = Made(Layout::FlyingWing, {"1000", "300", "90", "210", "5"}, "Delta");
+    m.reading = Reading{1, 52, "0.515", std::nullopt};  // row 52 reads 0,515
+    return m;
+}
+
+TEST_F(CalcTest, ReadingBehindTheNeutralPointIsWarnedAbout)
+{
+    Write("high.lumavek", WingReadHigh());
+    Write("read.lumavek", WingRead());
+    const std::string czech =
+        "Pozor: těžiště z odečtené hodnoty x/bSAT = 0.515 (185.59 mm) leží za neutrálním bodem vašeho křídla "
+        "(141.68 mm): model by byl nestabilní.";
+    // Text: the line starts with the word, the separator the locale's.
+    const Outcome text = Run({"high.lumavek", "read.lumavek"}, "", "cs_CZ.UTF-8");
+    EXPECT_EQ(text.status, 0) << text.err;
+    std::vector<std::string> warnings;
+    for (std::string line : Lines(text.out))
+        if (line.rfind("Pozor:", 0) == 0) {
+            for (char& c : line)
+                if (c == ',') c = '.';
+            warnings.push_back(line);
+        }
+    EXPECT_EQ(warnings, std::vector<std::string>{czech}) << text.out;
+    EXPECT_LT(text.out.find(czech.substr(0, 20)), text.out.find("read.lumavek: "));
+    // JSON: one warning for the high reading, none for row 200.
+    for (const char* lang : {"cs_CZ.UTF-8", "C.UTF-8"}) {
+        SCOPED_TRACE(lang);
+        const Outcome r = Run({"--json", "high.lumavek", "read.lumavek"}, "", lang);
+        EXPECT_EQ(r.status, 0) << r.err;
+        const auto lines = Lines(r.out);
+        ASSERT_EQ(lines.size(), 2u) << r.out;
+        const auto high = json::Parse(lines[0]), read = json::Parse(lines[1]);
+        ASSERT_TRUE(high.value && read.value) << r.out;
+        const json::Value* list = high.value->Find("warnings");
+        ASSERT_TRUE(list && list->kind == json::Value::Kind::Array) << lines[0];
+        ASSERT_EQ(list->items.size(), 1u) << lines[0];
+        EXPECT_EQ(list->items[0].Find("code")->text, "reading-behind-neutral-point");
+        const std::string expected =
+            std::string(lang) == "C.UTF-8"
+                ? "Warning: the CG by the x/bSAT read off the chart, 0.515 (185.59 mm), lies behind the neutral "
+                  "point of your wing (141.68 mm): the model would be unstable."
+                : czech;
+        EXPECT_EQ(list->items[0].Find("text")->text, expected);
+        EXPECT_EQ(high.value->Find("result")->Find("shown")->Find("position")->text, "185.59");
+        const json::Value* none = read.value->Find("warnings");
+        ASSERT_TRUE(none && none->kind == json::Value::Kind::Array) << lines[1];
+        EXPECT_TRUE(none->items.empty()) << lines[1];
+    }
+    // The details' notes say it as well.
+    const Outcome details = Run({"--details", "high.lumavek"}, "", "cs_CZ.UTF-8");
+    EXPECT_EQ(details.status, 0) << details.err;
+    EXPECT_NE(details.out.find("  - Pozor: těžiště z odečtené hodnoty x/bSAT = 0,515 (185,59 mm)"), std::string::npos)
+        << details.out;
+}
+
 TEST_F(CalcTest, JsonForEachLayout)
 {
     const Model models[] = {kClassic, kBiplane, kCanard, kWingFinal, WingRead(), kWingMarker};
@@ -331,11 +391,30 @@ TEST_F(CalcTest, DetailsJsonForEachLayout)
         EXPECT_EQ(Bits(Number(supports.Find("cgPosition"))), Bits(*expected.balance[1].result.CgPosition));
         EXPECT_EQ(supports.Find("verdict")->text, VerdictKey(*expected.balance[1].result.Verdict));
         EXPECT_TRUE(supports.Find("uncertainty")->Find("cg") && supports.Find("uncertainty")->Find("margin"));
-        EXPECT_EQ(Number(supports.Find("ballast")->Find("at")), -150);
+        // CG 55.83 mm: behind the target, the nose place given takes the
+        // ballast; ahead of it, ballast there would have to come off, and the
+        // tailplane's quarter-chord point takes it instead.
+        const std::optional<double> at = expected.details.CgPosition < *expected.balance[1].result.CgPosition
+                                             ? std::optional<double>(-150)
+                                             : expected.details.TailBallastAt;
+        ASSERT_TRUE(at) << lines[i];
+        EXPECT_EQ(Bits(Number(supports.Find("ballast")->Find("at"))), Bits(*at));
+        EXPECT_GT(Number(supports.Find("ballast")->Find("mass")), 0);
         EXPECT_EQ(Bits(Number(supports.Find("batteryShift"))), Bits(*expected.balance[1].result.BatteryShift));
+        EXPECT_EQ(supports.Find("batteryShiftUnlikely")->boolean, true);  // 694 mm, more than the root chord
+        EXPECT_EQ(supports.Find("advice")->text, BalanceAdvice(expected.balance[1].result, "."));
         const json::Value& held = balance->items[2];
-        ASSERT_EQ(held.members.size(), 1u) << lines[i];
+        EXPECT_FALSE(held.Find("cgPosition") || held.Find("margin") || held.Find("verdict")) << lines[i];
         EXPECT_EQ(Bits(Number(held.Find("ballast")->Find("mass"))), Bits(*expected.balance[2].result.BallastMass));
+        // Kept before the reference was: today's numbers, and said so.
+        EXPECT_EQ(Bits(Number(held.Find("heldAt"))), Bits(expected.details.CgPosition));
+        EXPECT_FALSE(held.Find("heldAtKept")->boolean);
+        EXPECT_FALSE(held.Find("reference")->Find("kept")->boolean);
+        EXPECT_EQ(Bits(Number(held.Find("reference")->Find("targetCg"))), Bits(expected.details.CgPosition));
+        EXPECT_EQ(held.Find("note")->text,
+                  "rozměry při měření nejsou uloženy; místo podepření není uloženo: počítáno s dnešním cílovým "
+                  "těžištěm " +
+                      NumberToText(RoundToDigit(expected.details.CgPosition, -2), ".") + " mm");
         EXPECT_EQ(balance->items[3].Find("error")->text, "Podpěry nesmějí stát na stejném místě.");
     }
 }
@@ -359,6 +438,64 @@ TEST_F(CalcTest, DetailsTextWithTheLocalesSeparator)
         EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;
     // Without --details the output stays as it was.
     EXPECT_EQ(Run({"m.lumavek"}).out.find("Podrobnosti"), std::string::npos);
+}
+
+// A check held at the target, made with R = 10, answers the same after R
+// is changed to 3: its CG about the place it was held at (109.81 mm), its
+// margin and verdict against its own reference, and today's margin beside.
+TEST_F(CalcTest, AKeptCheckAnswersTheSameAfterAChange)
+{
+    Model m = Made(Layout::Classic, {"1500", "250", "150", "50", "500", "150", "100", "30", "800", "10"});
+    BalanceEntry held;
+    held.date = "2026-12-21";
+    held.method = BalanceMethod::HeldAtTarget;
+    held.tail = BalancePoint{"600", "10"};
+    held.mass = "2000";
+    held.ballastAt = "-200";
+    KeepReference(held, EvaluateDetails(m).details);
+    EXPECT_EQ(*held.heldAt, "109.81");
+    m.balance = {held};
+    Write("before.lumavek", m);
+    m.texts[9] = "3";
+    Write("after.lumavek", m);
+    // 109.81 + 10 · 490.19 / 2000 = 112.26 mm; (130.23 − 112.26) / 204.17 = 8.8 %.
+    const std::string answer = "    2026-12-21, podepřen v cílovém těžišti\n"
+                               "      Hmotnost modelu 2000 g\n"
+                               "      Těžiště 112.26 mm (cíl 109.81 mm)\n"
+                               "      Skutečná těžištní rezerva 8.8 % SAT (pásmo 5 až 15 %)\n"
+                               "      Posudek: v pořádku: těžiště leží v pásmu\n"
+                               "      Vyváženo v pásmu, není třeba nic měnit. Těžiště leží 2.45 mm za cílovým těžištěm.\n";
+    const Outcome before = Run({"--details", "before.lumavek"});
+    EXPECT_EQ(before.status, 0) << before.err;
+    EXPECT_NE(before.out.find("  Kontroly vyvážení\n" + answer), std::string::npos) << before.out;
+    EXPECT_EQ(before.out.find("Poznámka"), std::string::npos) << before.out;
+    const Outcome after = Run({"--details", "after.lumavek"});
+    EXPECT_EQ(after.status, 0) << after.err;
+    EXPECT_NE(after.out.find("  Kontroly vyvážení\n" + answer +
+                             "      Poznámka: změřeno při jiných rozměrech modelu; podle dnešních rozměrů rezerva "
+                             "8.8 % (v pořádku), cíl 124.1 mm\n"),
+              std::string::npos)
+        << after.out;
+
+    const auto check = [&](const char* file) {
+        const Outcome r = Run({"--details", "--json", file});
+        const auto parsed = json::Parse(r.out);
+        EXPECT_TRUE(parsed.value) << r.out;
+        return parsed.value ? parsed.value->Find("balance")->items.at(0) : json::Value{};
+    };
+    const json::Value was = check("before.lumavek"), is = check("after.lumavek");
+    for (const char* key : {"cgPosition", "margin"}) EXPECT_EQ(Number(is.Find(key)), Number(was.Find(key))) << key;
+    EXPECT_NEAR(Number(is.Find("cgPosition")), 112.26095, 1e-9);
+    EXPECT_EQ(is.Find("verdict")->text, "within");
+    EXPECT_EQ(Number(is.Find("heldAt")), 109.81);
+    EXPECT_TRUE(is.Find("heldAtKept")->boolean);
+    EXPECT_EQ(Number(is.Find("reference")->Find("targetCg")), 109.81);
+    EXPECT_TRUE(is.Find("reference")->Find("kept")->boolean);
+    EXPECT_FALSE(was.Find("reference")->Find("differsToday")->boolean);
+    EXPECT_TRUE(is.Find("reference")->Find("differsToday")->boolean);
+    EXPECT_FALSE(was.Find("today"));
+    EXPECT_EQ(is.Find("today")->Find("verdict")->text, "within");
+    EXPECT_NEAR(Number(is.Find("today")->Find("targetCg")), 124.1, 1e-9);
 }
 
 TEST_F(CalcTest, StandardInputAndTheEndOfOptions)

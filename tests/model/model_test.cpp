@@ -136,6 +136,16 @@ std::string Replace(std::string text, const std::string& from, const std::string
     return text;
 }
 
+// The reference of the classic kClassicFields model, as a check keeps it.
+const std::string kReference =
+    R"({"neutralPoint": "130.22873263888889", "meanChord": "204.16666666666666", "targetCg": "109.81", "band": {"low": "5", "high": "15"}, "rootChord": "250", "tailBallastAt": "845.6666666666666"})";
+
+std::string WithReference(const std::string& reference)
+{
+    return Classic(kClassicFields, R"(, "balance": [{"date": "2026-12-20", "method": "measured", "cg": "112", "reference": )" +
+                                       reference + "}]");
+}
+
 struct BadFile {
     const char* what;
     std::string bytes;
@@ -248,6 +258,37 @@ TEST(BadFiles, EachGetsOneMessageNamingTheFile)
          "Hodnota „front.mass“ kontroly vyvážení č. 1 není číslo zapsané textem s desetinnou tečkou."},
         {"balance battery with x", Classic(kClassicFields, R"(, "balance": [{"date": "2026-12-20", "method": "measured", "cg": "112", "battery": {"x": "10", "mass": "180"}}])"),
          "Kontrola vyvážení č. 1 nezná položku „battery.x“."},
+        {"reference a text", WithReference(R"("130")"), "Údaj „reference“ kontroly vyvážení č. 1 není objekt JSON."},
+        {"reference without mean chord", WithReference(Replace(kReference, R"("meanChord": "204.16666666666666", )", "")),
+         "V kontrole vyvážení č. 1 chybí „reference.meanChord“."},
+        {"reference without band", WithReference(Replace(kReference, R"("band": {"low": "5", "high": "15"}, )", "")),
+         "V kontrole vyvážení č. 1 chybí „reference.band“."},
+        {"reference unknown key", WithReference(Replace(kReference, R"("rootChord")", R"("cg": "1", "rootChord")")),
+         "Kontrola vyvážení č. 1 nezná položku „reference.cg“."},
+        {"reference neutral point a number", WithReference(Replace(kReference, R"("130.22873263888889")", "130.2")),
+         "Hodnota „reference.neutralPoint“ kontroly vyvážení č. 1 není číslo zapsané textem s desetinnou tečkou."},
+        {"reference target with an exponent", WithReference(Replace(kReference, R"("109.81")", R"("1.0981e2")")),
+         "Hodnota „reference.targetCg“ kontroly vyvážení č. 1 není číslo zapsané textem s desetinnou tečkou."},
+        {"reference mean chord zero", WithReference(Replace(kReference, R"("204.16666666666666")", R"("0")")),
+         "Hodnota „reference.meanChord“ kontroly vyvážení č. 1 musí být větší než nula."},
+        {"reference root chord negative", WithReference(Replace(kReference, R"("rootChord": "250")", R"("rootChord": "-250")")),
+         "Hodnota „reference.rootChord“ kontroly vyvážení č. 1 musí být větší než nula."},
+        {"reference band a list", WithReference(Replace(kReference, R"({"low": "5", "high": "15"})", "[5, 15]")),
+         "Údaj „reference.band“ kontroly vyvážení č. 1 není objekt JSON."},
+        {"reference band without high", WithReference(Replace(kReference, R"(, "high": "15")", "")),
+         "V kontrole vyvážení č. 1 chybí „reference.band.high“."},
+        {"reference band below zero", WithReference(Replace(kReference, R"("low": "5")", R"("low": "-1")")),
+         "Hodnota „reference.band.low“ kontroly vyvážení č. 1 nesmí být záporná."},
+        {"reference band upside down", WithReference(Replace(kReference, R"("low": "5")", R"("low": "15.5")")),
+         "Dolní mez pásma „reference.band“ kontroly vyvážení č. 1 musí být menší než horní."},
+        {"reference tail place with a comma", WithReference(Replace(kReference, R"("845.6666666666666")", R"("845,6")")),
+         "Hodnota „reference.tailBallastAt“ kontroly vyvážení č. 1 není číslo zapsané textem s desetinnou tečkou."},
+        {"held place in a measured check", Classic(kClassicFields, R"(, "balance": [{"date": "2026-12-20", "method": "measured", "cg": "112", "heldAt": "109.81"}])"),
+         "Kontrola vyvážení č. 1 nezná položku „heldAt“."},
+        {"held place with a comma", Classic(kClassicFields, R"(, "balance": [{"date": "2026-12-20", "method": "held-at-target", "tail": {"x": "600", "mass": "138"}, "heldAt": "109,81", "ballastAt": "-200"}])"),
+         "Hodnota „heldAt“ kontroly vyvážení č. 1 není číslo zapsané textem s desetinnou tečkou."},
+        {"held place a number", Classic(kClassicFields, R"(, "balance": [{"date": "2026-12-20", "method": "held-at-target", "tail": {"x": "600", "mass": "138"}, "heldAt": 109.81, "ballastAt": "-200"}])"),
+         "Hodnota „heldAt“ kontroly vyvážení č. 1 není číslo zapsané textem s desetinnou tečkou."},
         {"band not an object", Classic(kClassicFields, R"(, "marginBand": [5, 15])"),
          "Pásmo těžištní rezervy „marginBand“ není objekt JSON."},
         {"band without high", Classic(kClassicFields, R"(, "marginBand": {"low": "5"})"), "V pásmu těžištní rezervy chybí „high“."},
@@ -409,6 +450,93 @@ TEST(Serialize, BalanceChecksAndTheMarginBand)
     // Without checks and band, neither key is written.
     EXPECT_EQ(Serialize(Model::Empty(Layout::Canard)).find("balance"), std::string::npos);
     EXPECT_EQ(Serialize(Model::Empty(Layout::Canard)).find("marginBand"), std::string::npos);
+}
+
+// A check keeps where it was held and what it was judged against, written
+// after its readings; read back, it is the same check.
+TEST(Serialize, TheCheckKeepsItsHeldPlaceAndReference)
+{
+    const std::string entry =
+        R"({"date": "2026-12-21", "method": "held-at-target", "tail": {"x": "600", "mass": "10"}, "heldAt": "109.81", "mass": "2000", "ballastAt": "-200", "reference": )" +
+        kReference + "}";
+    const std::string canard =
+        R"({"date": "2026-12-22", "method": "measured", "cg": "-20", "reference": {"neutralPoint": "-0.5", "meanChord": "180", "targetCg": "-12.25", "band": {"low": "0", "high": "12.5"}, "rootChord": "200"}})";
+    const Expected<Model> read =
+        Parse(Classic(kClassicFields, R"(, "balance": [)" + entry + ", " + canard + "]"), "m");
+    ASSERT_TRUE(read.has_value()) << read.error().Message();
+    const BalanceEntry& held = read->balance[0];
+    EXPECT_EQ(*held.heldAt, "109.81");
+    ASSERT_TRUE(held.reference);
+    EXPECT_EQ(held.reference->neutralPoint, "130.22873263888889");
+    EXPECT_EQ(held.reference->band, (MarginBandTexts{"5", "15"}));
+    EXPECT_EQ(*held.reference->tailBallastAt, "845.6666666666666");
+    EXPECT_FALSE(read->balance[1].reference->tailBallastAt);
+    const std::string text = Serialize(*read);
+    // The fixed order: the held place after the tail, the reference last.
+    EXPECT_NE(text.find(
+                  R"({"date": "2026-12-21", "method": "held-at-target", "mass": "2000", "tail": {"x": "600", "mass": "10"}, "heldAt": "109.81", "ballastAt": "-200", "reference": )" +
+                  kReference + "},\n    " + canard + "\n  ]"),
+              std::string::npos)
+        << text;
+    const Expected<Model> back = Parse(text, "m");
+    ASSERT_TRUE(back.has_value()) << back.error().Message();
+    EXPECT_EQ(*back, *read);
+    // The texts are the numbers exactly.
+    const TBalanceReference r = ReferenceOf(*held.reference);
+    EXPECT_EQ(r.NeutralPoint, 130.22873263888889);
+    EXPECT_EQ(r.MeanChord, 204.16666666666666);
+    EXPECT_EQ(*r.TailBallastAt, 845.6666666666666);
+    EXPECT_EQ(ReferenceTexts(r), *held.reference);
+}
+
+// What a check made now keeps reads back; a model too large for the file's
+// exact texts keeps its check without a reference rather than one that
+// would not read back.
+TEST(Serialize, AKeptReferenceReadsBack)
+{
+    TDetails d;
+    d.NeutralPoint = 130.22873263888889;
+    d.MeanChord = 204.16666666666666;
+    d.CgPosition = 109.81;
+    d.RootChord = 250;
+    d.TailBallastAt = 845.6666666666666;
+    Model m = Model::Empty(Layout::Classic);
+    BalanceEntry e;
+    e.date = "2026-12-21";
+    e.method = BalanceMethod::HeldAtTarget;
+    e.tail = BalancePoint{"600", "10"};
+    e.ballastAt = "-200";
+    BalanceEntry kept = e;
+    KeepReference(kept, d);
+    EXPECT_EQ(*kept.heldAt, "109.81");
+    EXPECT_EQ(kept.reference->tailBallastAt, std::optional<std::string>("845.6666666666666"));
+    m.balance = {kept};
+    EXPECT_FALSE(Check(m, "m").has_value());
+    d.NeutralPoint = 1e25;
+    BalanceEntry huge = e;
+    KeepReference(huge, d);
+    EXPECT_EQ(huge, e);
+}
+
+TEST(BadFiles, ReferenceMessagesInEnglish)
+{
+    const struct {
+        std::string bytes;
+        const char* reason;
+    } rows[] = {
+        {WithReference(Replace(kReference, R"("204.16666666666666")", R"("0")")),
+         "The value 'reference.meanChord' of balance check no. 1 must be greater than zero."},
+        {WithReference(Replace(kReference, R"("low": "5")", R"("low": "-1")")),
+         "The value 'reference.band.low' of balance check no. 1 must not be negative."},
+        {WithReference(Replace(kReference, R"("low": "5")", R"("low": "15")")),
+         "The lower limit of the band 'reference.band' of balance check no. 1 must be below the upper one."},
+        {WithReference("[]"), "The entry 'reference' of balance check no. 1 is no JSON object."},
+    };
+    for (const auto& row : rows) {
+        const Expected<Model> read = Parse(row.bytes, "m");
+        ASSERT_FALSE(read.has_value()) << row.reason;
+        EXPECT_EQ(read.error().Reason(Language::English), row.reason);
+    }
 }
 
 TEST(Serialize, ABalanceCheckNoReaderTakesIsNotWritten)

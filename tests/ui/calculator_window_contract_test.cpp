@@ -1,9 +1,11 @@
 // What every calculator window promises, checked with one row per window: a
 // fixed window at its place with its caption, no default button, each entry
 // field's picture on entering it, a minus only in the signed fields, Esc and
-// Enter doing nothing, "Zavřít" ending the modal showing, and results that
-// stand although their picture cannot be shown.
+// Enter doing nothing, "Zavřít" ending the modal showing, results that
+// stand although their picture cannot be shown, and results that go with
+// the first edit of any entry text, but not with a text set to itself.
 
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -11,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QtMath>
@@ -206,6 +210,17 @@ private:
         auto* paintBox = window_->findChild<ui::PaintBox*>();
         return paintBox && AsArgb(paintBox->Surface()) == AsArgb(ui::LoadGif(folder_->ImagesPath() + name));
     }
+    // Every text field that is not an entry field and holds a text, as
+    // "name=text": the results, the flying wing's information too.
+    QStringList ShownResults() const
+    {
+        QStringList shown;
+        for (const QLineEdit* field : window_->findChildren<QLineEdit*>())
+            if (!Row().Entries.contains(field->objectName()) && !field->text().isEmpty())
+                shown.append(field->objectName() + QLatin1Char('=') + field->text());
+        shown.sort();
+        return shown;
+    }
     QString Shown() const
     {
         if (ui::PictureArea* area = window_->Picture()) return QFileInfo(area->Source()).fileName();
@@ -237,6 +252,8 @@ private slots:
         const std::unique_ptr<ui::CalculatorWindow> made = row.Make();
         const ui::CalculatorWindow& w = *made;
         ExpectClientArea(w, row.Client);
+        QVERIFY(w.StatusBar());
+        QCOMPARE(w.StatusBar()->objectName(), QStringLiteral("StatusBar"));
         QCOMPARE(w.minimumSize(), w.maximumSize());
         QCOMPARE(w.pos(), row.Position);
         QCOMPARE(w.windowTitle(), row.Caption);
@@ -260,6 +277,42 @@ private slots:
     }
 
     // One unit label in each entry box, the margin's "%bSAT", the rest "mm".
+    // The warning line of every window: below the client area, the window
+    // keeping its size whatever it says; a warning longer than the line is
+    // cut with "…" and whole in the tooltip.
+    void warningLineBelowTheClient_data() { AddWindowRows(); }
+    void warningLineBelowTheClient()
+    {
+        const WindowContract& row = Row();
+        ui::CalculatorWindow& w = Open(row);
+        const QSize size = w.size();
+        auto* line = w.StatusBar()->findChild<QLabel*>(QStringLiteral("StatusWarning"));
+        QVERIFY(line);
+        QCOMPARE(w.Warning(), QString());
+        QCOMPARE(line->text(), QString());
+        const QString shortText = QStringLiteral("Pozor: zkouška.");
+        w.ShowWarning(shortText);
+        QCoreApplication::processEvents();
+        QCOMPARE(line->text(), shortText);
+        QVERIFY(line->isVisible());
+        QCOMPARE(w.size(), size);
+        QVERIFY(line->mapTo(&w, QPoint(0, 0)).y() >= w.Client()->geometry().bottom());
+        QString longText = QStringLiteral("Pozor:");
+        while (QFontMetrics(line->font()).horizontalAdvance(longText) < 2 * w.width())
+            longText += QStringLiteral(" těžiště leží za neutrálním bodem");
+        w.ShowWarning(longText);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.size(), size);
+        QCOMPARE(w.Warning(), longText);
+        QCOMPARE(line->toolTip(), longText);
+        QVERIFY2(line->text().endsWith(QStringLiteral("…")), qPrintable(line->text()));
+        QVERIFY(QFontMetrics(line->font()).horizontalAdvance(line->text()) <= line->contentsRect().width());
+        w.ClearWarning();
+        QCOMPARE(w.Warning(), QString());
+        QCOMPARE(line->text(), QString());
+        QCOMPARE(w.size(), size);
+    }
+
     void unitLabelsStandWhereLaidOut_data() { AddWindowRows(); }
     void unitLabelsStandWhereLaidOut()
     {
@@ -356,6 +409,77 @@ private slots:
         QTimer::singleShot(0, w.get(), [close] { QTest::mouseClick(close, Qt::LeftButton); });
         w->exec();
         QVERIFY(!w->isVisible());
+    }
+
+    // An edit after a result, in whichever entry field: every result field
+    // is emptied at once and the window tells that its last calculation no
+    // longer stands, once; the next calculation brings it back.
+    void anEditEmptiesTheResults_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QString>("field");
+        for (int i = 0; i < Windows().size(); ++i)
+            for (const QString& name : Windows()[i].Entries)
+                QTest::addRow("%s %s", Windows()[i].Row, qPrintable(name)) << i << name;
+    }
+    void anEditEmptiesTheResults()
+    {
+        QFETCH(QString, field);
+        const WindowContract& row = Row();
+        ui::CalculatorWindow& w = Open(row);
+        Fill(row.Example);
+        Button(row.Compute)->click();
+        for (const auto& [name, text] : row.Results) QCOMPARE(Field(name)->text(), text);
+        const QStringList results = ShownResults();
+        QVERIFY(!w.IsStale());
+        QSignalSpy stale(&w, &ui::CalculatorWindow::Stale);
+        QSignalSpy calculated(&w, &ui::CalculatorWindow::Calculated);
+        TypeInto(Field(field), QStringLiteral("1"));
+        QCOMPARE(ShownResults(), QStringList());
+        QVERIFY(w.IsStale());
+        QCOMPARE(stale.count(), 1);
+        TypeInto(Field(field), QStringLiteral("2"));
+        QCOMPARE(stale.count(), 1);
+        Fill(row.Example);
+        QVERIFY(w.IsStale());
+        Button(row.Compute)->click();
+        QCOMPARE(ShownResults(), results);
+        QVERIFY(!w.IsStale());
+        QCOMPARE(calculated.count(), 1);
+        QVERIFY(errors_->Messages().isEmpty());
+    }
+
+    // Texts that stay as they were: the focus through every field, each set
+    // to its own text, and pasted over itself (which Qt tells as a change).
+    // Nothing of the result goes; a real change after them empties it.
+    void theSameTextChangesNothing_data() { AddWindowRows(); }
+    void theSameTextChangesNothing()
+    {
+        const WindowContract& row = Row();
+        ui::CalculatorWindow& w = Open(row);
+        Fill(row.Example);
+        Button(row.Compute)->click();
+        const QStringList results = ShownResults();
+        QVERIFY(!results.isEmpty());
+        QSignalSpy stale(&w, &ui::CalculatorWindow::Stale);
+        Field(row.Entries[0])->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < row.Entries.size(); ++i) PressTab();
+        for (const QString& name : row.Entries) {
+            QLineEdit* field = Field(name);
+            QSignalSpy told(field, &QLineEdit::textChanged);
+            field->setText(field->text());
+            field->selectAll();
+            QApplication::clipboard()->setText(field->text());
+            field->paste();
+            if (!field->text().isEmpty()) QCOMPARE(told.count(), 1);
+        }
+        QCOMPARE(ShownResults(), results);
+        QVERIFY(!w.IsStale());
+        QCOMPARE(stale.count(), 0);
+        QLineEdit* last = Field(row.Entries.last());
+        last->setText(last->text() + QStringLiteral("0"));
+        QCOMPARE(ShownResults(), QStringList());
+        QCOMPARE(stale.count(), 1);
     }
 
     // The results stand; the picture stays the first field's.

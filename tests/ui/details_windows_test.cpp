@@ -91,6 +91,33 @@ private slots:
         QVERIFY(balance.Target->text().contains(QStringLiteral("Nejdříve spočítejte")));
     }
 
+    // After an edit the balance check does not measure against the CG of
+    // the other texts: it says so and takes no check; the next calculation
+    // brings the target back.
+    void theBalanceCheckWaitsForTheCalculation()
+    {
+        ui::TFormKlas& w = Open();
+        Fill(kTaperedClassicTexts);
+        w.Button1->click();
+        ui::BalanceWindow balance(&w);
+        const QString target = balance.Target->text();
+        QVERIFY(target.contains(QStringLiteral("Vypočtené těžiště 109,81 mm")));
+        QVERIFY(balance.EvaluateButton->isEnabled());
+        w.EditR->setText(QStringLiteral("12"));
+        QCOMPARE(balance.Target->text(), QStringLiteral("Vypočtené těžiště neodpovídá zadaným hodnotám – stiskněte „Výpočet“."));
+        QVERIFY(!balance.EvaluateButton->isEnabled());
+        QCOMPARE(ui::BalanceWindow(&w).Target->text(), balance.Target->text());
+        balance.EditCg->setText(QStringLiteral("110"));
+        balance.MethodMeasured->click();
+        ui::Guarded([&] { balance.Evaluate(); });
+        QCOMPARE(errors_->Messages(), QStringList{balance.Target->text()});
+        QVERIFY(ui::CalculationRecord::Of(&w)->Balance().empty());
+        w.Button1->click();
+        QVERIFY(balance.Target->text().startsWith(QStringLiteral("Vypočtené těžiště ") + w.EditT->text() + QStringLiteral(" mm")));
+        QVERIFY(balance.Target->text() != target);
+        QVERIFY(balance.EvaluateButton->isEnabled());
+    }
+
     void detailsOfTheLastSuccessfulCalculation()
     {
         ui::TFormKlas& w = Open();
@@ -105,15 +132,20 @@ private slots:
         QCOMPARE(DetailsBandRows(text), 11);  // 5 to 15 %
         details.CopyButton->click();
         QCOMPARE(QApplication::clipboard()->text(), text);
-        // A failing calculation leaves the details of the last good one.
+        // After an edit the details of the other texts are not shown, and a
+        // failing calculation does not bring them back.
         w.EditB1->setText(QStringLiteral("0"));
+        const QString notCalculated = QStringLiteral("Podrobnosti neodpovídají zadaným hodnotám – stiskněte „Výpočet“.");
+        QCOMPARE(details.Text(), notCalculated);
+        QVERIFY(!details.CopyButton->isEnabled());
         w.Button1->click();
         QCOMPARE(errors_->Messages().size(), 1);
-        QCOMPARE(ui::DetailsWindow(&w).Text(), text);
+        QCOMPARE(ui::DetailsWindow(&w).Text(), notCalculated);
         // A new calculation shows in the open window at once.
         w.EditB1->setText(QStringLiteral("260"));
         w.Button1->click();
         QVERIFY(details.Text() != text);
+        QVERIFY(details.CopyButton->isEnabled());
         QVERIFY(details.Text().contains(QStringLiteral("Těžiště ") + w.EditT->text() + QStringLiteral(" mm")));
     }
 
@@ -191,7 +223,12 @@ private slots:
         const QString result = balance.Result->text();
         QVERIFY2(result.contains(QStringLiteral("Hmotnost modelu 2309 g")), qPrintable(result));
         QVERIFY(result.contains(QStringLiteral("Těžiště 55,83 mm ± 0,56 mm (cíl 109,81 mm)")));
-        QVERIFY(result.contains(QStringLiteral("Posuňte akumulátor o")));
+        // The nose place would take ballast off: the tail place instead, the
+        // tailplane's quarter-chord point 845.67 mm; 2309 · 53.98 / 180 mm
+        // of battery move is longer than the root chord.
+        QCOMPARE(result.section(QLatin1Char('\n'), -1),
+                 QStringLiteral("Buď přidejte 169 g zátěže na ocas v místě 845,67 mm, nebo posuňte akumulátor o "
+                                "692,4 mm dozadu (pravděpodobně neproveditelné)."));
         QCOMPARE(balance.Verdict->text(), QStringLiteral("těžký na čumák: těžiště leží před pásmem"));
         QCOMPARE(balance.History->count(), 1);
         // Kept as typed, "." as the separator, dated today.
@@ -200,6 +237,11 @@ private slots:
         QCOMPARE(appended[0].front->x, std::string("-50"));
         QCOMPARE(*appended[0].ballastAt, std::string("-150.5"));
         QCOMPARE(QString::fromStdString(appended[0].date), QDate::currentDate().toString(Qt::ISODate));
+        // With what it was judged against, exactly.
+        QVERIFY(appended[0].reference.has_value());
+        QCOMPARE(appended[0].reference->targetCg, std::string("109.81"));
+        QCOMPARE(appended[0].reference->neutralPoint, model::ExactText(ui::CalculationRecord::Of(&w)->Details().NeutralPoint));
+        QVERIFY(!appended[0].heldAt.has_value());
         QVERIFY(!model::Check([&] {
                      model::Model m = model::Model::Empty(model::Layout::Classic);
                      m.balance = appended;
@@ -296,6 +338,58 @@ private slots:
         QCOMPARE(balance.History->count(), 2);
     }
 
+    // A check held at the target answers the same after R is changed: its
+    // CG about the place it was held at, its margin and verdict, with
+    // today's margin and target beside.
+    void aHeldCheckAnswersTheSameAfterAChange()
+    {
+        ui::TFormKlas& w = Open();
+        Fill(kTaperedClassicTexts);
+        w.Button1->click();
+        ui::BalanceWindow balance(&w);
+        balance.MethodHeldAtTarget->click();
+        balance.EditTailX->setText(QStringLiteral("600"));
+        balance.EditTailMass->setText(QStringLiteral("10"));
+        balance.EditHeldMass->setText(QStringLiteral("2000"));
+        balance.EditBallastAt->setText(QStringLiteral("-200"));
+        balance.EvaluateButton->click();
+        QVERIFY(errors_->Messages().isEmpty());
+        // 109.81 + 10 · 490.19 / 2000 = 112.26 mm, margin 8.8 %.
+        const QString line = QDate::currentDate().toString(Qt::ISODate) +
+                             QStringLiteral(" · podepřen v cílovém těžišti · těžiště 112,26 mm, rezerva 8,8 %, v pořádku");
+        QCOMPARE(balance.History->item(0)->text(), line);
+        QCOMPARE(*ui::CalculationRecord::Of(&w)->Balance().back().heldAt, std::string("109.81"));
+        QVERIFY(balance.Result->text().endsWith(
+            QStringLiteral("\nVyváženo v pásmu, není třeba nic měnit. Těžiště leží 2,45 mm za cílovým těžištěm.")));
+        // The target moves back to 124.1 mm; held there, the same readings
+        // would put the CG at 126.48 mm, tail-heavy.
+        w.EditR->setText(QStringLiteral("3"));
+        w.Button1->click();
+        QCOMPARE(w.EditT->text(), QStringLiteral("124,1"));
+        QCOMPARE(balance.History->count(), 1);
+        QCOMPARE(balance.History->item(0)->text(),
+                 line + QStringLiteral("\n    změřeno při jiných rozměrech modelu\n    podle dnešních rozměrů rezerva 8,8 % "
+                                       "(v pořádku), cíl 124,1 mm"));
+        // Back at R = 10 the reference is today's again.
+        w.EditR->setText(QStringLiteral("10"));
+        w.Button1->click();
+        QCOMPARE(balance.History->item(0)->text(), line);
+    }
+
+    // Ballast goes ahead of the leading edge as often as behind it: the
+    // field says how that is typed.
+    void theBallastPlaceSaysItsSign()
+    {
+        ui::TFormKlas& w = Open();
+        ui::BalanceWindow balance(&w);
+        QStringList captions;
+        for (const QLabel* label : balance.EditBallastAt->parentWidget()->findChildren<QLabel*>()) captions << label->text();
+        QCOMPARE(captions, QStringList{QStringLiteral("mm za náběžnou hranou kořene, před ní záporně")});
+        QVERIFY(balance.EditBallastAt->toolTip().contains(QStringLiteral("zadejte záporně")));
+        // The other positions keep their caption.
+        QCOMPARE(balance.EditCg->parentWidget()->findChild<QLabel*>()->text(), QStringLiteral("mm za náběžnou hranou kořene"));
+    }
+
     void theModelMenuOpensBothWindows()
     {
         ui::TFormKlas& w = Open();
@@ -334,7 +428,10 @@ private slots:
         {
             ui::BalanceWindow balance(&w);
             QCOMPARE(balance.History->count(), 1);
-            QVERIFY(balance.History->item(0)->text().startsWith(QStringLiteral("2026-12-20 · dvě podpěry · těžiště 55,83 mm")));
+            // Kept before checks kept their reference: today's numbers, and said so.
+            QCOMPARE(balance.History->item(0)->text(),
+                     QStringLiteral("2026-12-20 · dvě podpěry · těžiště 55,83 mm, rezerva 36,4 %, těžký na čumák\n"
+                                    "    rozměry při měření nejsou uloženy"));
             balance.MethodMeasured->click();
             balance.EditCg->setText(QStringLiteral("112,5"));
             balance.EvaluateButton->click();
@@ -351,7 +448,10 @@ private slots:
         QVERIFY2(saved.find("\"marginBand\": {\"low\": \"5.0\", \"high\": \"15\"}") != std::string::npos, saved.c_str());
         QVERIFY2(saved.find("    " + firstCheck + ",\n    {\"date\": \"" +
                             QDate::currentDate().toString(Qt::ISODate).toStdString() +
-                            "\", \"method\": \"measured\", \"cg\": \"112.5\", \"scaleStep\": \"1\", \"positionStep\": \"1\"}") !=
+                            "\", \"method\": \"measured\", \"cg\": \"112.5\", \"scaleStep\": \"1\", \"positionStep\": \"1\", "
+                            "\"reference\": {\"neutralPoint\": \"130.22873263888889\", \"meanChord\": \"204.16666666666666\", "
+                            "\"targetCg\": \"109.81\", \"band\": {\"low\": \"5\", \"high\": \"15\"}, \"rootChord\": \"250\", "
+                            "\"tailBallastAt\": \"845.6666666666666\"}}") !=
                      std::string::npos,
                  saved.c_str());
         QVERIFY(!w.IsModelModified());

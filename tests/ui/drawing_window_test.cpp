@@ -1,8 +1,10 @@
 // The drawing window: beside its calculator window and following it, a new
-// drawing after each successful calculation only, zoom and pan, the print
-// preview's pages, the printer correction measured on the printed bars.
+// drawing after each successful calculation only, greyed and giving nothing
+// out while the texts are not those it was drawn from, zoom and pan, the
+// print preview's pages, the printer correction measured on the printed bars.
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -62,7 +64,49 @@ int DrawingColumnRun(const QImage& image, int x, int y)
     return hi - lo + 1;
 }
 
+const QString kOutdatedSentence = QStringLiteral("Výkres neodpovídá zadaným hodnotám – stiskněte „Výpočet“.");
+
+// Pixels of the image with a colour of their own (not a grey).
+int ColouredPixels(const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    int coloured = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            const int high = std::max({qRed(p), qGreen(p), qBlue(p)}), low = std::min({qRed(p), qGreen(p), qBlue(p)});
+            if (high - low > 12) ++coloured;
+        }
+    return coloured;
+}
+
+// What the drawing window gives out, each written to a file where it can
+// be: returns whether the output was made.
+enum class Output { Pdf, Svg, Png, RulerPdf, PrintTemplate, PrintRuler, Print, PrintPreview, PrintRulerStrip };
+bool Give(ui::DrawingWindow* d, Output output, const QString& path)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    switch (output) {
+    case Output::Pdf: return d->SavePdf(path);
+    case Output::Svg: return d->SaveSvg(path);
+    case Output::Png: return d->SavePng(path, 100);
+    case Output::RulerPdf: return d->SaveRulerPdf(path);
+    case Output::PrintTemplate: d->PrintTemplate(&printer); break;
+    case Output::PrintRuler: d->PrintRuler(&printer); break;
+    // The menu's commands, refused before any dialog opens (a dialog left
+    // open would trip the watchdog).
+    case Output::Print: d->Print(); break;
+    case Output::PrintPreview: d->PrintPreview(); break;
+    case Output::PrintRulerStrip: d->PrintRulerStrip(); break;
+    }
+    return QFileInfo::exists(path);
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Output)
 
 class DrawingWindowTest : public QObject, private WindowFixture<ui::TFormKlas> {
     Q_OBJECT
@@ -174,6 +218,131 @@ private slots:
         QCOMPARE(d->View()->Drawing()->Cg(), DrawingShownNumber(w.EditT));
         QVERIFY(d->View()->Drawing()->Cg() < first);
         QCOMPARE(d->View()->Drawing()->Margin(), 20.0);
+    }
+
+    // After an edit the drawing stays, greyed under the sentence; nothing is
+    // given out of it, each output refused with the sentence; the next
+    // calculation draws the new texts and gives out again.
+    void anEditGreysTheDrawingAndRefusesItsOutputs_data()
+    {
+        QTest::addColumn<Output>("output");
+        QTest::addColumn<bool>("writes");  // once lifted, a file is written without a dialog
+        QTest::newRow("PDF") << Output::Pdf << true;
+        QTest::newRow("SVG") << Output::Svg << true;
+        QTest::newRow("PNG") << Output::Png << true;
+        QTest::newRow("ruler strip PDF") << Output::RulerPdf << true;
+        QTest::newRow("template printed") << Output::PrintTemplate << true;
+        QTest::newRow("ruler strip printed") << Output::PrintRuler << true;
+        QTest::newRow("print") << Output::Print << false;
+        QTest::newRow("print preview") << Output::PrintPreview << false;
+        QTest::newRow("ruler strip print") << Output::PrintRulerStrip << false;
+    }
+    void anEditGreysTheDrawingAndRefusesItsOutputs()
+    {
+        QFETCH(Output, output);
+        QFETCH(bool, writes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("out"));
+        ui::TFormKlas& w = Open();
+        Fill(kDrawingKlasTexts);
+        w.Button1->click();
+        ui::DrawingWindow* d = ui::DrawingWindow::Open(&w);
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        QVERIFY(!d->Outdated());
+        QVERIFY(d->View()->OutdatedArea().isEmpty());
+        // The drawing has its colours: the CG in red, the chord in blue.
+        QVERIFY(ColouredPixels(d->View()->grab().toImage()) > 50);
+        const double cg = d->View()->Drawing()->Cg();
+        TypeInto(w.EditR, QStringLiteral("2"));
+        QVERIFY(d->Outdated());
+        QCOMPARE(d->View()->Outdated(), kOutdatedSentence);
+        QCOMPARE(d->View()->accessibleDescription(), kOutdatedSentence);
+        // The old drawing, all grey, the sentence in a box inside the view.
+        QVERIFY(d->View()->Drawing());
+        QCOMPARE(d->View()->Drawing()->Cg(), cg);
+        const QRect box = d->View()->OutdatedArea();
+        QVERIFY(!box.isEmpty());
+        QVERIFY(d->View()->rect().contains(box));
+        QCOMPARE(ColouredPixels(d->View()->grab().toImage()), 0);
+        QVERIFY(!Give(d, output, path));
+        QCOMPARE(errors_->Messages(), QStringList{kOutdatedSentence});
+        errors_->Clear();
+        // Opened again while outdated, it stays so.
+        QCOMPARE(ui::DrawingWindow::Open(&w), d);
+        QVERIFY(d->Outdated());
+        w.Button1->click();
+        QVERIFY(!d->Outdated());
+        QVERIFY(d->View()->OutdatedArea().isEmpty());
+        QCOMPARE(d->View()->Drawing()->Cg(), DrawingShownNumber(w.EditT));
+        QVERIFY(d->View()->Drawing()->Cg() != cg);
+        QVERIFY(ColouredPixels(d->View()->grab().toImage()) > 50);
+        if (writes) {
+            QVERIFY(Give(d, output, path));
+            QVERIFY(QFileInfo(path).size() > 0);
+        }
+        QCOMPARE(errors_->Messages(), QStringList());
+    }
+
+    // A drawing window opened after an edit shows the drawing of the last
+    // calculation, greyed; before any calculation it shows none.
+    void openedAfterAnEditShowsTheLastCalculationGreyed()
+    {
+        ui::TFormKlas& w = Open();
+        Fill(kDrawingKlasTexts);
+        w.Button1->click();
+        const double cg = DrawingShownNumber(w.EditT);
+        w.EditR->setText(QStringLiteral("20"));
+        ui::DrawingWindow* d = ui::DrawingWindow::Open(&w);
+        QVERIFY(d->View()->Drawing());
+        QCOMPARE(d->View()->Drawing()->Cg(), cg);
+        QVERIFY(d->Outdated());
+        d->close();
+
+        ui::TFormKlas fresh;
+        ShowAndActivate(&fresh);
+        for (int i = 0; i < kDrawingKlasFields.size(); ++i)
+            fresh.findChild<QLineEdit*>(kDrawingKlasFields[i])->setText(kDrawingKlasTexts[i]);
+        ui::DrawingWindow* none = ui::DrawingWindow::Open(&fresh);
+        QVERIFY(!none->View()->Drawing());
+        QVERIFY(!none->Outdated());
+        QTemporaryDir dir;
+        const QString never = dir.filePath(QStringLiteral("never.pdf"));
+        QVERIFY(!none->SavePdf(never));
+        QVERIFY(!QFileInfo::exists(never));
+        QCOMPARE(errors_->Messages(), QStringList{QStringLiteral("Výkres se ukáže po úspěšném výpočtu.")});
+        fresh.close();
+    }
+
+    // A model opened with the drawing open is drawn at once, as calculated;
+    // one whose calculation fails leaves no drawing and one message.
+    void anOpenedModelIsDrawnAtOnce()
+    {
+        QTemporaryDir dir;
+        const QString good = dir.filePath(QStringLiteral("good.lumavek"));
+        const QString bad = dir.filePath(QStringLiteral("bad.lumavek"));
+        ui::TFormKlas& w = Open();
+        Fill(With(kDrawingKlasTexts, 1, QStringLiteral("0")));
+        QVERIFY(w.SaveTo(bad));
+        Fill(kDrawingKlasTexts);
+        w.Button1->click();
+        const QString calculated = w.EditT->text();
+        QVERIFY(w.SaveTo(good));
+        QVERIFY(w.NewModel());
+        QCOMPARE(w.EditT->text(), QString());
+        ui::DrawingWindow* d = ui::DrawingWindow::Open(&w);
+        QVERIFY(!d->View()->Drawing());
+        QVERIFY(w.OpenModelFile(good));
+        QCOMPARE(w.EditT->text(), calculated);
+        QVERIFY(d->View()->Drawing());
+        QCOMPARE(d->View()->Drawing()->Cg(), DrawingShownNumber(w.EditT));
+        QVERIFY(!d->Outdated());
+        QCOMPARE(errors_->Messages(), QStringList());
+        QVERIFY(w.OpenModelFile(bad));
+        QCOMPARE(errors_->Messages(), QStringList{QStringLiteral("Floating point division by zero")});
+        QCOMPARE(w.EditB1->text(), QStringLiteral("0"));
+        QCOMPARE(w.EditT->text(), QString());
+        QVERIFY(!d->View()->Drawing());
+        QVERIFY(!d->Outdated());
     }
 
     void eachLayoutDrawsItsModel()

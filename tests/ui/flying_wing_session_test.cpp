@@ -219,6 +219,28 @@ private slots:
         QVERIFY(!session.Reading());
     }
 
+    // The answer to the question about a far reading takes the marker's
+    // value over any picture (the result picture is shown after a first
+    // "Výpočet 2"), but never without a marker on the chart being read.
+    void markerValueUsedOverAnyPicture_data() { noMarkerToTake_data(); }
+    void markerValueUsedOverAnyPicture()
+    {
+        QFETCH(bool, onChart);
+        QFETCH(bool, overChart);
+        ui::FlyingWingSession session;
+        session.ChartChosen(ChartWingStage1(), kChartWingTexts, onChart ? ChartWingMarker() : TChartPoint());
+        session.SetOverChart(true);
+        session.MoveTo(QPoint(123, 52));
+        session.Click();
+        session.SetOverChart(overChart);
+        QCOMPARE(session.UseMarkerValue(), onChart);
+        QVERIFY(session.Frozen());
+        QCOMPARE(session.Reading()->FromMarker, onChart);
+        QCOMPARE(session.Stage2Value(), onChart ? 0.26013 : 0.515);
+        session.Reset();
+        QVERIFY(!session.UseMarkerValue());
+    }
+
     // A changed entry text ends the reading; the same texts change nothing.
     void entryTextsEndTheReading()
     {

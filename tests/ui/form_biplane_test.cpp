@@ -200,8 +200,9 @@ private slots:
     }
 
 
-    // A failing calculation changes no result, not even results of an
-    // earlier calculation, and leaves the picture.
+    // A failing calculation changes no result field, not even one the user
+    // typed into after the edit had emptied the earlier results, and leaves
+    // the picture.
     void failuresLeaveBothResults_data()
     {
         QTest::addColumn<QStringList>("texts");
@@ -226,10 +227,14 @@ private slots:
         w.EditB2v->setFocus();
         QCoreApplication::processEvents();
         Fill(texts);
+        // The edit has emptied the results of the other texts; the failing
+        // calculation writes none.
+        QCOMPARE(w.EditT->text(), QString());
+        w.EditTproc->setText(QStringLiteral("typed"));
         w.Button1->click();
         QCOMPARE(errors_->Messages(), QStringList{message});
-        QCOMPARE(w.EditT->text(), QStringLiteral("95,8"));
-        QCOMPARE(w.EditTproc->text(), QStringLiteral("38,32"));
+        QCOMPARE(w.EditT->text(), QString());
+        QCOMPARE(w.EditTproc->text(), QStringLiteral("typed"));
         QCOMPARE(Shown(w), QStringLiteral("biplane11.gif"));
         QVERIFY(w.isVisible());
     }

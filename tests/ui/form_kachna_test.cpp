@@ -270,8 +270,9 @@ private slots:
     }
 
 
-    // A failing calculation changes no result, not even results of an
-    // earlier calculation, and leaves the picture.
+    // A failing calculation changes no result field, not even one the user
+    // typed into after the edit had emptied the earlier results, and leaves
+    // the picture.
     void failuresLeaveTheResults_data()
     {
         QTest::addColumn<QStringList>("texts");
@@ -291,16 +292,18 @@ private slots:
         QFETCH(QStringList, texts);
         QFETCH(QString, message);
         ui::TFormKachna& w = Open();
-        // Both position fields hold text: a result and something typed.
         Fill(kAhead);
         w.Button1->click();
-        w.EditTza->setText(QStringLiteral("7"));
         w.EditB2v->setFocus();
         QCoreApplication::processEvents();
         Fill(texts);
+        // The edit has emptied the results of the other texts; the failing
+        // calculation writes none, not even over something typed.
+        QCOMPARE(Results(), (QStringList{"", "", ""}));
+        w.EditTza->setText(QStringLiteral("7"));
         w.Button1->click();
         QCOMPARE(errors_->Messages(), QStringList{message});
-        QCOMPARE(Results(), (QStringList{"34", "68", "7"}));
+        QCOMPARE(Results(), (QStringList{"", "", "7"}));
         QCOMPARE(Shown(w), QStringLiteral("kachna07.gif"));
         QVERIFY(w.isVisible());
     }

@@ -151,8 +151,9 @@ private slots:
         QVERIFY(!w.EditT->isReadOnly());
     }
 
-    // A failing calculation changes no result, not even results of an
-    // earlier calculation, and leaves the picture.
+    // A failing calculation changes no result field, not even one the user
+    // typed into after the edit had emptied the earlier results, and leaves
+    // the picture.
     void failuresLeaveBothResults_data()
     {
         QTest::addColumn<QStringList>("texts");
@@ -184,10 +185,14 @@ private slots:
         w.EditB2vop->setFocus();
         QCoreApplication::processEvents();
         Fill(texts);
+        // The edit has emptied the results of the other texts; the failing
+        // calculation writes none.
+        QCOMPARE(w.EditT->text(), QString());
+        w.EditProc->setText(QStringLiteral("typed"));
         w.Button1->click();
         QCOMPARE(errors_->Messages(), QStringList{message});
-        QCOMPARE(w.EditT->text(), QStringLiteral("109,81"));
-        QCOMPARE(w.EditProc->text(), QStringLiteral("43,92"));
+        QCOMPARE(w.EditT->text(), QString());
+        QCOMPARE(w.EditProc->text(), QStringLiteral("typed"));
         QCOMPARE(Shown(w), QStringLiteral("klasika07.gif"));
         QVERIFY(w.isVisible());
     }

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QClipboard>
@@ -16,16 +17,21 @@
 #include <QTextBlock>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
 
+#include "../drawing/recording_device.h"
 #include "chart_point.h"
 #include "decoded_pictures.h"
+#include "details_window.h"
 #include "form_winf.h"
 #include "form_wing.h"
 #include "legibility.h"
+#include "planform_drawing.h"
 #include "platform.h"
+#include "template_output.h"
 #include "ui_test_support.h"
 #include "vlm.h"
 
@@ -40,6 +46,17 @@ const QStringList kReadingControls = {"EditXC",  "Label19", "Label20", "Label21"
 // The worked examples.
 const QStringList kFinalAtOnce = {"2000", "250", "150", "200", "5"};
 const QStringList kWithChart = {"1000", "300", "90", "210", "5"};
+// Example 2 read at 0,515: the question and the warning.
+const QString kHighQuestion = QStringLiteral(
+    "Odečtená hodnota x/bSAT = 0,515 se liší od hodnoty vypočtené pro vaše křídlo (0,260) o 25,5 % SAT. "
+    "Těžiště z odečtené hodnoty by leželo za neutrálním bodem vašeho křídla: model by byl nestabilní.");
+// The warning of the details, the drawing and the sheets, and the shorter
+// one of the status bar.
+const QString kHighWarning = QStringLiteral(
+    "Pozor: těžiště z odečtené hodnoty x/bSAT = 0,515 (185,59 mm) leží za neutrálním bodem vašeho křídla "
+    "(141,68 mm): model by byl nestabilní.");
+const QString kHighStatus = QStringLiteral(
+    "Pozor: těžiště z odečtené hodnoty leží za neutrálním bodem vašeho křídla (141,68 mm): model by byl nestabilní.");
 
 QImage Argb(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); }
 
@@ -96,6 +113,48 @@ QRect MarkerPixels(const QImage& image, const QRect& leftOut)
                 found |= QRect(x, y, 1, 1);
     return found;
 }
+
+// Answers the message boxes shown while it lives, by the button of that
+// object name, or by the key "Return" or "Escape", and keeps what each said.
+class BoxAnswer {
+public:
+    struct Seen {
+        QString ObjectName, Text, DefaultButton;
+        Qt::TextFormat Format = Qt::AutoText;
+        QStringList Buttons;
+    };
+    explicit BoxAnswer(QString answer) : answer_(std::move(answer))
+    {
+        TheWatchdog().ExpectBoxes(true);
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Answer(); });
+        timer_.start();
+    }
+    ~BoxAnswer() { TheWatchdog().ExpectBoxes(false); }
+    BoxAnswer(const BoxAnswer&) = delete;
+    BoxAnswer& operator=(const BoxAnswer&) = delete;
+    QList<Seen> Boxes;
+
+private:
+    void Answer()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box == answered_) return;
+        answered_ = box;
+        Seen seen{box->objectName(), box->text(), box->defaultButton() ? box->defaultButton()->text() : QString(),
+                  box->textFormat(), {}};
+        for (QAbstractButton* button : box->buttons()) seen.Buttons << button->text();
+        seen.Buttons.sort();
+        Boxes << seen;
+        if (answer_ == QLatin1String("Return")) QTest::keyClick(box, Qt::Key_Return);
+        else if (answer_ == QLatin1String("Escape")) QTest::keyClick(box, Qt::Key_Escape);
+        else if (auto* button = box->findChild<QPushButton*>(answer_)) button->click();
+        else box->reject();
+    }
+    QString answer_;
+    QTimer timer_;
+    QPointer<QMessageBox> answered_;
+};
 
 // A wing whose chart is to be read: the texts of its five fields.
 struct ChartWing {
@@ -167,6 +226,46 @@ private:
             if (!control || control->isVisibleTo(window_.get()) != shown) return false;
         }
         return true;
+    }
+    // Example 2 with the reading stopped high over the chart, on row 52:
+    // 0,515 (the wing's own value is 0,260). fresh: in a new window.
+    ui::TFormWing& FreezeHigh(bool fresh = true)
+    {
+        ui::TFormWing& w = fresh ? Open() : *window_;
+        if (!fresh) w.Button5->click();
+        Fill(kWithChart);
+        w.Button1->click();
+        MoveMouse(w.PaintBox1, QPoint(123, 52));
+        QTest::mouseClick(w.PaintBox1, Qt::LeftButton, {}, QPoint(123, 52));
+        return w;
+    }
+    // The texts painted of the drawing, and of every template sheet.
+    static QStringList DrawnTexts(const drawing::PlanformDrawing& d)
+    {
+        drawing::testing::RecordingDevice device;
+        {
+            QPainter p(&device);
+            d.Paint(p);
+        }
+        QStringList texts;
+        for (const auto& t : device.engine.texts) texts << t.text;
+        return texts;
+    }
+    // Every sheet of the template, whatever of the drawing it shows.
+    static bool EverySheetSays(const drawing::PlanformDrawing& d, const QString& text)
+    {
+        const drawing::Tiling t = drawing::TemplateTiling(d, drawing::Paper::A4);
+        for (int page = 0; page < t.Pages(); ++page) {
+            drawing::testing::RecordingDevice device;
+            {
+                QPainter p(&device);
+                drawing::PaintTemplatePage(p, d, t, page);
+            }
+            if (std::none_of(device.engine.texts.begin(), device.engine.texts.end(),
+                             [&](const auto& drawn) { return drawn.text == text; }))
+                return false;
+        }
+        return t.Pages() > 0;
     }
     // The paint box repaints for a reason of the system's: it was
     // uncovered, the window changed state.
@@ -550,7 +649,12 @@ private slots:
         // The worked example with a reading of 0: row 325 lies below the
         // surface, so the reading is restored as a model file would.
         QVERIFY(w.RestoreFrozenReading({TWingChart::Chart1, 325, 0.0, false}));
-        w.Button2->click();
+        {
+            // 0,26 away from the wing's own value: taken when told to.
+            BoxAnswer answer(QStringLiteral("UseReading"));
+            w.Button2->click();
+            QCOMPARE(answer.Boxes.size(), 1);
+        }
         QCOMPARE(w.EditT->text(), QStringLiteral("75,46"));
         QCOMPARE(w.EditTproc->text(), QStringLiteral("25,15"));
         QVERIFY(errors_->Messages().isEmpty());
@@ -1091,12 +1195,14 @@ private slots:
         w.EditB2->setFocus(Qt::MouseFocusReason);
         QCoreApplication::processEvents();
         Fill(texts);
+        // The edit has emptied the results of the other texts; the failing
+        // stage 1 writes none, not even over something typed.
+        for (QLineEdit* result : {w.EditAlfa, w.EditStih, w.EditT, w.EditTproc}) QCOMPARE(result->text(), QString());
+        w.EditAlfa->setText(QStringLiteral("typed"));
         w.Button1->click();
         QCOMPARE(errors_->Messages(), QStringList{message});
-        QCOMPARE(w.EditAlfa->text(), QStringLiteral("9,9"));
-        QCOMPARE(w.EditStih->text(), QStringLiteral("10"));
-        QCOMPARE(w.EditT->text(), QStringLiteral("132,5"));
-        QCOMPARE(w.EditTproc->text(), QStringLiteral("53"));
+        QCOMPARE(w.EditAlfa->text(), QStringLiteral("typed"));
+        for (QLineEdit* result : {w.EditStih, w.EditT, w.EditTproc}) QCOMPARE(result->text(), QString());
         QCOMPARE(ui::WingState().Session.Stage1().Mac, mac);
         QVERIFY(Shows("wing03.gif"));
         QVERIFY(w.Button1->isEnabled() && !w.Button2->isEnabled() && !w.Measuring());
@@ -1207,8 +1313,10 @@ private slots:
         QCOMPARE(ui::WingState().Session.Reading().has_value(), !reading.isEmpty());
         // The cross-hair follows all the same.
         QVERIFY(ShowsWithCrossHair("graf1.gif", at.x(), at.y()));
-        // Stopped there, "Výpočet 2" has nothing to take.
+        // Stopped there, "Výpočet 2" has nothing to take (and takes the top
+        // line's and the axis's values, far from the wing's, when told to).
         QTest::mouseClick(w.PaintBox1, Qt::LeftButton, {}, at);
+        BoxAnswer answer(QStringLiteral("UseReading"));
         w.Button2->click();
         QCOMPARE(errors_->Messages(), reading.isEmpty() ? QStringList{ui::kReadChartFirst} : QStringList());
         QCOMPARE(w.EditT->text().isEmpty(), reading.isEmpty());
@@ -1408,6 +1516,204 @@ private slots:
     // Fault mended: after "Výpočet 2" a changed span kept the old stage 1,
     // and "Výpočet 2" silently used it; "Výpočet 1" came back only with
     // "Vynulovat", which erased every field.
+    // ---- a reading far from the wing's own value ----
+
+    // Fault mended: the example read high over the chart (0,515, the wing's
+    // own value 0,260) was taken without a word: CG 185,59 mm, 44 mm behind
+    // the neutral point the wing's value gives (141,68 mm).
+    void readingFarFromTheWingsValueIsAskedAbout_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("position");  // EditT afterwards
+        QTest::addColumn<QString>("reading");   // EditXC afterwards
+        QTest::addColumn<bool>("fromMarker");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("Enter: the default") << "Return" << "130,98" << "0,260" << true << false;
+        QTest::newRow("the wing's value") << "UseMarker" << "130,98" << "0,260" << true << false;
+        QTest::newRow("the reading") << "UseReading" << "185,59" << "0,515" << false << true;
+        QTest::newRow("cancel") << "Cancel" << "" << "0,515" << false << false;
+        QTest::newRow("Escape") << "Escape" << "" << "0,515" << false << false;
+    }
+    void readingFarFromTheWingsValueIsAskedAbout()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, position);
+        QFETCH(QString, reading);
+        QFETCH(bool, fromMarker);
+        QFETCH(bool, warned);
+        ui::TFormWing& w = FreezeHigh();
+        const int loads = w.PictureLoads();
+        BoxAnswer box(answer);
+        w.Button2->click();
+        QCOMPARE(box.Boxes.size(), 1);
+        const BoxAnswer::Seen& seen = box.Boxes.front();
+        QCOMPARE(seen.ObjectName, QStringLiteral("ReadingQuestion"));
+        QCOMPARE(seen.Text, kHighQuestion);
+        QCOMPARE(seen.Format, Qt::PlainText);
+        QCOMPARE(seen.DefaultButton, ui::kUseMarkerValue);
+        QCOMPARE(seen.Buttons, (QStringList{QStringLiteral("Použít hodnotu vašeho křídla"),
+                                            QStringLiteral("Použít odečtenou hodnotu"), QStringLiteral("Zrušit")}));
+        QVERIFY2(errors_->Messages().isEmpty(), qPrintable(errors_->Messages().join('\n')));
+        const ui::FlyingWingSession& session = ui::WingState().Session;
+        QCOMPARE(w.EditT->text(), position);
+        QCOMPARE(w.EditXC->text(), reading);
+        QVERIFY(session.Frozen());
+        QCOMPARE(session.Reading()->FromMarker, fromMarker);
+        QCOMPARE(w.Warning(), warned ? kHighStatus : QString());
+        auto* line = w.StatusBar()->findChild<QLabel*>(QStringLiteral("StatusWarning"));
+        QVERIFY(line && line->isVisible());
+        QCOMPARE(line->text(), w.Warning());
+        if (position.isEmpty()) {
+            // Nothing changed: no result, the chart and its stopped
+            // cross-hair on the screen, nothing for the details.
+            QCOMPARE(w.EditTproc->text(), QString());
+            QCOMPARE(w.PictureLoads(), loads);
+            QVERIFY(ShowsWithFrozenCrossHair("graf1.gif", 123, 52));
+            QVERIFY(!ui::CalculationRecord::Of(&w)->HasResult());
+            QCOMPARE(session.Reading()->Value, 0.515);
+            return;
+        }
+        QVERIFY(Shows("wing06.gif"));
+        if (fromMarker) {
+            // As a click on the legend takes it.
+            QCOMPARE(w.CrossHair(), MarkerCentre());
+            QCOMPARE(session.Reading()->Value, session.Marker().AcFraction);
+        }
+        // The details, the drawing and the template from this window's
+        // model say the same.
+        const TDetails details = ui::CalculationRecord::Of(&w)->Details();
+        QCOMPARE(std::count(details.Notes.begin(), details.Notes.end(), kHighWarning.toStdString()), warned ? 1 : 0);
+        const auto drawing = drawing::PlanformDrawing::FromModel(w.CurrentModel());
+        QVERIFY(drawing);
+        QCOMPARE(drawing->Warnings(), warned ? QStringList{kHighWarning} : QStringList());
+        QCOMPARE(DrawnTexts(*drawing).contains(kHighWarning), warned);
+        QCOMPARE(EverySheetSays(*drawing, kHighWarning), warned);
+    }
+
+    // The warning is the result's: the next calculation, "Vynulovat" or an
+    // edit that ends the reading takes it away.
+    void warningLastsUntilTheNextCalculation()
+    {
+        ui::TFormWing& w = FreezeHigh();
+        {
+            BoxAnswer box(QStringLiteral("UseReading"));
+            w.Button2->click();
+        }
+        QCOMPARE(w.Warning(), kHighStatus);
+        // Pressed again, it asks again; the wing's value lifts the warning.
+        {
+            BoxAnswer box(QStringLiteral("UseMarker"));
+            w.Button2->click();
+            QCOMPARE(box.Boxes.size(), 1);
+        }
+        QCOMPARE(w.EditT->text(), QStringLiteral("130,98"));
+        QCOMPARE(w.Warning(), QString());
+        // The window's size stays whether the line says anything or not.
+        const QSize size = w.size();
+        FreezeHigh(false);
+        {
+            BoxAnswer box(QStringLiteral("UseReading"));
+            w.Button2->click();
+        }
+        QCOMPARE(w.Warning(), kHighStatus);
+        QCOMPARE(w.size(), size);
+        w.Button5->click();
+        QCOMPARE(w.Warning(), QString());
+        FreezeHigh(false);
+        {
+            BoxAnswer box(QStringLiteral("UseReading"));
+            w.Button2->click();
+        }
+        QCOMPARE(w.Warning(), kHighStatus);
+        w.EditR->setText(QStringLiteral("6"));
+        QCOMPARE(w.Warning(), QString());
+    }
+
+    // Within 0,05 of the wing's value nothing is asked; a small margin may
+    // still put such a reading's CG behind the neutral point, and the result
+    // says so.
+    void readingNearTheWingsValueAsksNothing_data()
+    {
+        QTest::addColumn<QString>("margin");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("position");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("row 200, 0,236") << "5" << 200 << "125,93" << "";
+        QTest::newRow("0,300 with a margin of 2 %")
+            << "2" << 166 << "146,03"
+            << "Pozor: těžiště z odečtené hodnoty leží za neutrálním bodem vašeho křídla (141,68 mm): model by byl "
+               "nestabilní.";
+    }
+    void readingNearTheWingsValueAsksNothing()
+    {
+        QFETCH(QString, margin);
+        QFETCH(int, row);
+        QFETCH(QString, position);
+        QFETCH(QString, warning);
+        ui::TFormWing& w = Open();
+        Fill(With(kWithChart, 4, margin));
+        w.Button1->click();
+        MoveMouse(w.PaintBox1, QPoint(123, row));
+        QTest::mouseClick(w.PaintBox1, Qt::LeftButton, {}, QPoint(123, row));
+        BoxAnswer box(QStringLiteral("Cancel"));
+        w.Button2->click();
+        QCOMPARE(box.Boxes.size(), 0);
+        QCOMPARE(w.EditT->text(), position);
+        QCOMPARE(w.Warning(), warning);
+    }
+
+    // A model file keeps the reading on purpose: it opens without a
+    // question, its result warned about.
+    void modelReadBehindOpensWithTheWarning()
+    {
+        ui::TFormWing& w = Open();
+        model::Model m = model::Model::Empty(model::Layout::FlyingWing);
+        m.texts = {"1000", "300", "90", "210", "5"};
+        m.reading = model::Reading{1, 52, "0.515", std::nullopt};
+        BoxAnswer box(QStringLiteral("Cancel"));
+        w.ShowModel(m, QString());
+        QCOMPARE(box.Boxes.size(), 0);
+        QCOMPARE(w.EditT->text(), QStringLiteral("185,59"));
+        QCOMPARE(w.Warning(), kHighStatus);
+        // Another model without it: gone.
+        m.reading = model::Reading{1, 200, "0.236", std::nullopt};
+        w.ShowModel(m, QString());
+        QCOMPARE(w.EditT->text(), QStringLiteral("125,93"));
+        QCOMPARE(w.Warning(), QString());
+    }
+
+    // The warning line reads in red on the light and on a dark palette, and
+    // follows a change between them.
+    void warningIsReadableInLightAndDark()
+    {
+        ui::TFormWing& w = Open();
+        w.ShowWarning(kHighStatus);
+        auto* line = w.StatusBar()->findChild<QLabel*>(QStringLiteral("StatusWarning"));
+        QVERIFY(line);
+        const QPalette original = QApplication::palette();
+        for (const QPalette& palette : {original, legibility::DarkPalette()}) {
+            QApplication::setPalette(palette);
+            QCoreApplication::processEvents();
+            const QColor ground = w.StatusBar()->palette().color(QPalette::Window);
+            const QColor text = line->palette().color(QPalette::WindowText);
+            // Red: its hue, clearly saturated.
+            QVERIFY2((text.hsvHue() <= 10 || text.hsvHue() >= 350) && text.hsvSaturationF() >= 0.4,
+                     qPrintable(text.name()));
+            QVERIFY2(legibility::Contrast(text, ground) >= 4.5,
+                     qPrintable(QStringLiteral("%1 on %2").arg(text.name(), ground.name())));
+            // Drawn in that colour, all of it within the line.
+            const QImage grab = line->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            int inked = 0;
+            for (int y = 0; y < grab.height(); ++y)
+                for (int x = 0; x < grab.width(); ++x)
+                    if (grab.pixel(x, y) == text.rgb()) ++inked;
+            QVERIFY(inked > 50);
+            // Whole, not cut short.
+            QCOMPARE(line->text(), kHighStatus);
+        }
+        QApplication::setPalette(original);
+    }
+
     void editingAFieldEndsTheReading_data()
     {
         QTest::addColumn<QString>("state");
@@ -1666,7 +1972,10 @@ private slots:
         const QString section = added.join(' ').simplified();
         for (const char* covered : {"◆ vaše křídlo", "vírové mřížky", "klávesou M", "šipky", "Shift",
                                     "Mezerník nebo Enter", "druhé jej opět uvolní", "„Výpočet 2“ počítá jen se zastavenou",
-                                    "štíhlosti 6 a více", "25 % hloubky SAT", "mezi křivkami", "nad nejvyšší"})
+                                    "štíhlosti 6 a více", "25 % hloubky SAT", "mezi křivkami", "nad nejvyšší",
+                                    "o více než 0,05 (5 % hloubky SAT)", "„Použít hodnotu vašeho křídla“ (výchozí",
+                                    "„Použít odečtenou hodnotu“", "„Zrušit“ nezmění nic",
+                                    "červené upozornění „Pozor: …“ ve stavovém řádku", "na každém listu šablony"})
             QVERIFY2(section.contains(QString::fromUtf8(covered)), covered);
         // Every line fits the box without wrapping or scrolling sideways.
         const QFontMetrics metrics(w.Memo1->font());

@@ -398,8 +398,9 @@ private slots:
             Compute(*w)->click();
             before = AllTexts(*w);
         }
-        // The calculation's own message, if any, comes again.
+        // The calculation's own message, if any, comes again: once, on opening.
         const QStringList messagesBefore = errors_->Messages();
+        QVERIFY(messagesBefore.size() <= 1);
         errors_->Clear();
         // The file holds the texts with "." as the decimal separator.
         const auto stored = model::Open(path);
@@ -412,7 +413,10 @@ private slots:
         QCOMPARE(EntryTexts(*w), expected);
         QVERIFY(!w->isWindowModified());
         QCOMPARE(w->windowTitle(), QStringLiteral("round trip[*] – ") + ui::MakeCalculatorWindow(layout, nullptr)->windowTitle());
-        QCOMPARE(errors_->Messages(), QStringList());
+        // Opened, the model is calculated: its results are there at once.
+        QCOMPARE(AllTexts(*w), before);
+        QCOMPARE(errors_->Messages(), messagesBefore);
+        errors_->Clear();
         Compute(*w)->click();
         QCOMPARE(AllTexts(*w), before);
         QCOMPARE(errors_->Messages(), messagesBefore);
@@ -492,6 +496,57 @@ private slots:
         QCOMPARE(ui::WingState().Session.Reading()->FromMarker, fromMarker);
         QCOMPARE(AllTexts(wing), before);
         QVERIFY(!wing.isWindowModified());
+    }
+
+    // A model opened from the chooser is calculated as its window comes up:
+    // the results of "Výpočet" are there from the first moment, or the one
+    // message of a calculation that fails, over the window with its texts.
+    void chooserOpensTheModelCalculated_data()
+    {
+        QTest::addColumn<Layout>("layout");
+        QTest::addColumn<QStringList>("texts");
+        for (const Layout layout : {Layout::Classic, Layout::Biplane, Layout::Canard, Layout::FlyingWing}) {
+            const QByteArray key(model::LayoutKey(layout).data(), qsizetype(model::LayoutKey(layout).size()));
+            QTest::addRow("%s", key.constData()) << layout << Example(layout);
+            QTest::addRow("%s, margin missing", key.constData()) << layout << With(Example(layout), int(Example(layout).size()) - 1, "");
+        }
+        QTest::newRow("flying wing, chart to read") << Layout::FlyingWing << kWingWithChart;
+    }
+    void chooserOpensTheModelCalculated()
+    {
+        QFETCH(Layout, layout);
+        QFETCH(QStringList, texts);
+        QMap<QString, QString> expected;
+        QStringList messages;
+        {
+            auto w = Open(layout);
+            FillWindow(*w, texts);
+            Compute(*w)->click();
+            expected = AllTexts(*w);
+            messages = errors_->Messages();
+            QVERIFY(messages.size() <= 1);
+            errors_->Clear();
+        }
+        ui::ResetWingState();
+        const QString path = SavedModel(layout, texts, "opened.lumavek");
+        ui::TForm1 chooser;
+        SharedFolder().Use();  // the chooser has set its own program folder
+        QVERIFY(ShowAndActivate(&chooser));
+        QMap<QString, QString> shown;
+        QStringList told;
+        // Where each message was told: over the model's window, on the screen.
+        const ui::ErrorInterceptor recorder = ui::SetErrorInterceptor([&](const QString& message) {
+            auto* over = qobject_cast<ui::CalculatorWindow*>(QApplication::activeModalWidget());
+            told << (over && over->isVisible() ? message : QStringLiteral("without the window: ") + message);
+        });
+        const auto restore = qScopeGuard([&] { ui::SetErrorInterceptor(recorder); });
+        WhenModal<ui::CalculatorWindow>([&](ui::CalculatorWindow* w) {
+            shown = AllTexts(*w);
+            w->close();
+        });
+        QVERIFY(chooser.OpenModelFile(path));
+        QCOMPARE(shown, expected);
+        QCOMPARE(told, messages);
     }
 
     // A window opened from the chooser starts empty, whatever was opened before.
@@ -668,7 +723,9 @@ private slots:
         emit recent->aboutToShow();
         QCOMPARE(recent->actions().size(), 3);
         QVERIFY(!recent->actions().first()->isEnabled());
-        QCOMPARE(errors_->Messages().join("\n"), QString());
+        // The two models opened hold a span alone: each opening tells once
+        // why it could not be calculated.
+        QCOMPARE(errors_->Messages(), QStringList(2, QStringLiteral("'' is not a valid floating point value")));
     }
 
     // The file dialogs start in the folder used last.

@@ -13,6 +13,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QRgb>
+#include <QStatusBar>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -95,15 +96,23 @@ void MoveMouse(QWidget* widget, QPoint at);
 // The name of a control's parent; the window's own name for a control in
 // the window's client area, where the window was designed to hold it.
 QString ParentName(const QWidget* control);
-// The window holds a client area of the designed size below its menu bar,
-// and is as large as the two together.
+// The window holds a client area of the designed size below its menu bar
+// and, in a calculator window, above its status bar, and is as large as
+// they are together.
 template <class Window>
 void ExpectClientArea(const Window& w, QSize designed)
 {
     QCOMPARE(w.Client()->size(), designed);
     QCOMPARE(w.Client()->pos(), QPoint(0, w.MenuBar()->height()));
     QVERIFY(w.MenuBar()->height() > 0);
-    QCOMPARE(w.size(), designed + QSize(0, w.MenuBar()->height()));
+    int below = 0;
+    if (const auto* status = w.template findChild<QStatusBar*>(QStringLiteral("StatusBar"))) {
+        QCOMPARE(status->geometry(), QRect(0, w.MenuBar()->height() + designed.height(), designed.width(),
+                                           status->height()));
+        QVERIFY(status->height() > 0);
+        below = status->height();
+    }
+    QCOMPARE(w.size(), designed + QSize(0, w.MenuBar()->height() + below));
 }
 
 // Every label, group-box title and button text under root whose text does
