@@ -177,7 +177,7 @@ UnsavedAnswer AskAboutUnsaved(QWidget* parent, const QString& modelName)
 UnsavedAnswer AskAboutUntitled(QWidget* parent)
 {
     return AskUnsaved(parent, "UnsavedModel", QStringLiteral("Uložit model?"),
-                      QStringLiteral("Zadané hodnoty nejsou uloženy v žádném souboru a jinak se ztratí."),
+                      QStringLiteral(u"Zadané hodnoty nejsou nikde uloženy a\u00A0jinak se ztratí."),
                       QStringLiteral("&Uložit…"));
 }
 
@@ -188,10 +188,10 @@ ChangedFileAnswer AskAboutChangedFile(QWidget* parent, const QString& path)
     SetPlainText(box,
                  QStringLiteral("Soubor %1 byl mezitím změněn jiným programem. Přepsat jej?")
                      .arg(Quoted(QDir::toNativeSeparators(path))),
-                 QStringLiteral("Přepsáním se ztratí, co do něj uložil jiný program. Volbou „Uložit jako…“ "
-                                "uložíte model do jiného souboru a ten zůstane, jak je."));
-    QPushButton* overwrite = box.addButton(QStringLiteral("&Přepsat"), QMessageBox::DestructiveRole);
-    QPushButton* saveAs = box.addButton(QStringLiteral("Uložit &jako…"), QMessageBox::AcceptRole);
+                 QStringLiteral("Přepsáním se ztratí, co do souboru uložil jiný program. Volbou „Uložit jako…“ "
+                                u"uložíte model do jiného souboru a\u00A0tento soubor zůstane beze změny."));
+    QPushButton* overwrite = box.addButton(QStringLiteral("&Přepsat"), QMessageBox::AcceptRole);
+    QPushButton* saveAs = box.addButton(QStringLiteral("Uložit &jako…"), QMessageBox::ActionRole);
     QPushButton* cancel = box.addButton(QStringLiteral("&Zrušit"), QMessageBox::RejectRole);
     overwrite->setObjectName(QStringLiteral("Overwrite"));
     saveAs->setObjectName(QStringLiteral("SaveAs"));

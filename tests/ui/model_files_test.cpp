@@ -593,7 +593,7 @@ private slots:
         auto w = Open(Layout::Classic);
         QCOMPARE(w->windowTitle(), QStringLiteral("Lumavek 1.0 \"Klasická konstrukce\""));
         FillWindow(*w, {"1500"});
-        QVERIFY(!w->isWindowModified());  // no model yet: nothing to compare with
+        QVERIFY(!w->isWindowModified());  // no file: no mark in the title (closing asks all the same)
         QVERIFY(w->SaveTo(Path("Artist 68.lumavek")));
         QCOMPARE(w->windowTitle(), QStringLiteral("Artist 68[*] – Lumavek 1.0 \"Klasická konstrukce\""));
         QVERIFY(!w->isWindowModified());
