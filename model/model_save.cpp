@@ -1,8 +1,10 @@
 #include "model_save.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -67,7 +69,59 @@ mode_t Umask()
     return mask;
 }
 
+FileStamp StampOfBytes(QByteArrayView bytes)
+{
+    return FileStamp{bytes.size(), QCryptographicHash::hash(bytes, QCryptographicHash::Sha256)};
+}
+
+// The bytes of the regular file at path, at most kMaxFileSize of them.
+std::optional<QByteArray> ReadRegular(const QString& path)
+{
+    // Without waiting: a FIFO put in the file's place opens at once and is
+    // then refused by its type, never read.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return std::nullopt;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > static_cast<off_t>(kMaxFileSize))
+        return std::nullopt;
+    QByteArray bytes;
+    char buffer[16384];
+    while (true) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        bytes.append(buffer, n);
+        if (bytes.size() > static_cast<qsizetype>(kMaxFileSize)) return std::nullopt;
+    }
+    return bytes;
+}
+
 }  // namespace
+
+std::optional<FileStamp> StampFile(const QString& path)
+{
+    const std::optional<QByteArray> bytes = ReadRegular(path);
+    if (!bytes) return std::nullopt;
+    return StampOfBytes(*bytes);
+}
+
+FileChange ChangeSince(const FileStamp& stamp, const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? FileChange::Gone : FileChange::Changed;
+    if (!S_ISREG(st.st_mode)) return FileChange::Gone;
+    if (static_cast<qint64>(st.st_size) != stamp.size) return FileChange::Changed;
+    const std::optional<FileStamp> now = StampFile(path);
+    return now && *now == stamp ? FileChange::Unchanged : FileChange::Changed;
+}
 
 QString SavedStamp() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODate); }
 
@@ -76,7 +130,7 @@ Expected<Model> Open(const QString& path)
     return Read(QFile::encodeName(path).toStdString(), Shown(path));
 }
 
-std::optional<Error> Save(const QString& path, Model model)
+std::optional<Error> Save(const QString& path, Model model, FileStamp* written)
 {
     model.saved = SavedStamp().toStdString();
     model.generator = "Lumavek " LUMAVEK_VERSION;
@@ -119,8 +173,8 @@ std::optional<Error> Save(const QString& path, Model model)
         return FromErrno(number, path, file.errorString());
     }
     errno = 0;
-    const qint64 written = file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    if (written != static_cast<qint64>(bytes.size())) {
+    const qint64 count = file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    if (count != static_cast<qint64>(bytes.size())) {
         const int number = errno;
         const QString reason = file.errorString();
         file.cancelWriting();
@@ -128,6 +182,7 @@ std::optional<Error> Save(const QString& path, Model model)
     }
     errno = 0;
     if (!file.commit()) return FromErrno(errno, path, file.errorString());
+    if (written) *written = StampOfBytes(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
     return std::nullopt;
 }
 

@@ -458,7 +458,7 @@ QStringList CalculatorWindow::EntryTexts() const
 
 bool CalculatorWindow::IsModelModified() const
 {
-    if (path_.isEmpty()) return false;
+    // Without a file the saved texts are the empty ones of a fresh window.
     if (EntryTexts() != savedTexts_) return true;
     // The checks and the band are compared as the file would hold them.
     const model::Model current = CurrentModel();
@@ -495,7 +495,8 @@ void CalculatorWindow::UpdateTitle()
     setWindowModified(IsModelModified());
 }
 
-void CalculatorWindow::ShowModel(const model::Model& shown, const QString& path)
+void CalculatorWindow::ShowModel(const model::Model& shown, const QString& path,
+                                 std::optional<model::FileStamp> stamp)
 {
     ClearForModel();
     const std::string separator = DecimalSeparator().toStdString();
@@ -507,6 +508,7 @@ void CalculatorWindow::ShowModel(const model::Model& shown, const QString& path)
     CalculationRecord::Of(this)->SetBalance(shown.balance);
     CalculationRecord::Of(this)->SetBand(model::MarginBandOf(shown));
     path_ = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    stamp_ = path_.isEmpty() ? std::nullopt : stamp ? stamp : model::StampFile(path_);
     savedTexts_ = EntryTexts();
     UpdateTitle();
     if (isVisible()) Guarded([&] { ModelShown(shown); });
@@ -532,6 +534,7 @@ bool CalculatorWindow::NewModel()
     ClearForModel();
     saved_ = model::Model::Empty(layout_);
     path_.clear();
+    stamp_.reset();
     savedTexts_ = EntryTexts();
     UpdateTitle();
     return true;
@@ -540,20 +543,21 @@ bool CalculatorWindow::NewModel()
 bool CalculatorWindow::OpenModelFile(const QString& path)
 {
     // A bad file leaves the window as it is: read first, ask after.
-    const std::optional<model::Model> read = ReadModel(path);
+    std::optional<model::FileStamp> stamp;
+    const std::optional<model::Model> read = ReadModel(path, &stamp);
     if (!read) return false;
     if (!MaySetAside()) return false;
     AddRecentModel(path);
     SetLastModelFolder(path);
     if (read->layout != layout_) {
-        toOpen_ = std::make_pair(*read, QFileInfo(path).absoluteFilePath());
+        toOpen_ = ModelToOpen{*read, QFileInfo(path).absoluteFilePath(), stamp};
         // The changes are settled: closing asks nothing more.
         closeAsked_ = true;
         close();
         closeAsked_ = false;
         return true;
     }
-    ShowModel(*read, path);
+    ShowModel(*read, path, stamp);
     return true;
 }
 
@@ -576,14 +580,26 @@ bool CalculatorWindow::SaveTo(const QString& path)
 {
     model::Model current = CurrentModel();
     const QString absolute = QFileInfo(path).absoluteFilePath();
+    // What another Lumavek, another program or a copy from a backup wrote
+    // into the model's file is not overwritten without a word. A file gone
+    // meanwhile holds nothing to lose: it is written again.
+    if (absolute == path_ && stamp_ && model::ChangeSince(*stamp_, absolute) == model::FileChange::Changed) {
+        switch (AskAboutChangedFile(this, absolute)) {
+        case ChangedFileAnswer::Overwrite: break;
+        case ChangedFileAnswer::SaveAs: return SaveAs();
+        case ChangedFileAnswer::Cancel: return false;
+        }
+    }
     // A model saved under a new file name is named by it.
     if (absolute != path_) current.name = QFileInfo(path).completeBaseName().toStdString();
-    if (const std::optional<model::Error> error = model::Save(path, current)) {
+    model::FileStamp written;
+    if (const std::optional<model::Error> error = model::Save(path, current, &written)) {
         ReportError(QString::fromStdString(error->Message()));
         return false;
     }
     saved_ = current;
     path_ = absolute;
+    stamp_ = written;
     savedTexts_ = EntryTexts();
     AddRecentModel(path_);
     SetLastModelFolder(path_);
@@ -594,7 +610,9 @@ bool CalculatorWindow::SaveTo(const QString& path)
 bool CalculatorWindow::MaySetAside()
 {
     if (!IsModelModified()) return true;
-    switch (AskAboutUnsaved(this, ModelName(saved_, path_))) {
+    const UnsavedAnswer answer =
+        path_.isEmpty() ? AskAboutUntitled(this) : AskAboutUnsaved(this, ModelName(saved_, path_));
+    switch (answer) {
     case UnsavedAnswer::Save: return Save();
     case UnsavedAnswer::Discard: return true;
     case UnsavedAnswer::Cancel: return false;
@@ -602,7 +620,7 @@ bool CalculatorWindow::MaySetAside()
     return false;
 }
 
-std::optional<std::pair<model::Model, QString>> CalculatorWindow::TakeModelToOpen()
+std::optional<CalculatorWindow::ModelToOpen> CalculatorWindow::TakeModelToOpen()
 {
     return std::exchange(toOpen_, std::nullopt);
 }

@@ -22,6 +22,7 @@
 
 #include "key_filter.h"
 #include "model.h"
+#include "model_save.h"
 #include "platform.h"
 #include "widgets.h"
 
@@ -145,14 +146,18 @@ public:
     model::Layout Layout() const { return layout_; }
     // The file of the model the window shows; empty when it shows none.
     QString ModelPath() const { return path_; }
-    // The entry texts differ from those saved last (or opened).
+    // The model differs from the one saved last (or opened); in a window
+    // without a file, from an empty one: a text typed, a check made or
+    // another band set.
     bool IsModelModified() const;
     // The model the window shows now: the entry texts ("." as separator)
     // with what the file held besides them.
     model::Model CurrentModel() const;
     // Shows the model read from path: entry fields filled as after typing
-    // them into a fresh window.
-    void ShowModel(const model::Model& model, const QString& path);
+    // them into a fresh window. stamp: what the file held when the model was
+    // read from it; when not given, what it holds now.
+    void ShowModel(const model::Model& model, const QString& path,
+                   std::optional<model::FileStamp> stamp = std::nullopt);
     // "Nový model": empty fields, no file, as after a fresh opening; false
     // when the user keeps the unsaved changes.
     bool NewModel();
@@ -162,7 +167,9 @@ public:
     bool OpenModelFile(const QString& path);
     // "Otevřít model…".
     bool OpenModel();
-    // "Uložit", "Uložit jako…": false when nothing was saved.
+    // "Uložit", "Uložit jako…": false when nothing was saved. Saving over
+    // the model's own file that someone else has written since this window
+    // read or wrote it asks first.
     bool Save();
     bool SaveAs();
     bool SaveTo(const QString& path);
@@ -171,7 +178,12 @@ public:
     bool MaySetAside();
     // A model of another layout this window closed for; the chooser opens
     // it in the right window.
-    std::optional<std::pair<model::Model, QString>> TakeModelToOpen();
+    struct ModelToOpen {
+        model::Model Model;
+        QString Path;
+        std::optional<model::FileStamp> Stamp;
+    };
+    std::optional<ModelToOpen> TakeModelToOpen();
 
     // The picture area (Image1) and its frame (Shape1); null in a window
     // that draws its pictures itself.
@@ -299,7 +311,9 @@ private:
     model::Model saved_;
     // The texts as the model file holds them, when it was opened or saved.
     QStringList savedTexts_;
-    std::optional<std::pair<model::Model, QString>> toOpen_;
+    // What the file held when this window read or wrote it last.
+    std::optional<model::FileStamp> stamp_;
+    std::optional<ModelToOpen> toOpen_;
     // The question about unsaved changes has been answered for this close.
     bool closeAsked_ = false;
 

@@ -413,8 +413,9 @@ bool DrawingWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == calculator_) {
         switch (event->type()) {
         case QEvent::Move: FollowCalculator(); break;
-        case QEvent::Hide:
-        case QEvent::Close: close(); break;
+        // Once the calculator is gone, not when it is asked to close: the
+        // question about unsaved changes may keep it, and its drawing with it.
+        case QEvent::Hide: close(); break;
         default: break;
         }
     }

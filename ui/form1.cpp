@@ -137,22 +137,23 @@ void TForm1::RunWindow(std::unique_ptr<CalculatorWindow> window)
 {
     while (window) {
         window->exec();
-        std::optional<std::pair<model::Model, QString>> next = window->TakeModelToOpen();
+        std::optional<CalculatorWindow::ModelToOpen> next = window->TakeModelToOpen();
         window.reset();
         if (!next) break;
-        window = MakeCalculatorWindow(next->first.layout, this);
-        window->ShowModel(next->first, next->second);
+        window = MakeCalculatorWindow(next->Model.layout, this);
+        window->ShowModel(next->Model, next->Path, next->Stamp);
     }
 }
 
 bool TForm1::OpenModelFile(const QString& path)
 {
-    const std::optional<model::Model> read = ReadModel(path);
+    std::optional<model::FileStamp> stamp;
+    const std::optional<model::Model> read = ReadModel(path, &stamp);
     if (!read) return false;
     AddRecentModel(path);
     SetLastModelFolder(path);
     std::unique_ptr<CalculatorWindow> window = MakeCalculatorWindow(read->layout, this);
-    window->ShowModel(*read, path);
+    window->ShowModel(*read, path, stamp);
     RunWindow(std::move(window));
     return true;
 }

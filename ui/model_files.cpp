@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -115,8 +116,9 @@ QString AskModelToSave(QWidget* parent, const QString& suggested)
     return path;
 }
 
-std::optional<model::Model> ReadModel(const QString& path)
+std::optional<model::Model> ReadModel(const QString& path, std::optional<model::FileStamp>* stamp)
 {
+    if (stamp) *stamp = model::StampFile(path);
     model::Expected<model::Model> read = model::Open(path);
     if (!read) {
         ReportError(QString::fromStdString(read.error().Message()));
@@ -131,14 +133,26 @@ QString ModelName(const model::Model& model, const QString& path)
     return own.isEmpty() ? QFileInfo(path).completeBaseName() : own;
 }
 
-UnsavedAnswer AskAboutUnsaved(QWidget* parent, const QString& modelName)
+namespace {
+
+// A question whose texts are shown as they are: a file or model name may
+// hold anything, "<b>" too.
+void SetPlainText(QMessageBox& box, const QString& text, const QString& informative)
 {
-    QMessageBox box(QMessageBox::Warning, ApplicationTitle(),
-                    QStringLiteral("Uložit změny modelu %1?").arg(Quoted(modelName)), QMessageBox::NoButton,
-                    parent);
-    box.setObjectName(QStringLiteral("UnsavedChanges"));
-    box.setInformativeText(QStringLiteral("Neuložené změny se jinak ztratí."));
-    QPushButton* save = box.addButton(QStringLiteral("&Uložit"), QMessageBox::AcceptRole);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setInformativeText(informative);
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        label->setTextFormat(Qt::PlainText);
+}
+
+UnsavedAnswer AskUnsaved(QWidget* parent, const char* name, const QString& text, const QString& informative,
+                         const QString& saveText)
+{
+    QMessageBox box(QMessageBox::Warning, ApplicationTitle(), QString(), QMessageBox::NoButton, parent);
+    box.setObjectName(QLatin1String(name));
+    SetPlainText(box, text, informative);
+    QPushButton* save = box.addButton(saveText, QMessageBox::AcceptRole);
     QPushButton* discard = box.addButton(QStringLiteral("&Neukládat"), QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(QStringLiteral("&Zrušit"), QMessageBox::RejectRole);
     save->setObjectName(QStringLiteral("Save"));
@@ -150,6 +164,45 @@ UnsavedAnswer AskAboutUnsaved(QWidget* parent, const QString& modelName)
     if (box.clickedButton() == save) return UnsavedAnswer::Save;
     if (box.clickedButton() == discard) return UnsavedAnswer::Discard;
     return UnsavedAnswer::Cancel;
+}
+
+}  // namespace
+
+UnsavedAnswer AskAboutUnsaved(QWidget* parent, const QString& modelName)
+{
+    return AskUnsaved(parent, "UnsavedChanges", QStringLiteral("Uložit změny modelu %1?").arg(Quoted(modelName)),
+                      QStringLiteral("Neuložené změny se jinak ztratí."), QStringLiteral("&Uložit"));
+}
+
+UnsavedAnswer AskAboutUntitled(QWidget* parent)
+{
+    return AskUnsaved(parent, "UnsavedModel", QStringLiteral("Uložit model?"),
+                      QStringLiteral(u"Zadané hodnoty nejsou nikde uloženy a\u00A0jinak se ztratí."),
+                      QStringLiteral("&Uložit…"));
+}
+
+ChangedFileAnswer AskAboutChangedFile(QWidget* parent, const QString& path)
+{
+    QMessageBox box(QMessageBox::Warning, ApplicationTitle(), QString(), QMessageBox::NoButton, parent);
+    box.setObjectName(QStringLiteral("ChangedOnDisk"));
+    SetPlainText(box,
+                 QStringLiteral("Soubor %1 byl mezitím změněn jiným programem. Přepsat jej?")
+                     .arg(Quoted(QDir::toNativeSeparators(path))),
+                 QStringLiteral("Přepsáním se ztratí, co do souboru uložil jiný program. Volbou „Uložit jako…“ "
+                                u"uložíte model do jiného souboru a\u00A0tento soubor zůstane beze změny."));
+    QPushButton* overwrite = box.addButton(QStringLiteral("&Přepsat"), QMessageBox::AcceptRole);
+    QPushButton* saveAs = box.addButton(QStringLiteral("Uložit &jako…"), QMessageBox::ActionRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("&Zrušit"), QMessageBox::RejectRole);
+    overwrite->setObjectName(QStringLiteral("Overwrite"));
+    saveAs->setObjectName(QStringLiteral("SaveAs"));
+    cancel->setObjectName(QStringLiteral("Cancel"));
+    // Enter keeps both: what the other program wrote, and this model.
+    box.setDefaultButton(saveAs);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == overwrite) return ChangedFileAnswer::Overwrite;
+    if (box.clickedButton() == saveAs) return ChangedFileAnswer::SaveAs;
+    return ChangedFileAnswer::Cancel;
 }
 
 bool AskToForgetMissing(QWidget* parent, const QString& path)

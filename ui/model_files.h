@@ -14,6 +14,7 @@
 
 #include "command_line.h"
 #include "model.h"
+#include "model_save.h"
 
 class QAction;
 class QMenu;
@@ -55,16 +56,24 @@ QString AskModelToOpen(QWidget* parent);
 QString AskModelToSave(QWidget* parent, const QString& suggested);
 
 // Reads the model at path: the model, or nothing after the one message
-// that names the file and what is wrong with it.
-std::optional<model::Model> ReadModel(const QString& path);
+// that names the file and what is wrong with it. stamp, when given, takes
+// the file's stamp, taken before it is read: a file written meanwhile
+// counts as changed since, never the other way round.
+std::optional<model::Model> ReadModel(const QString& path, std::optional<model::FileStamp>* stamp = nullptr);
 
 // The name the title and the questions give a model: its own, or the
 // file's name without the extension.
 QString ModelName(const model::Model& model, const QString& path);
 
-// The question before unsaved changes would be lost.
+// The question before unsaved changes would be lost: of a model with a
+// file, and of typed values that have none yet ("Uložit…" then opens the
+// file dialog).
 enum class UnsavedAnswer { Save, Discard, Cancel };
 UnsavedAnswer AskAboutUnsaved(QWidget* parent, const QString& modelName);
+UnsavedAnswer AskAboutUntitled(QWidget* parent);
+// The question before saving over a file someone else has written since.
+enum class ChangedFileAnswer { Overwrite, SaveAs, Cancel };
+ChangedFileAnswer AskAboutChangedFile(QWidget* parent, const QString& path);
 // The question about a recent model whose file is gone: true to remove it
 // from the list.
 bool AskToForgetMissing(QWidget* parent, const QString& path);

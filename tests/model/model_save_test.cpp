@@ -11,12 +11,15 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "model_save.h"
 
@@ -212,6 +215,80 @@ TEST_F(SaveTest, AModelThatWouldNotReadBackIsNotWritten)
     EXPECT_EQ(problem->Message(), "Model „" + old.string() +
                                       "“ nelze uložit. Text pole „L“ obsahuje znak „e“, který do pole napsat nelze.");
     EXPECT_EQ(Bytes(old), before);
+}
+
+}  // namespace
+
+namespace {
+
+// Whether someone has written into a model file since it was stamped is
+// told by its bytes: another content under the old time stamp is a change,
+// the old content under a new time stamp is none.
+TEST_F(SaveTest, ChangesSinceTheStampAreToldByTheContent)
+{
+    const fs::path path = folder_ / "m.lumavek";
+    const QString qpath = Path("m.lumavek");
+    struct Row {
+        const char* what;
+        std::function<void()> change;
+        FileChange expected;
+    };
+    const auto rewrite = [&](const std::function<std::string(std::string)>& edit, bool keepTime) {
+        const auto time = fs::last_write_time(path);
+        const std::string bytes = edit(Bytes(path));
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        if (keepTime) fs::last_write_time(path, time);
+    };
+    const std::vector<Row> rows = {
+        {"nothing", [] {}, FileChange::Unchanged},
+        {"touched only", [&] { fs::last_write_time(path, fs::last_write_time(path) + std::chrono::hours(1)); },
+         FileChange::Unchanged},
+        {"the same bytes written again", [&] { rewrite([](std::string b) { return b; }, false); },
+         FileChange::Unchanged},
+        {"one digit, the time stamp set back",
+         [&] {
+             rewrite([](std::string b) { return b.replace(b.find("\"1000\""), 6, "\"1001\""); }, true);
+         },
+         FileChange::Changed},
+        {"longer, the time stamp set back", [&] { rewrite([](std::string b) { return b + " "; }, true); },
+         FileChange::Changed},
+        {"emptied", [&] { rewrite([](std::string) { return std::string(); }, false); }, FileChange::Changed},
+        {"unreadable", [&] { fs::permissions(path, fs::perms::none); }, FileChange::Changed},
+        {"removed", [&] { fs::remove(path); }, FileChange::Gone},
+        {"a folder in its place", [&] { fs::remove(path), fs::create_directory(path); }, FileChange::Gone},
+        {"a FIFO in its place", [&] { fs::remove(path), ::mkfifo(path.c_str(), 0600); }, FileChange::Gone},
+    };
+    for (const Row& row : rows) {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+        FileStamp written;
+        ASSERT_FALSE(Save(qpath, wing_, &written).has_value()) << row.what;
+        // The stamp of the save is that of the bytes in the file.
+        const std::string bytes = Bytes(path);
+        EXPECT_EQ(written.size, qint64(bytes.size())) << row.what;
+        EXPECT_EQ(StampFile(qpath), std::optional<FileStamp>(written)) << row.what;
+        row.change();
+        // A process with the power to read anything sees no unreadable file.
+        if (std::string(row.what) == "unreadable" && ::access(path.c_str(), R_OK) == 0) continue;
+        EXPECT_EQ(ChangeSince(written, qpath), row.expected) << row.what;
+        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ignored);
+    }
+}
+
+// Only a regular file of a model's size at most has a stamp; a FIFO is not
+// waited on.
+TEST_F(SaveTest, StampOfWhatIsNoModelFile)
+{
+    fs::create_directory(folder_ / "folder.lumavek");
+    ASSERT_EQ(::mkfifo((folder_ / "fifo.lumavek").c_str(), 0600), 0);
+    std::ofstream(folder_ / "large.lumavek", std::ios::binary) << std::string(kMaxFileSize + 1, ' ');
+    for (const char* name : {"missing.lumavek", "folder.lumavek", "fifo.lumavek", "large.lumavek"})
+        EXPECT_FALSE(StampFile(Path(name)).has_value()) << name;
+    std::ofstream(folder_ / "largest.lumavek", std::ios::binary) << std::string(kMaxFileSize, ' ');
+    const std::optional<FileStamp> largest = StampFile(Path("largest.lumavek"));
+    ASSERT_TRUE(largest.has_value());
+    EXPECT_EQ(largest->size, qint64(kMaxFileSize));
+    EXPECT_EQ(largest->digest.size(), 32);
 }
 
 }  // namespace

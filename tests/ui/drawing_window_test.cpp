@@ -389,6 +389,7 @@ private slots:
             const QRectF shownRect(d->View()->ToWidget(b.topLeft()), d->View()->ToWidget(b.bottomRight()));
             QVERIFY(QRectF(d->View()->rect()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(shownRect));
             QVERIFY(shownRect.width() > d->View()->width() * 0.9 || shownRect.height() > d->View()->height() * 0.9);
+            DontSaveWhenAsked();
             c.window->close();
         }
     }

@@ -308,6 +308,7 @@ private slots:
             c.findChild<QLineEdit*>(row.ResultField)->setText(QStringLiteral("1"));
             QVERIFY(QApplication::activeModalWidget() == &c);
             if (row.AlsoInFirst) row.AlsoInFirst(c);
+            DontSaveWhenAsked();
         }));
         QVERIFY(firstEmpty);
         QStringList texts;
@@ -345,6 +346,7 @@ private slots:
         QStringList results;
         QVERIFY(WhileOpen(image, row.Window, [&](ui::CalculatorWindow& c) {
             results = row.Use(c);
+            DontSaveWhenAsked();
             QTest::mouseClick(c.findChild<QPushButton*>(row.Close), Qt::LeftButton);
         }));
         QCOMPARE(results, expected);

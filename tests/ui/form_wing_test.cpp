@@ -595,6 +595,7 @@ private slots:
             ui::TFormWing& earlier = MeasureAndFreeze();
             earlier.Button2->click();
             QCOMPARE(earlier.EditT->text(), QStringLiteral("125,93"));
+            DontSaveWhenAsked();
             earlier.Button3->click();
         }
         ui::TFormWing& w = before == QLatin1String("earlier stage 1") ? Measure() : Open();
@@ -722,6 +723,7 @@ private slots:
         {
             ui::TFormWing& first = Measure();
             QVERIFY(first.Measuring());
+            DontSaveWhenAsked();
             QTimer::singleShot(0, &first, [&first] { QTest::mouseClick(first.Button3, Qt::LeftButton); });
             first.exec();
             QVERIFY(!first.isVisible());

@@ -3,7 +3,9 @@
 // question about unsaved changes, "Nový model", bad files, and a model of
 // another layout opened from a calculator window.
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QCloseEvent>
 #include <QDir>
 #include <QDropEvent>
 #include <QElapsedTimer>
@@ -14,6 +16,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -24,10 +27,13 @@
 #include <functional>
 #include <sys/stat.h>
 #include <memory>
+#include <optional>
 
 #include "about.h"
 #include "calculator_window.h"
 #include "command_line.h"
+#include "details_window.h"
+#include "drawing_window.h"
 #include "form1.h"
 #include "form_biplane.h"
 #include "form_kachna.h"
@@ -129,6 +135,49 @@ void AnswerBox(const QString& button, QStringList* seen)
     });
 }
 
+// A question as it was shown: its name, texts and buttons.
+struct Question {
+    QString Name, Text, Informative;
+    QStringList Buttons;
+    bool PlainText = false;
+};
+// Answers the next message box with the named button and remembers it.
+void AnswerQuestion(const QString& button, QList<Question>* seen)
+{
+    WhenModal<QMessageBox>([button, seen](QMessageBox* box) {
+        Question q{box->objectName(), box->text(), box->informativeText(), {}, box->textFormat() == Qt::PlainText};
+        // In the order of the platform's button layout: compared sorted.
+        for (QAbstractButton* b : box->buttons()) q.Buttons.append(b->objectName() + ":" + b->text());
+        q.Buttons.sort();
+        seen->append(q);
+        auto* chosen = box->findChild<QPushButton*>(button);
+        if (chosen) chosen->click();
+        else box->reject();
+    });
+}
+QStringList Texts(const QList<Question>& questions)
+{
+    QStringList texts;
+    for (const Question& q : questions) texts.append(q.Text);
+    return texts;
+}
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write the fixture file");
+}
+QString SavedText(const QString& path, const char* field)
+{
+    const auto read = model::Open(path);
+    return read ? QString::fromStdString(read->Text(field)) : QStringLiteral("<unreadable>");
+}
+
 void Drop(QWidget* target, const QStringList& files)
 {
     QMimeData data;
@@ -151,6 +200,18 @@ class ModelFilesTest : public QObject {
     std::unique_ptr<ErrorRecorder> errors_;
     QStringList saveAnswers_;  // what the next file dialogs answer, first first
     QStringList dialogStarts_;
+    std::optional<QByteArray> home_, config_;
+    static std::optional<QByteArray> Environment(const char* name)
+    {
+        return qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name)) : std::nullopt;
+    }
+    static void SetEnvironment(const char* name, const std::optional<QByteArray>& value)
+    {
+        if (value) qputenv(name, *value);
+        else qunsetenv(name);
+    }
+    // The model files in the test's folder.
+    QStringList ModelFiles() const { return QDir(dir_->path()).entryList({QStringLiteral("*.lumavek")}); }
 
     QString Path(const QString& name) const { return dir_->filePath(name); }
     std::unique_ptr<ui::CalculatorWindow> Open(Layout layout)
@@ -174,6 +235,12 @@ private slots:
     {
         SharedFolder().Use();
         dir_ = std::make_unique<QTemporaryDir>();
+        // Nothing of the user's: the file dialogs start at home at first.
+        home_ = Environment("HOME");
+        config_ = Environment("XDG_CONFIG_HOME");
+        QDir(dir_->path()).mkdir(QStringLiteral("home"));
+        qputenv("HOME", QFile::encodeName(Path(QStringLiteral("home"))));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(Path(QStringLiteral("home/.config"))));
         ui::SetSettingsFile(dir_->filePath(QStringLiteral("settings.ini")));
         errors_ = std::make_unique<ErrorRecorder>();
         saveAnswers_.clear();
@@ -188,6 +255,8 @@ private slots:
     {
         ui::SetFileDialogAnswer({});
         ui::SetSettingsFile(QString());
+        SetEnvironment("HOME", home_);
+        SetEnvironment("XDG_CONFIG_HOME", config_);
         errors_.reset();
         TheWatchdog().ExpectBoxes(false);
         QVERIFY2(TheWatchdog().TakeTripped().isEmpty(), "a modal window was left open");
@@ -579,7 +648,7 @@ private slots:
         auto w = Open(Layout::Classic);
         QCOMPARE(w->windowTitle(), QStringLiteral("Lumavek 1.0 \"Klasická konstrukce\""));
         FillWindow(*w, {"1500"});
-        QVERIFY(!w->isWindowModified());  // no model yet: nothing to compare with
+        QVERIFY(!w->isWindowModified());  // no file: no mark in the title (closing asks all the same)
         QVERIFY(w->SaveTo(Path("Artist 68.lumavek")));
         QCOMPARE(w->windowTitle(), QStringLiteral("Artist 68[*] – Lumavek 1.0 \"Klasická konstrukce\""));
         QVERIFY(!w->isWindowModified());
@@ -664,6 +733,336 @@ private slots:
             QCOMPARE(w->findChild<QLineEdit*>("EditR")->text(), QStringLiteral("12"));
             QCOMPARE(w->ModelPath(), path);
         }
+    }
+
+    // Typed values with no file yet are asked about before the window
+    // closes; each answer does what it says.
+    void untitledWindowAsksBeforeClosing_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("dialogAnswer");  // the file the save dialog gives
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("save") << "Save" << "typed.lumavek" << true;
+        QTest::newRow("save, dialog cancelled") << "Save" << "" << false;
+        QTest::newRow("discard") << "Discard" << "" << true;
+        QTest::newRow("cancel") << "Cancel" << "" << false;
+    }
+    void untitledWindowAsksBeforeClosing()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, dialogAnswer);
+        QFETCH(bool, closed);
+        TheWatchdog().ExpectBoxes(true);
+        auto w = Open(Layout::Classic);
+        FillWindow(*w, Example(Layout::Classic));
+        if (!dialogAnswer.isEmpty()) saveAnswers_ << Path(dialogAnswer);
+        QList<Question> asked;
+        AnswerQuestion(answer, &asked);
+        w->findChild<QPushButton*>("Button2")->click();  // "Zavřít"
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].Name, QStringLiteral("UnsavedModel"));
+        QCOMPARE(asked[0].Text, QStringLiteral("Uložit model?"));
+        QCOMPARE(asked[0].Buttons, (QStringList{"Cancel:&Zrušit", "Discard:&Neukládat", "Save:&Uložit…"}));
+        QVERIFY(asked[0].PlainText);
+        QCOMPARE(w->isVisible(), !closed);
+        // "Uložit…" is the save dialog, and only it.
+        QCOMPARE(dialogStarts_.size(), answer == "Save" ? 1 : 0);
+        if (!dialogAnswer.isEmpty()) {
+            QCOMPARE(ModelFiles(), QStringList{dialogAnswer});
+            QCOMPARE(w->ModelPath(), Path(dialogAnswer));
+            const auto saved = model::Open(Path(dialogAnswer));
+            QVERIFY(saved);
+            QStringList texts;
+            for (const std::string& text : saved->texts) texts.append(QString::fromStdString(text));
+            QCOMPARE(texts, Example(Layout::Classic));
+        } else {
+            QCOMPARE(ModelFiles(), QStringList());
+        }
+        if (!closed) QCOMPARE(EntryTexts(*w), Example(Layout::Classic));
+    }
+
+    // What a window without a file holds that is worth a question: any
+    // entry text, a balance check, another band; not results, not texts
+    // typed and deleted again.
+    void whatUntitledValuesAreAskedAbout_data()
+    {
+        QTest::addColumn<QString>("holds");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("nothing") << "nothing" << false;
+        QTest::newRow("a result only") << "result" << false;
+        QTest::newRow("typed and deleted") << "deleted" << false;
+        QTest::newRow("the band set back") << "band back" << false;
+        QTest::newRow("the last text") << "last text" << true;
+        QTest::newRow("a balance check") << "check" << true;
+        QTest::newRow("another band") << "band" << true;
+    }
+    void whatUntitledValuesAreAskedAbout()
+    {
+        QFETCH(QString, holds);
+        QFETCH(bool, asks);
+        for (Layout layout : model::kLayouts) {
+            auto w = Open(layout);
+            auto* record = ui::CalculationRecord::Of(w.get());
+            if (holds == "result") {
+                // Results are no part of the model.
+                for (QLineEdit* field : w->findChildren<QLineEdit*>())
+                    if (!Entries(*w).contains(field)) field->setText(QStringLiteral("12"));
+            } else if (holds == "deleted") {
+                QLineEdit* field = Entries(*w).first();
+                field->setFocus();
+                QTest::keyClicks(field, QStringLiteral("15"));
+                QTest::keyClick(field, Qt::Key_Backspace);
+                QTest::keyClick(field, Qt::Key_Backspace);
+            } else if (holds == "last text") {
+                Entries(*w).last()->setText(QStringLiteral("10"));
+            } else if (holds == "check") {
+                model::BalanceEntry check;
+                check.date = "2027-01-03";
+                check.cg = "112.5";
+                record->AppendBalance(check);
+            } else if (holds == "band" || holds == "band back") {
+                record->SetBand({4, 12});
+                if (holds == "band back") record->SetBand(kDefaultMarginBand);
+            }
+            TheWatchdog().ExpectBoxes(asks);
+            QList<Question> asked;
+            if (asks) AnswerQuestion("Discard", &asked);
+            w->close();
+            QVERIFY(!w->isVisible());
+            if (asks) QCOMPARE(Texts(asked), QStringList{QStringLiteral("Uložit model?")});
+            // A box nobody expected would have tripped the watchdog.
+            QVERIFY2(TheWatchdog().TakeTripped().isEmpty(), model::LayoutKey(layout).data());
+            // The title never shows a mark without a file.
+            QVERIFY(!w->isWindowModified());
+        }
+    }
+
+    // "Nový model", opening another model and a drop replace typed values
+    // only after the question; "Zrušit" keeps them.
+    void untitledValuesAskedAboutBeforeTheyAreReplaced_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("answer");
+        for (const char* how : {"new", "open", "drop", "recent"})
+            for (const char* answer : {"Discard", "Cancel"}) QTest::addRow("%s, %s", how, answer) << how << answer;
+    }
+    void untitledValuesAskedAboutBeforeTheyAreReplaced()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, answer);
+        const QString classic = SavedModel(Layout::Classic, Example(Layout::Classic), "classic.lumavek");
+        TheWatchdog().ExpectBoxes(true);
+        auto w = Open(Layout::Classic);
+        FillWindow(*w, {"1700"});
+        QList<Question> asked;
+        AnswerQuestion(answer, &asked);
+        if (how == "new") {
+            Action(*w, "ActionNew")->trigger();
+        } else if (how == "open") {
+            saveAnswers_ << classic;
+            Action(*w, "ActionOpen")->trigger();
+        } else if (how == "drop") {
+            Drop(w.get(), {classic});
+        } else {
+            QMenu* recent = w->findChild<QMenu*>(QStringLiteral("MenuRecent"));
+            emit recent->aboutToShow();
+            recent->actions().first()->trigger();
+        }
+        QTRY_COMPARE(Texts(asked), QStringList{QStringLiteral("Uložit model?")});
+        QCoreApplication::processEvents();
+        QStringList expected(10, QString());
+        if (answer == "Cancel") expected[0] = QStringLiteral("1700");
+        else if (how != "new") expected = Example(Layout::Classic);
+        QCOMPARE(EntryTexts(*w), expected);
+        QCOMPARE(w->ModelPath(), answer == "Discard" && how != "new" ? classic : QString());
+        QCOMPARE(ModelFiles(), QStringList{"classic.lumavek"});
+        QCOMPARE(SavedText(classic, "L"), QStringLiteral("1500"));
+    }
+
+    // Saving over the model's file that someone else has written since this
+    // window opened or saved it asks first. It is told by the content: the
+    // time stamp set back, or a backup copied over, is no excuse; a file
+    // only touched, or gone, is saved over without a word.
+    void savingOverAChangedFileAsks_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("answer");  // empty: no question
+        for (const char* answer : {"Overwrite", "SaveAs", "Cancel"}) {
+            QTest::addRow("another Lumavek, %s", answer) << "another window" << answer;
+            QTest::addRow("one digit, time stamp set back, %s", answer) << "digit" << answer;
+        }
+        QTest::newRow("an older copy with this save's time stamp") << "backup" << "Overwrite";
+        QTest::newRow("touched only") << "touched" << "";
+        QTest::newRow("removed") << "removed" << "";
+    }
+    void savingOverAChangedFileAsks()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, answer);
+        TheWatchdog().ExpectBoxes(true);
+        const QString path = SavedModel(Layout::Classic, Example(Layout::Classic), "shared.lumavek");
+        const QByteArray opened = Bytes(path);
+        auto w = Open(Layout::Classic);
+        QVERIFY(w->OpenModelFile(path));
+        w->findChild<QLineEdit*>("EditL")->setText("1700");
+        // The first save: nobody else has written the file.
+        QVERIFY(w->Save());
+        QCOMPARE(SavedText(path, "L"), QStringLiteral("1700"));
+        const QDateTime savedAt = QFileInfo(path).lastModified();
+        if (change == "another window") {
+            auto other = Open(Layout::Classic);
+            QVERIFY(other->OpenModelFile(path));
+            other->findChild<QLineEdit*>("EditR")->setText("12");
+            QVERIFY(other->Save());
+        } else if (change == "digit" || change == "backup") {
+            QByteArray bytes = Bytes(path);
+            if (change == "digit") bytes.replace("\"R\": \"10\"", "\"R\": \"11\"");
+            else bytes = opened;
+            WriteBytes(path, bytes);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(savedAt, QFileDevice::FileModificationTime));
+            file.close();
+            QCOMPARE(QFileInfo(path).lastModified(), savedAt);
+            if (change == "digit") QCOMPARE(QFileInfo(path).size(), qint64(Bytes(path).size()));
+        } else if (change == "touched") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(savedAt.addSecs(3600), QFileDevice::FileModificationTime));
+        } else if (change == "removed") {
+            QVERIFY(QFile::remove(path));
+        }
+        const QByteArray theirs = Bytes(path);
+        // The second save.
+        w->findChild<QLineEdit*>("EditL")->setText("1800");
+        QList<Question> asked;
+        if (!answer.isEmpty()) AnswerQuestion(answer, &asked);
+        if (answer == "SaveAs") saveAnswers_ << Path("mine.lumavek");
+        const bool saved = w->Save();
+        QCOMPARE(saved, answer != "Cancel");
+        if (answer.isEmpty()) {
+            QCOMPARE(asked.size(), 0);
+        } else {
+            QCOMPARE(asked.size(), 1);
+            QCOMPARE(asked[0].Name, QStringLiteral("ChangedOnDisk"));
+            QCOMPARE(asked[0].Text, QStringLiteral("Soubor „%1“ byl mezitím změněn jiným programem. Přepsat jej?")
+                                        .arg(QDir::toNativeSeparators(path)));
+            QCOMPARE(asked[0].Buttons,
+                     (QStringList{"Cancel:&Zrušit", "Overwrite:&Přepsat", "SaveAs:Uložit &jako…"}));
+            QVERIFY(asked[0].PlainText);
+        }
+        if (answer == "SaveAs") {
+            // This model in the new file, the other program's left as it was.
+            QCOMPARE(Bytes(path), theirs);
+            QCOMPARE(w->ModelPath(), Path("mine.lumavek"));
+            QCOMPARE(SavedText(Path("mine.lumavek"), "L"), QStringLiteral("1800"));
+        } else if (answer == "Cancel") {
+            QCOMPARE(Bytes(path), theirs);
+            QCOMPARE(w->ModelPath(), path);
+            QVERIFY(w->isWindowModified());
+        } else {
+            QCOMPARE(SavedText(path, "L"), QStringLiteral("1800"));
+            QCOMPARE(SavedText(path, "R"), QStringLiteral("10"));
+            QVERIFY(!w->isWindowModified());
+        }
+        // The next save over its own save asks nothing.
+        if (answer != "Cancel") {
+            asked.clear();
+            w->findChild<QLineEdit*>("EditL")->setText("1900");
+            QVERIFY(w->Save());
+            QCOMPARE(asked.size(), 0);
+            QCOMPARE(SavedText(w->ModelPath(), "L"), QStringLiteral("1900"));
+        }
+        QCOMPARE(errors_->Messages(), QStringList());
+    }
+
+    // A model opened from the chooser, and one handed to the window of its
+    // layout, know what their file held when it was read.
+    void openedElsewhereKnowsItsFile_data()
+    {
+        QTest::addColumn<bool>("handedOver");
+        QTest::newRow("from the chooser") << false;
+        QTest::newRow("of another layout") << true;
+    }
+    void openedElsewhereKnowsItsFile()
+    {
+        QFETCH(bool, handedOver);
+        TheWatchdog().ExpectBoxes(true);
+        const QString path = SavedModel(Layout::FlyingWing, Example(Layout::FlyingWing), "wing.lumavek");
+        const QString classic = SavedModel(Layout::Classic, Example(Layout::Classic), "classic.lumavek");
+        ui::TForm1 chooser;
+        SharedFolder().Use();  // the chooser has set its own program folder
+        QVERIFY(ShowAndActivate(&chooser));
+        QStringList asked;
+        bool saved = true;
+        const auto inWing = [&](ui::TFormWing* w) {
+            // Meanwhile another program writes the file.
+            QByteArray bytes = Bytes(path);
+            bytes.replace("\"R\": \"5\"", "\"R\": \"6\"");
+            WriteBytes(path, bytes);
+            w->EditL->setText("2100");
+            AnswerBox("Cancel", &asked);
+            saved = w->Save();
+            w->EditL->setText("2000");
+            w->close();
+        };
+        if (handedOver) {
+            WhenModal<ui::TFormKlas>([&](ui::TFormKlas* w) {
+                saveAnswers_ << path;
+                w->OpenModel();
+                WhenModal<ui::TFormWing>(inWing);
+            });
+            QVERIFY(chooser.OpenModelFile(classic));
+        } else {
+            WhenModal<ui::TFormWing>(inWing);
+            QVERIFY(chooser.OpenModelFile(path));
+        }
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(asked[0].contains(QStringLiteral("byl mezitím změněn jiným programem")));
+        QVERIFY(!saved);
+        QCOMPARE(SavedText(path, "R"), QStringLiteral("6"));
+    }
+
+    // "Zrušit" leaves every window of the model open, its drawing too; only
+    // when the calculator window closes does its drawing close.
+    void cancelKeepsTheDrawingOpen_data()
+    {
+        QTest::addColumn<bool>("withFile");
+        QTest::newRow("a model with a file") << true;
+        QTest::newRow("typed values") << false;
+    }
+    void cancelKeepsTheDrawingOpen()
+    {
+        QFETCH(bool, withFile);
+        TheWatchdog().ExpectBoxes(true);
+        auto w = Open(Layout::Classic);
+        if (withFile) {
+            QVERIFY(w->OpenModelFile(SavedModel(Layout::Classic, Example(Layout::Classic), "m.lumavek")));
+            w->findChild<QLineEdit*>("EditR")->setText("12");
+        } else {
+            FillWindow(*w, Example(Layout::Classic));
+        }
+        Compute(*w)->click();
+        QPointer<ui::DrawingWindow> drawing = ui::DrawingWindow::Open(w.get());
+        QVERIFY(QTest::qWaitForWindowExposed(drawing));
+        QStringList asked;
+        AnswerBox("Cancel", &asked);
+        Action(*w, "ActionClose")->trigger();
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(w->isVisible());
+        QVERIFY(drawing && drawing->isVisible());
+        // The window manager's close button alike.
+        AnswerBox("Cancel", &asked);
+        QCloseEvent byTheWindowManager;
+        QApplication::sendEvent(w.get(), &byTheWindowManager);
+        QCOMPARE(asked.size(), 2);
+        QVERIFY(w->isVisible());
+        QVERIFY(drawing && drawing->isVisible());
+        AnswerBox("Discard", &asked);
+        w->close();
+        QCOMPARE(asked.size(), 3);
+        QVERIFY(!w->isVisible());
+        QVERIFY(!drawing || !drawing->isVisible());
     }
 
     // The recent list: newest first, each file once, at most ten, cleared
@@ -790,12 +1189,18 @@ private slots:
         QCOMPARE(w->ModelPath(), classic);
         // On an entry field of a fresh window: the model, not a text for the
         // field.
+        // The "1" typed there is asked about first.
         w = Open(Layout::Classic);
         FillWindow(*w, {"1"});
         QLineEdit* span = Entries(*w).first();
+        TheWatchdog().ExpectBoxes(true);
+        QStringList asked;
+        AnswerBox("Discard", &asked);
         Drop(span, {classic});
         QTRY_COMPARE(span->text(), QStringLiteral("1500"));
+        QCOMPARE(asked, QStringList{QStringLiteral("Uložit model?")});
         QCOMPARE(EntryTexts(*w), Example(Layout::Classic));
+        TheWatchdog().ExpectBoxes(false);
         w.reset();
 
         const QString biplane = SavedModel(Layout::Biplane, Example(Layout::Biplane), "biplane.lumavek");

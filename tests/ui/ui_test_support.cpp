@@ -171,6 +171,13 @@ void TypeInto(QLineEdit* field, const QString& text)
     QTest::keyClicks(field, text);
 }
 
+void DontSaveWhenAsked()
+{
+    TheWatchdog().Expect([](QMessageBox* box) {
+        if (auto* discard = box->findChild<QPushButton*>(QStringLiteral("Discard"))) discard->click();
+    });
+}
+
 void PressTab()
 {
     if (QWidget* target = QApplication::focusWidget()) QTest::keyClick(target, Qt::Key_Tab);

@@ -89,6 +89,9 @@ void Type(const QString& text);
 // Types text into one field after giving it the focus.
 void TypeInto(QLineEdit* field, const QString& text);
 void PressTab();
+// A window holding typed values but no file asks before it closes; a test
+// that closes one only to go on answers the next question "Neukládat".
+void DontSaveWhenAsked();
 // Sends a mouse move without buttons to the widget, as the platform would
 // (the offscreen platform does not move a pointer over widgets).
 void MoveMouse(QWidget* widget, QPoint at);
