@@ -310,6 +310,7 @@ private slots:
         QVERIFY(!none->SavePdf(never));
         QVERIFY(!QFileInfo::exists(never));
         QCOMPARE(errors_->Messages(), QStringList{QStringLiteral("Výkres se ukáže po úspěšném výpočtu.")});
+        DontSaveWhenAsked();
         fresh.close();
     }
 
