@@ -80,11 +80,9 @@ Planform PanelsPlanform(const TWingInput& in)
     double inner = in.RootChord;
     double y0 = 0, x0 = 0;  // the panel's inner end: from the centre line, behind the root's leading edge
     X area = 0, macMoment = 0, stationMoment = 0, leMoment = 0, covered = 0, span = 0;
-    lumavek::TPanelGeometry only;
     for (const TWingPanel& p : in.Panels) {
         const lumavek::TPanelDims dims{p.Span, inner, p.TipChord, p.LeOffset};
         const lumavek::TPanelGeometry g = lumavek::detail::PanelGeometry<X>(dims);
-        only = g;
         area = area + g.AreaDm2;
         macMoment = macMoment + X(g.AreaDm2) * g.Mac;
         stationMoment = stationMoment + X(g.AreaDm2) * (X(y0) + g.MacStation);
@@ -105,18 +103,13 @@ Planform PanelsPlanform(const TWingInput& in)
     f.Span = Store(span);
     f.Covered = Store(covered);
     f.Taper = Store(X(inner) / in.RootChord);
-    if (in.Panels.size() == 1) {
-        // One panel is the CG calculation's trapezoid, to the bit.
-        f.Area = only.AreaDm2;
-        f.Mac = only.Mac;
-        f.MacStation = only.MacStation;
-        f.MacLe = only.MacLe;
-    } else {
-        f.Area = Store(area);
-        f.Mac = Store(macMoment / f.Area);
-        f.MacStation = Store(stationMoment / f.Area);
-        f.MacLe = Store(leMoment / f.Area);
-    }
+    // Weighted by the panels' areas. A single panel keeps the CG
+    // calculation's trapezoid to the bit: A · v / A in extended precision is
+    // within 2^-63 of the double v and so stores as v.
+    f.Area = Store(area);
+    f.Mac = Store(macMoment / f.Area);
+    f.MacStation = Store(stationMoment / f.Area);
+    f.MacLe = Store(leMoment / f.Area);
     return f;
 }
 
