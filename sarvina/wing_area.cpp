@@ -45,8 +45,13 @@ void Check(const TWingInput& in)
             if (p.TipChord < 0)
                 Refuse(TInput::PanelTipChord, "Hloubka na konci úseku č. " + PanelNumber(i) + " nesmí být záporná.",
                        n);
-            span += p.Span;
         }
+        // The panels' spans add up in the evaluation rule like every sum.
+        span = Calculate([&]<class X>(X) {
+            X sum = 0;
+            for (const TWingPanel& p : in.Panels) sum = sum + p.Span;
+            return Store(sum);
+        });
         break;
     case TPlanform::Ellipse:
         if (!(in.EllipseSpan > 0)) Refuse(TInput::Span, "Rozpětí musí být větší než nula.");
@@ -60,7 +65,6 @@ void Check(const TWingInput& in)
     }
     if (in.Planform != TPlanform::Area) {
         if (in.FuselageWidth < 0) Refuse(TInput::FuselageWidth, "Šířka trupu nesmí být záporná.");
-        // The sum of the panels' spans is only compared, never shown.
         if (!(in.FuselageWidth < span)) Refuse(TInput::FuselageWidth, "Trup musí být užší než rozpětí křídla.");
     }
     if (in.TailplaneArea < 0) Refuse(TInput::TailplaneArea, "Plocha VOP nesmí být záporná.");

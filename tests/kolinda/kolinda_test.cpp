@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cfenv>
+
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "failure_rows.h"
@@ -118,6 +122,39 @@ INSTANTIATE_TEST_SUITE_P(
         // The first fault from the left decides.
         FaultCase{"FirstFaultFirst", "abc x 6 ft", F::DiameterNotNumber, "Průměr „abc“ není číslo."}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(Notation, AnyTextIsReadOrRefusedWithItsMessage)
+{
+    // Texts from the characters a propeller is written with: each is a
+    // propeller of positive dimensions or one of the notation's refusals,
+    // never another failure.
+    static const char* const kPieces[] = {"0", "1", "4", "5", "9", ",", ".", "x", "X", "×", " ",
+                                          "mm", "cm", "in", "\"", "-", "+", "e", "ft", "3"};
+    std::uint32_t state = 12345;
+    const auto next = [&] { return state = state * 1664525u + 1013904223u; };
+    int read = 0, refused = 0;
+    for (int i = 0; i < 20000; ++i) {
+        std::string text;
+        const std::uint32_t length = next() % 9;
+        for (std::uint32_t k = 0; k < length; ++k) text += kPieces[(next() >> 8) % std::size(kPieces)];
+        try {
+            const TNotation n = ParsePropeller(text);
+            ASSERT_TRUE(n.Readings.size() == 1 || n.Readings.size() == 2) << text;
+            for (const TReading& r : n.Readings) {
+                ASSERT_GT(r.Propeller.Diameter, 0) << text;
+                ASSERT_GT(r.Propeller.Pitch, 0) << text;
+                ASSERT_TRUE(r.Propeller.Blades >= 2 && r.Propeller.Blades <= 4) << text;
+            }
+            ++read;
+        } catch (const ENotationError& e) {
+            ASSERT_FALSE(std::string(e.what()).empty());
+            ++refused;
+        }
+    }
+    // The sweep reaches both sides.
+    EXPECT_GT(read, 100);
+    EXPECT_GT(refused, 100);
+}
 
 // ---------------------------------------------------------------- worked examples
 
@@ -253,6 +290,21 @@ TEST(Refusals, NameTheInputAndSayWhatIsWrong)
     expect([] { PitchOfAngle(90, 100); }, TInput::Angle, "Úhel listu musí být větší než 0° a menší než 90°.");
     expect([] { PitchOfAngle(0, 100); }, TInput::Angle, "Úhel listu musí být větší než 0° a menší než 90°.");
     expect([] { ComputeSpeeds({{10, 6, 2}, -1}); }, TInput::Rpm, "Otáčky musí být větší než nula.");
+}
+
+TEST(EvaluationRule, LeavesTheCallersFloatingPointFlagsAlone)
+{
+    std::feclearexcept(FE_ALL_EXCEPT);
+    const TNotation n = ParsePropeller("254x152,3 mm");
+    ParsePropeller("1047");
+    const TPropeller p = n.Readings[0].Propeller;
+    ShowLengths(LengthsOfInches(p.Pitch), ",");
+    const TEquivalentInput in{p, {11, 7, 3}, TUnknown::Diameter};
+    ShowEquivalent(in, ComputeEquivalent(in), ",");
+    ShowRpm(ComputeRpmChange({p, 9750, {14, 6, 3}}), ",");
+    ShowAngle(BladeAngle(p.Pitch, RadiusAtFraction(p.Diameter, 0.7)), ",");
+    ShowSpeeds(ComputeSpeeds({p, 23456}), ",");
+    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
 }
 
 TEST(Overflow, FailsThroughTheCheckedArithmetic)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cfenv>
+
 #include "failure_rows.h"
 #include "merota/gears.h"
 
@@ -171,6 +173,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"PairCount", [](TGearInput& i) { i.PairCount = 0; }, TInput::PairCount,
                     "Počet nabízených dvojic musí být od 1 do 50."}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(EvaluationRule, LeavesTheCallersFloatingPointFlagsAlone)
+{
+    std::feclearexcept(FE_ALL_EXCEPT);
+    ShowGears(ComputeGears(Worked()), ",");
+    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+}
 
 TEST(Overflow, FailsThroughTheCheckedArithmetic)
 {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cfenv>
+
 #include "failure_rows.h"
 #include "panel.h"
 #include "sarvina/wing_area.h"
@@ -256,6 +258,20 @@ INSTANTIATE_TEST_SUITE_P(
                     "Plocha VOP nesmí být záporná."},
         RefusalCase{"Mass", [](TWingInput& i) { i.Mass = -1; }, TInput::Mass, -1, "Hmotnost nesmí být záporná."}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(EvaluationRule, LeavesTheCallersFloatingPointFlagsAlone)
+{
+    // Spans whose sum is inexact: no step may be done outside the
+    // calculation's own scope.
+    TWingInput in = TwoPanels();
+    in.Panels = {{100.1, 250, 20}, {600.2, 150, 60}};
+    in.FuselageWidth = 100.3;
+    in.Mass = 1234.5;
+    std::feclearexcept(FE_ALL_EXCEPT);
+    ShowWing(ComputeWing(in), ",");
+    ShowWing(ComputeWing(AreaOnly(AreaInDm2(744, TAreaUnit::SquareInch), 0, MassInGrams(7.5, TMassUnit::Pound))), ",");
+    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+}
 
 TEST(Overflow, FailsThroughTheCheckedArithmetic)
 {
