@@ -56,7 +56,7 @@ enum class TNotationFault {
     Empty,               // Zadejte rozměr vrtule, například „10x6“ nebo „1047“.
     NoSeparator,         // V zápisu „…“ chybí znak „x“ mezi průměrem a stoupáním.
     PackedDigits,        // Zkrácený zápis „…“ musí mít čtyři číslice, například „1047“.
-    TooManyParts,        // Zápis „…“ má příliš mnoho částí; zapište průměr x stoupání, případně x počet listů.
+    TooManyParts,        // Zápis „…“ má příliš mnoho částí; zapište průměr × stoupání, případně × počet listů.
     MissingDiameter,     // Před znakem „x“ chybí průměr.
     MissingPitch,        // Za znakem „x“ chybí stoupání.
     MissingBlades,       // Za druhým znakem „x“ chybí počet listů.
