@@ -12,6 +12,7 @@
 namespace utility {
 
 using lumavek::Extended;
+using lumavek::detail::Atan;
 using lumavek::detail::Calculate;
 using lumavek::detail::Ext;
 using lumavek::detail::Store;
@@ -23,7 +24,6 @@ inline constexpr Extended kMmPerInch = 25.4L;
 
 template <bool C> inline Ext<C> Sqrt(Ext<C> a) { return Ext<C>::Op(std::sqrt(a.v)); }
 template <bool C> inline Ext<C> Tan(Ext<C> a) { return Ext<C>::Op(std::tan(a.v)); }
-template <bool C> inline Ext<C> Atan(Ext<C> a) { return Ext<C>::Op(std::atan(a.v)); }
 template <bool C> inline Ext<C> Asin(Ext<C> a) { return Ext<C>::Op(std::asin(a.v)); }
 // a to a fixed real power (cube roots, the 1,5 of the cube loading).
 template <bool C> inline Ext<C> Pow(Ext<C> a, Extended exponent) { return Ext<C>::Op(std::pow(a.v, exponent)); }
