@@ -4,6 +4,7 @@
 
 #include "numbers.h"
 #include "utility/evaluation.h"
+#include "utility/shown.h"
 
 namespace kolinda {
 
@@ -231,6 +232,13 @@ std::string ReadingName(TReadingKind kind)
     case TReadingKind::PackedWhole: return "průměr v celých palcích, stoupání v desetinách";
     }
     return {};
+}
+
+std::string ShowPropeller(const TPropeller& p, std::string_view sep)
+{
+    std::string text = utility::ShowRounded(p.Diameter, 2, 0, sep) + " × " + utility::ShowRounded(p.Pitch, 2, 0, sep);
+    if (p.Blades != 2) text += " × " + std::to_string(p.Blades);
+    return text;
 }
 
 std::string UnitSymbol(TLengthUnit unit)

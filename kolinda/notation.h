@@ -87,6 +87,10 @@ TNotation ParsePropeller(std::string_view text);
 // The reading's name for the choice between readings.
 std::string ReadingName(TReadingKind kind);  // "zapsaný rozměr", "v desetinách palce", "v celých palcích"
 
+// A propeller as a reading is offered: "5 × 4,6", "5 × 4,5 × 3" (inches, to
+// 0,01 in; the blades when more than two).
+std::string ShowPropeller(const TPropeller& propeller, std::string_view decimalSeparator);
+
 // A unit's symbol as shown: "in", "mm", "cm".
 std::string UnitSymbol(TLengthUnit unit);
 

@@ -156,6 +156,16 @@ TEST(Notation, AnyTextIsReadOrRefusedWithItsMessage)
     EXPECT_GT(refused, 100);
 }
 
+TEST(Notation, TheReadingsAsTheyAreOffered)
+{
+    const TNotation packed = ParsePropeller("5046");
+    EXPECT_EQ(ShowPropeller(packed.Readings[0].Propeller, ","), "5 × 4,6");
+    EXPECT_EQ(ShowPropeller(packed.Readings[1].Propeller, ","), "50 × 4,6");
+    EXPECT_EQ(ReadingName(packed.Readings[1].Kind), "průměr v celých palcích, stoupání v desetinách");
+    EXPECT_EQ(ShowPropeller(ParsePropeller("254x152 mm").Readings[0].Propeller, "."), "10 × 5.98");
+    EXPECT_EQ(ShowPropeller(ParsePropeller("5x4,5x3").Readings[0].Propeller, ","), "5 × 4,5 × 3");
+}
+
 // ---------------------------------------------------------------- worked examples
 
 TEST(Lengths, AnInchIsExactly25Point4Millimetres)
