@@ -1,6 +1,7 @@
 # How fast the tree builds, apart from what it builds: included from the top
-# when it exists. Without it the build makes the same programs, only slower,
-# so the folders' own files show the structure alone.
+# while LUMAVEK_BUILD_SPEED is on (the default). Without it the build makes
+# the same programs, only slower, so the folders' own files show the
+# structure alone.
 
 # Line tables are all a backtrace needs: the full debug information of
 # RelWithDebInfo made the compiler spend a third of its time on variable

@@ -36,6 +36,7 @@
 #include "model_files.h"
 #include "model_save.h"
 #include "platform.h"
+#include "settings.h"
 #include "ui_test_support.h"
 
 using namespace lumavek;
@@ -174,7 +175,7 @@ private slots:
     {
         SharedFolder().Use();
         dir_ = std::make_unique<QTemporaryDir>();
-        ui::SetSettingsFile(dir_->filePath(QStringLiteral("settings.ini")));
+        common::settings::SetFolder(dir_->filePath(QStringLiteral("settings")));
         errors_ = std::make_unique<ErrorRecorder>();
         saveAnswers_.clear();
         dialogStarts_.clear();
@@ -187,7 +188,7 @@ private slots:
     void cleanup()
     {
         ui::SetFileDialogAnswer({});
-        ui::SetSettingsFile(QString());
+        common::settings::SetFolder(QString());
         errors_.reset();
         TheWatchdog().ExpectBoxes(false);
         QVERIFY2(TheWatchdog().TakeTripped().isEmpty(), "a modal window was left open");
