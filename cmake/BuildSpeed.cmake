@@ -51,11 +51,12 @@ function(lumavek_tune_build)
 
   # Unity builds: each of these compiles as one source (or a few), so that
   # the Qt, QtTest and GoogleTest headers are read and their templates
-  # instantiated once instead of once per file (the test programs say so in
-  # their own folders). The sources that need moc include its output at
-  # their ends. The build has enough other work to
-  # keep a second core busy meanwhile.
-  foreach(t common lumavek_ui hangarix_ui)
+  # instantiated once instead of once per file: the libraries of windows
+  # and the test programs that hold many classes ("one program of one
+  # source" in their folders). The sources that need moc include its output
+  # at their ends. The build has enough other work to keep a second core
+  # busy meanwhile.
+  foreach(t common lumavek_ui hangarix_ui window_tests launcher_tests calc_tests command_line_tests chart_tests)
     if(TARGET ${t})
       set_target_properties(${t} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
     endif()
