@@ -14,6 +14,7 @@
 #include "model.h"
 #include "numbers.h"
 #include "template_command.h"
+#include "toolset_version.h"
 
 namespace lumavek::cli {
 
@@ -294,7 +295,7 @@ int Run(const std::vector<std::string>& args)
             std::fputs(Usage(lang).c_str(), stdout);
             return FinishOutput(lang, kAllComputed);
         } else if (!optionsEnded && (arg == "-V" || arg == "--version")) {
-            std::fputs("lumavek-calc (Lumavek " LUMAVEK_VERSION ")\n", stdout);
+            std::fputs("lumavek-calc (Lumavek " TOOLSET_VERSION ")\n", stdout);
             return FinishOutput(lang, kAllComputed);
         } else if (!optionsEnded && arg == "--json") {
             json = true;

@@ -1,6 +1,7 @@
 # How fast the tree builds, apart from what it builds: included from the top
-# when it exists. Without it the build makes the same programs, only slower,
-# so the folders' own files show the structure alone.
+# while LUMAVEK_BUILD_SPEED is on (the default). Without it the build makes
+# the same programs, only slower, so the folders' own files show the
+# structure alone.
 
 # Line tables are all a backtrace needs: the full debug information of
 # RelWithDebInfo made the compiler spend a third of its time on variable
@@ -50,11 +51,12 @@ function(lumavek_tune_build)
 
   # Unity builds: each of these compiles as one source (or a few), so that
   # the Qt, QtTest and GoogleTest headers are read and their templates
-  # instantiated once instead of once per file (the test programs say so in
-  # their own folders). The sources that need moc include its output at
-  # their ends. The build has enough other work to
-  # keep a second core busy meanwhile.
-  foreach(t common lumavek_ui hangarix_ui)
+  # instantiated once instead of once per file: the libraries of windows
+  # and the test programs that hold many classes ("one program of one
+  # source" in their folders). The sources that need moc include its output
+  # at their ends. The build has enough other work to keep a second core
+  # busy meanwhile.
+  foreach(t common lumavek_ui hangarix_ui window_tests launcher_tests calc_tests command_line_tests chart_tests)
     if(TARGET ${t})
       set_target_properties(${t} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
     endif()

@@ -16,6 +16,7 @@
 #include "layout_table.h"
 #include "model_details.h"
 #include "numbers.h"
+#include "toolset_version.h"
 
 namespace lumavek::drawing {
 
@@ -341,7 +342,7 @@ QStringList PlanformDrawing::TitleLines(const PaintOptions& o) const
     lines << QStringLiteral("Pásmo těžiště pro rezervu %1 až %2 %bSAT: %3 až %4 mm")
                  .arg(Number(bandLow_), Number(bandHigh_), Number(BandForward()),
                       Number(BandAft()));
-    QString program = QStringLiteral("Lumavek " LUMAVEK_VERSION ", ") + date_.toString(QStringLiteral("d. M. yyyy")) +
+    QString program = QStringLiteral("Lumavek " TOOLSET_VERSION ", ") + date_.toString(QStringLiteral("d. M. yyyy")) +
                       QStringLiteral(", měřítko 1:1, rozměry v mm od náběžné hrany kořene");
     lines << program;
     if (o.correctionX != 1 || o.correctionY != 1)

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "toolset_version.h"
+
 namespace lumavek::drawing {
 
 namespace {
@@ -274,7 +276,7 @@ bool WriteTemplatePdf(const PlanformDrawing& d, const QString& path, Paper paper
     {
         QPdfWriter writer(&file);
         writer.setResolution(1200);
-        writer.setCreator(QStringLiteral("Lumavek " LUMAVEK_VERSION));
+        writer.setCreator(QStringLiteral("Lumavek " TOOLSET_VERSION));
         writer.setTitle(QStringLiteral("Šablona 1:1 – ") + d.LayoutName());
         const QPageSize::PageSizeId id = PageSizeId(paper);
         // No margins: the painter's origin is the sheet's corner and nothing
@@ -309,7 +311,7 @@ bool WriteRulerPdf(const PlanformDrawing& d, const QString& path, Paper paper, C
     {
         QPdfWriter writer(&file);
         writer.setResolution(1200);
-        writer.setCreator(QStringLiteral("Lumavek " LUMAVEK_VERSION));
+        writer.setCreator(QStringLiteral("Lumavek " TOOLSET_VERSION));
         writer.setTitle(QStringLiteral("Pravítko těžiště – ") + d.LayoutName());
         writer.setPageLayout(QPageLayout(QPageSize(PageSizeId(paper)), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
                                          QPageLayout::Millimeter));
@@ -345,7 +347,7 @@ bool WriteSvg(const PlanformDrawing& d, const QString& path, QString* error)
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
         svg.setTitle(QStringLiteral("Výkres – ") + d.LayoutName());
-        svg.setDescription(QStringLiteral("Lumavek " LUMAVEK_VERSION ", měřítko 1:1, rozměry v mm"));
+        svg.setDescription(QStringLiteral("Lumavek " TOOLSET_VERSION ", měřítko 1:1, rozměry v mm"));
         QPainter p(&svg);
         p.fillRect(QRect(QPoint(0, 0), size), Qt::white);
         p.scale(kPxPerMm, kPxPerMm);

@@ -9,6 +9,7 @@
 #include "platform.h"
 #include "program_run.h"
 #include "screenshot.h"
+#include "settings.h"
 #include "toolset_version.h"
 
 namespace hangarix {
@@ -18,6 +19,7 @@ void InitialiseApplication()
     QApplication::setApplicationName(QStringLiteral("Hangarix"));
     QApplication::setApplicationVersion(QStringLiteral(TOOLSET_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("cz.hangarix.Hangarix"));
+    common::settings::SetUp();
     // The window is Czech and placed by coordinates: a translation of Qt's
     // for a right-to-left language, loaded by Qt or a platform theme, must
     // not mirror it. Set explicitly, the direction no translation changes.

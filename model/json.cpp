@@ -347,8 +347,15 @@ std::string Quote(std::string_view text)
     std::string out;
     out.reserve(text.size() + 2);
     out += '"';
-    for (const char c : text) {
+    const auto escape = [&out](unsigned char u) {
+        out += "\\u00";
+        out += kHex[u >> 4];
+        out += kHex[u & 15];
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         const auto u = static_cast<unsigned char>(c);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
         switch (c) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;
@@ -358,12 +365,14 @@ std::string Quote(std::string_view text)
         case '\b': out += "\\b"; break;
         case '\f': out += "\\f"; break;
         default:
-            // DEL and the C1 controls are legal JSON as they are, but they
+            // DEL and the C1 controls (U+0080 to U+009F, in UTF-8 the lead
+            // byte C2 and 80 to 9F) are legal JSON as they are, but they
             // would hide in an editor: written as escapes like the others.
             if (u < 0x20 || u == 0x7F) {
-                out += "\\u00";
-                out += kHex[u >> 4];
-                out += kHex[u & 15];
+                escape(u);
+            } else if (u == 0xC2 && next >= 0x80 && next <= 0x9F) {
+                escape(next);
+                ++i;
             } else {
                 out += c;
             }

@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "toolset_version.h"
+
 namespace lumavek::model {
 namespace {
 
@@ -133,7 +135,7 @@ Expected<Model> Open(const QString& path)
 std::optional<Error> Save(const QString& path, Model model, FileStamp* written)
 {
     model.saved = SavedStamp().toStdString();
-    model.generator = "Lumavek " LUMAVEK_VERSION;
+    model.generator = "Lumavek " TOOLSET_VERSION;
     if (auto problem = Check(model, Shown(path))) return problem;
     const std::string bytes = Serialize(model);
     if (bytes.size() > kMaxFileSize) return SaveError(Error::Code::SaveTooLarge, path);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Set-up and build into build/ (or $LUMAVEK_BUILD_DIR).
+# Set-up and build into build/ (or $LUMAVEK_BUILD_DIR): everything, or the
+# targets named in $LUMAVEK_BUILD_TARGETS (scripts/run.sh: the programs).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${LUMAVEK_BUILD_DIR:-$root/build}
@@ -14,5 +15,9 @@ generator=()
 if [ ! -f "$build/CMakeCache.txt" ] && [ -z "${CMAKE_GENERATOR:-}" ]; then
   generator=(-G Ninja)
 fi
+targets=()
+for t in ${LUMAVEK_BUILD_TARGETS:-}; do
+  targets+=(--target "$t")
+done
 cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-cmake --build "$build" -j"$(nproc)"
+cmake --build "$build" -j"$(nproc)" "${targets[@]}"

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds (installing what is missing) and starts Lumavek from the ready
-# folder, laid out as installed: build/ready/4/Lumavek beside its images/.
+# Builds the programs (installing what is missing; not the tests and
+# benchmarks) and starts Lumavek from the ready folder, laid out as
+# installed: build/ready/4/Lumavek beside its images/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${LUMAVEK_BUILD_DIR:-$root/build}
-bash "$root/scripts/build.sh"
+LUMAVEK_BUILD_TARGETS=programs bash "$root/scripts/build.sh"
 
 app="$build/ready/4/Lumavek"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != "offscreen" ]; then

@@ -17,6 +17,7 @@
 #include "fonts.h"
 #include "group_box_style.h"
 #include "pictures.h"
+#include "settings.h"
 #include "toolset_version.h"
 #include "widgets.h"
 
@@ -57,6 +58,7 @@ void InitialiseApplication()
     QApplication::setApplicationName(QStringLiteral("Lumavek"));
     QApplication::setApplicationVersion(QStringLiteral(TOOLSET_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("cz.hangarix.Lumavek"));
+    common::settings::SetUp();
     // The windows are laid out pixel by pixel; one style everywhere keeps
     // every caption inside its control.
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))

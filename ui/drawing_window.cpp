@@ -31,6 +31,7 @@
 #include "calculator_window.h"
 #include "layout_table.h"
 #include "platform.h"
+#include "settings.h"
 
 namespace lumavek::ui {
 
@@ -51,7 +52,6 @@ const QString kOutdated = QStringLiteral("Výkres neodpovídá zadaným hodnotá
 constexpr int kOutdatedMargin = 12;
 constexpr int kOutdatedPadding = 12;
 constexpr int kOutdatedMaxWidth = 460;
-const QString kSettingsGroup = QStringLiteral("tiskárny");
 
 // The printer's key in the settings: PDF printers have no name.
 QString PrinterKey(const QString& name) { return name.isEmpty() ? QStringLiteral("PDF") : name; }
@@ -503,12 +503,10 @@ void DrawingWindow::SaveRulerAs()
 
 drawing::Correction DrawingWindow::PrinterCorrection(const QString& printerName)
 {
-    QSettings settings;
-    settings.beginGroup(kSettingsGroup);
-    settings.beginGroup(PrinterKey(printerName));
+    const common::settings::PrinterScale kept = common::settings::PrinterCorrection(PrinterKey(printerName));
     drawing::Correction c;
-    c.x = settings.value(QStringLiteral("korekceX"), 1.0).toDouble();
-    c.y = settings.value(QStringLiteral("korekceY"), 1.0).toDouble();
+    c.x = kept.x;
+    c.y = kept.y;
     // A damaged setting gives no correction rather than a wrong scale.
     if (!(c.x > 0.5 && c.x < 2)) c.x = 1;
     if (!(c.y > 0.5 && c.y < 2)) c.y = 1;
@@ -517,11 +515,7 @@ drawing::Correction DrawingWindow::PrinterCorrection(const QString& printerName)
 
 void DrawingWindow::SetPrinterCorrection(const QString& printerName, drawing::Correction c)
 {
-    QSettings settings;
-    settings.beginGroup(kSettingsGroup);
-    settings.beginGroup(PrinterKey(printerName));
-    settings.setValue(QStringLiteral("korekceX"), c.x);
-    settings.setValue(QStringLiteral("korekceY"), c.y);
+    common::settings::SetPrinterCorrection(PrinterKey(printerName), {c.x, c.y});
 }
 
 void DrawingWindow::PrintTemplate(QPrinter* printer)

@@ -7,7 +7,6 @@
 
 #include <QPointer>
 #include <QPointF>
-#include <QSettings>
 #include <QString>
 #include <QWidget>
 #include <optional>
@@ -105,7 +104,7 @@ public:
     void PrintTemplate(QPrinter* printer);
     void PrintRuler(QPrinter* printer);
 
-    // The correction kept for a printer (QSettings, by the printer's name).
+    // The correction kept for a printer (in the settings, by the printer's name).
     static drawing::Correction PrinterCorrection(const QString& printerName);
     static void SetPrinterCorrection(const QString& printerName, drawing::Correction correction);
 

@@ -9,23 +9,14 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
-#include <QSettings>
 #include <QUrl>
 
 #include "model_save.h"
 #include "platform.h"
+#include "settings.h"
 
 namespace lumavek::ui {
 namespace {
-
-const QString kRecentKey = QStringLiteral("models/recent");
-const QString kFolderKey = QStringLiteral("models/lastFolder");
-
-QString& SettingsFile()
-{
-    static QString file;
-    return file;
-}
 
 FileDialogAnswer& DialogAnswer()
 {
@@ -35,7 +26,7 @@ FileDialogAnswer& DialogAnswer()
 
 void StoreRecent(const QStringList& list)
 {
-    Settings()->setValue(kRecentKey, list.mid(0, kMaxRecentModels));
+    common::settings::SetRecentModels(list.mid(0, kMaxRecentModels));
 }
 
 // A file name as the user sees it, in „…“.
@@ -43,18 +34,9 @@ QString Quoted(const QString& text) { return QStringLiteral("„%1“").arg(text
 
 }  // namespace
 
-std::unique_ptr<QSettings> Settings()
-{
-    if (!SettingsFile().isEmpty())
-        return std::make_unique<QSettings>(SettingsFile(), QSettings::IniFormat);
-    return std::make_unique<QSettings>(QStringLiteral("Hangarix"), QStringLiteral("Lumavek"));
-}
-
-void SetSettingsFile(const QString& path) { SettingsFile() = path; }
-
 QStringList RecentModels()
 {
-    QStringList list = Settings()->value(kRecentKey).toStringList();
+    QStringList list = common::settings::RecentModels();
     list.removeAll(QString());
     list.removeDuplicates();
     return list.mid(0, kMaxRecentModels);
@@ -81,13 +63,13 @@ void ClearRecentModels() { StoreRecent({}); }
 
 QString LastModelFolder()
 {
-    const QString folder = Settings()->value(kFolderKey).toString();
+    const QString folder = common::settings::LastModelFolder();
     return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
 }
 
 void SetLastModelFolder(const QString& filePath)
 {
-    Settings()->setValue(kFolderKey, QFileInfo(filePath).absolutePath());
+    common::settings::SetLastModelFolder(QFileInfo(filePath).absolutePath());
 }
 
 FileDialogAnswer SetFileDialogAnswer(FileDialogAnswer answer)

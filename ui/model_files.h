@@ -20,7 +20,6 @@ class QAction;
 class QMenu;
 class QMenuBar;
 class QMimeData;
-class QSettings;
 class QWidget;
 
 namespace lumavek::ui {
@@ -30,10 +29,6 @@ inline const QString kModelFilter = QStringLiteral("Model Lumavek (*.lumavek)");
 inline const QString kModelSuffix = QStringLiteral("lumavek");
 // So many models the list of recent models keeps.
 inline constexpr int kMaxRecentModels = 10;
-
-// The program's settings. Tests point them at a file of their own.
-std::unique_ptr<QSettings> Settings();
-void SetSettingsFile(const QString& path);
 
 // The models opened or saved last, newest first, at most kMaxRecentModels.
 QStringList RecentModels();

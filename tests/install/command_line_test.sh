@@ -7,6 +7,8 @@
 #   command_line_test.sh BUILD_DIR SCRATCH
 set -euo pipefail
 build=$1 scratch=$2
+# Each run names its locale; the one the tests run in must not reach them.
+unset LC_ALL LANGUAGE
 rm -rf "$scratch"
 mkdir -p "$scratch"
 prefix="$scratch/Modelářské programy/usr"

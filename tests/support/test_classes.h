@@ -11,6 +11,8 @@
 
 #include <QTest>
 
+#include "test_home.h"
+
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -78,5 +80,10 @@ inline int RunNamedQtTestClass(int argc, char** argv)
     [[maybe_unused]] static const bool registered##Class =                                 \
         lumavek::test::RegisterQtTestClass<Class, Application>(#Class);
 
-#define LUMAVEK_QT_TEST_PROGRAM() \
-    int main(int argc, char** argv) { return lumavek::test::RunNamedQtTestClass(argc, argv); }
+// The home is made before anything of Qt's reads it.
+#define LUMAVEK_QT_TEST_PROGRAM()                              \
+    int main(int argc, char** argv)                            \
+    {                                                          \
+        const lumavek::test::TestHome home;                    \
+        return lumavek::test::RunNamedQtTestClass(argc, argv); \
+    }

@@ -31,6 +31,7 @@
 #include "form_klas.h"
 #include "form_wing.h"
 #include "platform.h"
+#include "settings.h"
 #include "ui_test_support.h"
 
 using namespace lumavek;
@@ -119,9 +120,34 @@ private slots:
     void init()
     {
         SetUpFixture();
-        QSettings().remove(QStringLiteral("tiskárny"));
+        settings_ = std::make_unique<QTemporaryDir>();
+        common::settings::SetFolder(settings_->path());
     }
-    void cleanup() { TearDownFixture(); }
+    void cleanup()
+    {
+        common::settings::SetFolder(QString());
+        settings_.reset();
+        TearDownFixture();
+    }
+
+    // A printer's correction is kept in the program's one file with the
+    // other settings, not in a file of its own.
+    void printerCorrectionIsKeptWithTheOtherSettings()
+    {
+        ui::DrawingWindow::SetPrinterCorrection(QStringLiteral("Tiskárna v dílně"),
+                                                drawing::Correction::FromMeasured(98, 102));
+        QCOMPARE(common::settings::File(), settings_->filePath(QStringLiteral("Hangarix/Lumavek.conf")));
+        const QSettings file(common::settings::File(), QSettings::IniFormat);
+        QCOMPARE(file.allKeys(), QStringList({QStringLiteral("tiskárny/Tiskárna v dílně/korekceX"),
+                                              QStringLiteral("tiskárny/Tiskárna v dílně/korekceY")}));
+        QCOMPARE(QDir(settings_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList({QStringLiteral("Hangarix")}));
+        const drawing::Correction back = ui::DrawingWindow::PrinterCorrection(QStringLiteral("Tiskárna v dílně"));
+        QCOMPARE(back.x, drawing::Correction::FromMeasured(98, 102).x);
+        QCOMPARE(back.y, drawing::Correction::FromMeasured(98, 102).y);
+        // A printer never corrected has none.
+        QCOMPARE(ui::DrawingWindow::PrinterCorrection(QStringLiteral("Jiná")).x, 1.0);
+    }
 
     void opensBesideItsCalculatorAndFollowsIt()
     {
@@ -483,6 +509,9 @@ private slots:
         QVERIFY(std::abs(DrawingRowRun(page, 100, row) - 1000 * 100 / 98.0) <= 2);
         QVERIFY(std::abs(DrawingColumnRun(page, column, 150) - 1000 * 100 / 102.0) <= 2);
     }
+
+private:
+    std::unique_ptr<QTemporaryDir> settings_;
 };
 
 LUMAVEK_UI_TEST(DrawingWindowTest)

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QRegion>
 #include <QTest>
@@ -283,7 +284,8 @@ private slots:
     }
 
     // Only when the plain picture fails too is the failure reported, and it
-    // is the plain picture's; the picture shown before stays.
+    // is the plain picture's; the picture shown before stays. The messages
+    // are the untranslated texts.
     void damagedPlainPictureIsReported_data()
     {
         QTest::addColumn<QString>("doubled");  // the damage of the 2x file, or "" for none
@@ -318,6 +320,10 @@ private slots:
         }
         if (message == QLatin1String("Cannot open file"))
             message += QLatin1Char(' ') + folder.ImagesPath() + QStringLiteral("klasika02.gif");
+        // Qt's own message, in the language of Qt's translation the program
+        // loads for the user's locale.
+        if (message == QLatin1String("Unable to read image data"))
+            message = QImageReader::tr("Unable to read image data");
         QCOMPARE(errors_->Messages(), QStringList{message});
         QCOMPARE(w.Image1->Picture(), first);
         QVERIFY(w.Image1->Source().endsWith(QStringLiteral("klasika01.gif")));

@@ -42,6 +42,7 @@
 #include "model_files.h"
 #include "model_save.h"
 #include "platform.h"
+#include "settings.h"
 #include "ui_test_support.h"
 
 using namespace lumavek;
@@ -241,7 +242,7 @@ private slots:
         QDir(dir_->path()).mkdir(QStringLiteral("home"));
         qputenv("HOME", QFile::encodeName(Path(QStringLiteral("home"))));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(Path(QStringLiteral("home/.config"))));
-        ui::SetSettingsFile(dir_->filePath(QStringLiteral("settings.ini")));
+        common::settings::SetFolder(dir_->filePath(QStringLiteral("settings")));
         errors_ = std::make_unique<ErrorRecorder>();
         saveAnswers_.clear();
         dialogStarts_.clear();
@@ -254,7 +255,7 @@ private slots:
     void cleanup()
     {
         ui::SetFileDialogAnswer({});
-        ui::SetSettingsFile(QString());
+        common::settings::SetFolder(QString());
         SetEnvironment("HOME", home_);
         SetEnvironment("XDG_CONFIG_HOME", config_);
         errors_.reset();

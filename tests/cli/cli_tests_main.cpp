@@ -1,0 +1,12 @@
+// The template tests start lumavek-calc with QProcess, which wants an
+// application object; no display and no GUI.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
