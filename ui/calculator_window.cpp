@@ -1,5 +1,4 @@
 #include "calculator_window.h"
-#include "drawing_window.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -23,13 +22,10 @@
 #include <QtMath>
 #include <algorithm>
 
-#include "balance_window.h"
-#include "details_window.h"
-#include "model_details.h"
+#include "calculation_record.h"
 #include "model_files.h"
 #include "numbers.h"
 #include "model_menu.h"
-#include "model_save.h"
 #include "status_warning.h"
 
 namespace lumavek::ui {
@@ -95,11 +91,9 @@ CalculatorWindow::CalculatorWindow(QWidget* parent, const QString& caption, QSiz
                                    QPoint position, model::Layout layout)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
-      caption_(caption),
-      layout_(layout),
-      saved_(model::Model::Empty(layout))
+      layout_(layout)
 {
-    setWindowTitle(caption);
+    document_ = new ModelDocument(this, this, caption, layout);
     setWindowIcon(WindowIcon());
     setFont(UiFont(8));
     const MenuFrame frame = AddMenuFrame(this, clientSize, true);
@@ -116,7 +110,6 @@ CalculatorWindow::CalculatorWindow(QWidget* parent, const QString& caption, QSiz
     move(position);
     setSizeGripEnabled(false);
     setAcceptDrops(true);
-    for (std::size_t i = 0; i < model::Fields(layout).size(); ++i) savedTexts_.append(QString());
 }
 
 void CalculatorWindow::ShowWarning(const QString& text) { warning_->SetWarning(text); }
@@ -129,14 +122,15 @@ void CalculatorWindow::BuildMenus()
 {
     QMenu* file = menuBar_->addMenu(QStringLiteral("&Soubor"));
     file->setObjectName(QStringLiteral("MenuFile"));
-    AddMenuAction(file, "ActionNew", QStringLiteral("&Nový model"), QKeySequence::New, [this] { NewModel(); });
+    AddMenuAction(file, "ActionNew", QStringLiteral("&Nový model"), QKeySequence::New,
+                  [this] { document_->NewModel(); });
     AddMenuAction(file, "ActionOpen", QStringLiteral("&Otevřít model…"), QKeySequence::Open,
-                  [this] { OpenModel(); });
-    AddRecentModelsMenu(file, this, [this](const QString& path) { OpenModelFile(path); });
+                  [this] { document_->OpenModel(); });
+    AddRecentModelsMenu(file, this, [this](const QString& path) { document_->OpenModelFile(path); });
     file->addSeparator();
-    AddMenuAction(file, "ActionSave", QStringLiteral("&Uložit"), QKeySequence::Save, [this] { Save(); });
+    AddMenuAction(file, "ActionSave", QStringLiteral("&Uložit"), QKeySequence::Save, [this] { document_->Save(); });
     AddMenuAction(file, "ActionSaveAs", QStringLiteral("Uložit &jako…"), QKeySequence::SaveAs,
-                  [this] { SaveAs(); });
+                  [this] { document_->SaveAs(); });
     file->addSeparator();
     AddMenuAction(file, "ActionClose", QStringLiteral("&Zavřít"), QKeySequence::Close, [this] { close(); });
     QMenu* help = menuBar_->addMenu(QStringLiteral("Nápo&věda"));
@@ -145,28 +139,9 @@ void CalculatorWindow::BuildMenus()
                   [this] { ShowHelp(); });
     AddMenuAction(help, "ActionAbout", QStringLiteral("&O programu"), QKeySequence::UnknownKey,
                   [this] { ShowAbout(this); });
-    QMenu* modelMenu = ModelMenu(menuBar_);
-    AddMenuAction(modelMenu, "ActionDetails", QStringLiteral("&Podrobnosti…"), QKeySequence::UnknownKey,
-                  [this] { OpenDetailsWindow(this); });
-    AddMenuAction(modelMenu, "ActionBalance", QStringLiteral("&Kontrola vyvážení…"), QKeySequence::UnknownKey,
-                  [this] { OpenBalanceWindow(this); });
-    AddMenuAction(modelMenu, "ActionDrawing", QStringLiteral("&Výkres a šablona…"), QKeySequence::UnknownKey,
-                  [this] { DrawingWindow::Open(this); })
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    // A balance check or another band is a change of the model, like a text.
-    CalculationRecord* record = CalculationRecord::Of(this);
-    connect(record, &CalculationRecord::BalanceAppended, this, [this] { UpdateTitle(); });
-    connect(record, &CalculationRecord::Changed, this, [this] { UpdateTitle(); });
-    // What follows the calculation (the drawing) is told after the window
-    // has taken the calculation's model.
-    connect(record, &CalculationRecord::Calculated, this, [this] {
-        calculated_ = CurrentModel();
-        emit Calculated();
-    });
-    connect(record, &CalculationRecord::Stale, this, [this, record] {
-        if (!record->HasResult()) calculated_.reset();
-        emit Stale();
-    });
+    // What is made of the model (its details, balance check, drawing) adds
+    // its own entries.
+    AddModelMenuEntries(menuBar_, this);
 }
 
 QGroupBox* CalculatorWindow::AddGroupBox(QWidget* parent, const QString& name,
@@ -219,7 +194,7 @@ QLineEdit* CalculatorWindow::AddEntryField(QWidget* parent, const QString& name,
     entryTexts_.insert(field, field->text());
     connect(field, &QLineEdit::textChanged, this, [this, field] { EntryTextChanged(field); });
     // The title's mark of unsaved changes follows every edit.
-    connect(field, &QLineEdit::textChanged, this, [this] { UpdateTitle(); });
+    connect(field, &QLineEdit::textChanged, this, [this] { document_->TextsEdited(); });
     return field;
 }
 
@@ -340,10 +315,8 @@ void CalculatorWindow::EntryTextChanged(QLineEdit* field)
     // The results belong to the texts they were calculated from.
     for (QLineEdit* result : findChildren<QLineEdit*>())
         if (Tag(result) > 0 && !entryFields_.contains(result) && !result->text().isEmpty()) result->clear();
-    CalculationRecord::Of(this)->MarkStale();
+    document_->Record()->MarkStale();
 }
-
-bool CalculatorWindow::IsStale() const { return CalculationRecord::Of(const_cast<CalculatorWindow*>(this))->IsStale(); }
 
 void CalculatorWindow::EntryFieldEnter(QLineEdit* field) { ShowPicture(FieldPicture(field)); }
 
@@ -444,7 +417,7 @@ void CalculatorWindow::keyPressEvent(QKeyEvent* event)
 
 // ---- the model file ----
 
-QStringList CalculatorWindow::EntryTexts() const
+QStringList CalculatorWindow::ModelTexts() const
 {
     QStringList texts;
     const std::string separator = DecimalSeparator().toStdString();
@@ -456,61 +429,17 @@ QStringList CalculatorWindow::EntryTexts() const
     return texts;
 }
 
-bool CalculatorWindow::IsModelModified() const
+void CalculatorWindow::ShowTexts(const model::Model& shown)
 {
-    // Without a file the saved texts are the empty ones of a fresh window.
-    if (EntryTexts() != savedTexts_) return true;
-    // The checks and the band are compared as the file would hold them.
-    const model::Model current = CurrentModel();
-    return current.balance != saved_.balance || current.marginBand != saved_.marginBand;
-}
-
-model::Model CalculatorWindow::CurrentModel() const
-{
-    model::Model current = saved_;
-    current.layout = layout_;
-    current.reading.reset();
-    current.texts.clear();
-    for (const QString& text : EntryTexts()) current.texts.push_back(text.toStdString());
-    AddToModel(current);
-    // The balance checks: those of the file, then those made since, never
-    // changed. The band as the file had it until the user sets another.
-    const CalculationRecord* record = CalculationRecord::Of(const_cast<CalculatorWindow*>(this));
-    current.balance = record->Balance();
-    const TMarginBand band = record->Band(), savedBand = model::MarginBandOf(saved_);
-    if (band.Low != savedBand.Low || band.High != savedBand.High)
-        current.marginBand = model::MarginBandTexts{model::ExactText(band.Low), model::ExactText(band.High)};
-    return current;
-}
-
-void CalculatorWindow::UpdateTitle()
-{
-    if (path_.isEmpty()) {
-        setWindowTitle(caption_);
-        setWindowModified(false);
-        return;
-    }
-    // "[*]" is where Qt shows the mark of unsaved changes.
-    setWindowTitle(QStringLiteral("%1[*] – %2").arg(ModelName(saved_, path_), caption_));
-    setWindowModified(IsModelModified());
-}
-
-void CalculatorWindow::ShowModel(const model::Model& shown, const QString& path,
-                                 std::optional<model::FileStamp> stamp)
-{
-    ClearForModel();
     const std::string separator = DecimalSeparator().toStdString();
     const auto fields = model::Fields(layout_);
     for (std::size_t i = 0; i < fields.size() && i < shown.texts.size(); ++i)
         if (auto* field = findChild<QLineEdit*>(FieldObjectName(fields[i].name)))
             field->setText(QString::fromStdString(model::ReplaceSeparator(shown.texts[i], ".", separator)));
-    saved_ = shown;
-    CalculationRecord::Of(this)->SetBalance(shown.balance);
-    CalculationRecord::Of(this)->SetBand(model::MarginBandOf(shown));
-    path_ = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
-    stamp_ = path_.isEmpty() ? std::nullopt : stamp ? stamp : model::StampFile(path_);
-    savedTexts_ = EntryTexts();
-    UpdateTitle();
+}
+
+void CalculatorWindow::ModelTaken(const model::Model& shown)
+{
     if (isVisible()) Guarded([&] { ModelShown(shown); });
     else toCalculate_ = shown;
 }
@@ -528,107 +457,10 @@ void CalculatorWindow::showEvent(QShowEvent* event)
         Qt::QueuedConnection);
 }
 
-bool CalculatorWindow::NewModel()
-{
-    if (!MaySetAside()) return false;
-    ClearForModel();
-    saved_ = model::Model::Empty(layout_);
-    path_.clear();
-    stamp_.reset();
-    savedTexts_ = EntryTexts();
-    UpdateTitle();
-    return true;
-}
-
-bool CalculatorWindow::OpenModelFile(const QString& path)
-{
-    // A bad file leaves the window as it is: read first, ask after.
-    std::optional<model::FileStamp> stamp;
-    const std::optional<model::Model> read = ReadModel(path, &stamp);
-    if (!read) return false;
-    if (!MaySetAside()) return false;
-    AddRecentModel(path);
-    SetLastModelFolder(path);
-    if (read->layout != layout_) {
-        toOpen_ = ModelToOpen{*read, QFileInfo(path).absoluteFilePath(), stamp};
-        // The changes are settled: closing asks nothing more.
-        closeAsked_ = true;
-        close();
-        closeAsked_ = false;
-        return true;
-    }
-    ShowModel(*read, path, stamp);
-    return true;
-}
-
-bool CalculatorWindow::OpenModel()
-{
-    const QString path = AskModelToOpen(this);
-    return !path.isEmpty() && OpenModelFile(path);
-}
-
-bool CalculatorWindow::Save() { return path_.isEmpty() ? SaveAs() : SaveTo(path_); }
-
-bool CalculatorWindow::SaveAs()
-{
-    const QString suggested = path_.isEmpty() ? QStringLiteral("model.lumavek") : QFileInfo(path_).fileName();
-    const QString path = AskModelToSave(this, suggested);
-    return !path.isEmpty() && SaveTo(path);
-}
-
-bool CalculatorWindow::SaveTo(const QString& path)
-{
-    model::Model current = CurrentModel();
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    // What another Lumavek, another program or a copy from a backup wrote
-    // into the model's file is not overwritten without a word. A file gone
-    // meanwhile holds nothing to lose: it is written again.
-    if (absolute == path_ && stamp_ && model::ChangeSince(*stamp_, absolute) == model::FileChange::Changed) {
-        switch (AskAboutChangedFile(this, absolute)) {
-        case ChangedFileAnswer::Overwrite: break;
-        case ChangedFileAnswer::SaveAs: return SaveAs();
-        case ChangedFileAnswer::Cancel: return false;
-        }
-    }
-    // A model saved under a new file name is named by it.
-    if (absolute != path_) current.name = QFileInfo(path).completeBaseName().toStdString();
-    model::FileStamp written;
-    if (const std::optional<model::Error> error = model::Save(path, current, &written)) {
-        ReportError(QString::fromStdString(error->Message()));
-        return false;
-    }
-    saved_ = current;
-    path_ = absolute;
-    stamp_ = written;
-    savedTexts_ = EntryTexts();
-    AddRecentModel(path_);
-    SetLastModelFolder(path_);
-    UpdateTitle();
-    return true;
-}
-
-bool CalculatorWindow::MaySetAside()
-{
-    if (!IsModelModified()) return true;
-    const UnsavedAnswer answer =
-        path_.isEmpty() ? AskAboutUntitled(this) : AskAboutUnsaved(this, ModelName(saved_, path_));
-    switch (answer) {
-    case UnsavedAnswer::Save: return Save();
-    case UnsavedAnswer::Discard: return true;
-    case UnsavedAnswer::Cancel: return false;
-    }
-    return false;
-}
-
-std::optional<CalculatorWindow::ModelToOpen> CalculatorWindow::TakeModelToOpen()
-{
-    return std::exchange(toOpen_, std::nullopt);
-}
-
 void CalculatorWindow::closeEvent(QCloseEvent* event)
 {
     bool mayClose = true;
-    if (!closeAsked_) Guarded([&] { mayClose = MaySetAside(); });
+    Guarded([&] { mayClose = document_->MayClose(); });
     if (!mayClose) {
         event->ignore();
         return;
@@ -648,7 +480,7 @@ void CalculatorWindow::dropEvent(QDropEvent* event)
     if (files.size() != 1) return;
     event->acceptProposedAction();
     // After the drop has ended: the questions and messages are modal.
-    QMetaObject::invokeMethod(this, GuardedSlot([this, path = files.first()] { OpenModelFile(path); }),
+    QMetaObject::invokeMethod(this, GuardedSlot([this, path = files.first()] { document_->OpenModelFile(path); }),
                               Qt::QueuedConnection);
 }
 
@@ -667,7 +499,7 @@ void CalculatorWindow::ClearForModel()
 {
     // No result, no checks, the usual band: as a freshly opened window.
     toCalculate_.reset();
-    CalculationRecord* record = CalculationRecord::Of(this);
+    CalculationRecord* record = document_->Record();
     record->SetLast({});
     record->SetBalance({});
     record->SetBand(kDefaultMarginBand);

@@ -22,7 +22,7 @@
 
 #include "key_filter.h"
 #include "model.h"
-#include "model_save.h"
+#include "model_document.h"
 #include "platform.h"
 #include "widgets.h"
 
@@ -120,7 +120,7 @@ struct MenuFrame {
 };
 MenuFrame AddMenuFrame(QWidget* window, QSize clientSize, bool statusBar = false);
 
-class CalculatorWindow : public QDialog {
+class CalculatorWindow : public QDialog, private ModelView {
     Q_OBJECT
 public:
     // clientSize is fixed; position is the designed place of the window's
@@ -144,46 +144,8 @@ public:
 
     // ---- the model file ----
     model::Layout Layout() const { return layout_; }
-    // The file of the model the window shows; empty when it shows none.
-    QString ModelPath() const { return path_; }
-    // The model differs from the one saved last (or opened); in a window
-    // without a file, from an empty one: a text typed, a check made or
-    // another band set.
-    bool IsModelModified() const;
-    // The model the window shows now: the entry texts ("." as separator)
-    // with what the file held besides them.
-    model::Model CurrentModel() const;
-    // Shows the model read from path: entry fields filled as after typing
-    // them into a fresh window. stamp: what the file held when the model was
-    // read from it; when not given, what it holds now.
-    void ShowModel(const model::Model& model, const QString& path,
-                   std::optional<model::FileStamp> stamp = std::nullopt);
-    // "Nový model": empty fields, no file, as after a fresh opening; false
-    // when the user keeps the unsaved changes.
-    bool NewModel();
-    // Opens the model at path here (asking about unsaved changes first); one
-    // of another layout closes this window and leaves it to the opener
-    // (TakeModelToOpen). False when nothing was opened.
-    bool OpenModelFile(const QString& path);
-    // "Otevřít model…".
-    bool OpenModel();
-    // "Uložit", "Uložit jako…": false when nothing was saved. Saving over
-    // the model's own file that someone else has written since this window
-    // read or wrote it asks first.
-    bool Save();
-    bool SaveAs();
-    bool SaveTo(const QString& path);
-    // Before the model's unsaved changes would be lost: asks, and saves when
-    // told to. True when the window may go on.
-    bool MaySetAside();
-    // A model of another layout this window closed for; the chooser opens
-    // it in the right window.
-    struct ModelToOpen {
-        model::Model Model;
-        QString Path;
-        std::optional<model::FileStamp> Stamp;
-    };
-    std::optional<ModelToOpen> TakeModelToOpen();
+    // The model the window shows: its file, opening and saving it.
+    ModelDocument* Document() const { return document_; }
 
     // The picture area (Image1) and its frame (Shape1); null in a window
     // that draws its pictures itself.
@@ -197,28 +159,14 @@ public:
     // Tag above 0; the picture, the focus and all else stay.
     void ResetFields();
 
-    // ---- the last successful calculation ----
+    // ---- the calculation ----
     // "Výpočet" (of a flying wing, "Výpočet 1"), as the button runs it.
     virtual void Calculate() = 0;
-    // The model the last successful calculation was made from, as
-    // CurrentModel gave it then; none before the first one.
-    const std::optional<model::Model>& CalculatedModel() const { return calculated_; }
-    // An entry text has changed since that calculation: the results were
-    // emptied, and what shows that calculation no longer agrees with the
-    // window.
-    bool IsStale() const;
 
     // What the picture area tells screen readers about a picture file: the
     // description given for it, or for a field's picture the dimension it
     // marks.
     QString PictureDescription(const QString& fileName) const;
-
-signals:
-    // A successful calculation; CalculatedModel is its model.
-    void Calculated();
-    // An entry text left the texts of the last successful calculation, or
-    // that calculation was forgotten (a model opened, "Nový model").
-    void Stale();
 
 protected:
     // ---- building the window ----
@@ -283,20 +231,22 @@ protected:
     virtual void ShowHelp();
     // The layout's part of a model beyond the entry texts (the flying wing's
     // reading of the chart).
-    virtual void AddToModel(model::Model& model) const;
+    void AddToModel(model::Model& model) const override;
     // Runs after a model's texts were put into the fields: the calculation,
     // so that the results and all that shows them agree with the texts.
     virtual void ModelShown(const model::Model& model);
     void showEvent(QShowEvent* event) override;
     // Back to the state of a freshly opened window, fields empty.
-    virtual void ClearForModel();
+    void ClearForModel() override;
 
 private:
     // The described controls' parent: the client area for the window itself.
     QWidget* In(QWidget* parent) const { return !parent || parent == this ? client_ : parent; }
     void BuildMenus();
-    void UpdateTitle();
-    QStringList EntryTexts() const;
+    // The document's view of the fields.
+    QStringList ModelTexts() const override;
+    void ShowTexts(const model::Model& model) override;
+    void ModelTaken(const model::Model& model) override;
     // An entry field's text changed: the results are emptied and the last
     // calculation no longer stands for the window; a text set again to
     // what it was changes nothing.
@@ -305,17 +255,8 @@ private:
     QMenuBar* menuBar_ = nullptr;
     QStatusBar* statusBar_ = nullptr;
     StatusWarning* warning_ = nullptr;
-    QString caption_;
     model::Layout layout_;
-    QString path_;
-    model::Model saved_;
-    // The texts as the model file holds them, when it was opened or saved.
-    QStringList savedTexts_;
-    // What the file held when this window read or wrote it last.
-    std::optional<model::FileStamp> stamp_;
-    std::optional<ModelToOpen> toOpen_;
-    // The question about unsaved changes has been answered for this close.
-    bool closeAsked_ = false;
+    ModelDocument* document_ = nullptr;
 
     PictureArea* picture_ = nullptr;
     QImage builtInPicture_;
@@ -324,7 +265,6 @@ private:
     QList<QLineEdit*> entryFields_;
     // Each entry field's text as its last change left it.
     QHash<const QLineEdit*, QString> entryTexts_;
-    std::optional<model::Model> calculated_;
     // A model shown before the window was: calculated once it is on the
     // screen, so that a failure's message stands over the window.
     std::optional<model::Model> toCalculate_;

@@ -29,6 +29,9 @@
 #include <cmath>
 
 #include "calculator_window.h"
+#include "model_document.h"
+#include "model_files.h"
+#include "model_menu.h"
 #include "platform.h"
 
 namespace lumavek::ui {
@@ -315,6 +318,15 @@ DrawingWindow::DrawingWindow(CalculatorWindow* calculator) : QWidget(calculator,
     Redraw();
 }
 
+void DrawingWindow::Register()
+{
+    RegisterModelMenuEntries("drawing", [](QMenu* menu, CalculatorWindow* calculator) {
+        AddMenuAction(menu, "ActionDrawing", QStringLiteral("&Výkres a šablona…"), QKeySequence::UnknownKey,
+                      [calculator] { Open(calculator); })
+            ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    });
+}
+
 DrawingWindow* DrawingWindow::Open(CalculatorWindow* calculator)
 {
     auto* window = calculator->findChild<DrawingWindow*>(QString(), Qt::FindDirectChildrenOnly);
@@ -330,9 +342,10 @@ void DrawingWindow::FollowState()
 {
     // A new drawing after each successful calculation; greyed as soon as a
     // text differs from those it was drawn from.
-    connect(calculator_, &CalculatorWindow::Calculated, this, [this] { Redraw(); });
-    connect(calculator_, &CalculatorWindow::Stale, this, [this] {
-        if (!calculator_ || !calculator_->CalculatedModel()) Redraw();
+    ModelDocument* document = calculator_->Document();
+    connect(document, &ModelDocument::Calculated, this, [this] { Redraw(); });
+    connect(document, &ModelDocument::Stale, this, [this] {
+        if (!calculator_ || !calculator_->Document()->CalculatedModel()) Redraw();
         else view_->SetOutdated(kOutdated);
     });
 }
@@ -340,7 +353,7 @@ void DrawingWindow::FollowState()
 bool DrawingWindow::Redraw()
 {
     if (!calculator_) return false;
-    const std::optional<model::Model>& m = calculator_->CalculatedModel();
+    const std::optional<model::Model>& m = calculator_->Document()->CalculatedModel();
     std::optional<drawing::PlanformDrawing> d;
     QString error;
     if (m) d = drawing::PlanformDrawing::FromModel(*m, &error, DecimalSeparator());
@@ -350,7 +363,7 @@ bool DrawingWindow::Redraw()
         return false;
     }
     view_->SetDrawing(std::move(d), {});
-    view_->SetOutdated(calculator_->IsStale() ? kOutdated : QString());
+    view_->SetOutdated(calculator_->Document()->IsStale() ? kOutdated : QString());
     return true;
 }
 
