@@ -54,7 +54,7 @@ function(lumavek_tune_build)
   # their own folders). The sources that need moc include its output at
   # their ends. The build has enough other work to
   # keep a second core busy meanwhile.
-  foreach(t common lumavek_ui hangarix_ui)
+  foreach(t common forms lumavek_ui hangarix_ui)
     if(TARGET ${t})
       set_target_properties(${t} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
     endif()

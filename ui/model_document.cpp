@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "calculation_record.h"
-#include "errors.h"
+#include "platform.h"
 #include "model_details.h"
 #include "model_files.h"
 
