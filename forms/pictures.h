@@ -17,8 +17,8 @@ namespace forms {
 // to the real file (symbolic links followed); empty when it cannot be found,
 // with the message to show in `problem`.
 QString ExecutableFolder(QString* problem = nullptr);
-// The folder the calculator windows read their pictures below. The chooser
-// sets it when it is created; tests set a folder of their own.
+// The folder the windows read their pictures below. The program sets it
+// when its first window is created; tests set a folder of their own.
 QString AppFolder();
 void SetAppFolder(const QString& folder);
 // AppFolder + "images" + separator + name.

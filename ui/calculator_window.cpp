@@ -40,7 +40,6 @@ const QString kHowTo = QStringLiteral(
 CalculatorWindow::CalculatorWindow(QWidget* parent, const QString& caption, QSize clientSize,
                                    QPoint position, model::Layout layout)
     : DescribedWindow(parent, caption, clientSize, position, true),
-      layout_(layout),
       document_(new ModelDocument(this, this, caption, layout))
 {
     QStatusBar* status = StatusBar();
@@ -118,7 +117,7 @@ QStringList CalculatorWindow::ModelTexts() const
 {
     QStringList texts;
     const std::string separator = DecimalSeparator().toStdString();
-    for (const model::FieldSpec& spec : model::Fields(layout_)) {
+    for (const model::FieldSpec& spec : model::Fields(Layout())) {
         const auto* field = findChild<QLineEdit*>(FieldObjectName(spec.name));
         const std::string text = field ? field->text().toStdString() : std::string();
         texts.append(QString::fromStdString(model::ReplaceSeparator(text, separator, ".")));
@@ -129,7 +128,7 @@ QStringList CalculatorWindow::ModelTexts() const
 void CalculatorWindow::ShowTexts(const model::Model& shown)
 {
     const std::string separator = DecimalSeparator().toStdString();
-    const auto fields = model::Fields(layout_);
+    const auto fields = model::Fields(Layout());
     for (std::size_t i = 0; i < fields.size() && i < shown.texts.size(); ++i)
         if (auto* field = findChild<QLineEdit*>(FieldObjectName(fields[i].name)))
             field->setText(QString::fromStdString(model::ReplaceSeparator(shown.texts[i], ".", separator)));

@@ -46,7 +46,7 @@ public:
     QString Warning() const;
 
     // ---- the model file ----
-    model::Layout Layout() const { return layout_; }
+    model::Layout Layout() const { return document_->Layout(); }
     // The model the window shows: its file, opening and saving it.
     ModelDocument* Document() const { return document_; }
 
@@ -83,7 +83,6 @@ private:
     void ShowTexts(const model::Model& model) override;
     void ModelTaken(const model::Model& model) override;
     StatusWarning* warning_ = nullptr;
-    model::Layout layout_;
     ModelDocument* document_ = nullptr;
 
     // A model shown before the window was: calculated once it is on the

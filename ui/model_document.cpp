@@ -45,10 +45,7 @@ ModelDocument::ModelDocument(QWidget* window, ModelView* view, const QString& ca
 
 bool ModelDocument::IsStale() const { return record_->IsStale(); }
 
-void ModelDocument::TextsEdited()
-{
-    if (!showing_) UpdateTitle();
-}
+void ModelDocument::TextsEdited() { UpdateTitle(); }
 
 bool ModelDocument::IsModelModified() const
 {
@@ -78,7 +75,9 @@ model::Model ModelDocument::CurrentModel() const
 
 void ModelDocument::UpdateTitle()
 {
-    if (!window_) return;
+    // While a model is put into the window its state is neither the old
+    // one nor the new: the title and the signal wait for the end.
+    if (!window_ || showing_) return;
     const bool modified = IsModelModified();
     if (path_.isEmpty()) {
         window_->setWindowTitle(caption_);
@@ -106,10 +105,9 @@ void ModelDocument::ShowModel(const model::Model& shown, const QString& path, st
     showing_ = true;
     view_->ClearForModel();
     view_->ShowTexts(shown);
-    showing_ = false;
-    saved_ = shown;
     record_->SetBalance(shown.balance);
     record_->SetBand(model::MarginBandOf(shown));
+    showing_ = false;
     const QString absolute = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
     Settle(shown, absolute, absolute.isEmpty() ? std::nullopt : stamp ? stamp : model::StampFile(absolute));
     view_->ModelTaken(shown);

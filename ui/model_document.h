@@ -137,7 +137,7 @@ private:
     // The question about unsaved changes has been answered for this close.
     bool closeAsked_ = false;
     bool modified_ = false;
-    // A model is being put into the fields: their edits are not the user's.
+    // A model is being put into the window: its edits are not the user's.
     bool showing_ = false;
     std::optional<model::Model> calculated_;
 };

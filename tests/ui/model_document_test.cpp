@@ -129,7 +129,10 @@ private slots:
             QVERIFY(writer.document->SaveTo(path));
         }
         StandIn w(model::Layout::Classic);
+        QSignalSpy modified(w.document, &ui::ModelDocument::ModificationChanged);
         QVERIFY(w.document->OpenModelFile(path));
+        // Unmodified before and after: nothing to announce on the way.
+        QCOMPARE(modified.count(), 0);
         QCOMPARE(w.cleared, 1);
         QCOMPARE(w.texts.value(0), QStringLiteral("1500"));
         QCOMPARE(w.texts.value(9), QStringLiteral("10.5"));
