@@ -431,20 +431,20 @@ private slots:
         Button(row.Compute)->click();
         for (const auto& [name, text] : row.Results) QCOMPARE(Field(name)->text(), text);
         const QStringList results = ShownResults();
-        QVERIFY(!w.IsStale());
-        QSignalSpy stale(&w, &ui::CalculatorWindow::Stale);
-        QSignalSpy calculated(&w, &ui::CalculatorWindow::Calculated);
+        QVERIFY(!w.Document()->IsStale());
+        QSignalSpy stale(w.Document(), &ui::ModelDocument::Stale);
+        QSignalSpy calculated(w.Document(), &ui::ModelDocument::Calculated);
         TypeInto(Field(field), QStringLiteral("1"));
         QCOMPARE(ShownResults(), QStringList());
-        QVERIFY(w.IsStale());
+        QVERIFY(w.Document()->IsStale());
         QCOMPARE(stale.count(), 1);
         TypeInto(Field(field), QStringLiteral("2"));
         QCOMPARE(stale.count(), 1);
         Fill(row.Example);
-        QVERIFY(w.IsStale());
+        QVERIFY(w.Document()->IsStale());
         Button(row.Compute)->click();
         QCOMPARE(ShownResults(), results);
-        QVERIFY(!w.IsStale());
+        QVERIFY(!w.Document()->IsStale());
         QCOMPARE(calculated.count(), 1);
         QVERIFY(errors_->Messages().isEmpty());
     }
@@ -461,7 +461,7 @@ private slots:
         Button(row.Compute)->click();
         const QStringList results = ShownResults();
         QVERIFY(!results.isEmpty());
-        QSignalSpy stale(&w, &ui::CalculatorWindow::Stale);
+        QSignalSpy stale(w.Document(), &ui::ModelDocument::Stale);
         Field(row.Entries[0])->setFocus(Qt::TabFocusReason);
         for (int i = 0; i < row.Entries.size(); ++i) PressTab();
         for (const QString& name : row.Entries) {
@@ -474,7 +474,7 @@ private slots:
             if (!field->text().isEmpty()) QCOMPARE(told.count(), 1);
         }
         QCOMPARE(ShownResults(), results);
-        QVERIFY(!w.IsStale());
+        QVERIFY(!w.Document()->IsStale());
         QCOMPARE(stale.count(), 0);
         QLineEdit* last = Field(row.Entries.last());
         last->setText(last->text() + QStringLiteral("0"));

@@ -1585,7 +1585,7 @@ private slots:
         // model say the same.
         const TDetails details = ui::CalculationRecord::Of(&w)->Details();
         QCOMPARE(std::count(details.Notes.begin(), details.Notes.end(), kHighWarning.toStdString()), warned ? 1 : 0);
-        const auto drawing = drawing::PlanformDrawing::FromModel(w.CurrentModel());
+        const auto drawing = drawing::PlanformDrawing::FromModel(w.Document()->CurrentModel());
         QVERIFY(drawing);
         QCOMPARE(drawing->Warnings(), warned ? QStringList{kHighWarning} : QStringList());
         QCOMPARE(DrawnTexts(*drawing).contains(kHighWarning), warned);
@@ -1673,13 +1673,13 @@ private slots:
         m.texts = {"1000", "300", "90", "210", "5"};
         m.reading = model::Reading{1, 52, "0.515", std::nullopt};
         BoxAnswer box(QStringLiteral("Cancel"));
-        w.ShowModel(m, QString());
+        w.Document()->ShowModel(m, QString());
         QCOMPARE(box.Boxes.size(), 0);
         QCOMPARE(w.EditT->text(), QStringLiteral("185,59"));
         QCOMPARE(w.Warning(), kHighStatus);
         // Another model without it: gone.
         m.reading = model::Reading{1, 200, "0.236", std::nullopt};
-        w.ShowModel(m, QString());
+        w.Document()->ShowModel(m, QString());
         QCOMPARE(w.EditT->text(), QStringLiteral("125,93"));
         QCOMPARE(w.Warning(), QString());
     }
