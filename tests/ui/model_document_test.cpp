@@ -18,6 +18,7 @@
 #include "model_files.h"
 #include "model_menu.h"
 #include "model_windows.h"
+#include "settings.h"
 #include "ui_test_support.h"
 
 using namespace lumavek;
@@ -81,9 +82,9 @@ private slots:
     {
         dir_ = std::make_unique<QTemporaryDir>();
         QVERIFY(dir_->isValid());
-        ui::SetSettingsFile(dir_->filePath(QStringLiteral("settings.ini")));
+        common::settings::SetFolder(dir_->filePath(QStringLiteral("settings")));
     }
-    void cleanup() { ui::SetSettingsFile(QString()); }
+    void cleanup() { common::settings::SetFolder(QString()); }
 
     // Untitled, typed values are a modification, but the title has no mark
     // to show it on; saved, the title names the model and marks what differs
