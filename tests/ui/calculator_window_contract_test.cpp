@@ -461,6 +461,16 @@ private:
         QTest::addColumn<int>("window");
         for (int i = 0; i < Windows().size(); ++i) QTest::newRow(Windows()[i].Row) << i;
     }
+    // A row for each item of each window's list: "<window> <item>".
+    template <class Item>
+    static void AddRowsPer(const char* column, const QList<Item> WindowContract::*items)
+    {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<int>(column);
+        for (int i = 0; i < Windows().size(); ++i)
+            for (int k = 0; k < (Windows()[i].*items).size(); ++k)
+                QTest::addRow("%s %s", Windows()[i].Row, (Windows()[i].*items)[k].Row) << i << k;
+    }
     // The windows whose one "Výpočet" gives the results.
     static void AddOneStageRows()
     {
@@ -583,14 +593,7 @@ private slots:
         }
     }
 
-    void controlsHaveTheirPlaces_data()
-    {
-        QTest::addColumn<int>("window");
-        QTest::addColumn<int>("place");
-        for (int i = 0; i < Windows().size(); ++i)
-            for (int p = 0; p < Windows()[i].Places.size(); ++p)
-                QTest::addRow("%s %s", Windows()[i].Row, Windows()[i].Places[p].Row) << i << p;
-    }
+    void controlsHaveTheirPlaces_data() { AddRowsPer("place", &WindowContract::Places); }
     void controlsHaveTheirPlaces()
     {
         QFETCH(int, place);
@@ -910,14 +913,7 @@ private slots:
     }
 
     // Typed as a user would, field after field.
-    void calculationThroughTheWindow_data()
-    {
-        QTest::addColumn<int>("window");
-        QTest::addColumn<int>("calculation");
-        for (int i = 0; i < Windows().size(); ++i)
-            for (int c = 0; c < Windows()[i].Calculations.size(); ++c)
-                QTest::addRow("%s %s", Windows()[i].Row, Windows()[i].Calculations[c].Row) << i << c;
-    }
+    void calculationThroughTheWindow_data() { AddRowsPer("calculation", &WindowContract::Calculations); }
     void calculationThroughTheWindow()
     {
         QFETCH(int, calculation);
@@ -940,14 +936,7 @@ private slots:
     // A failing calculation changes no result field, not even one the user
     // typed into after the edit had emptied the earlier results, and leaves
     // the picture.
-    void failuresLeaveTheResults_data()
-    {
-        QTest::addColumn<int>("window");
-        QTest::addColumn<int>("failure");
-        for (int i = 0; i < Windows().size(); ++i)
-            for (int f = 0; f < Windows()[i].Failures.size(); ++f)
-                QTest::addRow("%s %s", Windows()[i].Row, Windows()[i].Failures[f].Row) << i << f;
-    }
+    void failuresLeaveTheResults_data() { AddRowsPer("failure", &WindowContract::Failures); }
     void failuresLeaveTheResults()
     {
         QFETCH(int, failure);
