@@ -447,15 +447,14 @@ QImage AsArgb(const QImage& image) { return image.convertToFormat(QImage::Format
 
 }  // namespace
 
-class CalculatorWindowContractTest : public QObject {
+class CalculatorWindowContractTest : public QObject, private WindowFixture<ui::CalculatorWindow> {
     Q_OBJECT
 
-private:
-    const FixtureFolder* folder_ = nullptr;
-    std::unique_ptr<FixtureFolder> own_;
-    std::unique_ptr<ErrorRecorder> errors_;
-    std::unique_ptr<ui::CalculatorWindow> window_;
+public:
+    // Each row fills its own window's fields.
+    CalculatorWindowContractTest() : WindowFixture(QStringList()) {}
 
+private:
     static void AddWindowRows()
     {
         QTest::addColumn<int>("window");
@@ -521,16 +520,6 @@ private:
         shown.sort();
         return shown;
     }
-    // For a test that removes pictures, before its window opens: a copy of
-    // all pictures becomes the program folder.
-    FixtureFolder& UsePrivatePictures()
-    {
-        own_ = std::make_unique<FixtureFolder>();
-        own_->AddPictures();
-        own_->Use();
-        folder_ = own_.get();
-        return *own_;
-    }
     QStringList AllTextFieldsWithText() const
     {
         QStringList filled;
@@ -545,22 +534,8 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        folder_ = &SharedFolder();
-        folder_->Use();
-        errors_ = std::make_unique<ErrorRecorder>();
-    }
-    void cleanup()
-    {
-        window_.reset();
-        errors_.reset();
-        folder_ = nullptr;
-        own_.reset();
-        QVERIFY2(TheWatchdog().TakeTripped().isEmpty(), "a modal window was left open");
-        const QString changes = SharedFolderChanges();
-        QVERIFY2(changes.isEmpty(), qPrintable("the shared pictures were changed: " + changes));
-    }
+    void init() { SetUpFixture(); }
+    void cleanup() { TearDownFixture(); }
 
     void windowIsFixedAndCaptioned_data() { AddWindowRows(); }
     void windowIsFixedAndCaptioned()
