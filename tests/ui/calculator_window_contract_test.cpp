@@ -956,17 +956,24 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), last);
     }
 
-    // Clicked right after "Výpočet": the result's picture stays.
-    void resetKeepsTheResultPicture_data() { AddOneStageRows(); }
+    // Clicked right after "Výpočet", with a text typed over a result: the
+    // result's picture stays, whichever it is.
+    void resetKeepsTheResultPicture_data() { AddRowsPer("calculation", &WindowContract::Calculations); }
     void resetKeepsTheResultPicture()
     {
+        QFETCH(int, calculation);
         const WindowContract& row = Row();
+        const Calculation& typed = row.Calculations[calculation];
         Open(row);
-        Fill(row.Example);
+        for (const QString& text : typed.Typed) {
+            Type(text);
+            PressTab();
+        }
         QTest::mouseClick(Button(row.Compute), Qt::LeftButton);
+        Field(row.TypedResult.first)->setText(row.TypedResult.second);
         QTest::mouseClick(Button(row.Reset), Qt::LeftButton);
         QCOMPARE(AllTextFieldsWithText(), QStringList());
-        QCOMPARE(Shown(), row.ResultPicture);
+        QCOMPARE(Shown(), typed.Picture);
     }
 
     // The first field's picture missing: one report, the built-in sketch
