@@ -29,6 +29,7 @@
 #include <cmath>
 
 #include "calculator_window.h"
+#include "layout_table.h"
 #include "platform.h"
 #include "settings.h"
 
@@ -51,17 +52,6 @@ const QString kOutdated = QStringLiteral("Výkres neodpovídá zadaným hodnotá
 constexpr int kOutdatedMargin = 12;
 constexpr int kOutdatedPadding = 12;
 constexpr int kOutdatedMaxWidth = 460;
-
-QString LayoutTitle(model::Layout layout)
-{
-    switch (layout) {
-    case model::Layout::Classic: return QStringLiteral("Klasická konstrukce");
-    case model::Layout::Biplane: return QStringLiteral("Dvouplošník");
-    case model::Layout::Canard: return QStringLiteral("Kachna");
-    case model::Layout::FlyingWing: return QStringLiteral("Samokřídlo");
-    }
-    return {};
-}
 
 // The printer's key in the settings: PDF printers have no name.
 QString PrinterKey(const QString& name) { return name.isEmpty() ? QStringLiteral("PDF") : name; }
@@ -250,7 +240,8 @@ void DrawingView::mouseReleaseEvent(QMouseEvent*)
 DrawingWindow::DrawingWindow(CalculatorWindow* calculator) : QWidget(calculator, Qt::Window), calculator_(calculator)
 {
     setObjectName(QStringLiteral("DrawingWindow"));
-    setWindowTitle(QStringLiteral("Výkres – ") + LayoutTitle(calculator->Layout()));
+    setWindowTitle(QStringLiteral("Výkres – ") +
+                   QString::fromUtf8(LayoutDescription(calculator->Layout()).Name));
     setFont(UiFont(8));
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);

@@ -17,6 +17,7 @@
 #include "form_biplane.h"
 #include "form_kachna.h"
 #include "form_wing.h"
+#include "layout_table.h"
 #include "model_files.h"
 
 namespace lumavek::ui {
@@ -90,17 +91,17 @@ TForm1::TForm1(QWidget* parent)
     // and tell screen readers which calculation they open.
     const struct {
         PictureArea* Image;
-        const char* Layout;
+        model::Layout Layout;
         const char* Opens;
     } spoken[] = {
-        {Image1, "Kachna", "Otevře výpočet těžiště modelu typu kachna."},
-        {Image2, "Dvouplošník", "Otevře výpočet těžiště dvouplošníku."},
-        {Image3, "Samokřídlo", "Otevře výpočet těžiště samokřídla."},
-        {Image4, "Klasická konstrukce", "Otevře výpočet těžiště modelu klasické konstrukce."},
+        {Image1, model::Layout::Canard, "Otevře výpočet těžiště modelu typu kachna."},
+        {Image2, model::Layout::Biplane, "Otevře výpočet těžiště dvouplošníku."},
+        {Image3, model::Layout::FlyingWing, "Otevře výpočet těžiště samokřídla."},
+        {Image4, model::Layout::Classic, "Otevře výpočet těžiště modelu klasické konstrukce."},
     };
     for (const auto& s : spoken) {
         s.Image->SetActivatable(true);
-        s.Image->setAccessibleName(QString::fromUtf8(s.Layout));
+        s.Image->setAccessibleName(QString::fromUtf8(LayoutDescription(s.Layout).Name));
         s.Image->setAccessibleDescription(QString::fromUtf8(s.Opens));
     }
     setTabOrder(Image1, Image2);
