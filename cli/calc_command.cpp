@@ -156,9 +156,10 @@ std::string Quoted(Language lang, std::string_view text)
     return lang == Language::Czech ? "„" + std::string(text) + "“" : "'" + std::string(text) + "'";
 }
 
-void PrintText(const std::string& file, const model::Model& m, const model::Evaluation& e, std::string_view sep,
-               Language lang)
+void PrintText(const std::string& file, const model::Model& m, const model::Evaluation& e, const TFormat& format)
 {
+    const Language lang = format.Lang;
+    const std::string& sep = format.Separator;
     const bool cs = lang == Language::Czech;
     std::string out = file + ": " + LayoutName(m.layout, lang);
     if (!m.name.empty()) out += " " + Quoted(lang, m.name);
@@ -280,11 +281,8 @@ void Failure(const std::string& file, const std::string& reason, const std::stri
 
 int Run(const std::vector<std::string>& args)
 {
-    const Language lang = command_line::MessageLanguage(command_line::ProcessEnvironment()) ==
-                                  command_line::Language::Czech
-                              ? Language::Czech
-                              : Language::English;
-    if (IsDrawingCommand(args)) return RunDrawingCommand(args, lang);
+    const Language lang = command_line::MessageLanguage(command_line::ProcessEnvironment());
+    if (IsDrawingCommand(args)) return RunDrawingCommand(args, {lang, "."});
     static char buffer[1 << 16];
     std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
 
@@ -315,9 +313,10 @@ int Run(const std::vector<std::string>& args)
     if (files.empty())
         return UsageError(lang, lang == Language::Czech ? "chybí soubor s modelem" : "no model file given");
 
-    // The texts as the window shows them in this locale; JSON always with
-    // the point, like the file.
-    const std::string separator = json ? "." : LocaleDecimalSeparator();
+    // One format for the whole run: the words in the locale's language, the
+    // numbers as the window shows them in this locale; JSON always with the
+    // point, like the file.
+    const TFormat format{lang, json ? "." : LocaleDecimalSeparator()};
     int status = kAllComputed;
     for (const std::string& path : files) {
         const std::string shown = path == "-" ? "-" : DisplayName(path);
@@ -327,29 +326,29 @@ int Run(const std::vector<std::string>& args)
             status = kSomeFailed;
             continue;
         }
-        const model::Evaluation e = model::Evaluate(*read, separator, lang);
+        const model::Evaluation e = model::Evaluate(*read, format);
         if (e.error) {
             Failure(shown, *e.error, *e.error, json);
             status = kSomeFailed;
             continue;
         }
         if (details) {
-            const model::DetailsEvaluation d = model::EvaluateDetails(*read, lang);
+            const model::DetailsEvaluation d = model::EvaluateDetails(*read, format);
             if (d.error) {
                 Failure(shown, *d.error, *d.error, json);
                 status = kSomeFailed;
                 continue;
             }
             if (json) {
-                PrintJson(shown, *read, e, DetailsJsonMembers(*read, d));
+                PrintJson(shown, *read, e, DetailsJsonMembers(*read, d, format));
             } else {
-                PrintText(shown, *read, e, separator, lang);
-                std::fputs(DetailsText(*read, d, separator).c_str(), stdout);
+                PrintText(shown, *read, e, format);
+                std::fputs(DetailsText(*read, d, format).c_str(), stdout);
             }
         } else if (json) {
             PrintJson(shown, *read, e);
         } else {
-            PrintText(shown, *read, e, separator, lang);
+            PrintText(shown, *read, e, format);
         }
     }
     return FinishOutput(lang, status);

@@ -42,6 +42,8 @@ void SetApplicationTitle(const QString& title) { TitleStore() = title; }
 
 QString DecimalSeparator() { return QLocale().decimalPoint(); }
 
+TFormat WindowFormat() { return CzechFormat(DecimalSeparator().toStdString()); }
+
 void SetTag(QWidget* widget, int tag) { widget->setProperty("Tag", tag); }
 
 int Tag(const QObject* object)

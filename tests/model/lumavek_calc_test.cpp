@@ -265,7 +265,7 @@ TEST_F(CalcTest, JsonForEachLayout)
     ASSERT_EQ(lines.size(), std::size(models)) << r.out;
     const char* sources[] = {nullptr, nullptr, nullptr, "calculation", "reading", "marker"};
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const Evaluation e = Evaluate(models[i], ".");
+        const Evaluation e = Evaluate(models[i], CzechFormat("."));
         const auto parsed = json::Parse(lines[i]);
         ASSERT_TRUE(parsed.value) << lines[i];
         const json::Value& v = *parsed.value;
@@ -293,7 +293,7 @@ TEST_F(CalcTest, JsonForEachLayout)
             EXPECT_FALSE(v.Find("resultSource"));
         }
     }
-    EXPECT_NE(lines[2].find(R"("shown": {"position": ")" + Evaluate(kCanard, ".").shownPosition +
+    EXPECT_NE(lines[2].find(R"("shown": {"position": ")" + Evaluate(kCanard, CzechFormat(".")).shownPosition +
                             R"(", "side": "ahead", )"),
               std::string::npos)
         << lines[2];
@@ -402,7 +402,7 @@ TEST_F(CalcTest, DetailsJsonForEachLayout)
         EXPECT_GT(Number(supports.Find("ballast")->Find("mass")), 0);
         EXPECT_EQ(Bits(Number(supports.Find("batteryShift"))), Bits(*expected.balance[1].result.BatteryShift));
         EXPECT_EQ(supports.Find("batteryShiftUnlikely")->boolean, true);  // 694 mm, more than the root chord
-        EXPECT_EQ(supports.Find("advice")->text, BalanceAdvice(expected.balance[1].result, "."));
+        EXPECT_EQ(supports.Find("advice")->text, BalanceAdviceText(expected.balance[1].result, CzechFormat(".")));
         const json::Value& held = balance->items[2];
         EXPECT_FALSE(held.Find("cgPosition") || held.Find("margin") || held.Find("verdict")) << lines[i];
         EXPECT_EQ(Bits(Number(held.Find("ballast")->Find("mass"))), Bits(*expected.balance[2].result.BallastMass));
