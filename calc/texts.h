@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "text_format.h"
@@ -190,6 +191,8 @@ struct TTextArg {
 };
 
 struct TText {
+    TText() = default;
+    TText(TTextCode code, std::vector<TTextArg> args = {}) : Code(code), Args(std::move(args)) {}
     TTextCode Code{};
     std::vector<TTextArg> Args;
     bool operator==(const TText&) const = default;
