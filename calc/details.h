@@ -38,7 +38,7 @@ struct TNamedValue {
 
 struct TSurfaceDetails {
     std::string Key;   // wing, tailplane, upperWing, lowerWing, foreplane
-    std::string Name;  // Czech; the texts name a surface of a known key by SurfaceNameCode
+    std::string Name;  // Czech; the texts name a surface of a known key by its code (SurfaceNameArg)
     double RootLe = 0;  // x of its root leading edge on the model's axis
     double AreaDm2 = 0;
     double AspectRatio = 0;
@@ -105,9 +105,11 @@ TDetails CanardDetails(const TCanardInput& in, const TMarginBand& band = kDefaul
 TDetails FlyingWingDetails(const TFlyingWingInput& in, double acFraction, std::optional<double> reading,
                            std::optional<double> marker, const TMarginBand& band = kDefaultMarginBand);
 
-// The details as lines of text: headings, lines under them (Level 1, 2:
-// indented by two spaces each), the assumptions and notes as a list, the CG
-// range's rows with those in the band marked.
+// The details as lines of text: the top-level lines (Heading: the headings
+// and the lines that stand alone, such as the neutral point's), the lines
+// under them (Level 1, 2: indented by two spaces each), the assumptions and
+// notes as a list, the CG range's rows with those in the band marked. The
+// details window shows them by their kind, the text by their indent.
 struct TDetailsLine {
     enum class TKind { Heading, Line, Item, RangeRow, RangeRowInBand };
     TKind Kind = TKind::Line;
