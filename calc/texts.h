@@ -170,8 +170,28 @@ enum class TTextCode {
     CalcDetails,
     CalcBalanceChecks,
     CalcBalanceNote,
+    // lumavek-calc's lines of a model's result
+    CalcLayoutClassic,
+    CalcLayoutBiplane,
+    CalcLayoutCanard,
+    CalcLayoutFlyingWing,
+    CalcModelName,
+    CalcModelNote,
+    CalcStage1,
+    CalcChart,
+    CalcNoChart,
+    CalcAcFractionFinal,
+    CalcAcFractionReading,
+    CalcAcFractionMarker,
+    CalcCgFrom,
+    CalcCgAhead,
+    CalcCgBehind,
+    CalcCgOnEdge,
+    CalcPercent,
+    CalcResult,
+    CalcResultFromMarker,
 };
-inline constexpr int kTextCodeCount = static_cast<int>(TTextCode::CalcBalanceNote) + 1;
+inline constexpr int kTextCodeCount = static_cast<int>(TTextCode::CalcResultFromMarker) + 1;
 
 struct TText;
 

@@ -139,16 +139,15 @@ model::Expected<model::Model> ReadStandardInput()
     return model::Parse(bytes, "-");
 }
 
-std::string LayoutName(model::Layout layout, Language lang)
+TTextCode LayoutName(model::Layout layout)
 {
-    const bool cs = lang == Language::Czech;
     switch (layout) {
-    case model::Layout::Classic: return cs ? "Klasická konstrukce" : "classic layout";
-    case model::Layout::Biplane: return cs ? "Dvouplošník" : "biplane";
-    case model::Layout::Canard: return cs ? "Kachna" : "canard";
-    case model::Layout::FlyingWing: return cs ? "Samokřídlo" : "flying wing";
+    case model::Layout::Classic: return TTextCode::CalcLayoutClassic;
+    case model::Layout::Biplane: return TTextCode::CalcLayoutBiplane;
+    case model::Layout::Canard: return TTextCode::CalcLayoutCanard;
+    case model::Layout::FlyingWing: return TTextCode::CalcLayoutFlyingWing;
     }
-    return {};
+    return TTextCode::CalcLayoutClassic;
 }
 
 std::string Quoted(Language lang, std::string_view text)
@@ -158,66 +157,38 @@ std::string Quoted(Language lang, std::string_view text)
 
 void PrintText(const std::string& file, const model::Model& m, const model::Evaluation& e, const TFormat& format)
 {
-    const Language lang = format.Lang;
-    const std::string& sep = format.Separator;
-    const bool cs = lang == Language::Czech;
-    std::string out = file + ": " + LayoutName(m.layout, lang);
-    if (!m.name.empty()) out += " " + Quoted(lang, m.name);
+    using C = TTextCode;
+    const auto text = [&](TText t) { return Render(t, format); };
+    const auto shown = [](const std::string& s) { return VerbatimArg(s); };
+    std::string out = file + ": " + text({LayoutName(m.layout)});
+    if (!m.name.empty()) out += " " + text({C::CalcModelName, {shown(m.name)}});
     out += "\n";
-    if (!m.note.empty()) out += (cs ? "  Poznámka: " : "  Note: ") + m.note + "\n";
+    if (!m.note.empty()) out += "  " + text({C::CalcModelNote, {shown(m.note)}}) + "\n";
     const auto fields = model::Fields(m.layout);
     for (std::size_t i = 0; i < fields.size(); ++i) {
         std::string name(fields[i].name);
         name.resize(6, ' ');
-        out += "  " + name + " " + model::ReplaceSeparator(m.texts[i], ".", sep) + "\n";
+        out += "  " + name + " " + model::ReplaceSeparator(m.texts[i], ".", format.Separator) + "\n";
     }
     if (e.stage1) {
         const model::WingStage1& s = *e.stage1;
-        const std::string chart = s.chart == 0 ? (cs ? "graf není potřeba" : "no chart needed")
-                                               : (cs ? "graf " : "chart ") + std::to_string(s.chart);
-        out += cs ? "  Štíhlost křídla " + s.shownAspectRatio + ", úhel šípu křídla " + s.shownSweep + "°, " + chart + "\n"
-                  : "  Aspect ratio " + s.shownAspectRatio + ", sweep angle " + s.shownSweep + "°, " + chart + "\n";
-        switch (e.source) {
-        case model::ResultSource::Calculation:
-            out += cs ? "  x/bSAT " + e.shownAcFraction + " (štíhlost 6 a více)\n"
-                      : "  x/bSAT " + e.shownAcFraction + " (aspect ratio 6 or more)\n";
-            break;
-        case model::ResultSource::Reading:
-            out += cs ? "  x/bSAT " + e.shownAcFraction + " (uložené odečtení z grafu)\n"
-                      : "  x/bSAT " + e.shownAcFraction + " (the stored chart reading)\n";
-            break;
-        case model::ResultSource::Marker:
-            out += cs ? "  x/bSAT " + e.shownAcFraction +
-                            " ze značky vašeho křídla (model nemá uložené odečtení z grafu)\n"
-                      : "  x/bSAT " + e.shownAcFraction +
-                            " from the marker of your wing (the model has no stored chart reading)\n";
-            break;
-        }
+        const TText chart = s.chart == 0 ? TText{C::CalcNoChart} : TText{C::CalcChart, {IntegerArg(s.chart)}};
+        out += "  " + text({C::CalcStage1, {shown(s.shownAspectRatio), shown(s.shownSweep), TextArg(chart)}}) + "\n";
+        const C source = e.source == model::ResultSource::Reading  ? C::CalcAcFractionReading
+                         : e.source == model::ResultSource::Marker ? C::CalcAcFractionMarker
+                                                                    : C::CalcAcFractionFinal;
+        out += "  " + text({source, {shown(e.shownAcFraction)}}) + "\n";
     }
-    const std::string percent = cs ? e.shownPercent + " % hloubky křídla" : e.shownPercent + " % of the wing's root chord";
-    std::string where;
+    TText where{C::CalcCgFrom, {shown(e.shownPosition)}};
     if (m.layout == model::Layout::Canard) {
         switch (e.side) {
-        case model::Evaluation::Side::Ahead:
-            where = cs ? e.shownPosition + " mm před náběžnou hranou křídla"
-                       : e.shownPosition + " mm ahead of the wing's leading edge";
-            break;
-        case model::Evaluation::Side::Behind:
-            where = cs ? e.shownPosition + " mm za náběžnou hranou křídla"
-                       : e.shownPosition + " mm behind the wing's leading edge";
-            break;
-        case model::Evaluation::Side::None:
-            where = cs ? "na náběžné hraně křídla" : "on the wing's leading edge";
-            break;
+        case model::Evaluation::Side::Ahead: where = {C::CalcCgAhead, {shown(e.shownPosition)}}; break;
+        case model::Evaluation::Side::Behind: where = {C::CalcCgBehind, {shown(e.shownPosition)}}; break;
+        case model::Evaluation::Side::None: where = {C::CalcCgOnEdge}; break;
         }
-    } else {
-        where = cs ? e.shownPosition + " mm od náběžné hrany křídla"
-                   : e.shownPosition + " mm from the wing's leading edge";
     }
-    const std::string label = e.source == model::ResultSource::Marker
-                                  ? (cs ? "  Výsledek ze značky: těžiště " : "  Result from the marker: CG ")
-                                  : (cs ? "  Výsledek: těžiště " : "  Result: CG ");
-    out += label + where + ", " + percent + "\n";
+    const C result = e.source == model::ResultSource::Marker ? C::CalcResultFromMarker : C::CalcResult;
+    out += "  " + text({result, {TextArg(where), TextArg({C::CalcPercent, {shown(e.shownPercent)}})}}) + "\n";
     // Unindented, so that it stands out and a script finds it at the line's start.
     for (const model::Warning& w : e.warnings) out += w.text + "\n";
     std::fputs(out.c_str(), stdout);

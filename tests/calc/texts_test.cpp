@@ -59,8 +59,8 @@ TEST(Catalogue, EnglishTakesTheSameArgumentsAsCzech)
         ++english;
         EXPECT_EQ(Placeholders(text), Placeholders(CataloguePattern(CodeAt(i), Language::Czech))) << TextKey(CodeAt(i));
     }
-    // The warning and the result's messages lumavek-calc has spoken in English.
-    EXPECT_GE(english, 5);
+    // lumavek-calc's lines, the warning and the stored reading's messages.
+    EXPECT_GE(english, 24);
 }
 
 struct RenderRow {
@@ -111,6 +111,14 @@ TEST(Catalogue, RendersCodesWithTheirArguments)
          "Odečtená hodnota x/bSAT = 0,500 se liší od hodnoty vypočtené pro vaše křídlo (0,260) o 24 % SAT."},
         {"a text without English is written in Czech", {C::NoteMarginLarge, {IntegerArg(30)}}, en,
          "Těžištní rezerva nad 30 % je neobvykle velká: model bude těžký na čumák."},
+        {"a model's note", {C::CalcModelNote, {VerbatimArg("lehčí verze")}}, en, "Note: lehčí verze"},
+        {"a model's note in Czech", {C::CalcModelNote, {VerbatimArg("lehčí verze")}}, cs, "Poznámka: lehčí verze"},
+        {"a canard's CG on the edge",
+         {C::CalcResult, {WordArg(C::CalcCgOnEdge), TextArg({C::CalcPercent, {VerbatimArg("0")}})}}, en,
+         "Result: CG on the wing's leading edge, 0 % of the wing's root chord"},
+        {"a canard's CG on the edge in Czech",
+         {C::CalcResult, {WordArg(C::CalcCgOnEdge), TextArg({C::CalcPercent, {VerbatimArg("0")}})}}, cs,
+         "Výsledek: těžiště na náběžné hraně křídla, 0 % hloubky křídla"},
         {"a message of the file's chart", {C::EvaluateReadingOtherChart, {IntegerArg(1), IntegerArg(2)}}, en,
          "The stored reading is of chart 1, but the wing's dimensions lead to chart 2."},
     };
