@@ -8,8 +8,8 @@
 // wherever it is shown.
 //
 // The catalogues: catalogue_cs.cpp holds every text (Czech is the source
-// language); catalogue_en.cpp holds those that have an English text, and a
-// code without one is written in Czech.
+// language); catalogue_en.cpp holds every text in English. A language that
+// lacks a code's text writes it in Czech.
 
 #include <optional>
 #include <string>
