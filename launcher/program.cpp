@@ -5,6 +5,7 @@
 
 #include "about.h"
 #include "form1.h"
+#include "language.h"
 #include "message_box.h"
 #include "platform.h"
 #include "program_run.h"
@@ -24,6 +25,8 @@ void InitialiseApplication()
     // for a right-to-left language, loaded by Qt or a platform theme, must
     // not mirror it. Set explicitly, the direction no translation changes.
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    // The window's texts and Qt's own in the locale's language.
+    common::UseLanguageOfLocale({QStringLiteral("hangarix")});
 }
 
 int RunProgram(int argc, char** argv)

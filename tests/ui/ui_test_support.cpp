@@ -1,5 +1,6 @@
 #include "ui_test_support.h"
 
+#include "language.h"
 #include "legibility.h"
 #include "model_windows.h"
 
@@ -310,6 +311,9 @@ int RunUiTest(int argc, char** argv, QObject* test)
     // The examples are written with a decimal comma; Qt's own locale data
     // gives it without any locale installed on the machine.
     QLocale::setDefault(QLocale(QStringLiteral("cs_CZ")));
+    // The windows' texts are checked in Czech, the source language, whatever
+    // the locale; the English ones by the tests that choose English.
+    common::UseLanguage(Language::Czech, {}, {});
     TheWatchdog();
     return QTest::qExec(test, argc, argv);
 }
