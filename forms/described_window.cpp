@@ -31,7 +31,7 @@ const char* const kPictureProperty = "PictureFile";
 
 EntryGroup Entry(const EntryBoxLayout& layout, const EntryRowText& row)
 {
-    return EntryGroup{row.Group, QString::fromUtf8(row.Caption), QRect(row.At, layout.Box), row.Field,
+    return EntryGroup{row.Group, row.Caption, QRect(row.At, layout.Box), row.Field,
                       layout.Field, row.Kind, row.Tag, row.Picture, row.UnitName, row.Unit,
                       layout.Unit, layout.UnitWidth};
 }
@@ -256,7 +256,7 @@ QString DescribedWindow::PictureDescription(const QString& fileName) const
     if (pictureDescriptions_.contains(fileName)) return pictureDescriptions_.value(fileName);
     for (const QLineEdit* field : entryFields_)
         if (FieldPicture(field) == fileName)
-            return QStringLiteral("Náčrt modelu s vyznačeným rozměrem: %1").arg(field->accessibleName());
+            return tr("Náčrt modelu s vyznačeným rozměrem: %1").arg(field->accessibleName());
     return QString();
 }
 

@@ -1,5 +1,6 @@
 #include "balance_window.h"
 
+#include <QCoreApplication>
 #include <QButtonGroup>
 #include <QDate>
 #include <QFormLayout>
@@ -377,7 +378,7 @@ void OpenBalanceWindow(QWidget* calculatorWindow)
 void RegisterBalanceWindow()
 {
     RegisterModelMenuEntries("balance", [](QMenu* menu, CalculatorWindow* window) {
-        AddMenuAction(menu, "ActionBalance", QStringLiteral("&Kontrola vyvážení…"), QKeySequence::UnknownKey,
+        AddMenuAction(menu, "ActionBalance", QCoreApplication::translate("lumavek::ui::TBalanceWindow", "&Kontrola vyvážení…"), QKeySequence::UnknownKey,
                       [window] { OpenBalanceWindow(window); });
     });
 }

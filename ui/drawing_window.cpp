@@ -1,5 +1,6 @@
 #include "drawing_window.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -312,7 +313,7 @@ DrawingWindow::DrawingWindow(CalculatorWindow* calculator) : QWidget(calculator,
 void DrawingWindow::Register()
 {
     RegisterModelMenuEntries("drawing", [](QMenu* menu, CalculatorWindow* calculator) {
-        AddMenuAction(menu, "ActionDrawing", QStringLiteral("&Výkres a šablona…"), QKeySequence::UnknownKey,
+        AddMenuAction(menu, "ActionDrawing", QCoreApplication::translate("lumavek::ui::DrawingWindow", "&Výkres a šablona…"), QKeySequence::UnknownKey,
                       [calculator] { Open(calculator); })
             ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     });

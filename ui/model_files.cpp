@@ -1,5 +1,6 @@
 #include "model_files.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
@@ -218,7 +219,7 @@ QStringList DroppedModels(const QMimeData* data)
 
 QMenu* AddRecentModelsMenu(QMenu* file, QWidget* window, std::function<void(const QString&)> open)
 {
-    QMenu* recent = file->addMenu(QStringLiteral("&Nedávné modely"));
+    QMenu* recent = file->addMenu(QCoreApplication::translate("lumavek::ui::ModelFiles", "&Nedávné modely"));
     recent->setObjectName(QStringLiteral("MenuRecent"));
     auto fill = [recent, window, open] {
         recent->clear();
@@ -242,7 +243,7 @@ QMenu* AddRecentModelsMenu(QMenu* file, QWidget* window, std::function<void(cons
                                  open(path);
                              }));
         }
-        if (list.isEmpty()) recent->addAction(QStringLiteral("(žádné)"))->setEnabled(false);
+        if (list.isEmpty()) recent->addAction(QCoreApplication::translate("lumavek::ui::ModelFiles", "(žádné)"))->setEnabled(false);
         recent->addSeparator();
         QAction* clear = recent->addAction(QStringLiteral("&Vymazat seznam"));
         clear->setObjectName(QStringLiteral("ActionClearRecent"));

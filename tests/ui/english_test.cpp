@@ -1,0 +1,146 @@
+// The windows in English: with the program's translation loaded, every text
+// a window shows or says is English (no Czech letter or word left), none is
+// cut, and the window keeps its controls; back in Czech every text is the
+// source again.
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <memory>
+
+#include "form1.h"
+#include "application.h"
+#include "form_klas.h"
+#include "language.h"
+#include "ui_test_support.h"
+
+using namespace lumavek;
+using namespace lumavek::test;
+
+namespace {
+
+// Letters only Czech writes, and Czech words without them.
+bool LooksCzech(const QString& text)
+{
+    static const QString letters = QStringLiteral("áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ„");
+    for (const QChar c : text)
+        if (letters.contains(c)) return true;
+    for (const char* word : {"Soubor", "Konec", "Vynulovat", "Model ", "hloubka", "VOP", "SAT ", "Zadejte", "Otevře"})
+        if (text.contains(QString::fromUtf8(word))) return true;
+    return false;
+}
+
+// Every text of the window and its menus: captions, labels, buttons, menu
+// entries, the title, and what screen readers are told.
+QStringList Texts(QWidget* window)
+{
+    QStringList texts{window->windowTitle()};
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        texts << w->accessibleName() << w->accessibleDescription() << w->toolTip();
+        if (auto* label = qobject_cast<QLabel*>(w)) texts << label->text();
+        if (auto* box = qobject_cast<QGroupBox*>(w)) texts << box->title();
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) texts << button->text();
+        if (auto* menu = qobject_cast<QMenu*>(w)) {
+            texts << menu->title();
+            for (QAction* a : menu->actions()) texts << a->text();
+        }
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+QStringList CzechTexts(QWidget* window)
+{
+    QStringList czech;
+    for (const QString& t : Texts(window))
+        if (LooksCzech(t)) czech << t;
+    return czech;
+}
+
+QStringList ControlNames(QWidget* window)
+{
+    QStringList names;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"))) names << w->objectName() + QLatin1Char('@') + QString::number(w->x()) + QLatin1Char(',') + QString::number(w->y());
+    names.sort();
+    return names;
+}
+
+struct WindowRow {
+    const char* name;
+    std::unique_ptr<QWidget> (*make)();
+};
+
+const WindowRow kWindows[] = {
+    {"chooser", [] { return std::unique_ptr<QWidget>(new ui::TForm1); }},
+    {"classic", [] { return std::unique_ptr<QWidget>(new ui::TFormKlas(nullptr)); }},
+};
+
+}  // namespace
+
+class EnglishTest : public QObject {
+    Q_OBJECT
+
+    static bool English()
+    {
+        return common::UseLanguage(Language::English, {QStringLiteral("lumavek")},
+                                   QStringLiteral(LUMAVEK_TEST_TRANSLATIONS_DIR));
+    }
+
+private slots:
+    void cleanup() { common::UseLanguage(Language::Czech, {}, {}); }
+
+    void theDetectorSeesCzech()
+    {
+        QVERIFY(LooksCzech(QStringLiteral("Výpočet")));
+        QVERIFY(LooksCzech(QStringLiteral("&Soubor")));
+        QVERIFY(!LooksCzech(QStringLiteral("&File")));
+    }
+
+    void everyTextIsEnglish_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < int(std::size(kWindows)); ++i) QTest::newRow(kWindows[i].name) << i;
+    }
+    void everyTextIsEnglish()
+    {
+        QFETCH(int, row);
+        // In Czech the window is Czech: the detector has something to find.
+        const std::unique_ptr<QWidget> czech = kWindows[row].make();
+        QVERIFY(!CzechTexts(czech.get()).isEmpty());
+        QVERIFY(English());
+        QCOMPARE(common::ProgramLanguage(), Language::English);
+        const std::unique_ptr<QWidget> window = kWindows[row].make();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCOMPARE(CzechTexts(window.get()).join(QLatin1Char('|')), QString());
+        QCOMPARE(ClippedTexts(window.get()), QStringList());
+        // The same controls in the same places.
+        QCOMPARE(ControlNames(window.get()), ControlNames(czech.get()));
+        QCOMPARE(window->size(), czech->size());
+    }
+
+    void qtsOwnTextsFollowTheLanguage()
+    {
+        QVERIFY(common::UseLanguage(Language::Czech, {}, {}));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Zrušit"));
+        QCOMPARE(forms::WindowFormat().Lang, Language::Czech);
+        QVERIFY(English());
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+        QCOMPARE(forms::WindowFormat().Lang, Language::English);
+    }
+
+    // A relative folder is the working folder's: never read.
+    void aRelativeFolderIsNotRead()
+    {
+        QVERIFY(!common::UseLanguage(Language::English, {QStringLiteral("lumavek")}, QStringLiteral("translations")));
+        QCOMPARE(QCoreApplication::translate("lumavek::ui::TFormKlas", "Výpočet"), QStringLiteral("Výpočet"));
+    }
+};
+
+LUMAVEK_UI_TEST(EnglishTest)
+#include "english_test.moc"
