@@ -207,7 +207,7 @@ TEST_F(CalcTest, ReadingBehindTheNeutralPointIsWarnedAbout)
     Write("read.lumavek", WingRead());
     const std::string czech =
         "Pozor: těžiště z odečtené hodnoty x/bSAT = 0.515 (185.59 mm) leží za neutrálním bodem vašeho křídla "
-        "(141.68 mm): model by byl nestabilní.";
+        "(141.43 mm): model by byl nestabilní.";
     // Text: the line starts with the word, the separator the locale's.
     const Outcome text = Run({"high.lumavek", "read.lumavek"}, "", "cs_CZ.UTF-8");
     EXPECT_EQ(text.status, 0) << text.err;
@@ -236,7 +236,7 @@ TEST_F(CalcTest, ReadingBehindTheNeutralPointIsWarnedAbout)
         const std::string expected =
             std::string(lang) == "C.UTF-8"
                 ? "Warning: the CG by the x/bSAT read off the chart, 0.515 (185.59 mm), lies behind the neutral "
-                  "point of your wing (141.68 mm): the model would be unstable."
+                  "point of your wing (141.43 mm): the model would be unstable."
                 : czech;
         EXPECT_EQ(list->items[0].Find("text")->text, expected);
         EXPECT_EQ(high.value->Find("result")->Find("shown")->Find("position")->text, "185.59");

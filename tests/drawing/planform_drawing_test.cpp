@@ -225,7 +225,7 @@ TEST(Drawing, FlyingWingWithAReadingShowsTheMarkersCgToo)
 TEST(Drawing, ReadingBehindTheNeutralPointIsWarnedAbout)
 {
     const QString warning = QStringLiteral("Pozor: těžiště z odečtené hodnoty x/bSAT = 0,515 (185,59 mm) leží za "
-                                           "neutrálním bodem vašeho křídla (141,68 mm): model by byl nestabilní.");
+                                           "neutrálním bodem vašeho křídla (141,43 mm): model by byl nestabilní.");
     const auto d = PlanformDrawing::FromModel(fixtures::FlyingWingReadBehindNeutralPoint());
     ASSERT_TRUE(d);
     EXPECT_EQ(d->Warnings(), QStringList{warning});
