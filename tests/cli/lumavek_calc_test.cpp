@@ -516,12 +516,12 @@ TEST_F(CalcTest, EveryFailingFileHasItsLineAndTheRestIsComputed)
     empty.texts[1] = "";
     Write("empty.lumavek", empty);
     std::ofstream(folder_ / "newer.lumavek")
-        << R"({"format": "lumavek-model", "version": 2, "layout": "rocket", "fields": {}})";
+        << R"({"format": "lumavek-model", "version": 3, "layout": "rocket", "fields": {}})";
     const Outcome text = Run({"missing.lumavek", "good.lumavek", "newer.lumavek", "empty.lumavek"});
     EXPECT_EQ(text.status, 1);
     EXPECT_EQ(text.err,
               "missing.lumavek: The file does not exist.\n"
-              "newer.lumavek: The model was saved by a newer version of the program (format 2).\n"
+              "newer.lumavek: The model was saved by a newer version of the program (format 3).\n"
               "empty.lumavek: '' is not a valid floating point value.\n");
     EXPECT_NE(text.out.find("good.lumavek: classic layout"), std::string::npos);
 
@@ -530,9 +530,9 @@ TEST_F(CalcTest, EveryFailingFileHasItsLineAndTheRestIsComputed)
     const auto lines = Lines(json.out);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], R"({"file": "missing.lumavek", "error": "Model „missing.lumavek“ nelze otevřít. Soubor neexistuje."})");
-    EXPECT_EQ(lines[2], R"({"file": "newer.lumavek", "error": "Model „newer.lumavek“ nelze otevřít. Model byl uložen novější verzí programu (formát 2)."})");
+    EXPECT_EQ(lines[2], R"({"file": "newer.lumavek", "error": "Model „newer.lumavek“ nelze otevřít. Model byl uložen novější verzí programu (formát 3)."})");
     EXPECT_EQ(json.err, "missing.lumavek: Soubor neexistuje.\n"
-                        "newer.lumavek: Model byl uložen novější verzí programu (formát 2).\n");
+                        "newer.lumavek: Model byl uložen novější verzí programu (formát 3).\n");
 }
 
 TEST_F(CalcTest, UsageErrors)
