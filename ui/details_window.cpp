@@ -10,78 +10,47 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "calculator_window.h"
+#include "model_files.h"
+#include "model_menu.h"
 #include "platform.h"
 
 namespace lumavek::ui {
 
 namespace {
 
-const char* const kRecordName = "calculationRecord";
 const char* const kNoResult = "Podrobnosti ukazují poslední úspěšný výpočet okna. Nejdříve spočítejte polohu "
                               "těžiště tlačítkem „Výpočet“.";
 
+const QString kHtmlStart = QStringLiteral("<pre style=\"font-family: monospace; white-space: pre-wrap;\">");
+const QString kHtmlEnd = QStringLiteral("\n</pre>");  // after the text's last line feed
+
 }  // namespace
 
-CalculationRecord* CalculationRecord::Of(QWidget* window)
-{
-    if (auto* record = window->findChild<CalculationRecord*>(QLatin1String(kRecordName), Qt::FindDirectChildrenOnly))
-        return record;
-    auto* record = new CalculationRecord(window);
-    record->setObjectName(QLatin1String(kRecordName));
-    return record;
-}
-
-void CalculationRecord::SetLast(DetailsSource source)
-{
-    const bool forgotten = source_ && !source;
-    source_ = std::move(source);
-    stale_ = false;
-    emit Changed();
-    if (source_) emit Calculated();
-    else if (forgotten) emit Stale();
-}
-
-void CalculationRecord::MarkStale()
-{
-    if (!source_ || stale_) return;
-    stale_ = true;
-    emit Stale();
-}
-
-TDetails CalculationRecord::Details() const { return source_(band_); }
-
-void CalculationRecord::SetBand(const TMarginBand& band)
-{
-    band_ = band;
-    emit Changed();
-}
-
-void CalculationRecord::SetBalance(std::vector<model::BalanceEntry> entries) { balance_ = std::move(entries); }
-
-void CalculationRecord::AppendBalance(const model::BalanceEntry& entry)
-{
-    balance_.push_back(entry);
-    emit BalanceAppended(entry);
-}
-
-void RememberCalculation(QWidget* window, DetailsSource source) { CalculationRecord::Of(window)->SetLast(std::move(source)); }
-
-QString DetailsHtml(const QString& text, const QPalette& palette)
+QString DetailsHtml(const TDetails& details, const TFormat& format, const QPalette& palette)
 {
     const QString highlight = palette.color(QPalette::Highlight).name();
     const QString highlighted = palette.color(QPalette::HighlightedText).name();
-    QString html = QStringLiteral("<pre style=\"font-family: monospace; white-space: pre-wrap;\">");
-    for (const QString& line : text.split(QLatin1Char('\n'))) {
-        const QString escaped = line.toHtmlEscaped();
-        // The range's rows inside the band are marked with an asterisk.
-        if (line.trimmed().startsWith(QLatin1String("* ")))
+    QString html = kHtmlStart;
+    for (const TDetailsLine& line : DetailsLines(details)) {
+        const QString escaped = QString::fromStdString(DetailsLineText(line, format)).toHtmlEscaped();
+        switch (line.Kind) {
+        case TDetailsLine::TKind::RangeRowInBand:
             html += QStringLiteral("<span style=\"background-color: %1; color: %2;\">%3</span>\n")
                         .arg(highlight, highlighted, escaped);
-        else if (!line.startsWith(QLatin1Char(' ')) && !line.isEmpty())
-            html += QStringLiteral("<b>%1</b>\n").arg(escaped);
-        else
-            html += escaped + QLatin1Char('\n');
+            break;
+        case TDetailsLine::TKind::Heading: html += QStringLiteral("<b>%1</b>\n").arg(escaped); break;
+        default: html += escaped + QLatin1Char('\n'); break;
+        }
     }
+    return html + kHtmlEnd;
+}
+
+QString DetailsMessageHtml(const QString& message)
+{
+    QString html = kHtmlStart;
+    for (const QString& line : message.split(QLatin1Char('\n')))
+        html += line.isEmpty() ? QStringLiteral("\n") : QStringLiteral("<b>%1</b>\n").arg(line.toHtmlEscaped());
     return html + QStringLiteral("</pre>");
 }
 
@@ -155,20 +124,32 @@ void DetailsWindow::Refresh()
         CopyButton->setEnabled(false);
     } else {
         try {
-            text_ = QString::fromStdString(DetailsText(record_->Details(), DecimalSeparator().toStdString()));
+            const TDetails details = record_->Details();
+            const TFormat format = WindowFormat();
+            text_ = QString::fromStdString(DetailsText(details, format));
             CopyButton->setEnabled(true);
+            View->setHtml(DetailsHtml(details, format, palette()));
+            return;
         } catch (const std::exception& failure) {
             text_ = QString::fromUtf8(failure.what());
             CopyButton->setEnabled(false);
         }
     }
-    View->setHtml(DetailsHtml(text_, palette()));
+    View->setHtml(DetailsMessageHtml(text_));
 }
 
 void OpenDetailsWindow(QWidget* calculatorWindow)
 {
     DetailsWindow window(calculatorWindow);
     window.exec();
+}
+
+void RegisterDetailsWindow()
+{
+    RegisterModelMenuEntries("details", [](QMenu* menu, CalculatorWindow* window) {
+        AddMenuAction(menu, "ActionDetails", QStringLiteral("&Podrobnosti…"), QKeySequence::UnknownKey,
+                      [window] { OpenDetailsWindow(window); });
+    });
 }
 
 }  // namespace lumavek::ui

@@ -226,21 +226,21 @@ TEST(SeveralPanels, DetailsListThePanels)
     EXPECT_NEAR(d.Surfaces[0].MacStation, 414.58, 0.005);
     EXPECT_NEAR(d.Surfaces[0].Sections[1].MacStation, 400 + 500.0 / 3 * (250 + 2 * 150) / 400, 1e-9);
     EXPECT_NEAR(d.NeutralPoint, 104.94, 0.005);
-    const std::string text = DetailsText(d, ",");
+    const std::string text = DetailsText(d, CzechFormat());
     EXPECT_NE(text.find("    Úsek 1 (rozpětí 400 mm, hloubka 250 až 250 mm, úkos 0 mm): plocha 20 dm², hloubka SAT "
                         "250 mm, 200 mm od osy, náběžná hrana SAT 0 mm za náběžnou hranou kořene\n"),
               std::string::npos)
         << text;
     EXPECT_NE(text.find("    Úsek 2 (rozpětí 500 mm, hloubka 250 až 150 mm, úkos 25 mm): plocha 20 dm²"), std::string::npos)
         << text;
-    EXPECT_NE(text.find("  - Plocha z více úseků (křídlo ze 2 úseků): její plocha je součet ploch úseků, hloubka SAT "
-                        "průměr hloubek SAT úseků vážený jejich plochou"),
+    EXPECT_NE(text.find("  - Plocha z více úseků má plochu rovnou součtu ploch úseků; její hloubka SAT je průměr "
+                        "hloubek SAT úseků vážený jejich plochou"),
               std::string::npos)
         << text;
     // One panel each: neither the panels nor the assumption.
     in.WingPanels.reset();
     in.Wing = {1500, 250, 150, 50};
-    const std::string plain = DetailsText(ClassicDetails(in), ",");
+    const std::string plain = DetailsText(ClassicDetails(in), CzechFormat());
     EXPECT_EQ(plain.find("Úsek 1"), std::string::npos);
     EXPECT_EQ(plain.find("více úseků"), std::string::npos);
 }
@@ -261,9 +261,9 @@ TEST(SeveralPanels, FlyingWingDetailsNameTheLattice)
     EXPECT_NEAR(d.Surfaces[0].MacStation, 326.03, 0.005);
     EXPECT_NEAR(d.Surfaces[0].QuarterPoint, 187.60, 0.005);
     EXPECT_EQ(d.Surfaces[0].Sections.size(), 2u);
-    const std::string text = DetailsText(d, ",");
+    const std::string text = DetailsText(d, CzechFormat());
     EXPECT_NE(text.find("graf neplatí (více úseků), x/bSAT 0,249 z vírové mříže půdorysu"), std::string::npos) << text;
-    EXPECT_NE(text.find("neutrální bod samokřídla ze 2 úseků je aerodynamický střed jeho vlastního půdorysu podle "
+    EXPECT_NE(text.find("neutrální bod samokřídla z více úseků je aerodynamický střed jeho vlastního půdorysu podle "
                         "metody vírové mříže"),
               std::string::npos)
         << text;

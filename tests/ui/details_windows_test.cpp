@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <fstream>
 #include <sstream>
@@ -147,6 +148,29 @@ private slots:
         QVERIFY(details.Text() != text);
         QVERIFY(details.CopyButton->isEnabled());
         QVERIFY(details.Text().contains(QStringLiteral("Těžiště ") + w.EditT->text() + QStringLiteral(" mm")));
+    }
+
+    // The view is drawn from the record, line for line as the copied text:
+    // the band's rows highlighted and the top-level lines bold by what they
+    // are, whatever their words (a surface named like a band row stays plain).
+    void theViewIsDrawnFromTheRecord()
+    {
+        ui::TFormKlas& w = Open();
+        Fill(kTaperedClassicTexts);
+        w.Button1->click();
+        TDetails d = ui::CalculationRecord::Of(&w)->Details();
+        d.Surfaces[1].Key = "fin";
+        d.Surfaces[1].Name = "* 5 %";
+        const TFormat format = CzechFormat(",");
+        const QString html = ui::DetailsHtml(d, format, DetailsDarkPalette());
+        QCOMPARE(html.count(QStringLiteral("<span style=\"background-color: #3c6ec8; color: #ffffff;\">")), 11);
+        QVERIFY(html.contains(QStringLiteral("<span style=\"background-color: #3c6ec8; color: #ffffff;\">  *  5 %: ")));
+        QVERIFY(html.contains(QStringLiteral("\n  * 5 %: plocha 6,25 dm²")));
+        for (const char* heading : {"Plochy", "Předpoklady", "Kroky výpočtu"})
+            QVERIFY2(html.contains(QStringLiteral("<b>%1</b>\n").arg(QString::fromUtf8(heading))), heading);
+        QTextDocument shown;
+        shown.setHtml(html);
+        QCOMPARE(shown.toPlainText() + QLatin1Char('\n'), QString::fromStdString(DetailsText(d, format)) + QLatin1Char('\n'));
     }
 
     void theBandIsASettingOfTheWindow()
@@ -419,11 +443,11 @@ private slots:
             << "{\"format\": \"lumavek-model\", \"version\": 1, \"layout\": \"classic\", \"name\": \"M\", \"note\": \"\", \"fields\": {\"L\": \"1500\", \"B1\": \"250\", \"B2\": \"150\", \"Xn\": \"50\", \"Lvop\": \"500\", \"B1vop\": \"150\", \"B2vop\": \"100\", \"Xnv\": \"30\", \"Lkv\": \"800\", \"R\": \"10\"}, \"marginBand\": {\"low\": \"5.0\", \"high\": \"15\"}, \"balance\": ["
             << firstCheck << "]}\n";
         ui::TFormKlas& w = Open();
-        QVERIFY(w.OpenModelFile(path));
+        QVERIFY(w.Document()->OpenModelFile(path));
         QVERIFY(errors_->Messages().isEmpty());
         auto* record = ui::CalculationRecord::Of(&w);
         QCOMPARE(record->Balance().size(), std::size_t(1));
-        QVERIFY(!w.IsModelModified());
+        QVERIFY(!w.Document()->IsModelModified());
         w.Button1->click();
         {
             ui::BalanceWindow balance(&w);
@@ -436,8 +460,8 @@ private slots:
             balance.EditCg->setText(QStringLiteral("112,5"));
             balance.EvaluateButton->click();
         }
-        QVERIFY(w.IsModelModified());
-        QVERIFY(w.Save());
+        QVERIFY(w.Document()->IsModelModified());
+        QVERIFY(w.Document()->Save());
         auto slurp = [&] {
             std::ifstream in(path.toStdString());
             std::stringstream text;
@@ -454,17 +478,17 @@ private slots:
                             "\"tailBallastAt\": \"845.6666666666666\"}}") !=
                      std::string::npos,
                  saved.c_str());
-        QVERIFY(!w.IsModelModified());
+        QVERIFY(!w.Document()->IsModelModified());
         {
             ui::DetailsWindow details(&w);
             details.BandHigh->setValue(12.5);
         }
-        QVERIFY(w.IsModelModified());
-        QVERIFY(w.Save());
+        QVERIFY(w.Document()->IsModelModified());
+        QVERIFY(w.Document()->Save());
         saved = slurp();
         QVERIFY2(saved.find("\"marginBand\": {\"low\": \"5\", \"high\": \"12.5\"}") != std::string::npos, saved.c_str());
         // A new model: no checks, the usual band, no result.
-        QVERIFY(w.NewModel());
+        QVERIFY(w.Document()->NewModel());
         QVERIFY(record->Balance().empty());
         QVERIFY(!record->HasResult());
         QCOMPARE(record->Band().High, 15.0);

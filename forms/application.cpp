@@ -21,12 +21,12 @@
 #include "toolset_version.h"
 #include "widgets.h"
 
-namespace lumavek::ui {
+namespace forms {
 namespace {
 
 QString& TitleStore()
 {
-    static QString title = kApplicationTitle;
+    static QString title;
     return title;
 }
 
@@ -43,6 +43,8 @@ void SetApplicationTitle(const QString& title) { TitleStore() = title; }
 
 QString DecimalSeparator() { return QLocale().decimalPoint(); }
 
+lumavek::TFormat WindowFormat() { return lumavek::CzechFormat(DecimalSeparator().toStdString()); }
+
 void SetTag(QWidget* widget, int tag) { widget->setProperty("Tag", tag); }
 
 int Tag(const QObject* object)
@@ -51,13 +53,13 @@ int Tag(const QObject* object)
     return tag.isValid() ? tag.toInt() : 0;
 }
 
-void InitialiseApplication()
+void InitialiseApplication(const Program& program)
 {
     // The window class on X11 (the menu entry's StartupWMClass) and the
     // application id on Wayland: how a dock finds the menu entry and its icon.
-    QApplication::setApplicationName(QStringLiteral("Lumavek"));
+    QApplication::setApplicationName(program.Name);
     QApplication::setApplicationVersion(QStringLiteral(TOOLSET_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("cz.hangarix.Lumavek"));
+    QGuiApplication::setDesktopFileName(program.DesktopFileName);
     common::settings::SetUp();
     // The windows are laid out pixel by pixel; one style everywhere keeps
     // every caption inside its control.
@@ -65,7 +67,7 @@ void InitialiseApplication()
         QApplication::setStyle(new WindowStyle(fusion));
     QApplication::setFont(UiFont(8));
     QApplication::setWindowIcon(WindowIcon());
-    SetApplicationTitle(kApplicationTitle);
+    SetApplicationTitle(program.Title);
     // The windows are Czech and placed by coordinates. Qt's translation for
     // a right-to-left language (Arabic, Hebrew) would mirror them: captions
     // flush right, "což je:" drawn as ":což je", menus opening leftwards.
@@ -76,9 +78,9 @@ void InitialiseApplication()
     InstallAccessibleWidgets();
 }
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+Application::Application(int& argc, char** argv, const Program& program) : QApplication(argc, argv)
 {
-    InitialiseApplication();
+    InitialiseApplication(program);
 }
 
 Application::~Application()
@@ -123,4 +125,4 @@ bool LoadQtTranslations(const QLocale& locale)
     return true;
 }
 
-}  // namespace lumavek::ui
+}  // namespace forms
