@@ -1127,8 +1127,13 @@ std::string Serialize(const Model& m)
     out += "  }";
     if (panelled) {
         out += ",\n  \"surfaces\": {";
-        for (std::size_t i = 0; i < m.surfaces.size(); ++i) {
-            const auto& [key, surface] = m.surfaces[i];
+        // In the layout's order, as a reader keeps them.
+        std::vector<const std::pair<std::string, SurfaceTexts>*> ordered;
+        for (const TLayoutSurface& ls : LayoutDescription(m.layout).Surfaces)
+            for (const auto& entry : m.surfaces)
+                if (entry.first == SurfaceRoleNames(ls.Role).Key) ordered.push_back(&entry);
+        for (std::size_t i = 0; i < ordered.size(); ++i) {
+            const auto& [key, surface] = *ordered[i];
             out += std::string(i ? ",\n    " : "\n    ") + Quote(key) + ": {\"root\": " + Quote(surface.root) +
                    ", \"panels\": [";
             for (std::size_t j = 0; j < surface.panels.size(); ++j) {

@@ -921,11 +921,14 @@ TEST(Panels, OnePanelIsWrittenAsVersion1)
     EXPECT_EQ(Serialize(m), Serialize(plain));
     EXPECT_NE(Serialize(m).find("\"version\": 1,"), std::string::npos);
     EXPECT_EQ(Serialize(m).find("surfaces"), std::string::npos);
-    // Beside a surface of several panels it stands in the file as it is.
+    // Beside a surface of several panels it stands in the file as it is,
+    // in the layout's order whatever the model's.
     m.surfaces[0] = PanelledClassic().surfaces[0];
     const Expected<Model> back = Parse(Serialize(m), "m");
     ASSERT_TRUE(back.has_value()) << back.error().Message();
     EXPECT_EQ(back->surfaces, m.surfaces);
+    std::swap(m.surfaces[0], m.surfaces[1]);
+    EXPECT_EQ(Serialize(m), Serialize(*back));
 }
 
 // In the layout's order whatever the file's; each layout's keys.
