@@ -338,6 +338,8 @@ TEST(BadFiles, EachGetsOneMessageNamingTheFile)
          "Hodnota „tip“ úseku č. 1 plochy „wing“ není číslo zapsané textem s desetinnou tečkou."},
         {"an empty offset", Panelled(Replace(kWingPanels, R"("offset": "30")", R"("offset": "")")),
          "Hodnota „offset“ úseku č. 2 plochy „wing“ není číslo zapsané textem s desetinnou tečkou."},
+        {"a tip of 65 digits", Panelled(Replace(kWingPanels, R"("tip": "200")", R"("tip": ")" + std::string(65, '2') + "\"")),
+         "Text hodnoty „tip“ úseku č. 1 plochy „wing“ je delší než 64 znaků."},
         {"a span of 0", Panelled(Replace(kWingPanels, R"("span": "450")", R"("span": "0.0")")),
          "Rozpětí „span“ úseku č. 2 plochy „wing“ musí být větší než nula."},
         {"a negative span", Panelled(Replace(kWingPanels, R"("span": "300")", R"("span": "-300")")),
