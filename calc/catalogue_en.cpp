@@ -61,6 +61,18 @@ constexpr TPattern kEnglish[] = {
      "A flying wing's MAC is the chord of the trapezoidal wing at the MAC's station; the sweep angle is that of the "
      "25 % chord line."},
     {C::AssumptionWingNoFins, "The effect of fins, winglets and dihedral is not taken into account."},
+    {C::AssumptionPanelsMac,
+     "A surface of several panels has the sum of the panels' areas; its MAC is the mean of the panels' MACs weighted "
+     "by their areas, and the MAC's distance from the centre line and its leading edge are the weighted means of the "
+     "same of the panels (leading edges from the root's leading edge), which is exactly (2/S)·∫c² dy over half the "
+     "span."},
+    {C::AssumptionWingLattice,
+     "The charts hold for trapezoidal wings only: the neutral point of a flying wing of several panels is the "
+     "aerodynamic centre of its own planform by the vortex lattice method (the lattice's strips end at the panels' "
+     "joints, the result is extrapolated to an infinitely fine lattice), x/bSAT = {0}."},
+    {C::AssumptionWingLatticeShape,
+     "The sweep angle is that of the line joining the 25 % chord points at the root and at the tip, the aspect "
+     "ratio is the span squared divided by the area."},
     {C::AssumptionMarginOfMac,
      "The static margin is given in % of the MAC {0}; the window's percentages are of the wing's root chord."},
     {C::AssumptionRounded,
@@ -93,6 +105,9 @@ constexpr TPattern kEnglish[] = {
     {C::DetailsSurfaceMacOwnRoot,
      "MAC: chord {0} mm, {1} mm from the centre line, MAC's leading edge {2} mm behind the root's leading edge, "
      "25 % MAC {3} mm (the root's leading edge {4} mm behind the wing's leading edge)"},
+    {C::DetailsPanel,
+     "Panel {0} (span {1} mm, chord {2} to {3} mm, sweep {4} mm): area {5} dm², MAC {6} mm, {7} mm from the centre "
+     "line, MAC's leading edge {8} mm behind the root's leading edge"},
     {C::DetailsTail,
      "Tail arm {0} mm, tail volume {1}, tailplane efficiency {2}, neutral point shift {3} mm"},
     {C::DetailsEquivalentWing, "Equivalent wing: MAC {0} mm, shift by stagger {1} mm"},
@@ -101,6 +116,9 @@ constexpr TPattern kEnglish[] = {
     {C::DetailsFlyingWing, "Flying wing: aspect ratio {0}, sweep angle {1}°, taper {2}, {3}, x/bSAT {4}"},
     {C::DetailsChart, "chart {0}"},
     {C::DetailsNoChart, "no chart needed"},
+    {C::DetailsFlyingWingLattice,
+     "Flying wing: aspect ratio {0}, sweep angle {1}°, taper {2}, the chart does not hold (several panels), x/bSAT "
+     "{3} from the planform's vortex lattice"},
     {C::DetailsReading, "Reading off chart {0}: neutral point {1} mm"},
     {C::DetailsMarker, "Marker of your wing {0}: neutral point {1} mm"},
     {C::DetailsDifference, "Difference between the reading and the marker {0} % MAC"},
@@ -195,9 +213,13 @@ constexpr TPattern kEnglish[] = {
     {C::CalcStage1, "Aspect ratio {0}, sweep angle {1}°, {2}"},
     {C::CalcChart, "chart {0}"},
     {C::CalcNoChart, "no chart needed"},
+    {C::CalcNoChartPanels, "no chart applies"},
     {C::CalcAcFractionFinal, "x/bSAT {0} (aspect ratio 6 or more)"},
     {C::CalcAcFractionReading, "x/bSAT {0} (the stored chart reading)"},
     {C::CalcAcFractionMarker, "x/bSAT {0} from the marker of your wing (the model has no stored chart reading)"},
+    {C::CalcAcFractionLattice, "x/bSAT {0} (the vortex lattice of the planform of several panels)"},
+    {C::CalcSurfacePanels, "{0} (panels: {1}): root {2}"},
+    {C::CalcPanel, "panel {0}: span {1}, tip chord {2}, offset {3}"},
     {C::CalcCgFrom, "{0} mm from the wing's leading edge"},
     {C::CalcCgAhead, "{0} mm ahead of the wing's leading edge"},
     {C::CalcCgBehind, "{0} mm behind the wing's leading edge"},
