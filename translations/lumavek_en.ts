@@ -27,6 +27,157 @@
     </message>
 </context>
 <context>
+    <name>lumavek::ui::BalanceWindow</name>
+    <message>
+        <source>změřená poloha těžiště</source>
+        <translation>measured CG position</translation>
+    </message>
+    <message>
+        <source>dvě podpěry</source>
+        <translation>two supports</translation>
+    </message>
+    <message>
+        <source>podepřen v cílovém těžišti</source>
+        <translation>supported at the target CG</translation>
+    </message>
+    <message>
+        <source>těžiště %1 mm</source>
+        <translation>CG %1 mm</translation>
+    </message>
+    <message>
+        <source>zátěž %1 g v místě %2 mm</source>
+        <translation>ballast %1 g at %2 mm</translation>
+    </message>
+    <message>
+        <source>Kontrola vyvážení</source>
+        <translation>Balance check</translation>
+    </message>
+    <message>
+        <source>Model musí stát vodorovně a být kompletní: akumulátor, kabina, zátěž a vše ostatní na svém místě a upevněné.</source>
+        <translation>The model must stand level and be complete: battery, canopy, ballast and everything else in its place and fixed.</translation>
+    </message>
+    <message>
+        <source>Způsob</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Změřená poloha těžiště</source>
+        <translation>Measured CG position</translation>
+    </message>
+    <message>
+        <source>Dvě podpěry (váhy)</source>
+        <translation>Two supports (scales)</translation>
+    </message>
+    <message>
+        <source>Podepřený v cílovém těžišti, váha pod ocasem</source>
+        <translation>Supported at the target CG, scale under the tail</translation>
+    </message>
+    <message>
+        <source>mm za náběžnou hranou kořene</source>
+        <translation>mm behind the root LE</translation>
+    </message>
+    <message>
+        <source>Model se vyvažuje v</source>
+        <translation>The model balances at</translation>
+    </message>
+    <message>
+        <source>Hmotnost modelu</source>
+        <translation>Model’s mass</translation>
+    </message>
+    <message>
+        <source>Hmotnost modelu (nepovinné)</source>
+        <translation>Model’s mass (optional)</translation>
+    </message>
+    <message>
+        <source>Přední podpěra, poloha</source>
+        <translation>Front support, position</translation>
+    </message>
+    <message>
+        <source>Přední podpěra, údaj váhy</source>
+        <translation>Front support, scale reading</translation>
+    </message>
+    <message>
+        <source>Zadní podpěra, poloha</source>
+        <translation>Rear support, position</translation>
+    </message>
+    <message>
+        <source>Zadní podpěra, údaj váhy</source>
+        <translation>Rear support, scale reading</translation>
+    </message>
+    <message>
+        <source>Přední podpěra v</source>
+        <translation>Front support at</translation>
+    </message>
+    <message>
+        <source>Údaj váhy pod ní</source>
+        <translation>Reading under it</translation>
+    </message>
+    <message>
+        <source>Zadní podpěra v</source>
+        <translation>Rear support at</translation>
+    </message>
+    <message>
+        <source>Přesnost a náprava</source>
+        <translation>Accuracy and remedy</translation>
+    </message>
+    <message>
+        <source>Krok váhy</source>
+        <translation>Scale step</translation>
+    </message>
+    <message>
+        <source>Krok měření polohy</source>
+        <translation>Position measuring step</translation>
+    </message>
+    <message>
+        <source>Hmotnost akumulátoru</source>
+        <translation>Battery’s mass</translation>
+    </message>
+    <message>
+        <source>Zátěž umístit v</source>
+        <translation>Put the ballast at</translation>
+    </message>
+    <message>
+        <source>Místo zátěže v mm za náběžnou hranou kořene křídla; místo před ní (na čumáku) zadejte záporně, například -150. Bez zadaného místa se zátěž na ocas počítá ve 25 % SAT VOP, u samokřídla na odtokové hraně konce křídla.</source>
+        <translation>The ballast’s place in mm behind the leading edge of the wing’s root; enter a place ahead of it (in the nose) as negative, for example -150. Without a place, ballast in the tail is worked out at 25 % of the tailplane’s MAC, for a flying wing at the trailing edge of the wing tip.</translation>
+    </message>
+    <message>
+        <source>mm za náběžnou hranou kořene, před ní záporně</source>
+        <translation>mm behind the root’s leading edge, negative ahead of it</translation>
+    </message>
+    <message>
+        <source>Dřívější kontroly</source>
+        <translation>Earlier checks</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Nejdříve spočítejte polohu těžiště tlačítkem „Výpočet“; kontrola se měří proti vypočtenému těžišti.</source>
+        <translation>First work out the CG position with “Calculate”; the check is measured against the calculated CG.</translation>
+    </message>
+    <message>
+        <source>Vypočtené těžiště %1 mm za náběžnou hranou kořene křídla, neutrální bod %2 mm, hloubka SAT %3 mm, pásmo těžištní rezervy %4 až %5 %.</source>
+        <translation>Calculated CG %1 mm behind the leading edge of the wing’s root, neutral point %2 mm, MAC %3 mm, static margin band %4 to %5 %.</translation>
+    </message>
+    <message>
+        <source>Vyplňte pole „%1“.</source>
+        <translation>Fill in the field “%1”.</translation>
+    </message>
+    <message>
+        <source>Text „%1“ v poli „%2“ není číslo.</source>
+        <translation>The text “%1” in the field “%2” is not a number.</translation>
+    </message>
+    <message>
+        <source>Se zátěží bude těžiště v cíli.</source>
+        <translation>With the ballast the CG will be at the target.</translation>
+    </message>
+    <message>
+        <source>&amp;Kontrola vyvážení…</source>
+        <translation>&amp;Balance check…</translation>
+    </message>
+</context>
+<context>
     <name>lumavek::ui::CalculatorWindow</name>
     <message>
         <source>Zadejte rozměry modelu v milimetrech a těžištní rezervu v procentech hloubky střední aerodynamické tětivy (bSAT) a stiskněte „Výpočet“.
@@ -82,6 +233,49 @@ File ▸ Save keeps the values entered; File ▸ Open model… opens the model a
     </message>
 </context>
 <context>
+    <name>lumavek::ui::DetailsWindow</name>
+    <message>
+        <source>Podrobnosti ukazují poslední úspěšný výpočet okna. Nejdříve spočítejte polohu těžiště tlačítkem „Výpočet“.</source>
+        <translation>The details show the window’s last successful calculation. First work out the CG position with “Calculate”.</translation>
+    </message>
+    <message>
+        <source>Podrobnosti výpočtu</source>
+        <translation>Calculation details</translation>
+    </message>
+    <message>
+        <source>Pásmo těžištní rezervy od</source>
+        <translation>Static margin band from</translation>
+    </message>
+    <message>
+        <source>Dolní mez pásma těžištní rezervy</source>
+        <translation>Lower limit of the static margin band</translation>
+    </message>
+    <message>
+        <source>Horní mez pásma těžištní rezervy</source>
+        <translation>Upper limit of the static margin band</translation>
+    </message>
+    <message>
+        <source>Kopírovat</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>&amp;Podrobnosti…</source>
+        <translation>&amp;Details…</translation>
+    </message>
+    <message>
+        <source>Podrobnosti neodpovídají zadaným hodnotám – stiskněte „Výpočet“.</source>
+        <translation>The details do not match the values entered – press “Calculate”.</translation>
+    </message>
+    <message>
+        <source>Vypočtené těžiště neodpovídá zadaným hodnotám – stiskněte „Výpočet“.</source>
+        <translation>The calculated CG does not match the values entered – press “Calculate”.</translation>
+    </message>
+</context>
+<context>
     <name>lumavek::ui::DrawingWindow</name>
     <message>
         <source>&amp;Výkres a šablona…</source>
@@ -98,12 +292,96 @@ File ▸ Save keeps the values entered; File ▸ Open model… opens the model a
         <source>(žádné)</source>
         <translation>(none)</translation>
     </message>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Otevřít model</source>
+        <translation>Open model</translation>
+    </message>
+    <message>
+        <source>Uložit model jako</source>
+        <translation>Save model as</translation>
+    </message>
+    <message>
+        <source>&amp;Neukládat</source>
+        <translation>&amp;Don’t save</translation>
+    </message>
+    <message>
+        <source>&amp;Zrušit</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Uložit změny modelu %1?</source>
+        <translation>Save the changes of the model %1?</translation>
+    </message>
+    <message>
+        <source>Neuložené změny se jinak ztratí.</source>
+        <translation>Otherwise the unsaved changes are lost.</translation>
+    </message>
+    <message>
+        <source>&amp;Uložit</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Uložit model?</source>
+        <translation>Save the model?</translation>
+    </message>
+    <message>
+        <source>&amp;Uložit…</source>
+        <translation>&amp;Save…</translation>
+    </message>
+    <message>
+        <source>Soubor %1 byl mezitím změněn jiným programem. Přepsat jej?</source>
+        <translation>The file %1 has been changed by another program meanwhile. Overwrite it?</translation>
+    </message>
+    <message>
+        <source>&amp;Přepsat</source>
+        <translation>&amp;Overwrite</translation>
+    </message>
+    <message>
+        <source>Uložit &amp;jako…</source>
+        <translation>Save &amp;as…</translation>
+    </message>
+    <message>
+        <source>Soubor modelu %1 už neexistuje. Odebrat jej ze seznamu nedávných modelů?</source>
+        <translation>The model file %1 no longer exists. Remove it from the list of recent models?</translation>
+    </message>
+    <message>
+        <source>&amp;Odebrat</source>
+        <translation>&amp;Remove</translation>
+    </message>
+    <message>
+        <source>&amp;Ponechat</source>
+        <translation>&amp;Keep</translation>
+    </message>
+    <message>
+        <source>&amp;Vymazat seznam</source>
+        <translation>&amp;Clear the list</translation>
+    </message>
+    <message>
+        <source>O programu</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>
+
+Modely se ukládají do souborů typu „Model Lumavek“ (*.lumavek).</source>
+        <translation>
+
+Models are saved in files of the type “Lumavek model” (*.lumavek).</translation>
+    </message>
+    <message>
+        <source>Model Lumavek (*.lumavek)</source>
+        <translation>Lumavek model (*.lumavek)</translation>
+    </message>
 </context>
 <context>
-    <name>lumavek::ui::TBalanceWindow</name>
+    <name>lumavek::ui::ModelMenu</name>
     <message>
-        <source>&amp;Kontrola vyvážení…</source>
-        <translation>&amp;Balance check…</translation>
+        <source>&amp;Model</source>
+        <translation>&amp;Model</translation>
     </message>
 </context>
 <context>
@@ -155,6 +433,372 @@ File ▸ Save keeps the values entered; File ▸ Open model… opens the model a
     <message>
         <source>&amp;O programu</source>
         <translation>&amp;About</translation>
+    </message>
+</context>
+<context>
+    <name>lumavek::ui::TFormBiplane</name>
+    <message>
+        <source>Lumavek 1.0 &quot;Dvouplošník&quot;</source>
+        <translation>Lumavek 1.0 &quot;Biplane&quot;</translation>
+    </message>
+    <message>
+        <source>Vstupní hodnoty</source>
+        <translation>Input values</translation>
+    </message>
+    <message>
+        <source>Horní křídlo</source>
+        <translation>Upper wing</translation>
+    </message>
+    <message>
+        <source>Dolní křídlo</source>
+        <translation>Lower wing</translation>
+    </message>
+    <message>
+        <source>Rozpětí</source>
+        <translation>Span</translation>
+    </message>
+    <message>
+        <source>Hloubka u kořene</source>
+        <translation>Root chord</translation>
+    </message>
+    <message>
+        <source>Hloubka na konci</source>
+        <translation>Tip chord</translation>
+    </message>
+    <message>
+        <source>Úkos náběžné hrany</source>
+        <translation>Leading edge sweep</translation>
+    </message>
+    <message>
+        <source>Vzdálenost křídlo-VOP</source>
+        <translation>Wing–tailplane dist.</translation>
+    </message>
+    <message>
+        <source>Stupnění křídel</source>
+        <translation>Stagger</translation>
+    </message>
+    <message>
+        <source>Těžištní rezerva</source>
+        <translation>Static margin</translation>
+    </message>
+    <message>
+        <source>Výsledek</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Lumavek leží na těžnici v</source>
+        <translation>The CG lies at</translation>
+    </message>
+    <message>
+        <source>Což je</source>
+        <translation>That is</translation>
+    </message>
+    <message>
+        <source>% hloubky horního křídla</source>
+        <translation>% of the upper wing</translation>
+    </message>
+    <message>
+        <source>mm od náběžné hrany</source>
+        <translation>mm from the leading</translation>
+    </message>
+    <message>
+        <source>horního křídla</source>
+        <translation>edge of the upper wing</translation>
+    </message>
+    <message>
+        <source>Výpočet</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Vynulovat</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Záporný, leží-li konec náběžné hrany před kořenem.</source>
+        <translation>Negative when the tip of the leading edge lies ahead of the root.</translation>
+    </message>
+    <message>
+        <source>Rozpětí horního křídla, mm</source>
+        <translation>Upper wing span, mm</translation>
+    </message>
+    <message>
+        <source>Hloubka horního křídla u kořene, mm</source>
+        <translation>Upper wing root chord, mm</translation>
+    </message>
+    <message>
+        <source>Hloubka horního křídla na konci, mm</source>
+        <translation>Upper wing tip chord, mm</translation>
+    </message>
+    <message>
+        <source>Úkos náběžné hrany horního křídla, mm</source>
+        <translation>Sweep of the upper wing’s leading edge, mm</translation>
+    </message>
+    <message>
+        <source>Rozpětí dolního křídla, mm</source>
+        <translation>Lower wing span, mm</translation>
+    </message>
+    <message>
+        <source>Hloubka dolního křídla u kořene, mm</source>
+        <translation>Lower wing root chord, mm</translation>
+    </message>
+    <message>
+        <source>Hloubka dolního křídla na konci, mm</source>
+        <translation>Lower wing tip chord, mm</translation>
+    </message>
+    <message>
+        <source>Úkos náběžné hrany dolního křídla, mm</source>
+        <translation>Sweep of the lower wing’s leading edge, mm</translation>
+    </message>
+    <message>
+        <source>Rozpětí VOP, mm</source>
+        <translation>Tailplane span, mm</translation>
+    </message>
+    <message>
+        <source>Hloubka VOP u kořene, mm</source>
+        <translation>Tailplane root chord, mm</translation>
+    </message>
+    <message>
+        <source>Hloubka VOP na konci, mm</source>
+        <translation>Tailplane tip chord, mm</translation>
+    </message>
+    <message>
+        <source>Úkos náběžné hrany VOP, mm</source>
+        <translation>Sweep of the tailplane’s leading edge, mm</translation>
+    </message>
+    <message>
+        <source>Vzdálenost křídlo-VOP, mm</source>
+        <translation>Wing–tailplane distance, mm</translation>
+    </message>
+    <message>
+        <source>Od náběžné hrany kořene horního křídla k náběžné hraně kořene VOP.</source>
+        <translation>From the leading edge of the upper wing’s root to the leading edge of the tailplane’s root.</translation>
+    </message>
+    <message>
+        <source>Stupnění křídel, mm</source>
+        <translation>Stagger, mm</translation>
+    </message>
+    <message>
+        <source>Kladné, leží-li dolní křídlo za horním.</source>
+        <translation>Positive when the lower wing lies behind the upper one.</translation>
+    </message>
+    <message>
+        <source>Těžištní rezerva, % bSAT</source>
+        <translation>Static margin, % MAC</translation>
+    </message>
+    <message>
+        <source>Poloha těžiště v % hloubky horního křídla</source>
+        <translation>CG position in % of the upper wing’s root chord</translation>
+    </message>
+    <message>
+        <source>Poloha těžiště od náběžné hrany horního křídla, mm</source>
+        <translation>CG position from the upper wing’s leading edge, mm</translation>
+    </message>
+    <message>
+        <source>Spočítá polohu těžiště.</source>
+        <translation>Works out the CG position.</translation>
+    </message>
+    <message>
+        <source>Vymaže všechna pole.</source>
+        <translation>Empties every field.</translation>
+    </message>
+    <message>
+        <source>Zavře okno.</source>
+        <translation>Closes the window.</translation>
+    </message>
+    <message>
+        <source>Náčrt modelu</source>
+        <translation>Sketch of the model</translation>
+    </message>
+    <message>
+        <source>Náčrt pravé poloviny dvouplošníku při pohledu shora.</source>
+        <translation>Sketch of the right half of a biplane seen from above.</translation>
+    </message>
+    <message>
+        <source>Náčrt modelu s vypočtenou polohou těžiště.</source>
+        <translation>Sketch of the model with the CG position worked out.</translation>
+    </message>
+    <message>
+        <source>VOP</source>
+        <translation>Tailplane</translation>
+    </message>
+</context>
+<context>
+    <name>lumavek::ui::TFormKachna</name>
+    <message>
+        <source>Lumavek 1.0 &quot;Kachna&quot;</source>
+        <translation>Lumavek 1.0 &quot;Canard&quot;</translation>
+    </message>
+    <message>
+        <source>Vstupní hodnoty</source>
+        <translation>Input values</translation>
+    </message>
+    <message>
+        <source>Křídlo</source>
+        <translation>Wing</translation>
+    </message>
+    <message>
+        <source>Rozpětí</source>
+        <translation>Span</translation>
+    </message>
+    <message>
+        <source>Hloubka u kořene</source>
+        <translation>Root chord</translation>
+    </message>
+    <message>
+        <source>Hloubka na konci</source>
+        <translation>Tip chord</translation>
+    </message>
+    <message>
+        <source>Úkos náběžné hrany</source>
+        <translation>Leading edge sweep</translation>
+    </message>
+    <message>
+        <source>Vzdálenost křídlo-VOP</source>
+        <translation>Wing–tailplane dist.</translation>
+    </message>
+    <message>
+        <source>Těžištní rezerva</source>
+        <translation>Static margin</translation>
+    </message>
+    <message>
+        <source>Výsledek</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Lumavek leží na těžnici v</source>
+        <translation>The CG lies at</translation>
+    </message>
+    <message>
+        <source>Což je</source>
+        <translation>That is</translation>
+    </message>
+    <message>
+        <source>% hloubky křídla</source>
+        <translation>% of root chord</translation>
+    </message>
+    <message>
+        <source>mm před</source>
+        <translation>mm ahead of</translation>
+    </message>
+    <message>
+        <source>náběžnou hranou křídla</source>
+        <translation>the wing’s leading edge</translation>
+    </message>
+    <message>
+        <source>mm za</source>
+        <translation>mm behind</translation>
+    </message>
+    <message>
+        <source>Výpočet</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Vynulovat</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Záporný, leží-li konec náběžné hrany před kořenem.</source>
+        <translation>Negative when the tip of the leading edge lies ahead of the root.</translation>
+    </message>
+    <message>
+        <source>Rozpětí křídla, mm</source>
+        <translation>Wing span, mm</translation>
+    </message>
+    <message>
+        <source>Hloubka křídla u kořene, mm</source>
+        <translation>Wing root chord, mm</translation>
+    </message>
+    <message>
+        <source>Hloubka křídla na konci, mm</source>
+        <translation>Wing tip chord, mm</translation>
+    </message>
+    <message>
+        <source>Úkos náběžné hrany křídla, mm</source>
+        <translation>Sweep of the wing’s leading edge, mm</translation>
+    </message>
+    <message>
+        <source>Rozpětí VOP, mm</source>
+        <translation>Tailplane span, mm</translation>
+    </message>
+    <message>
+        <source>VOP kachny je vpředu, před křídlem.</source>
+        <translation>A canard’s foreplane is in front, ahead of the wing.</translation>
+    </message>
+    <message>
+        <source>Hloubka VOP u kořene, mm</source>
+        <translation>Tailplane root chord, mm</translation>
+    </message>
+    <message>
+        <source>Hloubka VOP na konci, mm</source>
+        <translation>Tailplane tip chord, mm</translation>
+    </message>
+    <message>
+        <source>Úkos náběžné hrany VOP, mm</source>
+        <translation>Sweep of the tailplane’s leading edge, mm</translation>
+    </message>
+    <message>
+        <source>Vzdálenost křídlo-VOP, mm</source>
+        <translation>Wing–tailplane distance, mm</translation>
+    </message>
+    <message>
+        <source>Od náběžné hrany kořene VOP k náběžné hraně kořene křídla.</source>
+        <translation>From the leading edge of the foreplane’s root to the leading edge of the wing’s root.</translation>
+    </message>
+    <message>
+        <source>Těžištní rezerva, % bSAT</source>
+        <translation>Static margin, % MAC</translation>
+    </message>
+    <message>
+        <source>Poloha těžiště v % hloubky křídla</source>
+        <translation>CG position in % of the wing’s root chord</translation>
+    </message>
+    <message>
+        <source>Těžiště před náběžnou hranou křídla, mm</source>
+        <translation>CG ahead of the wing’s leading edge, mm</translation>
+    </message>
+    <message>
+        <source>Těžiště za náběžnou hranou křídla, mm</source>
+        <translation>CG behind the wing’s leading edge, mm</translation>
+    </message>
+    <message>
+        <source>Spočítá polohu těžiště.</source>
+        <translation>Works out the CG position.</translation>
+    </message>
+    <message>
+        <source>Vymaže všechna pole.</source>
+        <translation>Empties every field.</translation>
+    </message>
+    <message>
+        <source>Zavře okno.</source>
+        <translation>Closes the window.</translation>
+    </message>
+    <message>
+        <source>Náčrt modelu</source>
+        <translation>Sketch of the model</translation>
+    </message>
+    <message>
+        <source>Náčrt pravé poloviny modelu typu kachna při pohledu shora.</source>
+        <translation>Sketch of the right half of a canard seen from above.</translation>
+    </message>
+    <message>
+        <source>Náčrt modelu s těžištěm před náběžnou hranou křídla.</source>
+        <translation>Sketch of the model with the CG ahead of the wing’s leading edge.</translation>
+    </message>
+    <message>
+        <source>Náčrt modelu s těžištěm za náběžnou hranou křídla.</source>
+        <translation>Sketch of the model with the CG behind the wing’s leading edge.</translation>
+    </message>
+    <message>
+        <source>VOP</source>
+        <translation>Tailplane</translation>
     </message>
 </context>
 <context>
@@ -314,6 +958,225 @@ File ▸ Save keeps the values entered; File ▸ Open model… opens the model a
     <message>
         <source>Náčrt modelu s vypočtenou polohou těžiště.</source>
         <translation>Sketch of the model with the CG position worked out.</translation>
+    </message>
+</context>
+<context>
+    <name>lumavek::ui::TFormWing</name>
+    <message>
+        <source>Lumavek 1.0 &quot;Samokřídlo&quot;</source>
+        <translation>Lumavek 1.0 &quot;Flying wing&quot;</translation>
+    </message>
+    <message>
+        <source>Vstupní hodnoty</source>
+        <translation>Input values</translation>
+    </message>
+    <message>
+        <source>Rozpětí</source>
+        <translation>Span</translation>
+    </message>
+    <message>
+        <source>Hloubka u kořene</source>
+        <translation>Root chord</translation>
+    </message>
+    <message>
+        <source>Hloubka na konci</source>
+        <translation>Tip chord</translation>
+    </message>
+    <message>
+        <source>Úkos náběžné hrany</source>
+        <translation>Leading edge sweep</translation>
+    </message>
+    <message>
+        <source>Těžištní rezerva</source>
+        <translation>Static margin</translation>
+    </message>
+    <message>
+        <source>Výsledek</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Lumavek leží na těžnici v</source>
+        <translation>The CG lies at</translation>
+    </message>
+    <message>
+        <source>Což je:</source>
+        <translation>That is:</translation>
+    </message>
+    <message>
+        <source>hloubky křídla</source>
+        <translation>of root chord</translation>
+    </message>
+    <message>
+        <source>od náběžné hrany křídla</source>
+        <translation>from the leading edge</translation>
+    </message>
+    <message>
+        <source>Info pro práci s grafem</source>
+        <translation>Working with the chart</translation>
+    </message>
+    <message>
+        <source>Štíhlost křídla</source>
+        <translation>Aspect ratio</translation>
+    </message>
+    <message>
+        <source>Úhel šípu křídla</source>
+        <translation>Sweep angle</translation>
+    </message>
+    <message>
+        <source>Odečítaná hodnota x/bSAT je:</source>
+        <translation>The x/bSAT being read is:</translation>
+    </message>
+    <message>
+        <source>Nyní odečtěte z grafu hodnotu x/bSAT pro zjištěnou</source>
+        <translation>Now read x/bSAT off the chart for the aspect ratio</translation>
+    </message>
+    <message>
+        <source>štíhlost křídla a úhel šípu křídla.</source>
+        <translation>and the sweep angle found.</translation>
+    </message>
+    <message>
+        <source>Kliknutím do grafu zastavíte odměřování.</source>
+        <translation>Click into the chart to stop the reading.</translation>
+    </message>
+    <message>
+        <source>Pokud jste odečetli požadovanou hodnotu x/bSAT,</source>
+        <translation>Once you have read the x/bSAT you need,</translation>
+    </message>
+    <message>
+        <source>pokračujte kliknutím na tlačítko &quot;Výpočet 2&quot;</source>
+        <translation>go on with the button &quot;Calculate 2&quot;</translation>
+    </message>
+    <message>
+        <source>Výpočet 1</source>
+        <translation>Calculate 1</translation>
+    </message>
+    <message>
+        <source>Výpočet 2</source>
+        <translation>Calculate 2</translation>
+    </message>
+    <message>
+        <source>Vynulovat</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Jak na to?</source>
+        <translation>How to use it</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Rozpětí křídla, mm</source>
+        <translation>Wing span, mm</translation>
+    </message>
+    <message>
+        <source>Hloubka křídla u kořene, mm</source>
+        <translation>Wing root chord, mm</translation>
+    </message>
+    <message>
+        <source>Hloubka křídla na konci, mm</source>
+        <translation>Wing tip chord, mm</translation>
+    </message>
+    <message>
+        <source>Úkos náběžné hrany křídla, mm</source>
+        <translation>Sweep of the wing’s leading edge, mm</translation>
+    </message>
+    <message>
+        <source>Záporný, leží-li konec náběžné hrany před kořenem.</source>
+        <translation>Negative when the tip of the leading edge lies ahead of the root.</translation>
+    </message>
+    <message>
+        <source>Těžištní rezerva, % bSAT</source>
+        <translation>Static margin, % MAC</translation>
+    </message>
+    <message>
+        <source>Poloha těžiště v % hloubky křídla</source>
+        <translation>CG position in % of the wing’s root chord</translation>
+    </message>
+    <message>
+        <source>Poloha těžiště od náběžné hrany křídla, mm</source>
+        <translation>CG position from the wing’s leading edge, mm</translation>
+    </message>
+    <message>
+        <source>Úhel šípu křídla, stupně</source>
+        <translation>Sweep angle, degrees</translation>
+    </message>
+    <message>
+        <source>Odečítaná hodnota x/bSAT</source>
+        <translation>The x/bSAT being read</translation>
+    </message>
+    <message>
+        <source>Spočítá štíhlost a šíp; u štíhlosti pod %1 ukáže graf k odečtení.</source>
+        <translation>Works out the aspect ratio and the sweep; below an aspect ratio of %1 it shows the chart to read.</translation>
+    </message>
+    <message>
+        <source>Dokončí výpočet se zastavenou hodnotou odečtenou z grafu.</source>
+        <translation>Finishes the calculation with the value stopped on the chart.</translation>
+    </message>
+    <message>
+        <source>Vymaže všechna pole.</source>
+        <translation>Empties every field.</translation>
+    </message>
+    <message>
+        <source>Otevře nápovědu k práci s grafem.</source>
+        <translation>Opens the help on working with the chart.</translation>
+    </message>
+    <message>
+        <source>Zavře okno.</source>
+        <translation>Closes the window.</translation>
+    </message>
+    <message>
+        <source>Obrázek a graf</source>
+        <translation>Picture and chart</translation>
+    </message>
+    <message>
+        <source>Zatím prázdná plocha pro náčrt a graf.</source>
+        <translation>The area for the sketch and the chart, empty so far.</translation>
+    </message>
+    <message>
+        <source>Graf %1 pro zúžení křídla %2: posun aerodynamického středu x/bSAT podle úhlu šípu, jedna křivka pro každou štíhlost.</source>
+        <translation>Chart %1 for a wing taper of %2: the aerodynamic centre’s position x/bSAT by the sweep angle, one curve for each aspect ratio.</translation>
+    </message>
+    <message>
+        <source>Náčrt samokřídla s vypočtenou polohou těžiště.</source>
+        <translation>Sketch of the flying wing with the CG position worked out.</translation>
+    </message>
+    <message>
+        <source>◆ vaše křídlo: x/bSAT = %1</source>
+        <translation>◆ your wing: x/bSAT = %1</translation>
+    </message>
+    <message>
+        <source>vaše křídlo leží mimo graf</source>
+        <translation>your wing lies off the chart</translation>
+    </message>
+    <message>
+        <source>Nejprve odečtěte z grafu hodnotu x/bSAT.</source>
+        <translation>First read x/bSAT off the chart.</translation>
+    </message>
+    <message>
+        <source>Použít hodnotu vašeho křídla</source>
+        <translation>Use your wing’s value</translation>
+    </message>
+    <message>
+        <source>Použít odečtenou hodnotu</source>
+        <translation>Use the value read</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Kliknutím do grafu nejprve zastavte odměřování na odečtené hodnotě.</source>
+        <translation>First stop the reading on the value read by clicking into the chart.</translation>
+    </message>
+    <message>
+        <source>Hodnota pod vodorovnou čarou odměřovacího kříže.</source>
+        <translation>The value under the horizontal line of the cross-hair.</translation>
+    </message>
+    <message>
+        <source>Hodnota pod vodorovnou čarou odměřovacího kříže, zastaveno.</source>
+        <translation>The value under the horizontal line of the cross-hair, stopped.</translation>
     </message>
 </context>
 </TS>

@@ -31,7 +31,7 @@ void StoreRecent(const QStringList& list)
 }
 
 // A file name as the user sees it, in „…“.
-QString Quoted(const QString& text) { return QStringLiteral("„%1“").arg(text); }
+QString Quoted(const QString& text) { return QCoreApplication::translate("lumavek::ui::ModelFiles", "„%1“").arg(text); }
 
 }  // namespace
 
@@ -82,7 +82,7 @@ QString AskModelToOpen(QWidget* parent)
 {
     const QString start = LastModelFolder();
     if (DialogAnswer()) return DialogAnswer()(false, start);
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("Otevřít model"), start, kModelFilter);
+    return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("lumavek::ui::ModelFiles", "Otevřít model"), start, QCoreApplication::translate("lumavek::ui::ModelFiles", kModelFilter.toUtf8().constData()));
 }
 
 QString AskModelToSave(QWidget* parent, const QString& suggested)
@@ -90,8 +90,8 @@ QString AskModelToSave(QWidget* parent, const QString& suggested)
     const QString start = QDir(LastModelFolder()).filePath(suggested);
     QString path = DialogAnswer()
                        ? DialogAnswer()(true, start)
-                       : QFileDialog::getSaveFileName(parent, QStringLiteral("Uložit model jako"), start,
-                                                      kModelFilter);
+                       : QFileDialog::getSaveFileName(parent, QCoreApplication::translate("lumavek::ui::ModelFiles", "Uložit model jako"), start,
+                                                      QCoreApplication::translate("lumavek::ui::ModelFiles", kModelFilter.toUtf8().constData()));
     // A name typed without the extension gets it, so that the file opens
     // as a model again.
     if (!path.isEmpty() && QFileInfo(path).suffix().compare(kModelSuffix, Qt::CaseInsensitive) != 0)
@@ -136,8 +136,8 @@ UnsavedAnswer AskUnsaved(QWidget* parent, const char* name, const QString& text,
     box.setObjectName(QLatin1String(name));
     SetPlainText(box, text, informative);
     QPushButton* save = box.addButton(saveText, QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("&Neukládat"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("&Zrušit"), QMessageBox::RejectRole);
+    QPushButton* discard = box.addButton(QCoreApplication::translate("lumavek::ui::ModelFiles", "&Neukládat"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QCoreApplication::translate("lumavek::ui::ModelFiles", "&Zrušit"), QMessageBox::RejectRole);
     save->setObjectName(QStringLiteral("Save"));
     discard->setObjectName(QStringLiteral("Discard"));
     cancel->setObjectName(QStringLiteral("Cancel"));
@@ -153,15 +153,15 @@ UnsavedAnswer AskUnsaved(QWidget* parent, const char* name, const QString& text,
 
 UnsavedAnswer AskAboutUnsaved(QWidget* parent, const QString& modelName)
 {
-    return AskUnsaved(parent, "UnsavedChanges", QStringLiteral("Uložit změny modelu %1?").arg(Quoted(modelName)),
-                      QStringLiteral("Neuložené změny se jinak ztratí."), QStringLiteral("&Uložit"));
+    return AskUnsaved(parent, "UnsavedChanges", QCoreApplication::translate("lumavek::ui::ModelFiles", "Uložit změny modelu %1?").arg(Quoted(modelName)),
+                      QCoreApplication::translate("lumavek::ui::ModelFiles", "Neuložené změny se jinak ztratí."), QCoreApplication::translate("lumavek::ui::ModelFiles", "&Uložit"));
 }
 
 UnsavedAnswer AskAboutUntitled(QWidget* parent)
 {
-    return AskUnsaved(parent, "UnsavedModel", QStringLiteral("Uložit model?"),
+    return AskUnsaved(parent, "UnsavedModel", QCoreApplication::translate("lumavek::ui::ModelFiles", "Uložit model?"),
                       QStringLiteral(u"Zadané hodnoty nejsou nikde uloženy a\u00A0jinak se ztratí."),
-                      QStringLiteral("&Uložit…"));
+                      QCoreApplication::translate("lumavek::ui::ModelFiles", "&Uložit…"));
 }
 
 ChangedFileAnswer AskAboutChangedFile(QWidget* parent, const QString& path)
@@ -169,13 +169,13 @@ ChangedFileAnswer AskAboutChangedFile(QWidget* parent, const QString& path)
     QMessageBox box(QMessageBox::Warning, ApplicationTitle(), QString(), QMessageBox::NoButton, parent);
     box.setObjectName(QStringLiteral("ChangedOnDisk"));
     SetPlainText(box,
-                 QStringLiteral("Soubor %1 byl mezitím změněn jiným programem. Přepsat jej?")
+                 QCoreApplication::translate("lumavek::ui::ModelFiles", "Soubor %1 byl mezitím změněn jiným programem. Přepsat jej?")
                      .arg(Quoted(QDir::toNativeSeparators(path))),
                  QStringLiteral("Přepsáním se ztratí, co do souboru uložil jiný program. Volbou „Uložit jako…“ "
                                 u"uložíte model do jiného souboru a\u00A0tento soubor zůstane beze změny."));
-    QPushButton* overwrite = box.addButton(QStringLiteral("&Přepsat"), QMessageBox::AcceptRole);
-    QPushButton* saveAs = box.addButton(QStringLiteral("Uložit &jako…"), QMessageBox::ActionRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("&Zrušit"), QMessageBox::RejectRole);
+    QPushButton* overwrite = box.addButton(QCoreApplication::translate("lumavek::ui::ModelFiles", "&Přepsat"), QMessageBox::AcceptRole);
+    QPushButton* saveAs = box.addButton(QCoreApplication::translate("lumavek::ui::ModelFiles", "Uložit &jako…"), QMessageBox::ActionRole);
+    QPushButton* cancel = box.addButton(QCoreApplication::translate("lumavek::ui::ModelFiles", "&Zrušit"), QMessageBox::RejectRole);
     overwrite->setObjectName(QStringLiteral("Overwrite"));
     saveAs->setObjectName(QStringLiteral("SaveAs"));
     cancel->setObjectName(QStringLiteral("Cancel"));
@@ -191,12 +191,12 @@ ChangedFileAnswer AskAboutChangedFile(QWidget* parent, const QString& path)
 bool AskToForgetMissing(QWidget* parent, const QString& path)
 {
     QMessageBox box(QMessageBox::Question, ApplicationTitle(),
-                    QStringLiteral("Soubor modelu %1 už neexistuje. Odebrat jej ze seznamu nedávných modelů?")
+                    QCoreApplication::translate("lumavek::ui::ModelFiles", "Soubor modelu %1 už neexistuje. Odebrat jej ze seznamu nedávných modelů?")
                         .arg(Quoted(QDir::toNativeSeparators(path))),
                     QMessageBox::NoButton, parent);
     box.setObjectName(QStringLiteral("MissingRecentModel"));
-    QPushButton* remove = box.addButton(QStringLiteral("&Odebrat"), QMessageBox::AcceptRole);
-    QPushButton* keep = box.addButton(QStringLiteral("&Ponechat"), QMessageBox::RejectRole);
+    QPushButton* remove = box.addButton(QCoreApplication::translate("lumavek::ui::ModelFiles", "&Odebrat"), QMessageBox::AcceptRole);
+    QPushButton* keep = box.addButton(QCoreApplication::translate("lumavek::ui::ModelFiles", "&Ponechat"), QMessageBox::RejectRole);
     remove->setObjectName(QStringLiteral("Remove"));
     keep->setObjectName(QStringLiteral("Keep"));
     box.setDefaultButton(remove);
@@ -245,7 +245,7 @@ QMenu* AddRecentModelsMenu(QMenu* file, QWidget* window, std::function<void(cons
         }
         if (list.isEmpty()) recent->addAction(QCoreApplication::translate("lumavek::ui::ModelFiles", "(žádné)"))->setEnabled(false);
         recent->addSeparator();
-        QAction* clear = recent->addAction(QStringLiteral("&Vymazat seznam"));
+        QAction* clear = recent->addAction(QCoreApplication::translate("lumavek::ui::ModelFiles", "&Vymazat seznam"));
         clear->setObjectName(QStringLiteral("ActionClearRecent"));
         clear->setEnabled(!list.isEmpty());
         QObject::connect(clear, &QAction::triggered, window, GuardedSlot([] { ClearRecentModels(); }));
@@ -274,14 +274,14 @@ void ShowAbout(QWidget* parent)
     const std::optional<command_line::Program>& program = AboutProgramStore();
     const QString title = program ? FromView(program->title) : ApplicationTitle();
     const QString about = program ? FromView(program->aboutCzech) : QString();
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("O programu"),
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate("lumavek::ui::ModelFiles", "O programu"),
                     QStringLiteral("<b>%1</b>").arg(title),
                     QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("About"));
     box.setIconPixmap(WindowIcon().pixmap(48, 48));
     box.setInformativeText(
         QString(about).replace(QLatin1Char('\n'), QLatin1Char(' '))
-        + QStringLiteral("\n\nModely se ukládají do souborů typu „Model Lumavek“ (*.lumavek)."));
+        + QCoreApplication::translate("lumavek::ui::ModelFiles", "\n\nModely se ukládají do souborů typu „Model Lumavek“ (*.lumavek)."));
     box.exec();
 }
 

@@ -9,10 +9,16 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTest>
 #include <memory>
 
+#include "balance_window.h"
+#include "details_window.h"
 #include "form1.h"
+#include "form_biplane.h"
+#include "form_kachna.h"
+#include "form_wing.h"
 #include "application.h"
 #include "form_klas.h"
 #include "language.h"
@@ -29,9 +35,9 @@ bool LooksCzech(const QString& text)
     static const QString letters = QStringLiteral("áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ„");
     for (const QChar c : text)
         if (letters.contains(c)) return true;
-    for (const char* word : {"Soubor", "Konec", "Vynulovat", "Model ", "hloubka", "VOP", "SAT ", "Zadejte", "Otevře"})
-        if (text.contains(QString::fromUtf8(word))) return true;
-    return false;
+    static const QRegularExpression words(
+        QStringLiteral("\\b(Soubor|Konec|Vynulovat|hloubka|VOP|SAT|Zadejte|Otevře|Uložit|Model se|pole)\\b"));
+    return words.match(text).hasMatch();
 }
 
 // Every text of the window and its menus: captions, labels, buttons, menu
@@ -61,11 +67,18 @@ QStringList CzechTexts(QWidget* window)
     return czech;
 }
 
-QStringList ControlNames(QWidget* window)
+// The named controls, with their places where they are placed by
+// coordinates (a label's place follows its accents' ink, so only its name).
+QStringList ControlNames(QWidget* window, bool placed)
 {
     QStringList names;
-    for (QWidget* w : window->findChildren<QWidget*>())
-        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"))) names << w->objectName() + QLatin1Char('@') + QString::number(w->x()) + QLatin1Char(',') + QString::number(w->y());
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))) continue;
+        QString name = w->objectName();
+        if (placed && !qobject_cast<QLabel*>(w))
+            name += QStringLiteral("@%1,%2 %3x%4").arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height());
+        names << name;
+    }
     names.sort();
     return names;
 }
@@ -73,11 +86,24 @@ QStringList ControlNames(QWidget* window)
 struct WindowRow {
     const char* name;
     std::unique_ptr<QWidget> (*make)();
+    bool placed = true;  // controls at fixed coordinates (not in layouts)
 };
+
+// The calculator window the details and the balance check belong to.
+QWidget* Calculator()
+{
+    static ui::TFormKlas* window = new ui::TFormKlas(nullptr);
+    return window;
+}
 
 const WindowRow kWindows[] = {
     {"chooser", [] { return std::unique_ptr<QWidget>(new ui::TForm1); }},
     {"classic", [] { return std::unique_ptr<QWidget>(new ui::TFormKlas(nullptr)); }},
+    {"biplane", [] { return std::unique_ptr<QWidget>(new ui::TFormBiplane(nullptr)); }},
+    {"canard", [] { return std::unique_ptr<QWidget>(new ui::TFormKachna(nullptr)); }},
+    {"flying wing", [] { return std::unique_ptr<QWidget>(new ui::TFormWing(nullptr)); }},
+    {"details", [] { return std::unique_ptr<QWidget>(new ui::DetailsWindow(Calculator())); }, false},
+    {"balance check", [] { return std::unique_ptr<QWidget>(new ui::BalanceWindow(Calculator())); }, false},
 };
 
 }  // namespace
@@ -99,6 +125,8 @@ private slots:
         QVERIFY(LooksCzech(QStringLiteral("Výpočet")));
         QVERIFY(LooksCzech(QStringLiteral("&Soubor")));
         QVERIFY(!LooksCzech(QStringLiteral("&File")));
+        QVERIFY(LooksCzech(QStringLiteral("Rozpětí VOP")));
+        QVERIFY(!LooksCzech(QStringLiteral("The x/bSAT being read")));
     }
 
     void everyTextIsEnglish_data()
@@ -111,17 +139,23 @@ private slots:
         QFETCH(int, row);
         // In Czech the window is Czech: the detector has something to find.
         const std::unique_ptr<QWidget> czech = kWindows[row].make();
+        czech->show();
+        QVERIFY(QTest::qWaitForWindowExposed(czech.get()));
         QVERIFY(!CzechTexts(czech.get()).isEmpty());
+        // A page of a stack that is not shown is not laid out, in Czech
+        // either: English may cut nothing that Czech does not.
+        const bool czechLegible = ClippedTexts(czech.get()).isEmpty();
+        QVERIFY(czechLegible || !kWindows[row].placed);
         QVERIFY(English());
         QCOMPARE(common::ProgramLanguage(), Language::English);
         const std::unique_ptr<QWidget> window = kWindows[row].make();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QCOMPARE(CzechTexts(window.get()).join(QLatin1Char('|')), QString());
-        QCOMPARE(ClippedTexts(window.get()), QStringList());
+        if (czechLegible) QCOMPARE(ClippedTexts(window.get()).join(QLatin1Char('|')), QString());
         // The same controls in the same places.
-        QCOMPARE(ControlNames(window.get()), ControlNames(czech.get()));
-        QCOMPARE(window->size(), czech->size());
+        QCOMPARE(ControlNames(window.get(), kWindows[row].placed), ControlNames(czech.get(), kWindows[row].placed));
+        if (kWindows[row].placed) QCOMPARE(window->size(), czech->size());
     }
 
     void qtsOwnTextsFollowTheLanguage()
