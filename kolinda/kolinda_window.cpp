@@ -25,6 +25,10 @@ const command_line::Program kCommandLineProgram{
     "Přepočítá rozměry vrtule leteckého modelu: zápis včetně zkráceného kódu,\n"
     "palce a milimetry, náhradní vrtuli podle pravidel modelářů, úhel listu\n"
     "a rychlosti.",
+    {},
+    {},
+    nullptr,
+    "hangarix",
 };
 
 const forms::Program kProgram{QStringLiteral("Kolinda"), QStringLiteral("cz.hangarix.Kolinda"),

@@ -24,6 +24,10 @@ const command_line::Program kCommandLineProgram{
     "The window is in Czech.",
     "Vypočítá převodový poměr mezi elektromotorem a vrtulí leteckého modelu\n"
     "a dvojice ozubených kol, které se mu nejvíce blíží.",
+    {},
+    {},
+    nullptr,
+    "hangarix",
 };
 
 const forms::Program kProgram{QStringLiteral("Merota"), QStringLiteral("cz.hangarix.Merota"),

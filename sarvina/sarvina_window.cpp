@@ -27,6 +27,10 @@ const command_line::Program kCommandLineProgram{
     "loadings. The window is in Czech.",
     "Vypočítá plochu křídla leteckého modelu z jeho úseků nebo jako elipsu,\n"
     "rozpětí, štíhlost, střední hloubky a plošné i krychlové zatížení.",
+    {},
+    {},
+    nullptr,
+    "hangarix",
 };
 
 const forms::Program kProgram{QStringLiteral("Sarvina"), QStringLiteral("cz.hangarix.Sarvina"),
