@@ -5,6 +5,8 @@
 #   - runs the installed `hangarix`, clicks "Výpočet polohy těžiště" and
 #     checks that the installed Lumavek shows its window "Lumavek 1.0" while
 #     the launcher stays open;
+#   - clicks the other three captions and checks that each starts its
+#     installed program from 1/, 2/ and 3/ while the launcher stays open;
 #   - runs the installed `lumavek` and checks that it is the same program.
 #   start_from_launcher_test.sh BUILD_DIR APP_DIR SCRATCH
 # Exits with 77 (skipped) only when Xvfb is not installed.
