@@ -28,8 +28,8 @@ UtilityWindow::UtilityWindow(const QString& caption, QSize clientSize, QPoint po
     : DescribedWindow(nullptr, caption, clientSize, position, false), about_(about), help_(std::move(help))
 {
     file_ = AddMenu(MenuBar(), QStringLiteral("MenuFile"), QStringLiteral("&Soubor"));
-    close_ = AddMenuAction(file_, QStringLiteral("ActionClose"), QStringLiteral("&Zavřít"), QKeySequence::Close,
-                           [this] { close(); });
+    close_ = AddMenuAction(file_, QStringLiteral("ActionClose"), QStringLiteral("&Zavřít"), QKeySequence::Close, [] {});
+    connect(close_, &QAction::triggered, this, GuardedSlot([this] { close(); }));
     QMenu* menuHelp = AddMenu(MenuBar(), QStringLiteral("MenuHelp"), QStringLiteral("Nápo&věda"));
     AddMenuAction(menuHelp, QStringLiteral("ActionHowTo"), QStringLiteral("&Jak na to?"), QKeySequence::UnknownKey,
                   [this] { ShowHelp(); });
@@ -54,10 +54,16 @@ void UtilityWindow::AddButtons(QPoint at, QSize size, int gap)
 QAction* UtilityWindow::AddFileAction(const QString& name, const QString& text, QKeySequence::StandardKey shortcut,
                                       std::function<void()> triggered)
 {
+    // A menu that loses an action drops every connection from the action to
+    // itself, the handler's too: "Zavřít" is taken off, the entry added,
+    // and "Zavřít" put back at the end with its handler on the window.
+    file_->removeAction(close_);
     QAction* action = AddMenuAction(file_, name, text, shortcut, std::move(triggered));
-    file_->removeAction(action);
-    file_->insertAction(close_, action);
-    if (file_->actions().size() == 2) file_->insertSeparator(close_);
+    if (!separated_) {
+        file_->addSeparator();
+        separated_ = true;
+    }
+    file_->addAction(close_);
     return action;
 }
 

@@ -76,6 +76,7 @@ private:
     QStringList help_;
     QMenu* file_ = nullptr;
     QAction* close_ = nullptr;
+    bool separated_ = false;
 };
 
 // What each of the small programs runs from main(): the command line, the

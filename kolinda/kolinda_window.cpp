@@ -96,7 +96,7 @@ QStringList TKolindaWindow::Help()
 }
 
 TKolindaWindow::TKolindaWindow()
-    : UtilityWindow(QStringLiteral("Kolinda " TOOLSET_VERSION " \"Přepočet rozměrů vrtule\""), QSize(792, 548),
+    : UtilityWindow(QStringLiteral("Kolinda " TOOLSET_VERSION " \"Přepočet rozměrů vrtule\""), QSize(792, 580),
                     QPoint(110, 40), kCommandLineProgram, Help())
 {
     setObjectName(QStringLiteral("FormKolinda"));
@@ -208,12 +208,18 @@ TKolindaWindow::TKolindaWindow()
     RadioSolveBlades = radio(solve, "RadioSolveBlades", QStringLiteral("počet listů"), QRect(162, 16, 92, 19));
     RadioSolveNone = radio(solve, "RadioSolveNone", QStringLiteral("nic, porovnat"), QRect(256, 16, 98, 19));
     RadioSolveDiameter->setChecked(true);
+    // The dimension to be found is not typed: its field is off while it is chosen.
     for (QRadioButton* r : {RadioSolveDiameter, RadioSolvePitch, RadioSolveBlades, RadioSolveNone})
-        connect(r, &QRadioButton::toggled, this, [this] { ClearResults(); });
+        connect(r, &QRadioButton::toggled, this, [this] {
+            EditNewDiameter->setEnabled(!RadioSolveDiameter->isChecked());
+            EditNewPitch->setEnabled(!RadioSolvePitch->isChecked());
+            EditNewBlades->setEnabled(!RadioSolveBlades->isChecked());
+            ClearResults();
+        });
 
     TableRules = new QTableWidget(4, 7, equivalent);
     TableRules->setObjectName(QStringLiteral("TableRules"));
-    TableRules->setGeometry(8, 66, 766, 124);
+    TableRules->setGeometry(8, 66, 766, 114);
     TableRules->setHorizontalHeaderLabels({QStringLiteral("Pravidlo"), QStringLiteral("Název"),
                                            QStringLiteral("Známá vrtule"), QStringLiteral("Nová vrtule"),
                                            QStringLiteral("Dopočteno"), QStringLiteral("Odchylka %"),
@@ -244,13 +250,13 @@ TKolindaWindow::TKolindaWindow()
           QPoint(470, 198));
 
     // ---- notes and buttons
-    QGroupBox* notes = AddGroupBox(this, "GroupBox13", "Poznámky k výsledkům", QRect(5, 456, 600, 86));
+    QGroupBox* notes = AddGroupBox(this, "GroupBox13", "Poznámky k výsledkům", QRect(5, 456, 600, 118));
     LabelNotes = new QLabel(notes);
     LabelNotes->setObjectName(QStringLiteral("LabelNotes"));
-    LabelNotes->setGeometry(8, 22, 584, 58);
+    LabelNotes->setGeometry(8, 22, 584, 90);
     LabelNotes->setWordWrap(true);
     LabelNotes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    AddButtons(QPoint(612, 460), QSize(175, 25), 4);
+    AddButtons(QPoint(612, 484), QSize(175, 28), 4);
 
     SetTabOrder({EditNotation, EditBlades, RadioReading1, RadioReading2, EditFraction, EditMeasuredAngle,
                  EditMeasuredRadius, EditRpm, EditNewBlades, EditNewDiameter, EditNewPitch, RadioSolveDiameter,
@@ -278,6 +284,7 @@ void TKolindaWindow::SetDefaults()
     EditNotation->clear();
     EditBlades->setText(kDefaultBlades);
     EditFraction->setText(kDefaultFraction);
+    RadioSolveNone->setChecked(true);
     RadioSolveDiameter->setChecked(true);
     NotationEdited();
 }

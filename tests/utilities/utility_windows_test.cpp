@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -137,6 +138,22 @@ private slots:
         w->Button2->click();
         QCOMPARE(field->text(), c.Default);
         QVERIFY(!w->HelpLines().isEmpty());
+        // Each menu entry opens its window: the help, the about box, the
+        // file dialog.
+        QStringList opened;
+        QStringList entries{"ActionHowTo", "ActionAbout"};
+        if (QString::fromLatin1(c.Name) == QLatin1String("Sarvina")) entries << "ActionOpen";
+        for (const QString& entry : entries) {
+            QTimer::singleShot(0, [&opened] {
+                QWidget* modal = QApplication::activeModalWidget();
+                opened << (modal ? modal->windowTitle() : QStringLiteral("nic"));
+                if (modal) modal->close();
+            });
+            w->findChild<QAction*>(entry)->trigger();
+        }
+        QStringList expected{QStringLiteral("Kolinda 1.0  \"Jak na to?\""), QStringLiteral("O programu")};
+        if (entries.size() == 3) expected << QStringLiteral("Otevřít model");
+        QCOMPARE(opened, expected);
         w->Button3->click();
         QVERIFY(!w->isVisible());
     }
@@ -218,15 +235,18 @@ private slots:
         Type(&w, "EditNewDiameter", QString());
         Type(&w, "EditNewPitch", QStringLiteral("6"));
         w.RadioSolveDiameter->setChecked(true);
+        // The dimension to be found is not typed.
+        QVERIFY(!w.EditNewDiameter->isEnabled());
+        QVERIFY(w.EditNewPitch->isEnabled() && w.EditNewBlades->isEnabled());
         w.Button1->click();
         QCOMPARE(w.TableRules->item(1, 4)->text(), QStringLiteral("11,58"));
         QVERIFY(!Text(&w, "EditSpread").isEmpty());
 
+        w.RadioSolveNone->setChecked(true);
         Type(&w, "EditNotation", QStringLiteral("13x8"));
         Type(&w, "EditRpm", QStringLiteral("9750"));
         Type(&w, "EditNewBlades", QStringLiteral("2"));
         Type(&w, "EditNewDiameter", QStringLiteral("14"));
-        w.RadioSolveNone->setChecked(true);
         w.Button1->click();
         QCOMPARE(w.TableRules->item(2, 0)->text(), QStringLiteral("D⁴·H"));
         QCOMPARE(w.TableRules->item(2, 6)->text(), QStringLiteral("9 722"));
