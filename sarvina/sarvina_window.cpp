@@ -179,7 +179,7 @@ TSarvinaWindow::TSarvinaWindow()
     ComboAreaUnit->addItems({QStringLiteral("dm²"), QStringLiteral("in²"), QStringLiteral("ft²")});
     label(area, next(), QStringLiteral("Rozpětí"), QPoint(8, 46));
     EditAreaSpan = entry(area, QStringLiteral("EditAreaSpan"), QRect(70, 42, 60, 21));
-    label(area, next(), QStringLiteral("mm, nepovinné"), QPoint(136, 46));
+    label(area, next(), QStringLiteral("mm"), QPoint(136, 46));
 
     // ---- fuselage, tailplane, mass
     QGroupBox* others = AddGroupBox(this, "GroupBox4", "Trup, VOP a hmotnost", QRect(430, 8, 330, 124));
@@ -294,7 +294,7 @@ TSarvinaWindow::TSarvinaWindow()
     Speak(EditEllipseSpan, QStringLiteral("Rozpětí eliptického křídla, mm"));
     Speak(EditEllipseRoot, QStringLiteral("Hloubka eliptického křídla u kořene, mm"));
     Speak(EditArea, QStringLiteral("Plocha křídla"));
-    Speak(EditAreaSpan, QStringLiteral("Rozpětí křídla známé plochy, mm"));
+    Speak(EditAreaSpan, QStringLiteral("Rozpětí křídla známé plochy, mm"), QStringLiteral("Nepovinné; bez něj se štíhlost a střední hloubka nepočítají."));
     Speak(EditFuselageWidth, QStringLiteral("Šířka trupu, mm"));
     Speak(EditTailplaneArea, QStringLiteral("Plocha VOP, dm²"));
     Speak(EditMass, QStringLiteral("Hmotnost modelu"));
