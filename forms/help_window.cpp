@@ -16,7 +16,7 @@ HelpWindow::HelpWindow(QWidget* parent, const QString& caption, const QStringLis
 {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(caption);
-    setWindowIcon(WindowIcon());
+    setWindowIcon(parent ? parent->windowIcon() : WindowIcon());
     setFont(UiFont(8));
     setFixedSize(size);
     setSizeGripEnabled(false);

@@ -1,6 +1,7 @@
 #include "utility_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -15,6 +16,7 @@
 #include "numbers.h"
 #include "pictures.h"
 #include "program_run.h"
+#include "toolset_icon.h"
 
 namespace forms {
 namespace {
@@ -27,6 +29,8 @@ UtilityWindow::UtilityWindow(const QString& caption, QSize clientSize, QPoint po
                              const command_line::Program& about, QStringList help)
     : DescribedWindow(nullptr, caption, clientSize, position, false), about_(about), help_(std::move(help))
 {
+    // The centre-of-gravity picture is Lumavek's; these windows show the toolset's.
+    setWindowIcon(ToolsetIcon());
     file_ = AddMenu(MenuBar(), QStringLiteral("MenuFile"), QStringLiteral("&Soubor"));
     close_ = AddMenuAction(file_, QStringLiteral("ActionClose"), QStringLiteral("&Zavřít"), QKeySequence::Close, [] {});
     connect(close_, &QAction::triggered, this, GuardedSlot([this] { close(); }));
@@ -101,7 +105,7 @@ void UtilityWindow::ShowAbout()
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("O programu"),
                     QStringLiteral("<b>%1</b>").arg(FromView(about_.title)), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("About"));
-    box.setIconPixmap(WindowIcon().pixmap(48, 48));
+    box.setIconPixmap(windowIcon().pixmap(48, 48));
     box.setInformativeText(FromView(about_.aboutCzech).replace(QLatin1Char('\n'), QLatin1Char(' '))
                            + QStringLiteral("\n\nProgram je součástí sady Hangarix, odkud jej spustíte "
                                             "spolu s ostatními programy sady."));
@@ -158,7 +162,8 @@ int RunUtility(int argc, char** argv, const UtilityRun& run)
         {run.CommandLine,
          [](QString* problem) { return ExecutableFolder(problem); },
          [&run](int& count, char** values) { return std::make_unique<Application>(count, values, run.Identity); },
-         {},
+         // Also the icon of the message boxes.
+         [] { QApplication::setWindowIcon(ToolsetIcon()); },
          [](const QString& problem) { ReportError(problem); },
          [&run](const command_line::Outcome&) -> std::unique_ptr<QWidget> {
              std::unique_ptr<QWidget> window = run.Window();

@@ -109,6 +109,8 @@ private slots:
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         QCOMPARE(w->windowTitle(), c.Caption);
+        // The toolset's icon: the centre-of-gravity picture is Lumavek's alone.
+        QCOMPARE(w->windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
         QStringList menus;
         for (QAction* action : w->MenuBar()->actions()) {
             QStringList entries;
