@@ -43,17 +43,26 @@ struct WindowCase {
     QString Caption;
     const char* FirstNumberField;  // a field with the number filter
     QString Default;               // its text after "Vynulovat" ("" when none)
+    QStringList TabOrder;          // from the first control on
 };
 
 const QList<WindowCase>& Windows()
 {
     static const QList<WindowCase> windows{
         {"Kolinda", [] { return std::make_unique<kolinda::TKolindaWindow>(); },
-         QStringLiteral("Kolinda 1.0 \"Přepočet rozměrů vrtule\""), "EditFraction", QStringLiteral("75")},
+         QStringLiteral("Kolinda 1.0 \"Přepočet rozměrů vrtule\""), "EditFraction", QStringLiteral("75"),
+         {"EditNotation", "EditBlades", "RadioReading1", "RadioReading2", "EditFraction", "EditMeasuredAngle",
+          "EditMeasuredRadius", "EditRpm", "EditNewBlades", "EditNewDiameter", "EditNewPitch", "RadioSolveDiameter"}},
         {"Merota", [] { return std::make_unique<merota::TMerotaWindow>(); },
-         QStringLiteral("Merota 1.0 \"Výpočet převodového poměru\""), "EditLoadFactor", QStringLiteral("0,85")},
+         QStringLiteral("Merota 1.0 \"Výpočet převodového poměru\""), "EditLoadFactor", QStringLiteral("0,85"),
+         {"EditKv", "RadioCells", "EditCells", "RadioVolts", "EditVoltage", "EditLoadFactor", "RadioTargetRpm",
+          "EditPropellerRpm", "RadioTargetSpeed", "EditPitchSpeed", "EditPitch", "ComboToothSize", "EditPinionMin",
+          "EditPinionMax", "EditSpurMin", "EditSpurMax", "EditEfficiency", "EditPairCount", "Button1", "Button2",
+          "Button3"}},
         {"Sarvina", [] { return std::make_unique<sarvina::TSarvinaWindow>(); },
-         QStringLiteral("Sarvina 1.0 \"Výpočet plochy křídla\""), "EditMass", QString()},
+         QStringLiteral("Sarvina 1.0 \"Výpočet plochy křídla\""), "EditMass", QString(),
+         {"RadioPanels", "RadioEllipse", "RadioArea", "EditRootChord", "EditPanelSpan1", "EditPanelTip1",
+          "EditPanelOffset1", "EditPanelSpan2"}},
     };
     return windows;
 }
@@ -127,9 +136,13 @@ private slots:
         QCOMPARE(w->Button3->text(), QStringLiteral("Zavřít"));
         for (QPushButton* b : {w->Button1, w->Button2, w->Button3}) QVERIFY(!b->autoDefault() && !b->isDefault());
         // The tab order leads from the first input to the buttons and on.
-        QList<QWidget*> chain{w->Button1};
-        for (int i = 0; i < 2; ++i) chain << chain.last()->nextInFocusChain();
-        QCOMPARE(chain, (QList<QWidget*>{w->Button1, w->Button2, w->Button3}));
+        // The designed tab chain (Tab visits the checked one of a radio group).
+        QStringList order{c.TabOrder.first()};
+        for (QWidget* at = w->findChild<QWidget*>(c.TabOrder.first()); order.size() < c.TabOrder.size();) {
+            at = at->nextInFocusChain();
+            if (at->focusPolicy() != Qt::NoFocus) order << at->objectName();
+        }
+        QCOMPARE(order, c.TabOrder);
 
         QLineEdit* field = Child(w.get(), c.FirstNumberField);
         Type(w.get(), c.FirstNumberField, QStringLiteral("2.5x,3"));
@@ -209,8 +222,10 @@ private slots:
         QCOMPARE(Text(&w, "EditDiameterIn"), QString());
         w.Button1->click();
         QCOMPARE(Text(&w, "EditDiameterIn") + ' ' + Text(&w, "EditPitchIn"), QStringLiteral("1 4,7"));
-        // A written propeller has one reading.
+        // A written propeller has one reading; the notation takes letters,
+        // blanks and "×", which the number fields' filter would drop.
         Type(&w, "EditNotation", QStringLiteral("254x152 mm"));
+        QCOMPARE(Text(&w, "EditNotation"), QStringLiteral("254x152 mm"));
         QVERIFY(w.RadioReading1->text().endsWith(QStringLiteral("(zapsaný rozměr)")));
         QVERIFY(w.RadioReading2->isHidden());
     }
@@ -302,6 +317,9 @@ private slots:
         QCOMPARE(reports.messages.size(), 1);
         if (!message.isEmpty()) QCOMPARE(reports.messages.first(), message);
         QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+        // No result of the texts before the refused one is left standing.
+        for (QLineEdit* field : w->findChildren<QLineEdit*>())
+            if (forms::Tag(field) > 0 && !w->EntryFields().contains(field)) QCOMPARE(field->text(), QString());
     }
 
     // kv 1000, 3 cells, 0,85: 9 435 rpm; 10 in at 60 km/h: 3 937 rpm,
