@@ -178,11 +178,6 @@ TMerotaWindow::TMerotaWindow()
     label(results, "Label22", QStringLiteral("Otáčky vrtule"), QPoint(190, 50));
     EditTargetRpm = result(results, "EditTargetRpm", QRect(290, 46, 56, 21));
     for (QLabel* l : results->findChildren<QLabel*>()) l->setPalette(labels);
-    // Shown with the pairs' table: what they were computed for.
-    EditVoltageUsed = result(this, "EditVoltageUsed", QRect(0, 0, 0, 0));
-    EditVoltageUsed->hide();
-    EditModule = result(this, "EditModule", QRect(0, 0, 0, 0));
-    EditModule->hide();
 
     QGroupBox* pairs = AddGroupBox(this, "GroupBox5", "Nejlepší dvojice ozubených kol", QRect(5, 246, 710, 248));
     TablePairs = new QTableWidget(0, 8, pairs);
@@ -319,11 +314,9 @@ void TMerotaWindow::Compute()
         Refuse(FieldOf(e.Input()), QString::fromStdString(e.what()));
     }
     const TGearTexts t = ShowGears(res, Separator());
-    ShowText(EditVoltageUsed, t.Voltage);
     ShowText(EditMotorRpm, t.MotorRpm);
     ShowText(EditTargetRpm, t.PropellerRpm);
     ShowText(EditRatio, t.Ratio);
-    ShowText(EditModule, t.Module);
     ShowText(EditTorque, t.TorqueMultiplier);
     TablePairs->setRowCount(int(t.Pairs.size()));
     for (int r = 0; r < int(t.Pairs.size()); ++r) {
@@ -339,6 +332,8 @@ void TMerotaWindow::Compute()
         TablePairs->setRowHeight(r, 22);
     }
     QStringList notes;
+    // What the pairs were computed for: the voltage of the cells, and the
+    // module of a diametral pitch.
     notes << QStringLiteral("Napětí %1 V, modul %2 mm.").arg(Q(t.Voltage), Q(t.Module));
     for (const TGearNoteRecord& n : res.Notes) notes << Q(n.Text);
     LabelNotes->setText(notes.join(QLatin1Char('\n')));

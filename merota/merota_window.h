@@ -55,11 +55,9 @@ public:
     QLineEdit* EditEfficiency = nullptr;
     QLineEdit* EditPairCount = nullptr;
     // Results.
-    QLineEdit* EditVoltageUsed = nullptr;
     QLineEdit* EditMotorRpm = nullptr;
     QLineEdit* EditTargetRpm = nullptr;
     QLineEdit* EditRatio = nullptr;
-    QLineEdit* EditModule = nullptr;
     QLineEdit* EditTorque = nullptr;
     QTableWidget* TablePairs = nullptr;
     QLabel* LabelNotes = nullptr;

@@ -233,8 +233,6 @@ TSarvinaWindow::TSarvinaWindow()
     label(results, next(), QStringLiteral("zúžení"), QPoint(238, 20 + 5 * 24 + 4));
     EditTaper = second(5, "EditTaper", QString(), 278);
     EditMacStation = row(8, QStringLiteral("Poloha SAT od osy"), "EditMacStation", QStringLiteral("mm"));
-    EditMacLe = result(results, "EditMacLe", QRect(0, 0, 0, 0));
-    EditMacLe->hide();
     QPalette black = results->palette();
     black.setColor(QPalette::WindowText, forms::kDesignedWindowText);
     for (QLabel* l : results->findChildren<QLabel*>()) l->setPalette(black);
@@ -417,7 +415,6 @@ void TSarvinaWindow::Compute()
     ShowText(EditTaper, t.Taper);
     ShowText(EditMac, t.Mac);
     ShowText(EditMacStation, t.MacStation);
-    ShowText(EditMacLe, t.MacLe);
     QStringList notes;
     if (res.HasMac)
         notes << QStringLiteral("SAT leží %1 mm od osy modelu, její náběžná hrana %2 mm za náběžnou hranou kořene.")

@@ -71,7 +71,6 @@ public:
     QLineEdit* EditTaper = nullptr;
     QLineEdit* EditMac = nullptr;
     QLineEdit* EditMacStation = nullptr;
-    QLineEdit* EditMacLe = nullptr;
     QLabel* LabelWingLoading = nullptr;   // which area the wing's loading refers to
     QLineEdit* EditWingLoading = nullptr;
     QLineEdit* EditWingLoadingOz = nullptr;

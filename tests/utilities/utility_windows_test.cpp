@@ -403,6 +403,11 @@ private slots:
         QCOMPARE(Text(&w, "EditWingArea") + ' ' + Text(&w, "EditCoveredArea") + ' ' + Text(&w, "EditCountedArea") + ' '
                      + Text(&w, "EditLiftingArea") + ' ' + Text(&w, "EditSpan") + ' ' + Text(&w, "EditAspectRatio"),
                  QStringLiteral("40,0 2,0 40,0 45,0 2 000 10,00"));
+        // A rectangle: its SAT is its chord, a quarter of the span out.
+        QCOMPARE(Text(&w, "EditMeanChord") + ' ' + Text(&w, "EditMac") + ' ' + Text(&w, "EditMacStation") + ' '
+                     + Text(&w, "EditTaper"),
+                 QStringLiteral("200,0 200,0 500,0 1,00"));
+        QVERIFY(w.LabelNotes->text().contains(QStringLiteral("SAT leží 500,0 mm od osy modelu")));
         QCOMPARE(w.LabelWingLoading->text(), QStringLiteral("Na plochu křídla 40,0 dm²"));
         QCOMPARE(w.LabelTotalLoading->text(), QStringLiteral("Na celkovou nosnou plochu 45,0 dm²"));
         QCOMPARE(Text(&w, "EditWingLoading") + ' ' + Text(&w, "EditTotalLoading"), QStringLiteral("30,0 26,7"));
