@@ -14,6 +14,7 @@
 #include "errors.h"
 #include "model.h"
 #include "numbers.h"
+#include "plan_view.h"
 #include "toolset_version.h"
 #include "utility/shown.h"
 
@@ -114,7 +115,7 @@ QStringList TSarvinaWindow::Help()
 }
 
 TSarvinaWindow::TSarvinaWindow()
-    : UtilityWindow(QStringLiteral("Sarvina " TOOLSET_VERSION " \"Výpočet plochy křídla\""), QSize(765, 556),
+    : UtilityWindow(QStringLiteral("Sarvina " TOOLSET_VERSION " \"Výpočet plochy křídla\""), QSize(765, 658),
                     QPoint(130, 50), kCommandLineProgram, Help())
 {
     setObjectName(QStringLiteral("FormSarvina"));
@@ -237,7 +238,13 @@ TSarvinaWindow::TSarvinaWindow()
     black.setColor(QPalette::WindowText, forms::kDesignedWindowText);
     for (QLabel* l : results->findChildren<QLabel*>()) l->setPalette(black);
 
-    QGroupBox* loading = AddGroupBox(this, "GroupBox6", "Zatížení", QRect(5, 388, 755, 76));
+    QGroupBox* plan = AddGroupBox(this, "GroupBox8", "Půdorys křídla", QRect(5, 382, 755, 104));
+    PlanView = new TPlanView(plan);
+    PlanView->setObjectName(QStringLiteral("PlanView"));
+    PlanView->setGeometry(8, 20, 739, 78);
+    PlanView->setAccessibleName(QStringLiteral("Půdorys křídla při pohledu shora"));
+
+    QGroupBox* loading = AddGroupBox(this, "GroupBox6", "Zatížení", QRect(5, 490, 755, 76));
     const auto loadingRow = [&](int r, const char* labelName, const char* g, const char* oz, const char* cube,
                                 const char* band, QLabel*& caption, QLineEdit*& gField, QLineEdit*& ozField,
                                 QLineEdit*& cubeField, QLineEdit*& bandField) {
@@ -258,13 +265,13 @@ TSarvinaWindow::TSarvinaWindow()
     loadingRow(1, "LabelTotalLoading", "EditTotalLoading", "EditTotalLoadingOz", "EditTotalCube", "EditTotalBand",
                LabelTotalLoading, EditTotalLoading, EditTotalLoadingOz, EditTotalCube, EditTotalBand);
 
-    QGroupBox* notes = AddGroupBox(this, "GroupBox7", "Poznámky k výsledkům", QRect(5, 470, 560, 82));
+    QGroupBox* notes = AddGroupBox(this, "GroupBox7", "Poznámky k výsledkům", QRect(5, 572, 560, 82));
     LabelNotes = new QLabel(notes);
     LabelNotes->setObjectName(QStringLiteral("LabelNotes"));
     LabelNotes->setGeometry(8, 24, 544, 54);
     LabelNotes->setWordWrap(true);
     LabelNotes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    AddButtons(QPoint(572, 474), QSize(188, 24), 3);
+    AddButtons(QPoint(572, 576), QSize(188, 24), 3);
     AddFileAction(QStringLiteral("ActionOpen"), QStringLiteral("&Otevřít model…"), QKeySequence::Open, [this] {
         const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Otevřít model"), QString(),
                                                           QStringLiteral("Model Lumavek (*.lumavek)"));
@@ -327,6 +334,7 @@ void TSarvinaWindow::PlanformChosen()
 
 void TSarvinaWindow::ClearResults()
 {
+    PlanView->Clear();
     LabelNotes->clear();
     LabelWingLoading->setText(QStringLiteral("Na plochu křídla"));
     LabelTotalLoading->setText(QStringLiteral("Na celkovou nosnou plochu"));
@@ -404,6 +412,7 @@ void TSarvinaWindow::Compute()
         Refuse(FieldOf(e.Input(), e.Panel()), QString::fromStdString(e.what()));
     }
     const TWingTexts t = ShowWing(res, Separator());
+    PlanView->Show(in);
     ShowText(EditWingArea, t.Area);
     ShowText(EditWingAreaM2, t.AreaM2);
     ShowText(EditCoveredArea, t.CoveredArea);

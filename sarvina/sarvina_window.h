@@ -82,6 +82,7 @@ public:
     QLineEdit* EditTotalCube = nullptr;
     QLineEdit* EditTotalBand = nullptr;
     QLabel* LabelNotes = nullptr;
+    class TPlanView* PlanView = nullptr;
 
     // "Soubor" ▸ "Otevřít model…" for a file already chosen: the wing and
     // the tailplane into the window, then the calculation.

@@ -25,6 +25,7 @@
 #include "merota_window.h"
 #include "model.h"
 #include "model_save.h"
+#include "plan_view.h"
 #include "sarvina_window.h"
 #include "errors.h"
 #include "test_classes.h"
@@ -408,17 +409,49 @@ private slots:
                      + Text(&w, "EditTaper"),
                  QStringLiteral("200,0 200,0 500,0 1,00"));
         QVERIFY(w.LabelNotes->text().contains(QStringLiteral("SAT leží 500,0 mm od osy modelu")));
+        // The plan view: both halves, the fuselage's part shaded.
+        QCOMPARE(w.PlanView->Outline().boundingRect(), QRectF(-1000, 0, 2000, 200));
+        const QImage plan = w.PlanView->grab().toImage();
+        const QPoint centre = plan.rect().center();
+        QCOMPARE(QColor(plan.pixel(centre)), QColor(200, 200, 200));
+        QCOMPARE(QColor(plan.pixel(centre + QPoint(200, 0))), QColor(255, 255, 213));
+        QCOMPARE(QColor(plan.pixel(centre + QPoint(360, 0))), QColor(Qt::white));
         QCOMPARE(w.LabelWingLoading->text(), QStringLiteral("Na plochu křídla 40,0 dm²"));
         QCOMPARE(w.LabelTotalLoading->text(), QStringLiteral("Na celkovou nosnou plochu 45,0 dm²"));
         QCOMPARE(Text(&w, "EditWingLoading") + ' ' + Text(&w, "EditTotalLoading"), QStringLiteral("30,0 26,7"));
         w.CheckCovered->setChecked(false);
         QCOMPARE(Text(&w, "EditWingLoading"), QString());
+        QVERIFY(w.PlanView->Outline().isEmpty());
         w.Button1->click();
         QCOMPARE(w.LabelWingLoading->text(), QStringLiteral("Na křídlo mimo trup 38,0 dm²"));
         QCOMPARE(Text(&w, "EditWingLoading"), QStringLiteral("31,6"));
         w.Button2->click();
         QVERIFY(w.CheckCovered->isChecked());
         QCOMPARE(Text(&w, "EditRootChord") + Text(&w, "EditWingArea"), QString());
+    }
+
+    // The plan view's outline: the panels' spans halved on each side, the
+    // leading edge moved back by each panel's offset; an ellipse about its
+    // straight quarter-chord line; nothing for an area alone.
+    void sarvinaPlanOutline()
+    {
+        sarvina::TWingInput panels;
+        panels.RootChord = 250;
+        panels.Panels = {{1000, 150, 20}, {400, 100, -10}};
+        QCOMPARE(sarvina::WingOutline(panels),
+                 (QPolygonF{{0, 0}, {500, 20}, {700, 10}, {700, 110}, {500, 170}, {0, 250},
+                            {0, 250}, {-500, 170}, {-700, 110}, {-700, 10}, {-500, 20}, {0, 0}}));
+        sarvina::TWingInput ellipse;
+        ellipse.Planform = sarvina::TPlanform::Ellipse;
+        ellipse.EllipseSpan = 11200;
+        ellipse.EllipseRootChord = 2560;
+        const QPolygonF e = sarvina::WingOutline(ellipse);
+        QCOMPARE(e.boundingRect(), QRectF(-5600, 0, 11200, 2560));
+        // The tip on the quarter-chord line.
+        QCOMPARE(e[24], QPointF(5600, 640));
+        sarvina::TWingInput area;
+        area.Planform = sarvina::TPlanform::Area;
+        QVERIFY(sarvina::WingOutline(area).isEmpty());
     }
 
     // "Otevřít model…": a classic model's wing panels (one side's spans in
