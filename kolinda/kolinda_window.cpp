@@ -223,7 +223,7 @@ TKolindaWindow::TKolindaWindow()
     TableRules->setHorizontalHeaderLabels({QStringLiteral("Pravidlo"), QStringLiteral("Název"),
                                            QStringLiteral("Známá vrtule"), QStringLiteral("Nová vrtule"),
                                            QStringLiteral("Dopočteno"), QStringLiteral("Odchylka %"),
-                                           QStringLiteral("Otáčky")});
+                                           QStringLiteral("Nové otáčky")});
     TableRules->verticalHeader()->setVisible(false);
     TableRules->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TableRules->setSelectionMode(QAbstractItemView::NoSelection);
@@ -295,6 +295,7 @@ void TKolindaWindow::ClearResults()
         for (int c = 2; c < TableRules->columnCount(); ++c) TableRules->item(r, c)->setText(QString());
     LabelSpreadUnit->clear();
     LabelNotes->clear();
+    TableRules->horizontalHeaderItem(4)->setText(QStringLiteral("Dopočteno"));
     EditTipSpeed->setPalette(EditSpread->palette());
     for (QLineEdit* field : findChildren<QLineEdit*>())
         if (forms::Tag(field) > 0 && !EntryFields().contains(field)) field->clear();
@@ -451,6 +452,12 @@ void TKolindaWindow::ComputeAll()
             TableRules->item(r, 6)->setText(Q(rpms[std::size_t(r)]));
         }
         ShowText(EditSpread, texts.Spread);
+        // What the solved column holds, in its unit.
+        const QString solvedHeader = in.Solve == TUnknown::Diameter ? QStringLiteral("Průměr in")
+                                     : in.Solve == TUnknown::Pitch  ? QStringLiteral("Stoupání in")
+                                     : in.Solve == TUnknown::Blades ? QStringLiteral("Počet listů")
+                                                                    : QStringLiteral("Dopočteno");
+        TableRules->horizontalHeaderItem(4)->setText(solvedHeader);
         switch (in.Solve) {
         case TUnknown::Diameter:
         case TUnknown::Pitch:

@@ -258,6 +258,7 @@ private slots:
         QVERIFY(w.EditNewPitch->isEnabled() && w.EditNewBlades->isEnabled());
         w.Button1->click();
         QCOMPARE(w.TableRules->item(1, 4)->text(), QStringLiteral("11,58"));
+        QCOMPARE(w.TableRules->horizontalHeaderItem(4)->text(), QStringLiteral("Průměr in"));
         QVERIFY(!Text(&w, "EditSpread").isEmpty());
 
         w.RadioSolveNone->setChecked(true);
