@@ -115,6 +115,8 @@ BalanceWindow::BalanceWindow(QWidget* calculatorWindow)
     layout->addWidget(Reminder);
     Target = new QLabel(this);
     Target->setObjectName(QStringLiteral("Target"));
+    // The labels below show what a model file holds and what failed on it.
+    Target->setTextFormat(Qt::PlainText);
     Target->setContentsMargins(1, 2, 3, 2);
     Target->setWordWrap(true);
     layout->addWidget(Target);
@@ -194,12 +196,14 @@ BalanceWindow::BalanceWindow(QWidget* calculatorWindow)
 
     Result = new QLabel(this);
     Result->setObjectName(QStringLiteral("Result"));
+    Result->setTextFormat(Qt::PlainText);
     Result->setContentsMargins(1, 2, 3, 2);
     Result->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // The advice can be longer than the window is wide.
     Result->setWordWrap(true);
     Verdict = new QLabel(this);
     Verdict->setObjectName(QStringLiteral("Verdict"));
+    Verdict->setTextFormat(Qt::PlainText);
     Verdict->setContentsMargins(1, 2, 3, 2);
     QFont bold = Verdict->font();
     bold.setBold(true);

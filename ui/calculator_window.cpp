@@ -28,6 +28,7 @@
 #include "model_details.h"
 #include "model_files.h"
 #include "numbers.h"
+#include "shown_text.h"
 #include "model_menu.h"
 #include "model_save.h"
 #include "status_warning.h"
@@ -491,7 +492,7 @@ void CalculatorWindow::UpdateTitle()
         return;
     }
     // "[*]" is where Qt shows the mark of unsaved changes.
-    setWindowTitle(QStringLiteral("%1[*] – %2").arg(ModelName(saved_, path_), caption_));
+    setWindowTitle(QStringLiteral("%1[*] – %2").arg(common::Elided(ModelName(saved_, path_)), caption_));
     setWindowModified(IsModelModified());
 }
 

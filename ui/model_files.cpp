@@ -12,7 +12,9 @@
 #include <QSettings>
 #include <QUrl>
 
+#include "message_box.h"
 #include "model_save.h"
+#include "shown_text.h"
 #include "platform.h"
 
 namespace lumavek::ui {
@@ -38,8 +40,9 @@ void StoreRecent(const QStringList& list)
     Settings()->setValue(kRecentKey, list.mid(0, kMaxRecentModels));
 }
 
-// A file name as the user sees it, in „…“.
-QString Quoted(const QString& text) { return QStringLiteral("„%1“").arg(text); }
+// A file or model name as the user sees it, in „…“; a long one elided, so
+// that the sentence around it stays whole.
+QString Quoted(const QString& text) { return QStringLiteral("„%1“").arg(common::Elided(text)); }
 
 }  // namespace
 
@@ -135,23 +138,12 @@ QString ModelName(const model::Model& model, const QString& path)
 
 namespace {
 
-// A question whose texts are shown as they are: a file or model name may
-// hold anything, "<b>" too.
-void SetPlainText(QMessageBox& box, const QString& text, const QString& informative)
-{
-    box.setTextFormat(Qt::PlainText);
-    box.setText(text);
-    box.setInformativeText(informative);
-    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
-        label->setTextFormat(Qt::PlainText);
-}
-
 UnsavedAnswer AskUnsaved(QWidget* parent, const char* name, const QString& text, const QString& informative,
                          const QString& saveText)
 {
     QMessageBox box(QMessageBox::Warning, ApplicationTitle(), QString(), QMessageBox::NoButton, parent);
     box.setObjectName(QLatin1String(name));
-    SetPlainText(box, text, informative);
+    common::SetPlainTexts(box, text, informative);
     QPushButton* save = box.addButton(saveText, QMessageBox::AcceptRole);
     QPushButton* discard = box.addButton(QStringLiteral("&Neukládat"), QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(QStringLiteral("&Zrušit"), QMessageBox::RejectRole);
@@ -185,7 +177,7 @@ ChangedFileAnswer AskAboutChangedFile(QWidget* parent, const QString& path)
 {
     QMessageBox box(QMessageBox::Warning, ApplicationTitle(), QString(), QMessageBox::NoButton, parent);
     box.setObjectName(QStringLiteral("ChangedOnDisk"));
-    SetPlainText(box,
+    common::SetPlainTexts(box,
                  QStringLiteral("Soubor %1 byl mezitím změněn jiným programem. Přepsat jej?")
                      .arg(Quoted(QDir::toNativeSeparators(path))),
                  QStringLiteral("Přepsáním se ztratí, co do souboru uložil jiný program. Volbou „Uložit jako…“ "
@@ -207,10 +199,9 @@ ChangedFileAnswer AskAboutChangedFile(QWidget* parent, const QString& path)
 
 bool AskToForgetMissing(QWidget* parent, const QString& path)
 {
-    QMessageBox box(QMessageBox::Question, ApplicationTitle(),
-                    QStringLiteral("Soubor modelu %1 už neexistuje. Odebrat jej ze seznamu nedávných modelů?")
-                        .arg(Quoted(QDir::toNativeSeparators(path))),
-                    QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Question, ApplicationTitle(), QString(), QMessageBox::NoButton, parent);
+    common::SetPlainTexts(box, QStringLiteral("Soubor modelu %1 už neexistuje. Odebrat jej ze seznamu nedávných modelů?")
+                                   .arg(Quoted(QDir::toNativeSeparators(path))));
     box.setObjectName(QStringLiteral("MissingRecentModel"));
     QPushButton* remove = box.addButton(QStringLiteral("&Odebrat"), QMessageBox::AcceptRole);
     QPushButton* keep = box.addButton(QStringLiteral("&Ponechat"), QMessageBox::RejectRole);

@@ -1,0 +1,153 @@
+// What a model file, a path or a setting can hold against the windows: texts
+// that look like markup, names of a megabyte, URLs with a NUL.
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <functional>
+#include <memory>
+#include <sys/stat.h>
+
+#include "model_files.h"
+#include "shown_text.h"
+#include "ui_test_support.h"
+
+using namespace lumavek;
+using namespace lumavek::test;
+
+namespace hostile_input {
+
+// What a question box showed: every label's text and whether it was laid
+// out as plain text.
+struct ShownBox {
+    QString Name;
+    QStringList Texts;
+    bool AllPlain = true;
+};
+
+// Answers the next modal message box with the named button, after noting
+// what its labels show.
+void NoteAndAnswer(const QString& button, ShownBox* seen)
+{
+    auto* timer = new QTimer;
+    auto started = std::make_shared<QElapsedTimer>();
+    started->start();
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, button, seen, started] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box && box->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            seen->Name = box->objectName();
+            for (QLabel* label : box->findChildren<QLabel*>()) {
+                if (label->text().isEmpty()) continue;
+                seen->Texts.append(label->text());
+                if (label->textFormat() != Qt::PlainText) seen->AllPlain = false;
+            }
+            if (auto* chosen = box->findChild<QPushButton*>(button)) chosen->click();
+            else box->reject();
+        } else if (started->elapsed() > 10000) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start();
+}
+
+}  // namespace hostile_input
+
+class HostileInputTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir_;
+
+    QString Path(const QString& name) const { return dir_->filePath(name); }
+
+private slots:
+    void init()
+    {
+        SharedFolder().Use();
+        dir_ = std::make_unique<QTemporaryDir>();
+        ui::SetSettingsFile(dir_->filePath(QStringLiteral("settings.ini")));
+        TheWatchdog().ExpectBoxes(true);
+    }
+    void cleanup()
+    {
+        ui::SetSettingsFile(QString());
+        TheWatchdog().ExpectBoxes(false);
+        QVERIFY2(TheWatchdog().TakeTripped().isEmpty(), "a modal window was left open");
+        dir_.reset();
+    }
+
+    // A model's name and a recent model's path are shown as they are
+    // written, never as markup: an image in them would be loaded, from a
+    // FIFO (which never answers) or /dev/zero (which never ends).
+    void questionsShowMarkupAsText_data()
+    {
+        QTest::addColumn<int>("question");  // 0 the unsaved model, 1 the missing recent model
+        QTest::addColumn<QString>("name");
+        const QString fifo = QDir::temp().filePath(QStringLiteral("lumavek-hostile-fifo"));
+        for (int question : {0, 1}) {
+            const char* which = question == 0 ? "unsaved" : "missing";
+            QTest::addRow("%s, bold", which) << question << QStringLiteral("<b>tučně</b>");
+            QTest::addRow("%s, /dev/zero", which) << question << QStringLiteral("<img src=\"/dev/zero\">");
+            QTest::addRow("%s, a FIFO", which) << question << QStringLiteral("<img src=\"%1\">").arg(fifo);
+        }
+    }
+    void questionsShowMarkupAsText()
+    {
+        QFETCH(int, question);
+        QFETCH(QString, name);
+        // The FIFO of the row stands where its image source points.
+        const QString fifo = QDir::temp().filePath(QStringLiteral("lumavek-hostile-fifo"));
+        QFile::remove(fifo);
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        auto removeFifo = qScopeGuard([&] { QFile::remove(fifo); });
+        hostile_input::ShownBox seen;
+        // A folder of that name in a recent model's path: the slashes of
+        // the markup become folders, which does not matter to what is shown.
+        const QString path = Path(name + QStringLiteral("/m.lumavek"));
+        if (question == 0) {
+            hostile_input::NoteAndAnswer(QStringLiteral("Cancel"), &seen);
+            QCOMPARE(ui::AskAboutUnsaved(nullptr, name), ui::UnsavedAnswer::Cancel);
+            QCOMPARE(seen.Name, QStringLiteral("UnsavedChanges"));
+            QVERIFY(seen.Texts.contains(QStringLiteral("Uložit změny modelu „%1“?").arg(name)));
+        } else {
+            hostile_input::NoteAndAnswer(QStringLiteral("Keep"), &seen);
+            QVERIFY(!ui::AskToForgetMissing(nullptr, path));
+            QCOMPARE(seen.Name, QStringLiteral("MissingRecentModel"));
+            QVERIFY2(seen.Texts.contains(QStringLiteral("Soubor modelu „%1“ už neexistuje. Odebrat jej ze seznamu "
+                                                        "nedávných modelů?")
+                                             .arg(QDir::toNativeSeparators(path))),
+                     qPrintable(seen.Texts.join(QLatin1Char('|'))));
+        }
+        QVERIFY2(seen.AllPlain, qPrintable(seen.Texts.join(QLatin1Char('|'))));
+    }
+
+    // A name of a megabyte is elided in the question, its start and end
+    // kept; the question appears at once rather than after minutes.
+    void longNamesAreElided()
+    {
+        const QString name = QStringLiteral("Začátek ") + QString(1 << 20, QLatin1Char('x')) + QStringLiteral(" konec");
+        hostile_input::ShownBox seen;
+        hostile_input::NoteAndAnswer(QStringLiteral("Cancel"), &seen);
+        QCOMPARE(ui::AskAboutUnsaved(nullptr, name), ui::UnsavedAnswer::Cancel);
+        QVERIFY(!seen.Texts.isEmpty());
+        const QString text = seen.Texts.first();
+        QVERIFY2(text.size() <= common::kLongestShownText + 40, qPrintable(QString::number(text.size())));
+        QVERIFY(text.startsWith(QStringLiteral("Uložit změny modelu „Začátek xxx")));
+        QVERIFY(text.endsWith(QStringLiteral("xxx konec“?")));
+        QVERIFY(text.contains(QChar(0x2026)));
+    }
+};
+
+LUMAVEK_UI_TEST(HostileInputTest)
+#include "hostile_input_test.moc"
