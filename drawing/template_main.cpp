@@ -84,7 +84,10 @@ int Thumbnail(const std::string& sizeText, const std::string& modelPath, const s
     const auto d = Drawing(modelPath, &error);
     if (!d) return Failed(error);
     const QImage image = drawing::Thumbnail(*d, size);
-    QSaveFile file(QString::fromStdString(out));
+    QString refused;
+    const std::optional<QString> target = drawing::OutputFile(QString::fromStdString(out), &refused);
+    if (!target) return Failed(refused);
+    QSaveFile file(*target);
     if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
         return Failed(QString::fromStdString(out) + QStringLiteral(": ") + file.errorString());
     return kWritten;

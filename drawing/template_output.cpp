@@ -9,6 +9,9 @@
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#include "output_path.h"
 
 namespace lumavek::drawing {
 
@@ -254,6 +257,21 @@ QString CannotWrite(const QString& path, const QString& reason)
     return QStringLiteral("Soubor „%1“ nelze zapsat: %2").arg(path, reason);
 }
 
+}  // namespace
+
+std::optional<QString> OutputFile(const QString& path, QString* error)
+{
+    const model::OutputPlace place = model::CheckOutputPath(QFile::encodeName(path).toStdString());
+    if (place) return QFile::decodeName(QByteArray::fromStdString(place.file));
+    const std::string reason = place.refusal == model::OutputRefusal::Failed
+                                   ? std::string(std::strerror(place.number))
+                                   : model::RefusalReason(place);
+    if (error) *error = CannotWrite(path, QString::fromStdString(reason));
+    return std::nullopt;
+}
+
+namespace {
+
 bool Commit(QSaveFile& file, const QString& path, QString* error)
 {
     if (file.commit()) return true;
@@ -265,7 +283,9 @@ bool Commit(QSaveFile& file, const QString& path, QString* error)
 
 bool WriteTemplatePdf(const PlanformDrawing& d, const QString& path, Paper paper, Correction c, QString* error)
 {
-    QSaveFile file(path);
+    const std::optional<QString> target = OutputFile(path, error);
+    if (!target) return false;
+    QSaveFile file(*target);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error) *error = CannotWrite(path, file.errorString());
         return false;
@@ -301,7 +321,9 @@ bool WriteTemplatePdf(const PlanformDrawing& d, const QString& path, Paper paper
 
 bool WriteRulerPdf(const PlanformDrawing& d, const QString& path, Paper paper, Correction c, QString* error)
 {
-    QSaveFile file(path);
+    const std::optional<QString> target = OutputFile(path, error);
+    if (!target) return false;
+    QSaveFile file(*target);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error) *error = CannotWrite(path, file.errorString());
         return false;
@@ -324,7 +346,9 @@ bool WriteRulerPdf(const PlanformDrawing& d, const QString& path, Paper paper, C
 
 bool WriteSvg(const PlanformDrawing& d, const QString& path, QString* error)
 {
-    QSaveFile file(path);
+    const std::optional<QString> target = OutputFile(path, error);
+    if (!target) return false;
+    QSaveFile file(*target);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error) *error = CannotWrite(path, file.errorString());
         return false;
@@ -380,7 +404,9 @@ bool WritePng(const PlanformDrawing& d, const QString& path, double dpi, QString
         p.translate(-bounds.topLeft());
         d.Paint(p);
     }
-    QSaveFile file(path);
+    const std::optional<QString> target = OutputFile(path, error);
+    if (!target) return false;
+    QSaveFile file(*target);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error) *error = CannotWrite(path, file.errorString());
         return false;

@@ -8,6 +8,7 @@
 #include <QPageSize>
 #include <QRectF>
 #include <QString>
+#include <optional>
 
 #include "planform_drawing.h"
 #include "tiling.h"
@@ -49,6 +50,11 @@ void PaintTemplatePage(QPainter& painter, const PlanformDrawing& drawing, const 
 // strips were needed.
 void PaintRulerStrip(QPainter& painter, const PlanformDrawing& drawing, double pageWidth, double pageHeight,
                      Correction correction = {}, int* pieces = nullptr);
+
+// Where a writer asked to write path puts its file (output_path.h: a link
+// is followed only to a regular file of the user's own); nothing, with the
+// message in error, when nothing may be written there.
+std::optional<QString> OutputFile(const QString& path, QString* error);
 
 // Files. Each returns false with a Czech message in error (and leaves no
 // file behind) when the file cannot be written.

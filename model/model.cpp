@@ -1,4 +1,5 @@
 #include "model.h"
+#include "output_path.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -281,6 +282,19 @@ std::string Error::Reason(Language lang) const
         return pick("Soubor nelze zapsat (" + detail + ").", "The file cannot be written (" + detail + ").");
     case Code::SaveTooLarge:
         return pick("Model by byl větší než 1 MiB.", "The model would be larger than 1 MiB.");
+    case Code::SaveForeignLink:
+    case Code::SaveSharedLink:
+    case Code::SaveLinkNotToOwn: {
+        OutputPlace place;
+        place.refusal = code == Code::SaveForeignLink  ? OutputRefusal::ForeignLink
+                        : code == Code::SaveSharedLink ? OutputRefusal::SharedLink
+                                                       : OutputRefusal::LinkNotToOwn;
+        place.link = detail;
+        return RefusalReason(place, lang);
+    }
+    case Code::SaveFileReadOnly:
+        return pick("Soubor je jen pro čtení: nemáte oprávnění do něj zapisovat.",
+                    "The file is read-only: you have no permission to write to it.");
     }
     return {};
 }

@@ -152,6 +152,8 @@ struct Error {
         // saving
         SaveFolderMissing, SaveAccessDenied, SaveReadOnly, SaveNoSpace, SaveIsFolder,
         SaveNotRegular, SaveFailed, SaveTooLarge,
+        SaveForeignLink, SaveSharedLink, SaveLinkNotToOwn,  // detail: the link's target
+        SaveFileReadOnly,
     };
     Code code = Code::NotJson;
     std::string file;    // the file as the user named it, UTF-8
