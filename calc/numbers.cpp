@@ -66,7 +66,17 @@ using detail::FpScope;
 
 double RoundToDigit(double value, int digit)
 {
-    return detail::Calculate([&]<class X>(X) { return detail::Round<X>(value, digit); });
+    return detail::Calculate([&]<class X>(X) {
+        // A finite value whose quotient by 10^digit would leave the 64-bit
+        // range has no digit at that place: its last bit is worth more than
+        // 10^digit, so it is its own rounding. Shown as it is rather than
+        // failing, so that whatever a model's texts give can be shown. The
+        // bound in extended precision: scaling by 2^62 is exact there.
+        if (std::isfinite(value) &&
+            std::fabs(static_cast<Extended>(value)) >= 0x1p62L * static_cast<Extended>(detail::PowerOfTen(digit)))
+            return value;
+        return detail::Round<X>(value, digit);
+    });
 }
 
 std::string LocaleDecimalSeparator()

@@ -321,35 +321,44 @@ int Run(const std::vector<std::string>& args)
     int status = kAllComputed;
     for (const std::string& path : files) {
         const std::string shown = path == "-" ? "-" : DisplayName(path);
-        const model::Expected<model::Model> read = path == "-" ? ReadStandardInput() : model::Read(path, shown);
-        if (!read) {
-            Failure(shown, read.error().Reason(lang), read.error().Message(lang), json);
-            status = kSomeFailed;
-            continue;
-        }
-        const model::Evaluation e = model::Evaluate(*read, separator, lang);
-        if (e.error) {
-            Failure(shown, *e.error, *e.error, json);
-            status = kSomeFailed;
-            continue;
-        }
-        if (details) {
-            const model::DetailsEvaluation d = model::EvaluateDetails(*read, lang);
-            if (d.error) {
-                Failure(shown, *d.error, *d.error, json);
+        // Whatever fails on one file is that file's one message; the results of
+        // the others are kept.
+        try {
+            const model::Expected<model::Model> read = path == "-" ? ReadStandardInput() : model::Read(path, shown);
+            if (!read) {
+                Failure(shown, read.error().Reason(lang), read.error().Message(lang), json);
                 status = kSomeFailed;
                 continue;
             }
-            if (json) {
-                PrintJson(shown, *read, e, DetailsJsonMembers(*read, d));
+            const model::Evaluation e = model::Evaluate(*read, separator, lang);
+            if (e.error) {
+                Failure(shown, *e.error, *e.error, json);
+                status = kSomeFailed;
+                continue;
+            }
+            if (details) {
+                const model::DetailsEvaluation d = model::EvaluateDetails(*read, lang);
+                if (d.error) {
+                    Failure(shown, *d.error, *d.error, json);
+                    status = kSomeFailed;
+                    continue;
+                }
+                if (json) {
+                    PrintJson(shown, *read, e, DetailsJsonMembers(*read, d));
+                } else {
+                    // Made before anything of the file is printed.
+                    const std::string more = DetailsText(*read, d, separator);
+                    PrintText(shown, *read, e, separator, lang);
+                    std::fputs(more.c_str(), stdout);
+                }
+            } else if (json) {
+                PrintJson(shown, *read, e);
             } else {
                 PrintText(shown, *read, e, separator, lang);
-                std::fputs(DetailsText(*read, d, separator).c_str(), stdout);
             }
-        } else if (json) {
-            PrintJson(shown, *read, e);
-        } else {
-            PrintText(shown, *read, e, separator, lang);
+        } catch (const std::exception& failure) {
+            Failure(shown, failure.what(), failure.what(), json);
+            status = kSomeFailed;
         }
     }
     return FinishOutput(lang, status);

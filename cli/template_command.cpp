@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "calc_command.h"
@@ -67,6 +68,22 @@ std::string HelperPath()
     return {};
 }
 
+// Why the model at path gives no drawing, as "FILE: reason"; nothing when it
+// reads and calculates. Whatever fails on it is said so, never thrown.
+std::optional<std::string> ModelFailure(const std::string& modelPath, Language lang)
+{
+    const std::string shown = DisplayName(modelPath);
+    try {
+        const model::Expected<model::Model> read = model::Read(modelPath, shown);
+        if (!read) return shown + ": " + read.error().Reason(lang);
+        const model::Evaluation e = model::Evaluate(*read, ".", lang);
+        if (e.error) return shown + ": " + *e.error;
+        return std::nullopt;
+    } catch (const std::exception& failure) {
+        return shown + ": " + failure.what();
+    }
+}
+
 }  // namespace
 
 bool IsDrawingCommand(const std::vector<std::string>& args)
@@ -111,15 +128,8 @@ int RunDrawingCommand(const std::vector<std::string>& args, Language lang)
     }
 
     // A bad model is said here, in the calculator's words, and nothing is written.
-    const std::string shown = DisplayName(modelPath);
-    const model::Expected<model::Model> read = model::Read(modelPath, shown);
-    if (!read) {
-        std::fprintf(stderr, "%s: %s\n", shown.c_str(), read.error().Reason(lang).c_str());
-        return kSomeFailed;
-    }
-    const model::Evaluation e = model::Evaluate(*read, ".", lang);
-    if (e.error) {
-        std::fprintf(stderr, "%s: %s\n", shown.c_str(), e.error->c_str());
+    if (const std::optional<std::string> failure = ModelFailure(modelPath, lang)) {
+        std::fprintf(stderr, "%s\n", failure->c_str());
         return kSomeFailed;
     }
 

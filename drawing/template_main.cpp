@@ -93,22 +93,8 @@ int Thumbnail(const std::string& sizeText, const std::string& modelPath, const s
     return kWritten;
 }
 
-}  // namespace
-
-// Qt's own warnings (no runtime folder and the like) are no concern of
-// whoever called lumavek-calc; the helper says its failures itself.
-void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message)
+int Run(const std::vector<std::string>& args)
 {
-    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-}
-
-int main(int argc, char** argv)
-{
-    qInstallMessageHandler(QuietQt);
-    // No display is needed, whatever the environment says.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() >= 4 && args[0] == "--thumbnail") {
         if (args.size() != 4) return Usage("--thumbnail SIZE MODEL OUT.png");
         return Thumbnail(args[1], args[2], args[3]);
@@ -135,4 +121,32 @@ int main(int argc, char** argv)
         return Template(out, paper, dpi, modelPath);
     }
     return Usage("--template OUT [--paper A4|A3|letter] MODEL | --thumbnail SIZE MODEL OUT.png");
+}
+
+}  // namespace
+
+// Qt's own warnings (no runtime folder and the like) are no concern of
+// whoever called lumavek-calc; the helper says its failures itself.
+void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+int main(int argc, char** argv)
+{
+    qInstallMessageHandler(QuietQt);
+    // No display is needed, whatever the environment says.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt sees none of the arguments: a model file named like one of its
+    // options (-reverse, -platform) is a file here.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QGuiApplication app(qtArgc, qtArgv);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    // Whatever fails on the model is its one message, never an abort.
+    try {
+        return Run(args);
+    } catch (const std::exception& failure) {
+        return Failed(QString::fromUtf8(failure.what()));
+    }
 }

@@ -535,6 +535,49 @@ TEST_F(CalcTest, EveryFailingFileHasItsLineAndTheRestIsComputed)
                         "newer.lumavek: Model byl uložen novější verzí programu (formát 2).\n");
 }
 
+// Texts of 64 digits, the most a field takes, in every field of every
+// layout: each file among others is computed or gives its one line, the
+// others' results are kept, and nothing aborts (--details, --json, and the
+// template's helper).
+TEST_F(CalcTest, SixtyFourDigitsAmongOtherFiles)
+{
+    const std::string nines(64, '9');
+    const std::string tiny = "0." + std::string(61, '0') + "1";
+    Write("a.lumavek", kClassic);
+    Write("b.lumavek", kCanard);
+    Write("d.lumavek", kWingFinal);
+    for (const Model& base : {kClassic, kBiplane, kCanard, kWingFinal}) {
+        for (std::size_t field = 0; field < base.texts.size(); ++field) {
+            for (const std::string& text : {nines, tiny}) {
+                Model m = base;
+                m.texts[field] = text;
+                if (Check(m, "h.lumavek")) continue;
+                Write("h.lumavek", m);
+                SCOPED_TRACE(std::string(LayoutKey(m.layout)) + " field " + std::to_string(field) + " " + text);
+                for (const std::vector<std::string>& options :
+                     {std::vector<std::string>{"--details"}, std::vector<std::string>{"--json", "--details"}}) {
+                    std::vector<std::string> args = options;
+                    for (const char* file : {"a.lumavek", "b.lumavek", "h.lumavek", "d.lumavek"}) args.push_back(file);
+                    const Outcome r = Run(args);
+                    ASSERT_TRUE(r.status == 0 || r.status == 1) << r.status << " " << r.err;
+                    for (const char* kept : {"a.lumavek", "b.lumavek", "d.lumavek"})
+                        EXPECT_NE(r.out.find(options.size() == 1 ? std::string(kept) + ": "
+                                                                 : "{\"file\": \"" + std::string(kept) + "\""),
+                                  std::string::npos)
+                            << kept;
+                    if (r.status == 1) {
+                        EXPECT_EQ(Lines(r.err).size(), 1u) << r.err;
+                        EXPECT_EQ(r.err.rfind("h.lumavek: ", 0), 0u) << r.err;
+                    }
+                }
+                const Outcome t = Run({"--template", "t.svg", "h.lumavek"});
+                ASSERT_TRUE(t.status == 0 || t.status == 1) << t.status << " " << t.err;
+                if (t.status == 1) EXPECT_EQ(Lines(t.err).size(), 1u) << t.err;
+            }
+        }
+    }
+}
+
 TEST_F(CalcTest, UsageErrors)
 {
     for (const auto& args : {std::vector<std::string>{}, {"--json"}, {"--frobnicate", "m.lumavek"}, {"-j"}}) {
