@@ -17,6 +17,7 @@
 #include "layouts.h"
 #include "model_details.h"
 #include "numbers.h"
+#include "shown_text.h"
 #include "vlm.h"
 
 namespace lumavek::drawing {
@@ -38,6 +39,10 @@ constexpr double kTitleGap = 18;          // planform to the title block
 constexpr double kTitleWidth = 175;
 // Anything larger is no model aircraft, and would not draw sensibly.
 constexpr double kLargestDrawn = 100000;
+// The longest model name on the drawing and its sheets, in UTF-16 units: a
+// line of the title block. A longer one is elided, so that it neither
+// widens the title block (and the template) nor is laid out for minutes.
+constexpr qsizetype kLongestNameDrawn = 80;
 
 QString FontFamily()
 {
@@ -213,7 +218,7 @@ std::optional<PlanformDrawing> PlanformDrawing::FromModel(const model::Model& m,
 {
     PlanformDrawing d;
     d.layout_ = m.layout;
-    d.modelName_ = Text(m.name);
+    d.modelName_ = common::Elided(Text(m.name), kLongestNameDrawn);
     d.separator_ = decimalSeparator;
     d.date_ = date;
     const std::string sep = decimalSeparator.toStdString();

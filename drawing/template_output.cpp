@@ -97,6 +97,16 @@ QPageSize::PageSizeId PageSizeId(Paper paper)
     return paper == Paper::A4 ? QPageSize::A4 : paper == Paper::A3 ? QPageSize::A3 : QPageSize::Letter;
 }
 
+QString TemplateRefusal(const Tiling& t)
+{
+    // Counted in 64 bits: columns times rows of a drawing 100 m wide.
+    const long long sheets = static_cast<long long>(t.columns) * t.rows;
+    if (sheets <= kMostTemplateSheets) return {};
+    return QStringLiteral("Šablona by měla %1 listů papíru, víc než %2. Zkontrolujte rozměry modelu.")
+        .arg(sheets)
+        .arg(kMostTemplateSheets);
+}
+
 QRectF TemplateRegion(const PlanformDrawing& drawing) { return drawing.Bounds(PaintOptions{}); }
 
 Tiling TemplateTiling(const PlanformDrawing& drawing, Paper paper, Correction c)
@@ -283,6 +293,11 @@ bool Commit(QSaveFile& file, const QString& path, QString* error)
 
 bool WriteTemplatePdf(const PlanformDrawing& d, const QString& path, Paper paper, Correction c, QString* error)
 {
+    const Tiling t = TemplateTiling(d, paper, c);
+    if (const QString refusal = TemplateRefusal(t); !refusal.isEmpty()) {
+        if (error) *error = CannotWrite(path, refusal);
+        return false;
+    }
     const std::optional<QString> target = OutputFile(path, error);
     if (!target) return false;
     QSaveFile file(*target);
@@ -290,7 +305,6 @@ bool WriteTemplatePdf(const PlanformDrawing& d, const QString& path, Paper paper
         if (error) *error = CannotWrite(path, file.errorString());
         return false;
     }
-    const Tiling t = TemplateTiling(d, paper, c);
     {
         QPdfWriter writer(&file);
         writer.setResolution(1200);

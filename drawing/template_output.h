@@ -32,6 +32,17 @@ inline constexpr double kCheckBarWidth = 0.5;   // mm
 
 QPageSize::PageSizeId PageSizeId(Paper paper);
 
+// The most sheets a template is made of: a ream of paper. No model is glued
+// together from more, while a mistyped span asks for hundreds of thousands
+// (hours of writing, gigabytes of PDF, a print preview out of memory).
+inline constexpr int kMostTemplateSheets = 500;
+// Above this many sheets printing asks first: a few dozen sheets are a
+// large model, or one extra zero in a span.
+inline constexpr int kTemplateSheetsAskedAbout = 50;
+// Why a template of the tiling is not made (its sheets beyond the bound),
+// empty when it may be.
+QString TemplateRefusal(const Tiling& tiling);
+
 // The region of the drawing (drawing millimetres) that the template covers:
 // the drawing's bounds with its title block.
 QRectF TemplateRegion(const PlanformDrawing& drawing);

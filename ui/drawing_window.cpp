@@ -11,6 +11,7 @@
 #include <QInputDialog>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -29,6 +30,7 @@
 #include <cmath>
 
 #include "calculator_window.h"
+#include "message_box.h"
 #include "platform.h"
 
 namespace lumavek::ui {
@@ -345,7 +347,9 @@ bool DrawingWindow::Redraw()
     QString error;
     if (m) d = drawing::PlanformDrawing::FromModel(*m, &error, DecimalSeparator());
     if (!d) {
-        view_->SetDrawing(std::nullopt, kNoDrawing);
+        // The previous model's drawing goes: what stays in the view, and
+        // any output, would be of another model. Why is said in its place.
+        view_->SetDrawing(std::nullopt, m && !error.isEmpty() ? error : kNoDrawing);
         view_->SetOutdated({});
         return false;
     }
@@ -358,7 +362,7 @@ bool DrawingWindow::Outdated() const { return !view_->Outdated().isEmpty(); }
 
 bool DrawingWindow::Refused()
 {
-    if (!view_->Drawing()) ShowError(kNoDrawing);
+    if (!view_->Drawing()) ShowError(view_->Message());
     else if (Outdated()) ShowError(kOutdated);
     else return false;
     return true;
@@ -539,6 +543,10 @@ void DrawingWindow::PrintTemplate(QPrinter* printer)
     const drawing::PlanformDrawing& d = *view_->Drawing();
     const drawing::Correction c = PrinterCorrection(printer->printerName());
     const drawing::Tiling t = drawing::TemplateTiling(d, Paper(), c);
+    if (const QString refusal = drawing::TemplateRefusal(t); !refusal.isEmpty()) {
+        ShowError(refusal);
+        return;
+    }
     const double scale = PreparePrinter(printer, Paper(), t.landscape);
     QPainter p(printer);
     if (!p.isActive()) return;
@@ -562,9 +570,37 @@ void DrawingWindow::PrintRuler(QPrinter* printer)
     drawing::PaintRulerStrip(p, *view_->Drawing(), size.width, size.height, c);
 }
 
+bool DrawingWindow::SheetsRefused()
+{
+    const drawing::Tiling t =
+        drawing::TemplateTiling(*view_->Drawing(), Paper(), PrinterCorrection(QPrinterInfo::defaultPrinterName()));
+    const QString refusal = drawing::TemplateRefusal(t);
+    if (refusal.isEmpty()) return false;
+    ShowError(refusal);
+    return true;
+}
+
+bool DrawingWindow::ManySheetsConfirmed()
+{
+    const drawing::Tiling t =
+        drawing::TemplateTiling(*view_->Drawing(), Paper(), PrinterCorrection(QPrinterInfo::defaultPrinterName()));
+    if (t.Pages() <= drawing::kTemplateSheetsAskedAbout) return true;
+    QMessageBox box(QMessageBox::Question, windowTitle(), QString(), QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("ManySheets"));
+    common::SetPlainTexts(box, QStringLiteral("Šablona se vytiskne na %1 listů papíru. Tisknout?").arg(t.Pages()));
+    QPushButton* print = box.addButton(QStringLiteral("&Tisknout"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("&Zrušit"), QMessageBox::RejectRole);
+    print->setObjectName(QStringLiteral("Print"));
+    cancel->setObjectName(QStringLiteral("Cancel"));
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == print;
+}
+
 void DrawingWindow::Print()
 {
-    if (Refused()) return;
+    if (Refused() || SheetsRefused() || !ManySheetsConfirmed()) return;
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Tisk šablony"));
@@ -573,7 +609,7 @@ void DrawingWindow::Print()
 
 void DrawingWindow::PrintPreview()
 {
-    if (Refused()) return;
+    if (Refused() || SheetsRefused()) return;
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog preview(&printer, this);
     preview.setWindowTitle(QStringLiteral("Náhled tisku šablony"));

@@ -204,5 +204,36 @@ TEST_F(OutputPathTest, RuleOverChainsAndLoops)
     EXPECT_FALSE(check("new").exists);
 }
 
+// A template beyond the most sheets is not written, the count said; a name
+// of a megabyte is elided on the drawing and does not widen it.
+TEST(TemplateBound, TooManySheetsAreRefused)
+{
+    model::Model m = fixtures::Classic();
+    m.Text("L") = "15000";
+    const PlanformDrawing d = *PlanformDrawing::FromModel(m);
+    const int sheets = TemplateTiling(d, Paper::A4).Pages();
+    ASSERT_GT(sheets, kMostTemplateSheets);
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("t.pdf"));
+    QString error;
+    EXPECT_FALSE(WriteTemplatePdf(d, out, Paper::A4, {}, &error));
+    EXPECT_FALSE(QFile::exists(out));
+    EXPECT_EQ(error, QStringLiteral("Soubor „%1“ nelze zapsat: Šablona by měla %2 listů papíru, víc než 500. "
+                                    "Zkontrolujte rozměry modelu.")
+                         .arg(out)
+                         .arg(sheets));
+}
+
+TEST(TemplateBound, LongNameIsElided)
+{
+    model::Model m = fixtures::Classic();
+    const PlanformDrawing plain = *PlanformDrawing::FromModel(m);
+    m.name = std::string(1 << 20, 'x');
+    const PlanformDrawing d = *PlanformDrawing::FromModel(m);
+    EXPECT_LE(d.ModelName().size(), 80);
+    EXPECT_TRUE(d.ModelName().contains(QChar(0x2026)));
+    EXPECT_LT(TemplateTiling(d, Paper::A4).Pages(), 3 * TemplateTiling(plain, Paper::A4).Pages());
+}
+
 }  // namespace
 }  // namespace lumavek::drawing

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -482,6 +483,102 @@ private slots:
         const int column = static_cast<int>(std::lround((t.pageWidth - drawing::kPageMargin - drawing::kSideStrip / 2) * 10));
         QVERIFY(std::abs(DrawingRowRun(page, 100, row) - 1000 * 100 / 98.0) <= 2);
         QVERIFY(std::abs(DrawingColumnRun(page, column, 150) - 1000 * 100 / 102.0) <= 2);
+    }
+
+    // A calculation whose model cannot be drawn (a point beyond 100 m)
+    // takes the previous model's drawing away, says why in the view, and
+    // every output is refused with that reason.
+    void aModelThatCannotBeDrawnClearsTheDrawing_data()
+    {
+        QTest::addColumn<Output>("output");
+        QTest::addColumn<QString>("span");
+        for (const auto& [name, span] : {std::pair{"250 m", QStringLiteral("250000")},
+                                         std::pair{"64 digits", QString(64, QLatin1Char('9'))}}) {
+            QTest::addRow("%s, PDF", name) << Output::Pdf << span;
+            QTest::addRow("%s, SVG", name) << Output::Svg << span;
+            QTest::addRow("%s, PNG", name) << Output::Png << span;
+            QTest::addRow("%s, ruler strip PDF", name) << Output::RulerPdf << span;
+            QTest::addRow("%s, template printed", name) << Output::PrintTemplate << span;
+            QTest::addRow("%s, print", name) << Output::Print << span;
+            QTest::addRow("%s, print preview", name) << Output::PrintPreview << span;
+        }
+    }
+    void aModelThatCannotBeDrawnClearsTheDrawing()
+    {
+        QFETCH(Output, output);
+        QFETCH(QString, span);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("out"));
+        ui::TFormKlas& w = Open();
+        Fill(kDrawingKlasTexts);
+        w.Button1->click();
+        ui::DrawingWindow* d = ui::DrawingWindow::Open(&w);
+        QVERIFY(d->View()->Drawing());
+        // Calculated, but not drawn.
+        Fill(With(kDrawingKlasTexts, 0, span));
+        w.Button1->click();
+        QVERIFY(!w.EditT->text().isEmpty());
+        QCOMPARE(errors_->Messages(), QStringList());
+        QVERIFY(!d->View()->Drawing());
+        const QString why = QStringLiteral("Rozměry modelu jsou příliš velké na výkres.");
+        QCOMPARE(d->View()->Message(), why);
+        QVERIFY(!Give(d, output, path));
+        QCOMPARE(errors_->Messages(), QStringList{why});
+    }
+
+    // A template beyond the most sheets is neither written nor printed nor
+    // previewed; the message gives the count.
+    void tooManySheetsAreRefused_data()
+    {
+        QTest::addColumn<Output>("output");
+        QTest::newRow("PDF") << Output::Pdf;
+        QTest::newRow("template printed") << Output::PrintTemplate;
+        QTest::newRow("print") << Output::Print;
+        QTest::newRow("print preview") << Output::PrintPreview;
+    }
+    void tooManySheetsAreRefused()
+    {
+        QFETCH(Output, output);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("out"));
+        ui::TFormKlas& w = Open();
+        Fill(With(kDrawingKlasTexts, 0, QStringLiteral("99000")));
+        w.Button1->click();
+        ui::DrawingWindow* d = ui::DrawingWindow::Open(&w);
+        QVERIFY(d->View()->Drawing());
+        const int sheets = drawing::TemplateTiling(*d->View()->Drawing(), drawing::Paper::A4).Pages();
+        QVERIFY(sheets > drawing::kMostTemplateSheets);
+        QVERIFY(!Give(d, output, path));
+        QCOMPARE(errors_->Messages().size(), 1);
+        QVERIFY2(errors_->Messages()[0].contains(QStringLiteral("Šablona by měla %1 listů papíru, víc než 500.").arg(sheets)),
+                 qPrintable(errors_->Messages()[0]));
+    }
+
+    // Above a few dozen sheets "Tisk…" asks first; "Zrušit" prints nothing
+    // and opens no printer dialog.
+    void manySheetsAskBeforePrinting()
+    {
+        ui::TFormKlas& w = Open();
+        Fill(With(kDrawingKlasTexts, 0, QStringLiteral("3000")));
+        w.Button1->click();
+        ui::DrawingWindow* d = ui::DrawingWindow::Open(&w);
+        QVERIFY(d->View()->Drawing());
+        const int sheets =
+            drawing::TemplateTiling(*d->View()->Drawing(), drawing::Paper::A4, ui::DrawingWindow::PrinterCorrection({}))
+                .Pages();
+        QVERIFY(sheets > drawing::kTemplateSheetsAskedAbout && sheets <= drawing::kMostTemplateSheets);
+        QString asked, name;
+        QTimer::singleShot(0, d, [&] {
+            QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            asked = box->text();
+            name = box->objectName();
+            box->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+        });
+        d->Print();
+        QCOMPARE(name, QStringLiteral("ManySheets"));
+        QCOMPARE(asked, QStringLiteral("Šablona se vytiskne na %1 listů papíru. Tisknout?").arg(sheets));
+        QCOMPARE(errors_->Messages(), QStringList());
     }
 };
 
