@@ -14,9 +14,15 @@
 #include <QUrl>
 #include <functional>
 #include <memory>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "model_files.h"
+#include "model_save.h"
+#include "program.h"
 #include "shown_text.h"
 #include "ui_test_support.h"
 
@@ -146,6 +152,35 @@ private slots:
         QVERIFY(text.startsWith(QStringLiteral("Uložit změny modelu „Začátek xxx")));
         QVERIFY(text.endsWith(QStringLiteral("xxx konec“?")));
         QVERIFY(text.contains(QChar(0x2026)));
+    }
+
+    // Saving under a file-size limit smaller than the model: the program
+    // goes on and the save fails with its message, instead of the signal
+    // ending it with the user's work.
+    void fileSizeLimitGivesTheMessage()
+    {
+        const QString path = Path(QStringLiteral("limited.lumavek"));
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const int null = ::open("/dev/null", O_WRONLY);
+            ::dup2(null, STDOUT_FILENO);
+            ::dup2(null, STDERR_FILENO);
+            // The program as it starts (here only to say its version).
+            char name[] = "Lumavek", version[] = "--version";
+            char* argv[] = {name, version, nullptr};
+            app::RunProgram(2, argv);
+            const rlimit limit{64, 64};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            model::Model m = model::Model::Empty(model::Layout::Classic);
+            m.texts = {"1500", "250", "150", "50", "500", "150", "100", "30", "800", "10"};
+            const auto failed = model::Save(path, m);
+            ::_exit(failed && failed->code == model::Error::Code::SaveNoSpace ? 0 : 3);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY2(WIFEXITED(status), qPrintable(QStringLiteral("ended by signal %1").arg(WTERMSIG(status))));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QVERIFY(!QFile::exists(path));
     }
 };
 
