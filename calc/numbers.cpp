@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <locale>
+#include <langinfo.h>
+#include <locale.h>
 #include <optional>
 
 #include "fp_checked.h"
@@ -81,13 +82,15 @@ double RoundToDigit(double value, int digit)
 
 std::string LocaleDecimalSeparator()
 {
-    try {
-        const std::locale user("");
-        const char point = std::use_facet<std::numpunct<char>>(user).decimal_point();
-        return std::string(1, point);
-    } catch (const std::exception&) {
-        return ".";
-    }
+    // As a string: in some locales (ps_AF: U+066B) the point is several
+    // bytes, of which numpunct<char> holds only the first. The user's
+    // locale is opened on its own; the process's stays as it is.
+    const locale_t user = ::newlocale(LC_NUMERIC_MASK, "", locale_t{});
+    if (!user) return ".";
+    const char* point = ::nl_langinfo_l(RADIXCHAR, user);
+    std::string separator = point && *point ? point : ".";
+    ::freelocale(user);
+    return separator;
 }
 
 namespace {

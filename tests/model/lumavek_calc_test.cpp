@@ -578,6 +578,31 @@ TEST_F(CalcTest, SixtyFourDigitsAmongOtherFiles)
     }
 }
 
+// A locale whose decimal point is several bytes (ps_AF: U+066B, "٫") has
+// all of it in the text output. The locale is made into the test's own
+// folder, where the system has none.
+TEST_F(CalcTest, DecimalPointOfSeveralBytes)
+{
+    const fs::path locales = folder_ / "locales";
+    fs::create_directories(locales);
+    const std::string make = "localedef -i ps_AF -f UTF-8 '" + (locales / "ps_AF.UTF-8").string() + "' >/dev/null 2>&1";
+    if (std::system(make.c_str()) != 0 || !fs::exists(locales / "ps_AF.UTF-8")) GTEST_SKIP() << "localedef cannot make ps_AF";
+    const char* previous = std::getenv("LOCPATH");
+    const std::string kept = previous ? previous : "";
+    ::setenv("LOCPATH", locales.c_str(), 1);
+    Write("classic.lumavek", kClassic);
+    const Outcome r = Run({"classic.lumavek"}, "", "ps_AF.UTF-8");
+    if (previous) ::setenv("LOCPATH", kept.c_str(), 1);
+    else ::unsetenv("LOCPATH");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("  R      10\u066B5\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\u066B"), std::string::npos);
+    // Every byte of the point, never its first alone.
+    EXPECT_EQ(r.out.find("\xD9 "), std::string::npos);
+    for (std::size_t at = r.out.find('\xD9'); at != std::string::npos; at = r.out.find('\xD9', at + 1))
+        EXPECT_EQ(r.out.substr(at, 2), "\xD9\xAB");
+}
+
 TEST_F(CalcTest, UsageErrors)
 {
     for (const auto& args : {std::vector<std::string>{}, {"--json"}, {"--frobnicate", "m.lumavek"}, {"-j"}}) {
