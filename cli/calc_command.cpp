@@ -13,6 +13,7 @@
 #include "model.h"
 #include "numbers.h"
 #include "template_command.h"
+#include "terminal_text.h"
 
 namespace lumavek::cli {
 
@@ -93,9 +94,10 @@ std::string Usage(Language lang)
 int UsageError(Language lang, const std::string& what)
 {
     if (lang == Language::Czech)
-        std::fprintf(stderr, "lumavek-calc: %s\nNápovědu vypíše „lumavek-calc --help“.\n", what.c_str());
+        std::fprintf(stderr, "lumavek-calc: %s\nNápovědu vypíše „lumavek-calc --help“.\n", TerminalText(what).c_str());
     else
-        std::fprintf(stderr, "lumavek-calc: %s\nTry 'lumavek-calc --help' for more information.\n", what.c_str());
+        std::fprintf(stderr, "lumavek-calc: %s\nTry 'lumavek-calc --help' for more information.\n",
+                     TerminalText(what).c_str());
     return kUsageError;
 }
 
@@ -219,7 +221,7 @@ void PrintText(const std::string& file, const model::Model& m, const model::Eval
     out += label + where + ", " + percent + "\n";
     // Unindented, so that it stands out and a script finds it at the line's start.
     for (const model::Warning& w : e.warnings) out += w.text + "\n";
-    std::fputs(out.c_str(), stdout);
+    std::fputs(TerminalText(out).c_str(), stdout);
 }
 
 void PrintJson(const std::string& file, const model::Model& m, const model::Evaluation& e,
@@ -273,7 +275,7 @@ void Failure(const std::string& file, const std::string& reason, const std::stri
         std::fputs(("{\"file\": " + Quote(file) + ", \"error\": " + Quote(message) + "}\n").c_str(), stdout);
     }
     std::fflush(stdout);
-    std::fprintf(stderr, "%s: %s\n", file.c_str(), reason.c_str());
+    std::fprintf(stderr, "%s\n", TerminalText(file + ": " + reason).c_str());
 }
 
 }  // namespace
@@ -349,7 +351,7 @@ int Run(const std::vector<std::string>& args)
                     // Made before anything of the file is printed.
                     const std::string more = DetailsText(*read, d, separator);
                     PrintText(shown, *read, e, separator, lang);
-                    std::fputs(more.c_str(), stdout);
+                    std::fputs(TerminalText(more).c_str(), stdout);
                 }
             } else if (json) {
                 PrintJson(shown, *read, e);

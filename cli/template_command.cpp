@@ -12,6 +12,7 @@
 
 #include "calc_command.h"
 #include "evaluate.h"
+#include "terminal_text.h"
 
 namespace lumavek::cli {
 
@@ -24,9 +25,10 @@ constexpr std::string_view kHelper = "lumavek-template";
 int Usage(Language lang, const std::string& cs, const std::string& en)
 {
     if (lang == Language::Czech)
-        std::fprintf(stderr, "lumavek-calc: %s\nNápovědu vypíše „lumavek-calc --help“.\n", cs.c_str());
+        std::fprintf(stderr, "lumavek-calc: %s\nNápovědu vypíše „lumavek-calc --help“.\n", TerminalText(cs).c_str());
     else
-        std::fprintf(stderr, "lumavek-calc: %s\nTry 'lumavek-calc --help' for more information.\n", en.c_str());
+        std::fprintf(stderr, "lumavek-calc: %s\nTry 'lumavek-calc --help' for more information.\n",
+                     TerminalText(en).c_str());
     return kUsageError;
 }
 
@@ -129,7 +131,7 @@ int RunDrawingCommand(const std::vector<std::string>& args, Language lang)
 
     // A bad model is said here, in the calculator's words, and nothing is written.
     if (const std::optional<std::string> failure = ModelFailure(modelPath, lang)) {
-        std::fprintf(stderr, "%s\n", failure->c_str());
+        std::fprintf(stderr, "%s\n", TerminalText(*failure).c_str());
         return kSomeFailed;
     }
 

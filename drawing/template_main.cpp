@@ -15,6 +15,7 @@
 #include "model.h"
 #include "planform_drawing.h"
 #include "template_output.h"
+#include "terminal_text.h"
 
 namespace {
 
@@ -32,7 +33,9 @@ int Usage(const char* what)
 
 int Failed(const QString& message)
 {
-    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    // The message names the model's file and what it holds: shown with its
+    // control characters escaped, as lumavek-calc shows its own.
+    std::fprintf(stderr, "%s\n", cli::TerminalText(message.toUtf8().toStdString()).c_str());
     return kFailed;
 }
 

@@ -603,6 +603,39 @@ TEST_F(CalcTest, DecimalPointOfSeveralBytes)
         EXPECT_EQ(r.out.substr(at, 2), "\xD9\xAB");
 }
 
+// A model's name and note, and a file's name, reach the terminal with
+// their control characters escaped: no title set, no screen cleared, no
+// colour, no bell, no line overwritten, no text reversed.
+TEST_F(CalcTest, ControlCharactersAreEscaped)
+{
+    Model m = kClassic;
+    m.name = "A\x1b]0;title\x07" "B\u009b" "31m\u202e" "C\rD\x7f";
+    m.note = "\x1b[2J\tnote";
+    Write("controls.lumavek", m);
+    const std::string bad = "bad\x1b[31m.lumavek";
+    std::ofstream(folder_ / bad) << "{";
+    for (const char* lang : {"C.UTF-8", "cs_CZ.UTF-8"}) {
+        SCOPED_TRACE(lang);
+        const Outcome r = Run({"controls.lumavek", bad}, "", lang);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.out.find("A\\x1b]0;title\\x07B\\u009b31m\\u202eC\\x0dD\\x7f"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("\\x1b[2J\tnote"), std::string::npos) << r.out;
+        EXPECT_EQ(r.err.rfind("bad\\x1b[31m.lumavek: ", 0), 0u) << r.err;
+        for (const std::string& text : {r.out, r.err}) {
+            for (const char c : text) {
+                const auto b = static_cast<unsigned char>(c);
+                EXPECT_TRUE(b >= 0x20 || b == '\n' || b == '\t') << int(b);
+                EXPECT_NE(b, 0x7F);
+            }
+            EXPECT_EQ(text.find("\u009b"), std::string::npos);
+            EXPECT_EQ(text.find("\u202e"), std::string::npos);
+        }
+    }
+    // JSON has its own escapes, and keeps the name as it is.
+    const Outcome j = Run({"--json", "controls.lumavek"});
+    EXPECT_NE(j.out.find("\"name\": \"A\\u001b]0;title\\u0007B"), std::string::npos) << j.out;
+}
+
 TEST_F(CalcTest, UsageErrors)
 {
     for (const auto& args : {std::vector<std::string>{}, {"--json"}, {"--frobnicate", "m.lumavek"}, {"-j"}}) {
