@@ -5,6 +5,7 @@
 //   lumavek-template --thumbnail SIZE MODEL OUT.png
 // Exit status: 0 written, 1 the model or the file failed, 2 usage.
 
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -39,6 +40,18 @@ int Failed(const QString& message)
     return kFailed;
 }
 
+// The output's name as Qt holds it; false, with the message in name, for
+// bytes that are no UTF-8: Qt would write the file under another name (with
+// U+FFFD in it) and report success.
+bool OutputName(const std::string& out, QString* name)
+{
+    const QByteArray bytes = QByteArray::fromStdString(out);
+    *name = QFile::decodeName(bytes);
+    if (QFile::encodeName(*name) == bytes && !bytes.contains('\0')) return true;
+    *name = QStringLiteral("Soubor „%1“ nelze zapsat: jeho název není platný text v kódování UTF-8.").arg(*name);
+    return false;
+}
+
 std::optional<drawing::PlanformDrawing> Drawing(const std::string& path, QString* error)
 {
     const model::Expected<model::Model> read = model::Read(path);
@@ -61,7 +74,8 @@ int Template(const std::string& out, const std::string& paperName, double dpi, c
     QString error;
     const auto d = Drawing(modelPath, &error);
     if (!d) return Failed(error);
-    const QString path = QString::fromStdString(out);
+    QString path;
+    if (!OutputName(out, &path)) return Failed(path);
     bool ok = false;
     if (suffix == "pdf")
         ok = drawing::WriteTemplatePdf(*d, path, *paper, {}, &error);
@@ -88,7 +102,9 @@ int Thumbnail(const std::string& sizeText, const std::string& modelPath, const s
     if (!d) return Failed(error);
     const QImage image = drawing::Thumbnail(*d, size);
     QString refused;
-    const std::optional<QString> target = drawing::OutputFile(QString::fromStdString(out), &refused);
+    QString name;
+    if (!OutputName(out, &name)) return Failed(name);
+    const std::optional<QString> target = drawing::OutputFile(name, &refused);
     if (!target) return Failed(refused);
     QSaveFile file(*target);
     if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())

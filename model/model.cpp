@@ -834,6 +834,9 @@ Expected<Model> Read(const std::string& path, std::string_view shown)
         }
         }
     };
+    // The system reads a name only up to a NUL: another file than the one
+    // named. No file has such a name.
+    if (path.find('\0') != std::string::npos) return failed(ENOENT);
     // Without waiting: a FIFO opens at once and is then refused by its type,
     // never read.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);

@@ -36,6 +36,12 @@ std::string Quote(Language lang, const std::string& text)
 
 OutputPlace CheckOutputPath(const std::string& path)
 {
+    // The system would read the name only up to a NUL.
+    if (path.find('\0') != std::string::npos) {
+        OutputPlace place = Refused(OutputRefusal::Failed);
+        place.number = EINVAL;
+        return place;
+    }
     const uid_t me = ::geteuid();
     std::string current = path;
     for (int hop = 0;; ++hop) {

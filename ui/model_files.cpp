@@ -220,6 +220,9 @@ QStringList DroppedModels(const QMimeData* data)
     for (const QUrl& url : data->urls()) {
         if (!url.isLocalFile()) continue;
         const QString path = url.toLocalFile();
+        // A NUL ends the name where the system reads it: "passwd%00.lumavek"
+        // would pass for a model and open "passwd".
+        if (path.contains(QChar(0))) continue;
         if (QFileInfo(path).suffix().compare(kModelSuffix, Qt::CaseInsensitive) == 0) files.append(path);
     }
     return files;

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -233,6 +236,37 @@ TEST(TemplateBound, LongNameIsElided)
     EXPECT_LE(d.ModelName().size(), 80);
     EXPECT_TRUE(d.ModelName().contains(QChar(0x2026)));
     EXPECT_LT(TemplateTiling(d, Paper::A4).Pages(), 3 * TemplateTiling(plain, Paper::A4).Pages());
+}
+
+// An output name that is no UTF-8 is refused: Qt would write the file
+// under another name and report success.
+TEST(OutputName, NotUtf8IsRefused)
+{
+    QTemporaryDir dir;
+    const QString model = dir.filePath(QStringLiteral("m.lumavek"));
+    ASSERT_FALSE(model::Save(model, fixtures::Classic()));
+    const std::string folder = QFile::encodeName(dir.path()).toStdString();
+    for (const char* name : {"t\xff.svg", "t\xff.png", "t\xe9.pdf"}) {
+        SCOPED_TRACE(name);
+        const std::string out = folder + "/" + name;
+        std::vector<std::string> args = {LUMAVEK_CALC_PROGRAM, "--template", out, QFile::encodeName(model).toStdString()};
+        if (std::string(name).ends_with("png")) args = {LUMAVEK_CALC_PROGRAM, "--thumbnail", "32", args[3], out};
+        const pid_t child = ::fork();
+        if (child == 0) {
+            std::vector<char*> argv;
+            for (std::string& a : args) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            const int null = ::open("/dev/null", O_WRONLY);
+            ::dup2(null, STDERR_FILENO);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("m.lumavek")});
+    }
 }
 
 }  // namespace

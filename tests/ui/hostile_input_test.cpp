@@ -182,6 +182,18 @@ private slots:
         QCOMPARE(WEXITSTATUS(status), 0);
         QVERIFY(!QFile::exists(path));
     }
+
+    // A dropped URL with a NUL in it is no model: the system would open the
+    // file named up to the NUL.
+    void droppedNameWithNulIsRefused()
+    {
+        QMimeData data;
+        data.setUrls({QUrl(QStringLiteral("file:///etc/passwd%00.lumavek")), QUrl::fromLocalFile(Path("a.lumavek"))});
+        QCOMPARE(ui::DroppedModels(&data), QStringList{Path("a.lumavek")});
+        const auto read = model::Open(QStringLiteral("/etc/passwd") + QChar(0) + QStringLiteral(".lumavek"));
+        QVERIFY(!read);
+        QCOMPARE(read.error().code, model::Error::Code::NotFound);
+    }
 };
 
 LUMAVEK_UI_TEST(HostileInputTest)
