@@ -279,16 +279,27 @@ void BalanceWindow::RefreshHistory()
 {
     History->clear();
     if (!record_->HasResult()) return;
+    std::optional<TDetails> details;
+    QString failure;
     try {
-        const TDetails d = record_->Details();
-        // Newest first: the list grows at its top.
-        const auto& entries = record_->Balance();
-        for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-            const QString line = BalanceHistoryLine(*it, d);
-            History->addItem(line);
-            History->item(History->count() - 1)->setToolTip(line);
+        details = record_->Details();
+    } catch (const std::exception& e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    // Newest first: the list grows at its top. A check that cannot be shown
+    // says so in its own row; the older ones stay in sight.
+    const auto& entries = record_->Balance();
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        QString line;
+        try {
+            if (!details) throw std::runtime_error(failure.toStdString());
+            line = BalanceHistoryLine(*it, *details);
+        } catch (const std::exception& e) {
+            line = QString::fromStdString(it->date) + QStringLiteral(" · ") + MethodName(it->method) +
+                   QStringLiteral(" · kontrolu nelze ukázat: ") + QString::fromUtf8(e.what());
         }
-    } catch (const std::exception&) {
+        History->addItem(line);
+        History->item(History->count() - 1)->setToolTip(line);
     }
 }
 

@@ -492,6 +492,32 @@ private slots:
         QCOMPARE(balance.History->count(), 0);
         QVERIFY(ui::CalculationRecord::Of(&w)->Balance().empty());
     }
+
+    // Every check has its row, one with numbers beyond what can be shown
+    // too: none hides itself or the older ones.
+    void everyCheckHasItsRow()
+    {
+        ui::TFormKlas& w = Open();
+        Fill(kTaperedClassicTexts);
+        w.Button1->click();
+        const auto measured = [](const char* date, std::string cg) {
+            model::BalanceEntry e;
+            e.date = date;
+            e.method = model::BalanceMethod::Measured;
+            e.cg = std::move(cg);
+            return e;
+        };
+        ui::CalculationRecord::Of(&w)->SetBalance({measured("2026-12-01", "112"),
+                                                   measured("2026-12-02", std::string(64, '9')),
+                                                   measured("2026-12-03", "-" + std::string(63, '9')),
+                                                   measured("2026-12-04", "110")});
+        ui::BalanceWindow balance(&w);
+        QCOMPARE(balance.History->count(), 4);
+        const QStringList dates = {"2026-12-04", "2026-12-03", "2026-12-02", "2026-12-01"};
+        for (int row = 0; row < 4; ++row)
+            QVERIFY2(balance.History->item(row)->text().startsWith(dates[row] + QStringLiteral(" · změřená poloha")),
+                     qPrintable(balance.History->item(row)->text()));
+    }
 };
 
 LUMAVEK_UI_TEST(DetailsWindowsTest)
