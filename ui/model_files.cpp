@@ -10,7 +10,12 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QUrl>
+#include <cerrno>
+#include <cstdio>
+#include <sys/stat.h>
 
 #include "message_box.h"
 #include "model_save.h"
@@ -46,11 +51,34 @@ QString Quoted(const QString& text) { return QStringLiteral("„%1“").arg(comm
 
 }  // namespace
 
+bool SettingsFileReadable(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return errno == ENOENT;
+    return S_ISREG(st.st_mode) && st.st_size <= kLargestSettingsFile;
+}
+
 std::unique_ptr<QSettings> Settings()
 {
-    if (!SettingsFile().isEmpty())
-        return std::make_unique<QSettings>(SettingsFile(), QSettings::IniFormat);
-    return std::make_unique<QSettings>(QStringLiteral("Hangarix"), QStringLiteral("Lumavek"));
+    // The user's own file only (not the organisation's or the system's
+    // beside it): each is read whole at every access.
+    const QString file = !SettingsFile().isEmpty()
+                             ? SettingsFile()
+                             : QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                                   QStringLiteral("/Hangarix/Lumavek.conf");
+    if (SettingsFileReadable(file)) return std::make_unique<QSettings>(file, QSettings::IniFormat);
+    // A FIFO there would keep the program from ever showing a window, a
+    // huge file cost seconds at each access. Left as it is; this run keeps
+    // its settings in a file of its own, and says so once.
+    static QTemporaryDir standIn;
+    static bool told = false;
+    if (!told) {
+        told = true;
+        std::fprintf(stderr, "Lumavek: soubor nastavení %s není obyčejný soubor do %lld KiB; nastavení se "
+                             "v tomto spuštění nebudou ukládat.\n",
+                     QFile::encodeName(file).constData(), static_cast<long long>(kLargestSettingsFile / 1024));
+    }
+    return std::make_unique<QSettings>(standIn.filePath(QStringLiteral("Lumavek.conf")), QSettings::IniFormat);
 }
 
 void SetSettingsFile(const QString& path) { SettingsFile() = path; }

@@ -33,6 +33,13 @@ inline constexpr int kMaxRecentModels = 10;
 
 // The program's settings. Tests point them at a file of their own.
 std::unique_ptr<QSettings> Settings();
+// The largest settings file read: its recent models, folders and printer
+// corrections take a few KiB.
+inline constexpr qint64 kLargestSettingsFile = 1 << 20;
+// Whether the settings file at path may be read: nothing there yet, or a
+// regular file of at most kLargestSettingsFile bytes. Asked before the
+// file is opened; Settings() keeps to another file for the run otherwise.
+bool SettingsFileReadable(const QString& path);
 void SetSettingsFile(const QString& path);
 
 // The models opened or saved last, newest first, at most kMaxRecentModels.

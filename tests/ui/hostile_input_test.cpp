@@ -194,6 +194,48 @@ private slots:
         QVERIFY(!read);
         QCOMPARE(read.error().code, model::Error::Code::NotFound);
     }
+
+    // A settings file that is a FIFO, or very large, is neither read nor
+    // replaced: the run keeps its settings elsewhere. (Read, the FIFO would
+    // block for good and this test end by its time limit.)
+    void unreadableSettingsFileIsLeftAlone_data()
+    {
+        QTest::addColumn<int>("kind");  // 0 a FIFO, 1 larger than the bound, 2 a folder
+        QTest::newRow("FIFO") << 0;
+        QTest::newRow("too large") << 1;
+        QTest::newRow("folder") << 2;
+    }
+    void unreadableSettingsFileIsLeftAlone()
+    {
+        QFETCH(int, kind);
+        const QString file = Path(QStringLiteral("Lumavek.conf"));
+        const QByteArray large = "[models]\nrecent=" + QByteArray(ui::kLargestSettingsFile, 'x') + "\n";
+        if (kind == 0) QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        if (kind == 1) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(large);
+        }
+        if (kind == 2) QVERIFY(QDir().mkdir(file));
+        QVERIFY(!ui::SettingsFileReadable(file));
+        ui::SetSettingsFile(file);
+        QVERIFY(!ui::RecentModels().contains(Path(QStringLiteral("a.lumavek"))));
+        // The run's own settings work (kept for the whole run, so other
+        // rows' entries may stand below).
+        ui::AddRecentModel(Path(QStringLiteral("a.lumavek")));
+        QCOMPARE(ui::RecentModels().value(0), Path(QStringLiteral("a.lumavek")));
+        struct stat st {};
+        QCOMPARE(::lstat(QFile::encodeName(file).constData(), &st), 0);
+        if (kind == 0) QVERIFY(S_ISFIFO(st.st_mode));
+        if (kind == 1) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), large);
+        }
+        if (kind == 2) QVERIFY(S_ISDIR(st.st_mode));
+        // A file of a usable size is read as before.
+        QVERIFY(ui::SettingsFileReadable(Path(QStringLiteral("settings.ini"))));
+    }
 };
 
 LUMAVEK_UI_TEST(HostileInputTest)
