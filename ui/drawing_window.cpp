@@ -185,9 +185,13 @@ void DrawingView::TrueSize()
     ZoomBy(pxPerMm / scale_, rect().center());
 }
 
-void DrawingView::paintEvent(QPaintEvent*)
+void DrawingView::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
+    // Only what is exposed: zoomed in on a large drawing, its lines run for
+    // millions of pixels outside, and the drawing leaves out (and cuts)
+    // what lies beyond the clip.
+    p.setClipRect(event->rect());
     const drawing::DrawingColours colours = drawing::DrawingColours::FromPalette(palette());
     p.fillRect(rect(), colours.background);
     if (!drawing_) {
