@@ -20,8 +20,6 @@ namespace {
 constexpr double kMmPerInch = 25.4;
 constexpr double kCrossArm = 3;
 constexpr double kGrid = 100;
-// PNG pictures larger than this (pixels) are refused rather than allocated.
-constexpr double kLargestPicture = 400e6;
 
 QPen InkPen(double width, Qt::PenStyle style = Qt::SolidLine)
 {
@@ -398,8 +396,15 @@ bool WritePng(const PlanformDrawing& d, const QString& path, double dpi, QString
     const QRectF bounds = d.Bounds();
     const double scale = dpi / kMmPerInch;
     const double w = std::ceil(bounds.width() * scale), h = std::ceil(bounds.height() * scale);
-    if (!(dpi > 0) || w * h > kLargestPicture) {
-        if (error) *error = CannotWrite(path, QStringLiteral("obrázek by byl příliš velký, zvolte menší rozlišení"));
+    if (!(dpi > 0) || w * h > kLargestPngPixels) {
+        // The highest resolution that fits, in whole dots per inch.
+        const double most = std::floor(dpi * std::sqrt(kLargestPngPixels / (w * h)));
+        if (error)
+            *error = CannotWrite(path, QStringLiteral("obrázek by měl %1 milionů bodů, nejvýš smí mít %2 milionů; "
+                                                      "zvolte rozlišení nejvýš %3 dpi")
+                                           .arg(std::ceil(w * h / 1e6))
+                                           .arg(kLargestPngPixels / 1e6)
+                                           .arg(std::max(0.0, most)));
         return false;
     }
     QImage image(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGB32);

@@ -67,6 +67,11 @@ void PaintRulerStrip(QPainter& painter, const PlanformDrawing& drawing, double p
 // message in error, when nothing may be written there.
 std::optional<QString> OutputFile(const QString& path, QString* error);
 
+// The most pixels a PNG is made of: 40 million, 160 MB in memory while it
+// is drawn (a 1,5 m model at 300 dpi would take 1,2 GB and seconds); a
+// larger one is refused with the highest resolution that fits.
+inline constexpr double kLargestPngPixels = 40e6;
+
 // Files. Each returns false with a Czech message in error (and leaves no
 // file behind) when the file cannot be written.
 bool WriteTemplatePdf(const PlanformDrawing& drawing, const QString& path, Paper paper, Correction correction,

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -22,9 +23,11 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QThread>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <cmath>
@@ -470,8 +473,23 @@ bool DrawingWindow::SaveSvg(const QString& path)
 bool DrawingWindow::SavePng(const QString& path, double dpi)
 {
     if (Refused()) return false;
+    // Drawn and written off the window's thread: the largest picture takes
+    // about a second, during which the windows keep painting; a box says
+    // what goes on when it takes longer than half a second.
+    const drawing::PlanformDrawing drawing = *view_->Drawing();
     QString error;
-    if (drawing::WritePng(*view_->Drawing(), path, dpi, &error)) return true;
+    bool written = false;
+    const std::unique_ptr<QThread> worker(
+        QThread::create([&] { written = drawing::WritePng(drawing, path, dpi, &error); }));
+    QEventLoop loop;
+    connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    QProgressDialog wait(QStringLiteral("Ukládá se obrázek PNG…"), QString(), 0, 0, this);
+    wait.setWindowModality(Qt::WindowModal);
+    wait.setMinimumDuration(500);
+    worker->start();
+    loop.exec();
+    worker->wait();
+    if (written) return true;
     ShowError(error);
     return false;
 }

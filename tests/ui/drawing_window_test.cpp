@@ -4,8 +4,10 @@
 // print preview's pages, the printer correction measured on the printed bars.
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -579,6 +581,37 @@ private slots:
         QCOMPARE(name, QStringLiteral("ManySheets"));
         QCOMPARE(asked, QStringLiteral("Šablona se vytiskne na %1 listů papíru. Tisknout?").arg(sheets));
         QCOMPARE(errors_->Messages(), QStringList());
+    }
+
+    // The largest PNG is written while the window's thread goes on (its
+    // timers fire, its windows paint); a larger one is refused with the
+    // highest resolution that fits.
+    void largePngNeitherFreezesNorExceedsTheBound()
+    {
+        QTemporaryDir dir;
+        ui::TFormKlas& w = Open();
+        Fill(kDrawingKlasTexts);
+        w.Button1->click();
+        ui::DrawingWindow* d = ui::DrawingWindow::Open(&w);
+        const QRectF bounds = d->View()->Drawing()->Bounds();
+        // The resolution that makes the picture almost as large as allowed.
+        const double dpi =
+            std::floor(25.4 * std::sqrt(drawing::kLargestPngPixels * 0.9 / (bounds.width() * bounds.height())));
+        int ticks = 0;
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+        timer.start(10);
+        QVERIFY(d->SavePng(dir.filePath(QStringLiteral("large.png")), dpi));
+        timer.stop();
+        QVERIFY2(ticks > 0, "the window's thread stood still while the picture was written");
+        QVERIFY(QImageReader(dir.filePath(QStringLiteral("large.png"))).size().width() > 1000);
+        QCOMPARE(errors_->Messages(), QStringList());
+        // Three times the pixels: refused, with the resolution that fits.
+        QVERIFY(!d->SavePng(dir.filePath(QStringLiteral("larger.png")), std::floor(dpi * std::sqrt(3.0))));
+        QCOMPARE(errors_->Messages().size(), 1);
+        QVERIFY2(errors_->Messages()[0].contains(QStringLiteral("nejvýš smí mít 40 milionů; zvolte rozlišení nejvýš ")),
+                 qPrintable(errors_->Messages()[0]));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("larger.png"))));
     }
 };
 
