@@ -149,6 +149,9 @@ std::string Error::Reason(Language lang) const
     case Code::TooLarge:
         return pick("Soubor je větší než 1 MiB, tak velký model být nemůže.",
                     "The file is larger than 1 MiB, too large for a model.");
+    case Code::TooLargeToSave:
+        return pick("Uložený znovu by byl model větší než 1 MiB, a nešel by proto uložit.",
+                    "Saved again, the model would be larger than 1 MiB, so it could not be saved.");
     case Code::NulByte:
         return pick("Soubor obsahuje nulový bajt", "The file contains a NUL byte") + Where(lang, *this) + ".";
     case Code::InvalidUtf8:
@@ -807,6 +810,12 @@ Expected<Model> Parse(std::string_view bytes, std::string_view file)
         for (const std::string_view k : kKnownKeys) isKnown = isKnown || key == k;
         if (!isKnown) m.unknown.emplace_back(key, json::Compact(value));
     }
+    // What is opened can be saved again: as the writer lays it out, with
+    // the stamp and the generator saving puts in.
+    Model saved = m;
+    saved.saved = "0000-00-00T00:00:00Z";
+    saved.generator.assign(kGeneratorRoom, 'x');
+    if (Serialize(saved).size() > kMaxFileSize) return Problem(Error::Code::TooLargeToSave, file);
     return m;
 }
 

@@ -134,6 +134,7 @@ Expected<Model> Open(const QString& path)
 std::optional<Error> Save(const QString& path, Model model, FileStamp* written)
 {
     model.saved = SavedStamp().toStdString();
+    static_assert(sizeof("Lumavek " LUMAVEK_VERSION) - 1 <= kGeneratorRoom);
     model.generator = "Lumavek " LUMAVEK_VERSION;
     if (auto problem = Check(model, Shown(path))) return problem;
     const std::string bytes = Serialize(model);

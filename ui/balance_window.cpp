@@ -43,6 +43,9 @@ QLineEdit* Field(QWidget* parent, const char* name, FieldKind kind, const QStrin
     field->setObjectName(QLatin1String(name));
     field->setAccessibleName(speak);
     field->setMaximumWidth(110);
+    // As long as a model file's value may be: a longer one would be kept
+    // with the check and then refused at every save.
+    field->setMaxLength(static_cast<int>(model::kMaxFieldLength));
     KeyFilter::Install(field, kind);
     return field;
 }

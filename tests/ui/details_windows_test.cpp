@@ -518,6 +518,28 @@ private slots:
             QVERIFY2(balance.History->item(row)->text().startsWith(dates[row] + QStringLiteral(" · změřená poloha")),
                      qPrintable(balance.History->item(row)->text()));
     }
+
+    // A balance value takes at most 64 characters, as a model file's value:
+    // a longer one typed would be kept with the check and block every save.
+    void balanceValuesTakeAtMost64Characters()
+    {
+        ui::TFormKlas& w = Open();
+        Fill(kTaperedClassicTexts);
+        w.Button1->click();
+        ui::BalanceWindow balance(&w);
+        const QList<QLineEdit*> fields = balance.findChildren<QLineEdit*>();
+        QVERIFY(fields.size() >= 10);
+        for (QLineEdit* field : fields) {
+            field->setFocus();
+            field->setText(QString(70, QLatin1Char('1')));
+            QCOMPARE(field->text().size(), 64);
+        }
+        balance.MethodMeasured->click();
+        balance.EditCg->setText(QString(70, QLatin1Char('1')));
+        balance.EvaluateButton->click();
+        QTemporaryDir dir;
+        QVERIFY(w.SaveTo(dir.filePath(QStringLiteral("m.lumavek"))));
+    }
 };
 
 LUMAVEK_UI_TEST(DetailsWindowsTest)
