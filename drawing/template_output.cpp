@@ -188,16 +188,50 @@ void PaintTemplatePage(QPainter& p, const PlanformDrawing& d, const Tiling& t, i
     p.restore();
 }
 
-void PaintRulerStrip(QPainter& p, const PlanformDrawing& d, double pageWidth, double pageHeight, Correction c,
-                     int* piecesOut)
+namespace {
+
+constexpr double kStripHeight = 28, kStripGap = 16;
+// Below the sheet's heading, where the first strip starts.
+constexpr double kStripsTop = kPageMargin + 18;
+
+// The ruler's pieces and how many stand on a sheet: each strip with its
+// label below it, the last label above the footer.
+struct RulerLayout {
+    double start = 0, end = 0, pieceLength = 0;
+    int pieces = 1, perSheet = 1;
+    int Sheets() const { return (pieces + perSheet - 1) / perSheet; }
+};
+
+RulerLayout LayOutRuler(const PlanformDrawing& d, double pageWidth, double pageHeight, Correction c)
 {
+    RulerLayout r;
     const double chord = d.Wing().dims.RootChord;
-    const double start = std::floor(std::min({0.0, d.Cg(), d.BandForward()}) / 10) * 10 - 10;
-    const double end = std::ceil(std::max({chord, d.Cg(), d.NeutralPoint()}) / 10) * 10 + 10;
-    const double pieceLength = std::floor((pageWidth - 2 * kPageMargin - kSideStrip - 10) / c.x / 10) * 10;
-    const int pieces = std::max(1, static_cast<int>(std::ceil((end - start) / pieceLength)));
+    r.start = std::floor(std::min({0.0, d.Cg(), d.BandForward()}) / 10) * 10 - 10;
+    r.end = std::ceil(std::max({chord, d.Cg(), d.NeutralPoint()}) / 10) * 10 + 10;
+    r.pieceLength = std::floor((pageWidth - 2 * kPageMargin - kSideStrip - 10) / c.x / 10) * 10;
+    r.pieces = std::max(1, static_cast<int>(std::ceil((r.end - r.start) / r.pieceLength)));
+    const double slot = kStripHeight * c.y + kStripGap;
+    const double room = pageHeight - kPageMargin - kFooterHeight - kStripsTop;
+    // A strip and the 10 mm of its label; each further one a slot lower.
+    r.perSheet = std::max(1, static_cast<int>(std::floor((room - kStripHeight * c.y - 10) / slot)) + 1);
+    return r;
+}
+
+}  // namespace
+
+int RulerSheets(const PlanformDrawing& d, double pageWidth, double pageHeight, Correction c)
+{
+    return LayOutRuler(d, pageWidth, pageHeight, c).Sheets();
+}
+
+void PaintRulerStrip(QPainter& p, const PlanformDrawing& d, double pageWidth, double pageHeight, Correction c,
+                     int* piecesOut, int sheet)
+{
+    const RulerLayout layout = LayOutRuler(d, pageWidth, pageHeight, c);
+    const double chord = d.Wing().dims.RootChord;
+    const double start = layout.start, end = layout.end, pieceLength = layout.pieceLength;
+    const int pieces = layout.pieces;
     if (piecesOut) *piecesOut = pieces;
-    constexpr double kStripHeight = 28, kStripGap = 16;
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::black);
@@ -207,9 +241,10 @@ void PaintRulerStrip(QPainter& p, const PlanformDrawing& d, double pageWidth, do
              QStringLiteral("Přiložte doraz k náběžné hraně kořene křídla (na žebro nebo trup) a tužkou označte těžiště."),
              2.8, Qt::AlignLeft | Qt::AlignTop);
     const DrawingColours colours = DrawingColours::Paper();
-    for (int k = 0; k < pieces; ++k) {
+    const int first = sheet * layout.perSheet, last = std::min(pieces, first + layout.perSheet);
+    for (int k = first; k < last; ++k) {
         const double from = start + k * pieceLength, to = std::min(end, from + pieceLength);
-        const double top = kPageMargin + 18 + k * (kStripHeight + kStripGap);
+        const double top = kStripsTop + (k - first) * (kStripHeight * c.y + kStripGap);
         p.save();
         p.translate(kPageMargin + 5, top);
         p.scale(c.x, c.y);
@@ -254,7 +289,11 @@ void PaintRulerStrip(QPainter& p, const PlanformDrawing& d, double pageWidth, do
                  QStringLiteral("díl %1/%2: %3 až %4 mm").arg(k + 1).arg(pieces).arg(from).arg(to), 2.5,
                  Qt::AlignLeft | Qt::AlignTop);
     }
-    PaintFrame(p, pageWidth, pageHeight, c, QStringLiteral("pravítko těžiště – měřítko 1:1"), d.Warnings(), 0);
+    const QString label = layout.Sheets() > 1 ? QStringLiteral("pravítko těžiště – list %1/%2 – měřítko 1:1")
+                                                      .arg(sheet + 1)
+                                                      .arg(layout.Sheets())
+                                              : QStringLiteral("pravítko těžiště – měřítko 1:1");
+    PaintFrame(p, pageWidth, pageHeight, c, label, d.Warnings(), 0);
     p.restore();
 }
 
@@ -349,9 +388,14 @@ bool WriteRulerPdf(const PlanformDrawing& d, const QString& path, Paper paper, C
                                          QPageLayout::Millimeter));
         QPainter p(&writer);
         const double scale = writer.resolution() / kMmPerInch;
-        p.scale(scale, scale);
         const PaperSize size = PaperMm(paper);
-        PaintRulerStrip(p, d, size.width, size.height, c);
+        const int sheets = RulerSheets(d, size.width, size.height, c);
+        for (int sheet = 0; sheet < sheets; ++sheet) {
+            if (sheet > 0) writer.newPage();
+            p.resetTransform();
+            p.scale(scale, scale);
+            PaintRulerStrip(p, d, size.width, size.height, c, nullptr, sheet);
+        }
     }
     return Commit(file, path, error);
 }

@@ -55,12 +55,15 @@ Tiling TemplateTiling(const PlanformDrawing& drawing, Paper paper, Correction co
 void PaintTemplatePage(QPainter& painter, const PlanformDrawing& drawing, const Tiling& tiling, int page,
                        Correction correction = {}, const QString& modelName = {});
 
-// The one-page CG ruler strip: the root chord at 1:1 from a stop at the
-// leading edge, the CG and the band, in pieces when longer than the sheet.
-// Paints in page millimetres like PaintTemplatePage; pieces tells how many
-// strips were needed.
+// The CG ruler strip: the root chord at 1:1 from a stop at the leading
+// edge, the CG and the band, in pieces when longer than the sheet, the
+// pieces on further sheets when they do not fit one. Paints sheet `sheet`
+// (0-based) in page millimetres like PaintTemplatePage; pieces tells how
+// many strips were needed in all.
 void PaintRulerStrip(QPainter& painter, const PlanformDrawing& drawing, double pageWidth, double pageHeight,
-                     Correction correction = {}, int* pieces = nullptr);
+                     Correction correction = {}, int* pieces = nullptr, int sheet = 0);
+// The sheets the ruler strip takes.
+int RulerSheets(const PlanformDrawing& drawing, double pageWidth, double pageHeight, Correction correction = {});
 
 // Where a writer asked to write path puts its file (output_path.h: a link
 // is followed only to a regular file of the user's own); nothing, with the
@@ -77,7 +80,7 @@ inline constexpr double kLargestPngPixels = 40e6;
 bool WriteTemplatePdf(const PlanformDrawing& drawing, const QString& path, Paper paper, Correction correction,
                       QString* error);
 bool WriteSvg(const PlanformDrawing& drawing, const QString& path, QString* error);
-// The CG ruler strip on one portrait sheet of the paper.
+// The CG ruler strip on portrait sheets of the paper.
 bool WriteRulerPdf(const PlanformDrawing& drawing, const QString& path, Paper paper, Correction correction,
                    QString* error);
 bool WritePng(const PlanformDrawing& drawing, const QString& path, double dpi, QString* error);

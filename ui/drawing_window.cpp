@@ -587,9 +587,14 @@ void DrawingWindow::PrintRuler(QPrinter* printer)
     const double scale = PreparePrinter(printer, Paper(), false);
     QPainter p(printer);
     if (!p.isActive()) return;
-    p.scale(scale, scale);
     const drawing::PaperSize size = drawing::PaperMm(Paper());
-    drawing::PaintRulerStrip(p, *view_->Drawing(), size.width, size.height, c);
+    const int sheets = drawing::RulerSheets(*view_->Drawing(), size.width, size.height, c);
+    for (int sheet = 0; sheet < sheets; ++sheet) {
+        if (sheet > 0) printer->newPage();
+        p.resetTransform();
+        p.scale(scale, scale);
+        drawing::PaintRulerStrip(p, *view_->Drawing(), size.width, size.height, c, nullptr, sheet);
+    }
 }
 
 bool DrawingWindow::SheetsRefused()
