@@ -544,9 +544,11 @@ drawing::Correction DrawingWindow::PrinterCorrection(const QString& printerName)
     drawing::Correction c;
     c.x = settings.value(QStringLiteral("korekceX"), 1.0).toDouble();
     c.y = settings.value(QStringLiteral("korekceY"), 1.0).toDouble();
-    // A damaged setting gives no correction rather than a wrong scale.
-    if (!(c.x > 0.5 && c.x < 2)) c.x = 1;
-    if (!(c.y > 0.5 && c.y < 2)) c.y = 1;
+    // A damaged setting gives no correction rather than a wrong scale. What
+    // the dialog can give (50 to 150 mm measured: the factors 2 to 2/3) is
+    // kept, its ends too.
+    if (!(c.x >= 0.5 && c.x <= 2)) c.x = 1;
+    if (!(c.y >= 0.5 && c.y <= 2)) c.y = 1;
     return c;
 }
 

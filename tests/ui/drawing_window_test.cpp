@@ -613,6 +613,21 @@ private slots:
                  qPrintable(errors_->Messages()[0]));
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("larger.png"))));
     }
+
+    // What the correction dialog can take, its ends too, is kept as entered;
+    // a damaged setting gives no correction.
+    void printerCorrectionKeepsTheDialogsEnds()
+    {
+        ui::DrawingWindow::SetPrinterCorrection(QStringLiteral("P"), drawing::Correction::FromMeasured(50, 150));
+        const drawing::Correction c = ui::DrawingWindow::PrinterCorrection(QStringLiteral("P"));
+        QCOMPARE(c.x, 2.0);
+        QCOMPARE(c.y, 100 / 150.0);
+        ui::DrawingWindow::SetPrinterCorrection(QStringLiteral("P"), drawing::Correction{2.5, 0.4});
+        const drawing::Correction damaged = ui::DrawingWindow::PrinterCorrection(QStringLiteral("P"));
+        QCOMPARE(damaged.x, 1.0);
+        QCOMPARE(damaged.y, 1.0);
+        QSettings().remove(QStringLiteral("tiskárny"));
+    }
 };
 
 LUMAVEK_UI_TEST(DrawingWindowTest)
