@@ -20,6 +20,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "form_wing.h"
 #include "model_files.h"
 #include "model_save.h"
 #include "program.h"
@@ -235,6 +236,48 @@ private slots:
         if (kind == 2) QVERIFY(S_ISDIR(st.st_mode));
         // A file of a usable size is read as before.
         QVERIFY(ui::SettingsFileReadable(Path(QStringLiteral("settings.ini"))));
+    }
+
+    // A flying wing's reading is written back as it was read ("0.2360"
+    // stays "0.2360", as "0.26" stays "0.26"); a reading of another chart than the texts give is not taken,
+    // and the window says so.
+    void flyingWingReadingAsRead_data()
+    {
+        QTest::addColumn<int>("chart");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("kept");
+        // Row 200 of chart 1 reads 0,236 for these texts.
+        QTest::newRow("as shown") << 1 << QStringLiteral("0.236") << true;
+        QTest::newRow("trailing zero") << 1 << QStringLiteral("0.2360") << true;
+        QTest::newRow("another chart") << 3 << QStringLiteral("0.236") << false;
+    }
+    void flyingWingReadingAsRead()
+    {
+        QFETCH(int, chart);
+        QFETCH(QString, value);
+        QFETCH(bool, kept);
+        model::Model m = model::Model::Empty(model::Layout::FlyingWing);
+        m.texts = {"1000", "300", "90", "210", "5"};
+        m.reading = model::Reading{chart, 200, value.toStdString(), std::nullopt};
+        const QString path = Path(QStringLiteral("wing.lumavek"));
+        QVERIFY(!model::Save(path, m));
+        ErrorRecorder errors;
+        ui::ResetWingState();
+        ui::TFormWing wing;
+        ShowAndActivate(&wing);
+        QVERIFY(wing.OpenModelFile(path));
+        QCOMPARE(errors.Messages(), QStringList());
+        const model::Model shown = wing.CurrentModel();
+        if (kept) {
+            QVERIFY(shown.reading);
+            QCOMPARE(QString::fromStdString(shown.reading->value), value);
+            QVERIFY(!wing.isWindowModified());
+            QCOMPARE(wing.Warning(), QString());
+        } else {
+            QVERIFY(!shown.reading);
+            QVERIFY2(wing.Warning().contains(QStringLiteral("graf")), qPrintable(wing.Warning()));
+        }
+        ui::ResetWingState();
     }
 };
 
