@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -16,6 +17,7 @@
 #include <exception>
 
 #include "fields.h"
+#include "message_box.h"
 #include "key_filter.h"
 #include "model_details.h"
 #include "numbers.h"
@@ -224,6 +226,13 @@ BalanceWindow::BalanceWindow(QWidget* calculatorWindow)
     layout->addWidget(History);
 
     auto* buttons = new QHBoxLayout;
+    // A mistaken check (a wrong reading typed) would otherwise stay in the
+    // model for good.
+    RemoveButton = new QPushButton(QStringLiteral("Odebrat kontrolu…"), this);
+    RemoveButton->setObjectName(QStringLiteral("RemoveButton"));
+    RemoveButton->setAutoDefault(false);
+    RemoveButton->setEnabled(false);
+    buttons->addWidget(RemoveButton);
     buttons->addStretch(1);
     EvaluateButton = new QPushButton(QStringLiteral("Vyhodnotit"), this);
     EvaluateButton->setObjectName(QStringLiteral("EvaluateButton"));
@@ -238,6 +247,9 @@ BalanceWindow::BalanceWindow(QWidget* calculatorWindow)
     connect(group, &QButtonGroup::idClicked, Methods, &QStackedWidget::setCurrentIndex);
     connect(EvaluateButton, &QPushButton::clicked, this, GuardedSlot([this] { Evaluate(); }));
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
+    connect(History, &QListWidget::currentRowChanged, this,
+            [this](int row) { RemoveButton->setEnabled(row >= 0); });
+    connect(RemoveButton, &QPushButton::clicked, this, GuardedSlot([this] { RemoveChosenCheck(); }));
     connect(record_, &CalculationRecord::Changed, this, [this] {
         RefreshTarget();
         RefreshHistory();
@@ -304,6 +316,28 @@ void BalanceWindow::RefreshHistory()
         History->addItem(line);
         History->item(History->count() - 1)->setToolTip(line);
     }
+}
+
+void BalanceWindow::RemoveChosenCheck()
+{
+    const int row = History->currentRow();
+    const auto& entries = record_->Balance();
+    if (row < 0 || row >= static_cast<int>(entries.size())) return;
+    QMessageBox box(QMessageBox::Question, windowTitle(), QString(), QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("RemoveBalanceCheck"));
+    common::SetPlainTexts(box,
+                          QStringLiteral("Odebrat kontrolu „%1“?").arg(History->item(row)->text().section(QLatin1Char('\n'), 0, 0)),
+                          QStringLiteral("Kontrola zmizí z modelu; soubor se změní, až model uložíte."));
+    QPushButton* remove = box.addButton(QStringLiteral("&Odebrat"), QMessageBox::AcceptRole);
+    QPushButton* keep = box.addButton(QStringLiteral("&Ponechat"), QMessageBox::RejectRole);
+    remove->setObjectName(QStringLiteral("Remove"));
+    keep->setObjectName(QStringLiteral("Keep"));
+    box.setDefaultButton(keep);
+    box.setEscapeButton(keep);
+    box.exec();
+    if (box.clickedButton() != remove) return;
+    // The list shows the newest first.
+    record_->RemoveBalance(entries.size() - 1 - static_cast<std::size_t>(row));
 }
 
 model::BalanceEntry BalanceWindow::EntryFromFields() const

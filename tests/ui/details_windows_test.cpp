@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -539,6 +540,46 @@ private slots:
         balance.EvaluateButton->click();
         QTemporaryDir dir;
         QVERIFY(w.SaveTo(dir.filePath(QStringLiteral("m.lumavek"))));
+    }
+
+    // A mistaken check can be removed, after a question; "Ponechat" keeps it.
+    void aCheckCanBeRemoved()
+    {
+        TheWatchdog().ExpectBoxes(true);
+        ui::TFormKlas& w = Open();
+        Fill(kTaperedClassicTexts);
+        w.Button1->click();
+        const auto measured = [](const char* date, const char* cg) {
+            model::BalanceEntry e;
+            e.date = date;
+            e.method = model::BalanceMethod::Measured;
+            e.cg = cg;
+            return e;
+        };
+        auto* record = ui::CalculationRecord::Of(&w);
+        record->SetBalance({measured("2026-12-01", "112"), measured("2026-12-02", "1120"), measured("2026-12-03", "110")});
+        ui::BalanceWindow balance(&w);
+        QVERIFY(!balance.RemoveButton->isEnabled());
+        for (const char* answer : {"Keep", "Remove"}) {
+            balance.History->setCurrentRow(1);  // the middle one, newest first
+            QVERIFY(balance.RemoveButton->isEnabled());
+            QString asked;
+            QTimer::singleShot(0, &balance, [&, answer] {
+                QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                asked = box->objectName() + ": " + box->text();
+                box->findChild<QPushButton*>(QLatin1String(answer))->click();
+            });
+            balance.RemoveButton->click();
+            QVERIFY2(asked.startsWith(QStringLiteral("RemoveBalanceCheck: Odebrat kontrolu „2026-12-02 · změřená")),
+                     qPrintable(asked));
+        }
+        QCOMPARE(record->Balance().size(), std::size_t(2));
+        QCOMPARE(record->Balance()[0].date, std::string("2026-12-01"));
+        QCOMPARE(record->Balance()[1].date, std::string("2026-12-03"));
+        QCOMPARE(balance.History->count(), 2);
+        QVERIFY(w.CurrentModel().balance.size() == 2);
+        TheWatchdog().ExpectBoxes(false);
     }
 };
 
