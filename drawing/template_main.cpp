@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QSaveFile>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -82,7 +83,9 @@ int Template(const std::string& out, const std::string& paperName, double dpi, c
     else if (suffix == "svg")
         ok = drawing::WriteSvg(*d, path, &error);
     else
-        ok = drawing::WritePng(*d, path, dpi, &error);
+        // Without --dpi: 300, or the highest resolution whose picture is
+        // not too large.
+        ok = drawing::WritePng(*d, path, dpi > 0 ? dpi : std::min<double>(kPngDpi, drawing::LargestPngDpi(*d)), &error);
     return ok ? kWritten : Failed(error);
 }
 
@@ -120,7 +123,7 @@ int Run(const std::vector<std::string>& args)
     }
     if (!args.empty() && args[0] == "--template") {
         std::string out, paper = "A4", modelPath;
-        double dpi = kPngDpi;
+        double dpi = 0;  // not given
         std::size_t i = 1;
         if (i < args.size()) out = args[i++];
         while (i + 1 < args.size() && (args[i] == "--paper" || args[i] == "--dpi")) {

@@ -435,20 +435,28 @@ bool WriteSvg(const PlanformDrawing& d, const QString& path, QString* error)
     return Commit(file, path, error);
 }
 
+int LargestPngDpi(const PlanformDrawing& d)
+{
+    const QRectF bounds = d.Bounds();
+    // Each side is rounded up to whole pixels: one dot less than the
+    // exact bound leaves room for that.
+    const double exact = kMmPerInch * std::sqrt(kLargestPngPixels / (bounds.width() * bounds.height()));
+    return std::max(1, static_cast<int>(std::floor(exact)) - 1);
+}
+
 bool WritePng(const PlanformDrawing& d, const QString& path, double dpi, QString* error)
 {
     const QRectF bounds = d.Bounds();
     const double scale = dpi / kMmPerInch;
     const double w = std::ceil(bounds.width() * scale), h = std::ceil(bounds.height() * scale);
     if (!(dpi > 0) || w * h > kLargestPngPixels) {
-        // The highest resolution that fits, in whole dots per inch.
-        const double most = std::floor(dpi * std::sqrt(kLargestPngPixels / (w * h)));
+        const int most = dpi > 0 ? LargestPngDpi(d) : 0;
         if (error)
             *error = CannotWrite(path, QStringLiteral("obrázek by měl %1 milionů bodů, nejvýš smí mít %2 milionů; "
                                                       "zvolte rozlišení nejvýš %3 dpi")
                                            .arg(std::ceil(w * h / 1e6))
                                            .arg(kLargestPngPixels / 1e6)
-                                           .arg(std::max(0.0, most)));
+                                           .arg(most));
         return false;
     }
     QImage image(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGB32);

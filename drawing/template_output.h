@@ -74,6 +74,9 @@ std::optional<QString> OutputFile(const QString& path, QString* error);
 // is drawn (a 1,5 m model at 300 dpi would take 1,2 GB and seconds); a
 // larger one is refused with the highest resolution that fits.
 inline constexpr double kLargestPngPixels = 40e6;
+// The highest resolution, in whole dots per inch, whose PNG of the drawing
+// stays within kLargestPngPixels.
+int LargestPngDpi(const PlanformDrawing& drawing);
 
 // Files. Each returns false with a Czech message in error (and leaves no
 // file behind) when the file cannot be written.

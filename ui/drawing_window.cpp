@@ -30,6 +30,7 @@
 #include <QThread>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "calculator_window.h"
@@ -521,8 +522,12 @@ void DrawingWindow::SavePngAs()
 {
     if (Refused()) return;
     bool ok = false;
+    // Up to the resolution whose picture is not too large; 300 where that
+    // allows it.
+    const int most = std::clamp(drawing::LargestPngDpi(*view_->Drawing()), 10, 2400);
     const int dpi = QInputDialog::getInt(this, QStringLiteral("Uložit výkres jako PNG"),
-                                         QStringLiteral("Rozlišení (bodů na palec):"), 300, 10, 2400, 50, &ok);
+                                         QStringLiteral("Rozlišení (bodů na palec):"), std::min(300, most), 10, most,
+                                         50, &ok);
     if (!ok) return;
     const QString path = AskPath(QStringLiteral("Uložit výkres jako PNG"), QStringLiteral("PNG (*.png)"), QStringLiteral(".png"));
     if (!path.isEmpty()) SavePng(path, dpi);

@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include "form_wing.h"
+#include "message_box.h"
 #include "model_files.h"
 #include "model_save.h"
 #include "program.h"
@@ -278,6 +279,23 @@ private slots:
             QVERIFY2(wing.Warning().contains(QStringLiteral("graf")), qPrintable(wing.Warning()));
         }
         ui::ResetWingState();
+    }
+
+    // The one error box shows a message of a megabyte (a model file's layout
+    // name in it) elided, as plain text.
+    void errorBoxElidesLongMessages()
+    {
+        const QString message = QStringLiteral("Model „m.lumavek“ nelze otevřít. Neznámé uspořádání „<b>") +
+                                QString(1 << 20, QLatin1Char('x')) + QStringLiteral("“.");
+        hostile_input::ShownBox seen;
+        hostile_input::NoteAndAnswer(QStringLiteral("none"), &seen);
+        common::ShowErrorBox(nullptr, QStringLiteral("Lumavek"), message, QStringLiteral("Error"));
+        QCOMPARE(seen.Name, QStringLiteral("Error"));
+        QVERIFY(!seen.Texts.isEmpty());
+        QVERIFY(seen.AllPlain);
+        QVERIFY2(seen.Texts.first().size() <= common::kLongestShownText, qPrintable(QString::number(seen.Texts.first().size())));
+        QVERIFY(seen.Texts.first().startsWith(QStringLiteral("Model „m.lumavek“ nelze otevřít.")));
+        QVERIFY(seen.Texts.first().endsWith(QStringLiteral("xxx“.")));
     }
 };
 
