@@ -35,6 +35,7 @@
 
 #include "calculator_window.h"
 #include "message_box.h"
+#include "model_files.h"
 #include "platform.h"
 
 namespace lumavek::ui {
@@ -543,7 +544,9 @@ void DrawingWindow::SaveRulerAs()
 
 drawing::Correction DrawingWindow::PrinterCorrection(const QString& printerName)
 {
-    QSettings settings;
+    // The program's own settings file, checked before it is read.
+    const std::unique_ptr<QSettings> kept = Settings();
+    QSettings& settings = *kept;
     settings.beginGroup(kSettingsGroup);
     settings.beginGroup(PrinterKey(printerName));
     drawing::Correction c;
@@ -559,7 +562,8 @@ drawing::Correction DrawingWindow::PrinterCorrection(const QString& printerName)
 
 void DrawingWindow::SetPrinterCorrection(const QString& printerName, drawing::Correction c)
 {
-    QSettings settings;
+    const std::unique_ptr<QSettings> kept = Settings();
+    QSettings& settings = *kept;
     settings.beginGroup(kSettingsGroup);
     settings.beginGroup(PrinterKey(printerName));
     settings.setValue(QStringLiteral("korekceX"), c.x);

@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -25,6 +26,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
+#include <sys/stat.h>
 #include <memory>
 
 #include "drawing_window.h"
@@ -33,6 +35,7 @@
 #include "form_kachna.h"
 #include "form_klas.h"
 #include "form_wing.h"
+#include "model_files.h"
 #include "platform.h"
 #include "ui_test_support.h"
 
@@ -114,6 +117,8 @@ Q_DECLARE_METATYPE(Output)
 class DrawingWindowTest : public QObject, private WindowFixture<ui::TFormKlas> {
     Q_OBJECT
 
+    std::unique_ptr<QTemporaryDir> settings_;
+
 public:
     DrawingWindowTest() : WindowFixture(kDrawingKlasFields) {}
 
@@ -122,9 +127,16 @@ private slots:
     void init()
     {
         SetUpFixture();
-        QSettings().remove(QStringLiteral("tiskárny"));
+        // The printer corrections in a settings file of the test's own.
+        settings_ = std::make_unique<QTemporaryDir>();
+        ui::SetSettingsFile(settings_->filePath(QStringLiteral("settings.ini")));
     }
-    void cleanup() { TearDownFixture(); }
+    void cleanup()
+    {
+        ui::SetSettingsFile(QString());
+        settings_.reset();
+        TearDownFixture();
+    }
 
     void opensBesideItsCalculatorAndFollowsIt()
     {
@@ -626,7 +638,22 @@ private slots:
         const drawing::Correction damaged = ui::DrawingWindow::PrinterCorrection(QStringLiteral("P"));
         QCOMPARE(damaged.x, 1.0);
         QCOMPARE(damaged.y, 1.0);
-        QSettings().remove(QStringLiteral("tiskárny"));
+    }
+
+    // A FIFO at the settings file is not read for the printer corrections
+    // (it would stop the window for good): no correction.
+    void printerSettingsFifoIsNotRead()
+    {
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath(QStringLiteral("Lumavek.conf"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        ui::SetSettingsFile(fifo);
+        const drawing::Correction c = ui::DrawingWindow::PrinterCorrection(QStringLiteral("P"));
+        QCOMPARE(c.x, 1.0);
+        QCOMPARE(c.y, 1.0);
+        ui::DrawingWindow::SetPrinterCorrection(QStringLiteral("P"), drawing::Correction::FromMeasured(98, 102));
+        QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+        ui::SetSettingsFile(settings_->filePath(QStringLiteral("settings.ini")));
     }
 };
 
