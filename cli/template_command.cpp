@@ -7,10 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "calc_command.h"
 #include "evaluate.h"
+#include "terminal_text.h"
 
 namespace lumavek::cli {
 
@@ -23,9 +25,10 @@ constexpr std::string_view kHelper = "lumavek-template";
 int Usage(Language lang, const std::string& cs, const std::string& en)
 {
     if (lang == Language::Czech)
-        std::fprintf(stderr, "lumavek-calc: %s\nNápovědu vypíše „lumavek-calc --help“.\n", cs.c_str());
+        std::fprintf(stderr, "lumavek-calc: %s\nNápovědu vypíše „lumavek-calc --help“.\n", TerminalText(cs).c_str());
     else
-        std::fprintf(stderr, "lumavek-calc: %s\nTry 'lumavek-calc --help' for more information.\n", en.c_str());
+        std::fprintf(stderr, "lumavek-calc: %s\nTry 'lumavek-calc --help' for more information.\n",
+                     TerminalText(en).c_str());
     return kUsageError;
 }
 
@@ -65,6 +68,22 @@ std::string HelperPath()
     for (const std::string& candidate : {dir + std::string(kHelper), dir + LUMAVEK_TEMPLATE_RELATIVE})
         if (access(candidate.c_str(), X_OK) == 0) return candidate;
     return {};
+}
+
+// Why the model at path gives no drawing, as "FILE: reason"; nothing when it
+// reads and calculates. Whatever fails on it is said so, never thrown.
+std::optional<std::string> ModelFailure(const std::string& modelPath, Language lang)
+{
+    const std::string shown = DisplayName(modelPath);
+    try {
+        const model::Expected<model::Model> read = model::Read(modelPath, shown);
+        if (!read) return shown + ": " + read.error().Reason(lang);
+        const model::Evaluation e = model::Evaluate(*read, {lang, "."});
+        if (e.error) return shown + ": " + *e.error;
+        return std::nullopt;
+    } catch (const std::exception& failure) {
+        return shown + ": " + failure.what();
+    }
 }
 
 }  // namespace
@@ -112,16 +131,8 @@ int RunDrawingCommand(const std::vector<std::string>& args, const TFormat& forma
     }
 
     // A bad model is said here, in the calculator's words, and nothing is written.
-    const std::string shown = DisplayName(modelPath);
-    const model::Expected<model::Model> read = model::Read(modelPath, shown);
-    if (!read) {
-        std::fprintf(stderr, "%s: %s\n", shown.c_str(), read.error().Reason(lang).c_str());
-        return kSomeFailed;
-    }
-    // The drawing is made from the file's texts, as they are written there.
-    const model::Evaluation e = model::Evaluate(*read, {lang, "."});
-    if (e.error) {
-        std::fprintf(stderr, "%s: %s\n", shown.c_str(), e.error->c_str());
+    if (const std::optional<std::string> failure = ModelFailure(modelPath, lang)) {
+        std::fprintf(stderr, "%s\n", TerminalText(*failure).c_str());
         return kSomeFailed;
     }
 

@@ -5,16 +5,19 @@
 //   lumavek-template --thumbnail SIZE MODEL OUT.png
 // Exit status: 0 written, 1 the model or the file failed, 2 usage.
 
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QSaveFile>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "model.h"
 #include "planform_drawing.h"
 #include "template_output.h"
+#include "terminal_text.h"
 
 namespace {
 
@@ -32,8 +35,22 @@ int Usage(const char* what)
 
 int Failed(const QString& message)
 {
-    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    // The message names the model's file and what it holds: shown with its
+    // control characters escaped, as lumavek-calc shows its own.
+    std::fprintf(stderr, "%s\n", cli::TerminalText(message.toUtf8().toStdString()).c_str());
     return kFailed;
+}
+
+// The output's name as Qt holds it; false, with the message in name, for
+// bytes that are no UTF-8: Qt would write the file under another name (with
+// U+FFFD in it) and report success.
+bool OutputName(const std::string& out, QString* name)
+{
+    const QByteArray bytes = QByteArray::fromStdString(out);
+    *name = QFile::decodeName(bytes);
+    if (QFile::encodeName(*name) == bytes && !bytes.contains('\0')) return true;
+    *name = QStringLiteral("Soubor „%1“ nelze zapsat: jeho název není platný text v kódování UTF-8.").arg(*name);
+    return false;
 }
 
 std::optional<drawing::PlanformDrawing> Drawing(const std::string& path, QString* error)
@@ -58,14 +75,17 @@ int Template(const std::string& out, const std::string& paperName, double dpi, c
     QString error;
     const auto d = Drawing(modelPath, &error);
     if (!d) return Failed(error);
-    const QString path = QString::fromStdString(out);
+    QString path;
+    if (!OutputName(out, &path)) return Failed(path);
     bool ok = false;
     if (suffix == "pdf")
         ok = drawing::WriteTemplatePdf(*d, path, *paper, {}, &error);
     else if (suffix == "svg")
         ok = drawing::WriteSvg(*d, path, &error);
     else
-        ok = drawing::WritePng(*d, path, dpi, &error);
+        // Without --dpi: 300, or the highest resolution whose picture is
+        // not too large.
+        ok = drawing::WritePng(*d, path, dpi > 0 ? dpi : std::min<double>(kPngDpi, drawing::LargestPngDpi(*d)), &error);
     return ok ? kWritten : Failed(error);
 }
 
@@ -84,35 +104,26 @@ int Thumbnail(const std::string& sizeText, const std::string& modelPath, const s
     const auto d = Drawing(modelPath, &error);
     if (!d) return Failed(error);
     const QImage image = drawing::Thumbnail(*d, size);
-    QSaveFile file(QString::fromStdString(out));
+    QString refused;
+    QString name;
+    if (!OutputName(out, &name)) return Failed(name);
+    const std::optional<QString> target = drawing::OutputFile(name, &refused);
+    if (!target) return Failed(refused);
+    QSaveFile file(*target);
     if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
         return Failed(QString::fromStdString(out) + QStringLiteral(": ") + file.errorString());
     return kWritten;
 }
 
-}  // namespace
-
-// Qt's own warnings (no runtime folder and the like) are no concern of
-// whoever called lumavek-calc; the helper says its failures itself.
-void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message)
+int Run(const std::vector<std::string>& args)
 {
-    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-}
-
-int main(int argc, char** argv)
-{
-    qInstallMessageHandler(QuietQt);
-    // No display is needed, whatever the environment says.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() >= 4 && args[0] == "--thumbnail") {
         if (args.size() != 4) return Usage("--thumbnail SIZE MODEL OUT.png");
         return Thumbnail(args[1], args[2], args[3]);
     }
     if (!args.empty() && args[0] == "--template") {
         std::string out, paper = "A4", modelPath;
-        double dpi = kPngDpi;
+        double dpi = 0;  // not given
         std::size_t i = 1;
         if (i < args.size()) out = args[i++];
         while (i + 1 < args.size() && (args[i] == "--paper" || args[i] == "--dpi")) {
@@ -132,4 +143,32 @@ int main(int argc, char** argv)
         return Template(out, paper, dpi, modelPath);
     }
     return Usage("--template OUT [--paper A4|A3|letter] MODEL | --thumbnail SIZE MODEL OUT.png");
+}
+
+}  // namespace
+
+// Qt's own warnings (no runtime folder and the like) are no concern of
+// whoever called lumavek-calc; the helper says its failures itself.
+void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+int main(int argc, char** argv)
+{
+    qInstallMessageHandler(QuietQt);
+    // No display is needed, whatever the environment says.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt sees none of the arguments: a model file named like one of its
+    // options (-reverse, -platform) is a file here.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QGuiApplication app(qtArgc, qtArgv);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    // Whatever fails on the model is its one message, never an abort.
+    try {
+        return Run(args);
+    } catch (const std::exception& failure) {
+        return Failed(QString::fromUtf8(failure.what()));
+    }
 }

@@ -176,6 +176,30 @@
         <source>&amp;Kontrola vyvážení…</source>
         <translation>&amp;Balance check…</translation>
     </message>
+    <message>
+        <source>Odebrat kontrolu…</source>
+        <translation>Remove the check…</translation>
+    </message>
+    <message>
+        <source> · kontrolu nelze ukázat: </source>
+        <translation> · the check cannot be shown: </translation>
+    </message>
+    <message>
+        <source>Odebrat kontrolu „%1“?</source>
+        <translation>Remove the check “%1”?</translation>
+    </message>
+    <message>
+        <source>Kontrola zmizí z modelu; soubor se změní, až model uložíte.</source>
+        <translation>The check disappears from the model; the file changes when you save the model.</translation>
+    </message>
+    <message>
+        <source>&amp;Odebrat</source>
+        <translation>&amp;Remove</translation>
+    </message>
+    <message>
+        <source>&amp;Ponechat</source>
+        <translation>&amp;Keep</translation>
+    </message>
 </context>
 <context>
     <name>lumavek::ui::CalculatorWindow</name>
@@ -375,6 +399,14 @@ Models are saved in files of the type “Lumavek model” (*.lumavek).</translat
     <message>
         <source>Model Lumavek (*.lumavek)</source>
         <translation>Lumavek model (*.lumavek)</translation>
+    </message>
+    <message>
+        <source>Zadané hodnoty nejsou nikde uloženy a&#xa0;jinak se ztratí.</source>
+        <translation>The values entered are not saved anywhere and would otherwise be lost.</translation>
+    </message>
+    <message>
+        <source>Přepsáním se ztratí, co do souboru uložil jiný program. Volbou „Uložit jako…“ uložíte model do jiného souboru a&#xa0;tento soubor zůstane beze změny.</source>
+        <translation>Overwriting loses what the other program saved in the file. “Save as…” saves the model in another file and leaves this file unchanged.</translation>
     </message>
 </context>
 <context>
@@ -1177,6 +1209,10 @@ Models are saved in files of the type “Lumavek model” (*.lumavek).</translat
     <message>
         <source>Hodnota pod vodorovnou čarou odměřovacího kříže, zastaveno.</source>
         <translation>The value under the horizontal line of the cross-hair, stopped.</translation>
+    </message>
+    <message>
+        <source>Uložené odečtení z grafu %1 k zadaným rozměrům nepatří a nebylo použito; odečtěte hodnotu z grafu znovu.</source>
+        <translation>The stored reading of chart %1 does not belong to the dimensions entered and was not used; read the value off the chart again.</translation>
     </message>
 </context>
 </TS>

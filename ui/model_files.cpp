@@ -11,8 +11,13 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QUrl>
+#include <cerrno>
+#include <cstdio>
+#include <sys/stat.h>
 
+#include "message_box.h"
 #include "model_save.h"
+#include "shown_text.h"
 #include "platform.h"
 #include "settings.h"
 
@@ -30,8 +35,9 @@ void StoreRecent(const QStringList& list)
     common::settings::SetRecentModels(list.mid(0, kMaxRecentModels));
 }
 
-// A file name as the user sees it, in „…“.
-QString Quoted(const QString& text) { return QCoreApplication::translate("lumavek::ui::ModelFiles", "„%1“").arg(text); }
+// A file or model name as the user sees it, in „…“; a long one elided, so
+// that the sentence around it stays whole.
+QString Quoted(const QString& text) { return QCoreApplication::translate("lumavek::ui::ModelFiles", "„%1“").arg(common::Elided(text)); }
 
 }  // namespace
 
@@ -118,23 +124,12 @@ QString ModelName(const model::Model& model, const QString& path)
 
 namespace {
 
-// A question whose texts are shown as they are: a file or model name may
-// hold anything, "<b>" too.
-void SetPlainText(QMessageBox& box, const QString& text, const QString& informative)
-{
-    box.setTextFormat(Qt::PlainText);
-    box.setText(text);
-    box.setInformativeText(informative);
-    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
-        label->setTextFormat(Qt::PlainText);
-}
-
 UnsavedAnswer AskUnsaved(QWidget* parent, const char* name, const QString& text, const QString& informative,
                          const QString& saveText)
 {
     QMessageBox box(QMessageBox::Warning, ApplicationTitle(), QString(), QMessageBox::NoButton, parent);
     box.setObjectName(QLatin1String(name));
-    SetPlainText(box, text, informative);
+    common::SetPlainTexts(box, text, informative);
     QPushButton* save = box.addButton(saveText, QMessageBox::AcceptRole);
     QPushButton* discard = box.addButton(QCoreApplication::translate("lumavek::ui::ModelFiles", "&Neukládat"), QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(QCoreApplication::translate("lumavek::ui::ModelFiles", "&Zrušit"), QMessageBox::RejectRole);
@@ -160,7 +155,8 @@ UnsavedAnswer AskAboutUnsaved(QWidget* parent, const QString& modelName)
 UnsavedAnswer AskAboutUntitled(QWidget* parent)
 {
     return AskUnsaved(parent, "UnsavedModel", QCoreApplication::translate("lumavek::ui::ModelFiles", "Uložit model?"),
-                      QStringLiteral(u"Zadané hodnoty nejsou nikde uloženy a\u00A0jinak se ztratí."),
+                      // The no-break space keeps the one-letter word on its line.
+                      QCoreApplication::translate("lumavek::ui::ModelFiles", "Zadané hodnoty nejsou nikde uloženy a jinak se ztratí."),
                       QCoreApplication::translate("lumavek::ui::ModelFiles", "&Uložit…"));
 }
 
@@ -168,11 +164,11 @@ ChangedFileAnswer AskAboutChangedFile(QWidget* parent, const QString& path)
 {
     QMessageBox box(QMessageBox::Warning, ApplicationTitle(), QString(), QMessageBox::NoButton, parent);
     box.setObjectName(QStringLiteral("ChangedOnDisk"));
-    SetPlainText(box,
+    common::SetPlainTexts(box,
                  QCoreApplication::translate("lumavek::ui::ModelFiles", "Soubor %1 byl mezitím změněn jiným programem. Přepsat jej?")
                      .arg(Quoted(QDir::toNativeSeparators(path))),
-                 QStringLiteral("Přepsáním se ztratí, co do souboru uložil jiný program. Volbou „Uložit jako…“ "
-                                u"uložíte model do jiného souboru a\u00A0tento soubor zůstane beze změny."));
+                 QCoreApplication::translate("lumavek::ui::ModelFiles", "Přepsáním se ztratí, co do souboru uložil jiný program. Volbou „Uložit jako…“ "
+                                "uložíte model do jiného souboru a tento soubor zůstane beze změny."));
     QPushButton* overwrite = box.addButton(QCoreApplication::translate("lumavek::ui::ModelFiles", "&Přepsat"), QMessageBox::AcceptRole);
     QPushButton* saveAs = box.addButton(QCoreApplication::translate("lumavek::ui::ModelFiles", "Uložit &jako…"), QMessageBox::ActionRole);
     QPushButton* cancel = box.addButton(QCoreApplication::translate("lumavek::ui::ModelFiles", "&Zrušit"), QMessageBox::RejectRole);
@@ -190,10 +186,9 @@ ChangedFileAnswer AskAboutChangedFile(QWidget* parent, const QString& path)
 
 bool AskToForgetMissing(QWidget* parent, const QString& path)
 {
-    QMessageBox box(QMessageBox::Question, ApplicationTitle(),
-                    QCoreApplication::translate("lumavek::ui::ModelFiles", "Soubor modelu %1 už neexistuje. Odebrat jej ze seznamu nedávných modelů?")
-                        .arg(Quoted(QDir::toNativeSeparators(path))),
-                    QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Question, ApplicationTitle(), QString(), QMessageBox::NoButton, parent);
+    common::SetPlainTexts(box, QCoreApplication::translate("lumavek::ui::ModelFiles", "Soubor modelu %1 už neexistuje. Odebrat jej ze seznamu nedávných modelů?")
+                                   .arg(Quoted(QDir::toNativeSeparators(path))));
     box.setObjectName(QStringLiteral("MissingRecentModel"));
     QPushButton* remove = box.addButton(QCoreApplication::translate("lumavek::ui::ModelFiles", "&Odebrat"), QMessageBox::AcceptRole);
     QPushButton* keep = box.addButton(QCoreApplication::translate("lumavek::ui::ModelFiles", "&Ponechat"), QMessageBox::RejectRole);
@@ -212,6 +207,9 @@ QStringList DroppedModels(const QMimeData* data)
     for (const QUrl& url : data->urls()) {
         if (!url.isLocalFile()) continue;
         const QString path = url.toLocalFile();
+        // A NUL ends the name where the system reads it: "passwd%00.lumavek"
+        // would pass for a model and open "passwd".
+        if (path.contains(QChar(0))) continue;
         if (QFileInfo(path).suffix().compare(kModelSuffix, Qt::CaseInsensitive) == 0) files.append(path);
     }
     return files;
