@@ -300,10 +300,176 @@ File ▸ Save keeps the values entered; File ▸ Open model… opens the model a
     </message>
 </context>
 <context>
+    <name>lumavek::ui::DrawingView</name>
+    <message>
+        <source>Výkres modelu</source>
+        <translation>Drawing of the model</translation>
+    </message>
+</context>
+<context>
     <name>lumavek::ui::DrawingWindow</name>
     <message>
         <source>&amp;Výkres a šablona…</source>
         <translation>&amp;Drawing and template…</translation>
+    </message>
+    <message>
+        <source>Výkres se ukáže po úspěšném výpočtu.</source>
+        <translation>The drawing appears after a successful calculation.</translation>
+    </message>
+    <message>
+        <source>Výkres neodpovídá zadaným hodnotám – stiskněte „Výpočet“.</source>
+        <translation>The drawing does not match the values entered – press “Calculate”.</translation>
+    </message>
+    <message>
+        <source>Výkres – %1</source>
+        <translation>Drawing – %1</translation>
+    </message>
+    <message>
+        <source>&amp;Papír:</source>
+        <translation>&amp;Paper:</translation>
+    </message>
+    <message>
+        <source>Přizpůsobit &amp;oknu</source>
+        <translation>Fit to &amp;window</translation>
+    </message>
+    <message>
+        <source>1:1 na &amp;obrazovce</source>
+        <translation>1:1 on &amp;screen</translation>
+    </message>
+    <message>
+        <source>&amp;Soubor</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Uložit jako &amp;PDF…</source>
+        <translation>Save as &amp;PDF…</translation>
+    </message>
+    <message>
+        <source>Uložit jako &amp;SVG…</source>
+        <translation>Save as &amp;SVG…</translation>
+    </message>
+    <message>
+        <source>Uložit jako P&amp;NG…</source>
+        <translation>Save as P&amp;NG…</translation>
+    </message>
+    <message>
+        <source>&amp;Tisk…</source>
+        <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <source>&amp;Náhled tisku…</source>
+        <translation>Print pre&amp;view…</translation>
+    </message>
+    <message>
+        <source>&amp;Korekce tiskárny…</source>
+        <translation>Printer &amp;correction…</translation>
+    </message>
+    <message>
+        <source>Pravítko těžiště – &amp;uložit jako PDF…</source>
+        <translation>CG ruler – sa&amp;ve as PDF…</translation>
+    </message>
+    <message>
+        <source>Pravítko těžiště – t&amp;isk…</source>
+        <translation>CG ruler – pr&amp;int…</translation>
+    </message>
+    <message>
+        <source>&amp;Zavřít</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Zobrazení</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Z&amp;většit</source>
+        <translation>Zoom &amp;in</translation>
+    </message>
+    <message>
+        <source>Z&amp;menšit</source>
+        <translation>Zoom &amp;out</translation>
+    </message>
+    <message>
+        <source>&amp;Přizpůsobit oknu</source>
+        <translation>&amp;Fit to window</translation>
+    </message>
+    <message>
+        <source>&amp;1:1 na obrazovce</source>
+        <translation>&amp;1:1 on screen</translation>
+    </message>
+    <message>
+        <source>Ukládá se obrázek PNG…</source>
+        <translation>Saving the PNG picture…</translation>
+    </message>
+    <message>
+        <source>Uložit šablonu jako PDF</source>
+        <translation>Save the template as PDF</translation>
+    </message>
+    <message>
+        <source>Uložit výkres jako SVG</source>
+        <translation>Save the drawing as SVG</translation>
+    </message>
+    <message>
+        <source>Uložit výkres jako PNG</source>
+        <translation>Save the drawing as PNG</translation>
+    </message>
+    <message>
+        <source>Rozlišení (bodů na palec):</source>
+        <translation>Resolution (dots per inch):</translation>
+    </message>
+    <message>
+        <source>Uložit pravítko těžiště jako PDF</source>
+        <translation>Save the CG ruler as PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Tisknout</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>&amp;Zrušit</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Tisk šablony</source>
+        <translation>Print the template</translation>
+    </message>
+    <message>
+        <source>Náhled tisku šablony</source>
+        <translation>Print preview of the template</translation>
+    </message>
+    <message>
+        <source>Tisk pravítka těžiště</source>
+        <translation>Print the CG ruler</translation>
+    </message>
+    <message>
+        <source>Korekce tiskárny</source>
+        <translation>Printer correction</translation>
+    </message>
+    <message>
+        <source>Vytiskněte šablonu ve skutečné velikosti a změřte obě kontrolní úsečky.</source>
+        <translation>Print the template at full size and measure both check bars.</translation>
+    </message>
+    <message>
+        <source>&amp;Tiskárna:</source>
+        <translation>&amp;Printer:</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>&amp;Vodorovná úsečka měří:</source>
+        <translation>&amp;Horizontal bar measures:</translation>
+    </message>
+    <message>
+        <source>&amp;Svislá úsečka měří:</source>
+        <translation>&amp;Vertical bar measures:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Šablona se vytiskne na %n listů papíru. Tisknout?</source>
+        <translation>
+            <numerusform>The template will be printed on %n sheet of paper. Print it?</numerusform>
+            <numerusform>The template will be printed on %n sheets of paper. Print it?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

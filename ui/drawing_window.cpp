@@ -42,6 +42,7 @@
 #include "model_menu.h"
 #include "platform.h"
 #include "settings.h"
+#include "language.h"
 
 namespace lumavek::ui {
 
@@ -55,8 +56,8 @@ constexpr int kGapToCalculator = 8;
 // Narrower than this, the drawing beside the calculator shows too little to
 // be of use.
 constexpr int kMinimumBesideWidth = 360;
-const QString kNoDrawing = QStringLiteral("Výkres se ukáže po úspěšném výpočtu.");
-const QString kOutdated = QStringLiteral("Výkres neodpovídá zadaným hodnotám – stiskněte „Výpočet“.");
+QString NoDrawing() { return QCoreApplication::translate("lumavek::ui::DrawingWindow", "Výkres se ukáže po úspěšném výpočtu."); }
+QString OutdatedText() { return QCoreApplication::translate("lumavek::ui::DrawingWindow", "Výkres neodpovídá zadaným hodnotám – stiskněte „Výpočet“."); }
 // The outdated drawing's message: a framed box this far from the view's top
 // and sides, its text this far inside the frame, and at most this wide.
 constexpr int kOutdatedMargin = 12;
@@ -119,7 +120,7 @@ DrawingView::DrawingView(QWidget* parent) : QWidget(parent)
     setAutoFillBackground(false);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(200, 150);
-    setAccessibleName(QStringLiteral("Výkres modelu"));
+    setAccessibleName(tr("Výkres modelu"));
 }
 
 void DrawingView::SetDrawing(std::optional<drawing::PlanformDrawing> drawing, const QString& message)
@@ -254,8 +255,10 @@ void DrawingView::mouseReleaseEvent(QMouseEvent*)
 DrawingWindow::DrawingWindow(CalculatorWindow* calculator) : QWidget(calculator, Qt::Window), calculator_(calculator)
 {
     setObjectName(QStringLiteral("DrawingWindow"));
-    setWindowTitle(QStringLiteral("Výkres – ") +
-                   QString::fromUtf8(LayoutDescription(calculator->Layout()).Name));
+    const TLayoutDescription& layout = LayoutDescription(calculator->Layout());
+    setWindowTitle(tr("Výkres – %1")
+                       .arg(QString::fromUtf8(common::ProgramLanguage() == Language::English ? layout.EnglishName
+                                                                                              : layout.Name)));
     setFont(UiFont(8));
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
@@ -265,15 +268,15 @@ DrawingWindow::DrawingWindow(CalculatorWindow* calculator) : QWidget(calculator,
 
     auto* tools = new QHBoxLayout;
     tools->setContentsMargins(6, 4, 6, 4);
-    auto* paperLabel = new QLabel(QStringLiteral("&Papír:"), this);
+    auto* paperLabel = new QLabel(tr("&Papír:"), this);
     paper_ = new QComboBox(this);
     paper_->setObjectName(QStringLiteral("Paper"));
     paper_->addItem(QStringLiteral("A4"), static_cast<int>(drawing::Paper::A4));
     paper_->addItem(QStringLiteral("A3"), static_cast<int>(drawing::Paper::A3));
     paper_->addItem(QStringLiteral("Letter"), static_cast<int>(drawing::Paper::Letter));
     paperLabel->setBuddy(paper_);
-    auto* fit = new QPushButton(QStringLiteral("Přizpůsobit &oknu"), this);
-    auto* trueSize = new QPushButton(QStringLiteral("1:1 na &obrazovce"), this);
+    auto* fit = new QPushButton(tr("Přizpůsobit &oknu"), this);
+    auto* trueSize = new QPushButton(tr("1:1 na &obrazovce"), this);
     trueSize->setObjectName(QStringLiteral("TrueSize"));
     tools->addWidget(paperLabel);
     tools->addWidget(paper_);
@@ -285,31 +288,31 @@ DrawingWindow::DrawingWindow(CalculatorWindow* calculator) : QWidget(calculator,
     view_ = new DrawingView(this);
     box->addWidget(view_, 1);
 
-    QMenu* file = menuBar_->addMenu(QStringLiteral("&Soubor"));
-    file->addAction(QStringLiteral("Uložit jako &PDF…"), this, [this] { Guarded([this] { SavePdfAs(); }); });
-    file->addAction(QStringLiteral("Uložit jako &SVG…"), this, [this] { Guarded([this] { SaveSvgAs(); }); });
-    file->addAction(QStringLiteral("Uložit jako P&NG…"), this, [this] { Guarded([this] { SavePngAs(); }); });
+    QMenu* file = menuBar_->addMenu(tr("&Soubor"));
+    file->addAction(tr("Uložit jako &PDF…"), this, [this] { Guarded([this] { SavePdfAs(); }); });
+    file->addAction(tr("Uložit jako &SVG…"), this, [this] { Guarded([this] { SaveSvgAs(); }); });
+    file->addAction(tr("Uložit jako P&NG…"), this, [this] { Guarded([this] { SavePngAs(); }); });
     file->addSeparator();
-    QAction* print = file->addAction(QStringLiteral("&Tisk…"), this, [this] { Guarded([this] { Print(); }); });
+    QAction* print = file->addAction(tr("&Tisk…"), this, [this] { Guarded([this] { Print(); }); });
     print->setShortcut(QKeySequence::Print);
-    file->addAction(QStringLiteral("&Náhled tisku…"), this, [this] { Guarded([this] { PrintPreview(); }); });
-    file->addAction(QStringLiteral("&Korekce tiskárny…"), this, [this] { Guarded([this] { EnterPrinterCorrection(); }); });
+    file->addAction(tr("&Náhled tisku…"), this, [this] { Guarded([this] { PrintPreview(); }); });
+    file->addAction(tr("&Korekce tiskárny…"), this, [this] { Guarded([this] { EnterPrinterCorrection(); }); });
     file->addSeparator();
-    file->addAction(QStringLiteral("Pravítko těžiště – &uložit jako PDF…"), this,
+    file->addAction(tr("Pravítko těžiště – &uložit jako PDF…"), this,
                     [this] { Guarded([this] { SaveRulerAs(); }); });
-    file->addAction(QStringLiteral("Pravítko těžiště – t&isk…"), this, [this] { Guarded([this] { PrintRulerStrip(); }); });
+    file->addAction(tr("Pravítko těžiště – t&isk…"), this, [this] { Guarded([this] { PrintRulerStrip(); }); });
     file->addSeparator();
-    QAction* close = file->addAction(QStringLiteral("&Zavřít"), this, [this] { this->close(); });
+    QAction* close = file->addAction(tr("&Zavřít"), this, [this] { this->close(); });
     close->setShortcut(QKeySequence::Close);
 
-    QMenu* viewMenu = menuBar_->addMenu(QStringLiteral("&Zobrazení"));
-    QAction* zoomIn = viewMenu->addAction(QStringLiteral("Z&většit"), view_, &DrawingView::ZoomIn);
+    QMenu* viewMenu = menuBar_->addMenu(tr("&Zobrazení"));
+    QAction* zoomIn = viewMenu->addAction(tr("Z&většit"), view_, &DrawingView::ZoomIn);
     zoomIn->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    QAction* zoomOut = viewMenu->addAction(QStringLiteral("Z&menšit"), view_, &DrawingView::ZoomOut);
+    QAction* zoomOut = viewMenu->addAction(tr("Z&menšit"), view_, &DrawingView::ZoomOut);
     zoomOut->setShortcut(QKeySequence::ZoomOut);
-    QAction* fitAction = viewMenu->addAction(QStringLiteral("&Přizpůsobit oknu"), view_, &DrawingView::ZoomToFit);
+    QAction* fitAction = viewMenu->addAction(tr("&Přizpůsobit oknu"), view_, &DrawingView::ZoomToFit);
     fitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
-    QAction* oneToOne = viewMenu->addAction(QStringLiteral("&1:1 na obrazovce"), view_, &DrawingView::TrueSize);
+    QAction* oneToOne = viewMenu->addAction(tr("&1:1 na obrazovce"), view_, &DrawingView::TrueSize);
     oneToOne->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
     connect(fit, &QPushButton::clicked, view_, &DrawingView::ZoomToFit);
     connect(trueSize, &QPushButton::clicked, view_, &DrawingView::TrueSize);
@@ -348,7 +351,7 @@ void DrawingWindow::FollowState()
     connect(document, &ModelDocument::Calculated, this, [this] { Redraw(); });
     connect(document, &ModelDocument::Stale, this, [this] {
         if (!calculator_ || !calculator_->Document()->CalculatedModel()) Redraw();
-        else view_->SetOutdated(kOutdated);
+        else view_->SetOutdated(OutdatedText());
     });
 }
 
@@ -362,12 +365,12 @@ bool DrawingWindow::Redraw()
     if (!d) {
         // The previous model's drawing goes: what stays in the view, and
         // any output, would be of another model. Why is said in its place.
-        view_->SetDrawing(std::nullopt, m && !error.isEmpty() ? error : kNoDrawing);
+        view_->SetDrawing(std::nullopt, m && !error.isEmpty() ? error : NoDrawing());
         view_->SetOutdated({});
         return false;
     }
     view_->SetDrawing(std::move(d), {});
-    view_->SetOutdated(calculator_->Document()->IsStale() ? kOutdated : QString());
+    view_->SetOutdated(calculator_->Document()->IsStale() ? OutdatedText() : QString());
     return true;
 }
 
@@ -376,7 +379,7 @@ bool DrawingWindow::Outdated() const { return !view_->Outdated().isEmpty(); }
 bool DrawingWindow::Refused()
 {
     if (!view_->Drawing()) ShowError(view_->Message());
-    else if (Outdated()) ShowError(kOutdated);
+    else if (Outdated()) ShowError(OutdatedText());
     else return false;
     return true;
 }
@@ -489,7 +492,7 @@ bool DrawingWindow::SavePng(const QString& path, double dpi)
         QThread::create([&] { written = drawing::WritePng(drawing, path, dpi, &error); }));
     QEventLoop loop;
     connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    QProgressDialog wait(QStringLiteral("Ukládá se obrázek PNG…"), QString(), 0, 0, this);
+    QProgressDialog wait(tr("Ukládá se obrázek PNG…"), QString(), 0, 0, this);
     wait.setWindowModality(Qt::WindowModal);
     wait.setMinimumDuration(500);
     worker->start();
@@ -512,14 +515,14 @@ bool DrawingWindow::SaveRulerPdf(const QString& path)
 void DrawingWindow::SavePdfAs()
 {
     if (Refused()) return;
-    const QString path = AskPath(QStringLiteral("Uložit šablonu jako PDF"), QStringLiteral("PDF (*.pdf)"), QStringLiteral(".pdf"));
+    const QString path = AskPath(tr("Uložit šablonu jako PDF"), QStringLiteral("PDF (*.pdf)"), QStringLiteral(".pdf"));
     if (!path.isEmpty()) SavePdf(path);
 }
 
 void DrawingWindow::SaveSvgAs()
 {
     if (Refused()) return;
-    const QString path = AskPath(QStringLiteral("Uložit výkres jako SVG"), QStringLiteral("SVG (*.svg)"), QStringLiteral(".svg"));
+    const QString path = AskPath(tr("Uložit výkres jako SVG"), QStringLiteral("SVG (*.svg)"), QStringLiteral(".svg"));
     if (!path.isEmpty()) SaveSvg(path);
 }
 
@@ -530,11 +533,11 @@ void DrawingWindow::SavePngAs()
     // Up to the resolution whose picture is not too large; 300 where that
     // allows it.
     const int most = std::clamp(drawing::LargestPngDpi(*view_->Drawing()), 10, 2400);
-    const int dpi = QInputDialog::getInt(this, QStringLiteral("Uložit výkres jako PNG"),
-                                         QStringLiteral("Rozlišení (bodů na palec):"), std::min(300, most), 10, most,
+    const int dpi = QInputDialog::getInt(this, tr("Uložit výkres jako PNG"),
+                                         tr("Rozlišení (bodů na palec):"), std::min(300, most), 10, most,
                                          50, &ok);
     if (!ok) return;
-    const QString path = AskPath(QStringLiteral("Uložit výkres jako PNG"), QStringLiteral("PNG (*.png)"), QStringLiteral(".png"));
+    const QString path = AskPath(tr("Uložit výkres jako PNG"), QStringLiteral("PNG (*.png)"), QStringLiteral(".png"));
     if (!path.isEmpty()) SavePng(path, dpi);
 }
 
@@ -542,7 +545,7 @@ void DrawingWindow::SaveRulerAs()
 {
     if (Refused()) return;
     const QString path =
-        AskPath(QStringLiteral("Uložit pravítko těžiště jako PDF"), QStringLiteral("PDF (*.pdf)"), QStringLiteral(".pdf"));
+        AskPath(tr("Uložit pravítko těžiště jako PDF"), QStringLiteral("PDF (*.pdf)"), QStringLiteral(".pdf"));
     if (!path.isEmpty()) SaveRulerPdf(path);
 }
 
@@ -620,9 +623,9 @@ bool DrawingWindow::ManySheetsConfirmed()
     if (t.Pages() <= drawing::kTemplateSheetsAskedAbout) return true;
     QMessageBox box(QMessageBox::Question, windowTitle(), QString(), QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("ManySheets"));
-    common::SetPlainTexts(box, QStringLiteral("Šablona se vytiskne na %1 listů papíru. Tisknout?").arg(t.Pages()));
-    QPushButton* print = box.addButton(QStringLiteral("&Tisknout"), QMessageBox::AcceptRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("&Zrušit"), QMessageBox::RejectRole);
+    common::SetPlainTexts(box, tr("Šablona se vytiskne na %n listů papíru. Tisknout?", nullptr, int(t.Pages())));
+    QPushButton* print = box.addButton(tr("&Tisknout"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(tr("&Zrušit"), QMessageBox::RejectRole);
     print->setObjectName(QStringLiteral("Print"));
     cancel->setObjectName(QStringLiteral("Cancel"));
     box.setDefaultButton(cancel);
@@ -636,7 +639,7 @@ void DrawingWindow::Print()
     if (Refused() || SheetsRefused() || !ManySheetsConfirmed()) return;
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Tisk šablony"));
+    dialog.setWindowTitle(tr("Tisk šablony"));
     if (dialog.exec() == QDialog::Accepted) PrintTemplate(&printer);
 }
 
@@ -645,7 +648,7 @@ void DrawingWindow::PrintPreview()
     if (Refused() || SheetsRefused()) return;
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog preview(&printer, this);
-    preview.setWindowTitle(QStringLiteral("Náhled tisku šablony"));
+    preview.setWindowTitle(tr("Náhled tisku šablony"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { PrintTemplate(p); });
     preview.exec();
 }
@@ -655,36 +658,36 @@ void DrawingWindow::PrintRulerStrip()
     if (Refused()) return;
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Tisk pravítka těžiště"));
+    dialog.setWindowTitle(tr("Tisk pravítka těžiště"));
     if (dialog.exec() == QDialog::Accepted) PrintRuler(&printer);
 }
 
 void DrawingWindow::EnterPrinterCorrection()
 {
     QDialog dialog(this);
-    dialog.setWindowTitle(QStringLiteral("Korekce tiskárny"));
+    dialog.setWindowTitle(tr("Korekce tiskárny"));
     auto* form = new QFormLayout(&dialog);
     auto* printers = new QComboBox(&dialog);
     printers->addItems(QPrinterInfo::availablePrinterNames());
     if (printers->count() == 0) printers->addItem(QString());
     printers->setCurrentText(QPrinterInfo::defaultPrinterName());
-    form->addRow(new QLabel(QStringLiteral("Vytiskněte šablonu ve skutečné velikosti a změřte obě kontrolní úsečky."),
+    form->addRow(new QLabel(tr("Vytiskněte šablonu ve skutečné velikosti a změřte obě kontrolní úsečky."),
                             &dialog));
-    form->addRow(QStringLiteral("&Tiskárna:"), printers);
+    form->addRow(tr("&Tiskárna:"), printers);
     const auto spin = [&](double value) {
         auto* s = new QDoubleSpinBox(&dialog);
         s->setRange(50, 150);
         s->setDecimals(1);
         s->setSingleStep(0.1);
-        s->setSuffix(QStringLiteral(" mm"));
+        s->setSuffix(tr(" mm"));
         s->setValue(value);
         return s;
     };
     const drawing::Correction now = PrinterCorrection(printers->currentText());
     auto* measuredX = spin(100 / now.x);
     auto* measuredY = spin(100 / now.y);
-    form->addRow(QStringLiteral("&Vodorovná úsečka měří:"), measuredX);
-    form->addRow(QStringLiteral("&Svislá úsečka měří:"), measuredY);
+    form->addRow(tr("&Vodorovná úsečka měří:"), measuredX);
+    form->addRow(tr("&Svislá úsečka měří:"), measuredY);
     connect(printers, &QComboBox::currentTextChanged, &dialog, [&](const QString& name) {
         const drawing::Correction c = PrinterCorrection(name);
         measuredX->setValue(100 / c.x);

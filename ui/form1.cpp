@@ -1,7 +1,5 @@
 #include "form1.h"
 
-#include "language.h"
-
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -21,6 +19,7 @@
 #include "form_wing.h"
 #include "layout_table.h"
 #include "model_files.h"
+#include "language.h"
 
 namespace lumavek::ui {
 

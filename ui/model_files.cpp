@@ -20,6 +20,7 @@
 #include "shown_text.h"
 #include "platform.h"
 #include "settings.h"
+#include "language.h"
 
 namespace lumavek::ui {
 namespace {
@@ -271,7 +272,9 @@ void ShowAbout(QWidget* parent)
 {
     const std::optional<command_line::Program>& program = AboutProgramStore();
     const QString title = program ? FromView(program->title) : ApplicationTitle();
-    const QString about = program ? FromView(program->aboutCzech) : QString();
+    const QString about =
+        !program ? QString()
+                 : FromView(common::ProgramLanguage() == Language::English ? program->aboutEnglish : program->aboutCzech);
     QMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate("lumavek::ui::ModelFiles", "O programu"),
                     QStringLiteral("<b>%1</b>").arg(title),
                     QMessageBox::Ok, parent);

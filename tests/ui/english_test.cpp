@@ -15,6 +15,7 @@
 
 #include "balance_window.h"
 #include "details_window.h"
+#include "drawing_window.h"
 #include "form1.h"
 #include "form_biplane.h"
 #include "form_kachna.h"
@@ -90,7 +91,7 @@ struct WindowRow {
 };
 
 // The calculator window the details and the balance check belong to.
-QWidget* Calculator()
+ui::TFormKlas* Calculator()
 {
     static ui::TFormKlas* window = new ui::TFormKlas(nullptr);
     return window;
@@ -104,6 +105,7 @@ const WindowRow kWindows[] = {
     {"flying wing", [] { return std::unique_ptr<QWidget>(new ui::TFormWing(nullptr)); }},
     {"details", [] { return std::unique_ptr<QWidget>(new ui::DetailsWindow(Calculator())); }, false},
     {"balance check", [] { return std::unique_ptr<QWidget>(new ui::BalanceWindow(Calculator())); }, false},
+    {"drawing", [] { return std::unique_ptr<QWidget>(new ui::DrawingWindow(Calculator())); }, false},
 };
 
 }  // namespace
