@@ -1159,6 +1159,285 @@ Models are saved in files of the type “Lumavek model” (*.lumavek).</translat
     </message>
 </context>
 <context>
+    <name>lumavek::ui::TFormWinf</name>
+    <message>
+        <source>         Několik rad pro práci.</source>
+        <translation>         A few hints for the work.</translation>
+    </message>
+    <message>
+        <source>       Základní postup je stejný jako u ostatních typů</source>
+        <translation>       The basic steps are the same as for the other types</translation>
+    </message>
+    <message>
+        <source>     modelů: zadejte vstupní údaje a spusťte výpočet</source>
+        <translation>     of model: enter the input values and start the</translation>
+    </message>
+    <message>
+        <source>     tlačítkem &quot;Výpočet1&quot;. Zobrazí-li se hned výsledek, je</source>
+        <translation>     calculation with &quot;Calculate 1&quot;. If the result shows at</translation>
+    </message>
+    <message>
+        <source>     vše v pořádku: samokřídlo nemá výrazné odchylky tvaru</source>
+        <translation>     once, all is well: the flying wing has no marked quirks</translation>
+    </message>
+    <message>
+        <source>     a těžiště se vůči neutrálnímu bodu znatelně neposouvá.</source>
+        <translation>     of shape and the CG hardly moves against the neutral point.</translation>
+    </message>
+    <message>
+        <source>       Objeví-li se po výpočtu v pravé části okna graf,</source>
+        <translation>       If a chart appears in the right part of the window,</translation>
+    </message>
+    <message>
+        <source>     je třeba z něj odečíst posun aerodynamického středu</source>
+        <translation>     read off it the shift of the wing&apos;s aerodynamic centre</translation>
+    </message>
+    <message>
+        <source>     křídla, který způsobuje jeho štíhlost, zúžení a šíp.</source>
+        <translation>     that its aspect ratio, taper and sweep cause.</translation>
+    </message>
+    <message>
+        <source>       Štíhlost a úhel šípu vypočtené ze zadaných hodnot</source>
+        <translation>       The aspect ratio and the sweep angle worked out from</translation>
+    </message>
+    <message>
+        <source>     najdete v informačních polích vpravo dole pod</source>
+        <translation>     the values entered are in the info fields at the bottom</translation>
+    </message>
+    <message>
+        <source>     grafem; ukázaný graf patří k vypočtenému zúžení.</source>
+        <translation>     right under the chart; the chart shown fits the taper.</translation>
+    </message>
+    <message>
+        <source>       Na vodorovné ose grafu nastavte svislou čáru</source>
+        <translation>       On the chart&apos;s horizontal axis set the vertical line</translation>
+    </message>
+    <message>
+        <source>     odměřovacího kříže na úhel šípu křídla. Vodorovnou</source>
+        <translation>     of the cross-hair to the wing&apos;s sweep angle. Set the</translation>
+    </message>
+    <message>
+        <source>     čáru nastavte do průsečíku svislé čáry s křivkou</source>
+        <translation>     horizontal line where the vertical line meets the curve</translation>
+    </message>
+    <message>
+        <source>     vypočtené štíhlosti, případně mezi dvě křivky,</source>
+        <translation>     of the aspect ratio found, or between two curves</translation>
+    </message>
+    <message>
+        <source>     leží-li štíhlost mezi nimi.</source>
+        <translation>     if the aspect ratio lies between them.</translation>
+    </message>
+    <message>
+        <source>       Svislá osa pak udává hledaný posun aerodynamického</source>
+        <translation>       The vertical axis then gives the shift of the</translation>
+    </message>
+    <message>
+        <source>     středu, který se ukazuje i v nejnižším info poli.</source>
+        <translation>     aerodynamic centre, shown in the lowest info field too.</translation>
+    </message>
+    <message>
+        <source>     Když jej najdete, klikněte na tomto místě: kříž se</source>
+        <translation>     When you have found it, click on that spot: the cross</translation>
+    </message>
+    <message>
+        <source>     zastaví a můžete pokračovat tlačítkem &quot;Výpočet2&quot;.</source>
+        <translation>     stops and you can go on with &quot;Calculate 2&quot;.</translation>
+    </message>
+    <message>
+        <source>       Tento postup byl jedinou cestou, jak vzít v úvahu</source>
+        <translation>       This was the only way to take into account at least</translation>
+    </message>
+    <message>
+        <source>     alespoň základní vliv štíhlosti, šípu a zúžení</source>
+        <translation>     the basic effect of the wing&apos;s aspect ratio, sweep</translation>
+    </message>
+    <message>
+        <source>     křídla na polohu těžiště.</source>
+        <translation>     and taper on the CG position.</translation>
+    </message>
+    <message>
+        <source>       Vlivem nutných zjednodušení není vypočtená poloha</source>
+        <translation>       Because of the simplifications needed, the CG position</translation>
+    </message>
+    <message>
+        <source>     těžiště jediná správná, je však vodítkem, kde má být</source>
+        <translation>     worked out is not the only right one, but it shows where</translation>
+    </message>
+    <message>
+        <source>     samokřídlo vyváženo pro první let; skutečnou polohu</source>
+        <translation>     to balance the flying wing for its first flight; you find</translation>
+    </message>
+    <message>
+        <source>     zjistíte při zalétávání.</source>
+        <translation>     the real position when test flying.</translation>
+    </message>
+    <message>
+        <source>        Hodně úspěchů při stavbě a létání!</source>
+        <translation>        Good luck with building and flying!</translation>
+    </message>
+    <message>
+        <source>                                                      autor programu</source>
+        <translation>                                               the program&apos;s author</translation>
+    </message>
+    <message>
+        <source>         Co je v programu nového.</source>
+        <translation>         What is new in the program.</translation>
+    </message>
+    <message>
+        <source>       V grafu je značka ◆ vašeho křídla a u ní popisek</source>
+        <translation>       The chart has a marker ◆ of your wing, labelled</translation>
+    </message>
+    <message>
+        <source>     „◆ vaše křídlo: x/bSAT = …“. Udává přesnou hodnotu</source>
+        <translation>     “◆ your wing: x/bSAT = …”. It gives the exact value</translation>
+    </message>
+    <message>
+        <source>     pro právě toto křídlo, spočtenou metodou vírové</source>
+        <translation>     for this very wing, worked out by the vortex lattice</translation>
+    </message>
+    <message>
+        <source>     mřížky.</source>
+        <translation>     method.</translation>
+    </message>
+    <message>
+        <source>       Kliknutím na popisek nebo klávesou M převezmete</source>
+        <translation>       Clicking the label or pressing M takes the marker&apos;s</translation>
+    </message>
+    <message>
+        <source>     hodnotu značky: kříž se na značce zastaví</source>
+        <translation>     value: the cross stops on the marker</translation>
+    </message>
+    <message>
+        <source>     a „Výpočet 2“ použije její přesnou hodnotu.</source>
+        <translation>     and “Calculate 2” uses its exact value.</translation>
+    </message>
+    <message>
+        <source>       Graf lze odečítat i klávesnicí: šipky posouvají</source>
+        <translation>       The chart can be read with the keyboard too: the arrows</translation>
+    </message>
+    <message>
+        <source>     kříž o bod, se Shiftem o deset bodů; kříž začíná</source>
+        <translation>     move the cross by a point, with Shift by ten; the cross</translation>
+    </message>
+    <message>
+        <source>     na značce. Mezerník nebo Enter jej zastaví.</source>
+        <translation>     starts on the marker. Space or Enter stops it.</translation>
+    </message>
+    <message>
+        <source>       Kliknutí do grafu nebo mezerník kříž zastaví,</source>
+        <translation>       A click into the chart or Space stops the cross,</translation>
+    </message>
+    <message>
+        <source>     druhé jej opět uvolní. Zastavený kříž má kolem</source>
+        <translation>     a second one frees it again. A stopped cross has a small</translation>
+    </message>
+    <message>
+        <source>     středu čtvereček a odečtená hodnota je tučně.</source>
+        <translation>     square round its centre and the value read is bold.</translation>
+    </message>
+    <message>
+        <source>       „Výpočet 2“ počítá jen se zastavenou hodnotou;</source>
+        <translation>       “Calculate 2” works only with a stopped value;</translation>
+    </message>
+    <message>
+        <source>     mimo plochu grafu se nic neodečítá.</source>
+        <translation>     nothing is read outside the chart&apos;s area.</translation>
+    </message>
+    <message>
+        <source>       Při štíhlosti %1 a více se graf neukáže:</source>
+        <translation>       At an aspect ratio of %1 or more no chart shows:</translation>
+    </message>
+    <message>
+        <source>     aerodynamický střed se bere ve %1 % hloubky SAT</source>
+        <translation>     the aerodynamic centre is taken at %1 % of the MAC</translation>
+    </message>
+    <message>
+        <source>     a výsledek se ukáže hned.</source>
+        <translation>     and the result shows at once.</translation>
+    </message>
+    <message>
+        <source>       Leží-li štíhlost křídla mezi křivkami grafu</source>
+        <translation>       If the wing&apos;s aspect ratio lies between the chart&apos;s</translation>
+    </message>
+    <message>
+        <source>     nebo nad nejvyšší z nich, ukazuje značka, kde</source>
+        <translation>     curves or above the highest, the marker shows where</translation>
+    </message>
+    <message>
+        <source>     vaše křídlo v grafu leží.</source>
+        <translation>     your wing lies in the chart.</translation>
+    </message>
+    <message>
+        <source>       Změna kteréhokoli zadaného údaje odečítání</source>
+        <translation>       A change of any value entered ends the reading</translation>
+    </message>
+    <message>
+        <source>     ukončí a vymaže výsledky; spusťte znovu</source>
+        <translation>     and empties the results; start</translation>
+    </message>
+    <message>
+        <source>     „Výpočet 1“.</source>
+        <translation>     “Calculate 1” again.</translation>
+    </message>
+    <message>
+        <source>       Liší-li se zastavená hodnota od hodnoty značky</source>
+        <translation>       If the stopped value differs from the value of</translation>
+    </message>
+    <message>
+        <source>     vašeho křídla o více než %1 (%2 % hloubky SAT),</source>
+        <translation>     your wing&apos;s marker by more than %1 (%2 % of the MAC),</translation>
+    </message>
+    <message>
+        <source>     zeptá se „Výpočet 2“ dříve, než cokoli zapíše:</source>
+        <translation>     “Calculate 2” asks before it writes anything:</translation>
+    </message>
+    <message>
+        <source>     „Použít hodnotu vašeho křídla“ (výchozí tlačítko)</source>
+        <translation>     “Use your wing’s value” (the default button)</translation>
+    </message>
+    <message>
+        <source>     převezme hodnotu značky, „Použít odečtenou</source>
+        <translation>     takes the marker&apos;s value, “Use the value</translation>
+    </message>
+    <message>
+        <source>     hodnotu“ počítá s odečtením a „Zrušit“ nezmění nic.</source>
+        <translation>     read” works with the reading and “Cancel” changes nothing.</translation>
+    </message>
+    <message>
+        <source>       Leží-li těžiště z odečtené hodnoty v neutrálním</source>
+        <translation>       If the CG by the value read lies at the neutral</translation>
+    </message>
+    <message>
+        <source>     bodě vašeho křídla nebo za ním, model by byl</source>
+        <translation>     point of your wing or behind it, the model would be</translation>
+    </message>
+    <message>
+        <source>     nestabilní. Takový výsledek nese až do dalšího</source>
+        <translation>     unstable. Until the next calculation such a result</translation>
+    </message>
+    <message>
+        <source>     výpočtu červené upozornění „Pozor: …“ ve stavovém</source>
+        <translation>     carries the red warning “Warning: …” in the window&apos;s</translation>
+    </message>
+    <message>
+        <source>     řádku okna; stojí i v podrobnostech, na výkresu</source>
+        <translation>     status bar; it stands in the details, on the drawing</translation>
+    </message>
+    <message>
+        <source>     a na každém listu šablony.</source>
+        <translation>     and on every sheet of the template too.</translation>
+    </message>
+    <message>
+        <source>Lumavek 1.0  &quot;Jak na to?&quot;</source>
+        <translation>Lumavek 1.0  &quot;How to use it&quot;</translation>
+    </message>
+    <message>
+        <source>Nápověda k práci s grafem</source>
+        <translation>Help on working with the chart</translation>
+    </message>
+</context>
+<context>
     <name>lumavek::ui::TFormWing</name>
     <message>
         <source>Lumavek 1.0 &quot;Samokřídlo&quot;</source>

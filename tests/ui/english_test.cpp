@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTest>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "form_biplane.h"
 #include "form_kachna.h"
 #include "form_wing.h"
+#include "form_winf.h"
 #include "application.h"
 #include "form_klas.h"
 #include "language.h"
@@ -50,6 +52,7 @@ QStringList Texts(QWidget* window)
         texts << w->accessibleName() << w->accessibleDescription() << w->toolTip();
         if (auto* label = qobject_cast<QLabel*>(w)) texts << label->text();
         if (auto* box = qobject_cast<QGroupBox*>(w)) texts << box->title();
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) texts << memo->toPlainText().split(QLatin1Char('\n'));
         if (auto* button = qobject_cast<QAbstractButton*>(w)) texts << button->text();
         if (auto* menu = qobject_cast<QMenu*>(w)) {
             texts << menu->title();
@@ -58,6 +61,20 @@ QStringList Texts(QWidget* window)
     }
     texts.removeAll(QString());
     return texts;
+}
+
+// The lines of a text view that does not wrap and is wider than its view.
+QStringList CutLines(QWidget* window)
+{
+    QStringList cut;
+    for (QPlainTextEdit* memo : window->findChildren<QPlainTextEdit*>()) {
+        if (memo->lineWrapMode() != QPlainTextEdit::NoWrap) continue;
+        const QFontMetrics metrics(memo->font());
+        const int room = memo->viewport()->width() - 2 * int(memo->document()->documentMargin());
+        for (const QString& line : memo->toPlainText().split(QLatin1Char('\n')))
+            if (metrics.horizontalAdvance(line) > room) cut << line;
+    }
+    return cut;
 }
 
 QStringList CzechTexts(QWidget* window)
@@ -105,6 +122,7 @@ const WindowRow kWindows[] = {
     {"flying wing", [] { return std::unique_ptr<QWidget>(new ui::TFormWing(nullptr)); }},
     {"details", [] { return std::unique_ptr<QWidget>(new ui::DetailsWindow(Calculator())); }, false},
     {"balance check", [] { return std::unique_ptr<QWidget>(new ui::BalanceWindow(Calculator())); }, false},
+    {"flying wing's help", [] { return std::unique_ptr<QWidget>(new ui::TFormWinf(nullptr)); }},
     {"drawing", [] { return std::unique_ptr<QWidget>(new ui::DrawingWindow(Calculator())); }, false},
 };
 
@@ -147,6 +165,7 @@ private slots:
         // A page of a stack that is not shown is not laid out, in Czech
         // either: English may cut nothing that Czech does not.
         const bool czechLegible = ClippedTexts(czech.get()).isEmpty();
+        QCOMPARE(CutLines(czech.get()), QStringList());
         QVERIFY(czechLegible || !kWindows[row].placed);
         QVERIFY(English());
         QCOMPARE(common::ProgramLanguage(), Language::English);
@@ -155,6 +174,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QCOMPARE(CzechTexts(window.get()).join(QLatin1Char('|')), QString());
         if (czechLegible) QCOMPARE(ClippedTexts(window.get()).join(QLatin1Char('|')), QString());
+        QCOMPARE(CutLines(window.get()), QStringList());
         // The same controls in the same places.
         QCOMPARE(ControlNames(window.get(), kWindows[row].placed), ControlNames(czech.get(), kWindows[row].placed));
         if (kWindows[row].placed) QCOMPARE(window->size(), czech->size());
