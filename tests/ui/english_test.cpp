@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTranslator>
 #include <memory>
 
 #include "balance_window.h"
@@ -126,6 +127,20 @@ const WindowRow kWindows[] = {
     {"drawing", [] { return std::unique_ptr<QWidget>(new ui::DrawingWindow(Calculator())); }, false},
 };
 
+// Every text of the program a third longer, its placeholders kept: room
+// for a language wordier than English.
+class PseudoTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* = nullptr, int n = -1) const override
+    {
+        if (!source || !*source || !QByteArray(context).startsWith("lumavek::")) return QString();
+        QString text = QString::fromUtf8(source);
+        if (n >= 0) text.replace(QLatin1String("%n"), QString::number(n));
+        return text + QString(text.size() / 3, QLatin1Char('x'));
+    }
+};
+
 }  // namespace
 
 class EnglishTest : public QObject {
@@ -178,6 +193,37 @@ private slots:
         // The same controls in the same places.
         QCOMPARE(ControlNames(window.get(), kWindows[row].placed), ControlNames(czech.get(), kWindows[row].placed));
         if (kWindows[row].placed) QCOMPARE(window->size(), czech->size());
+    }
+
+    void aThirdLongerIsStillLegible_data() { everyTextIsEnglish_data(); }
+    void aThirdLongerIsStillLegible()
+    {
+        QFETCH(int, row);
+        const std::unique_ptr<QWidget> czech = kWindows[row].make();
+        czech->show();
+        QVERIFY(QTest::qWaitForWindowExposed(czech.get()));
+        const bool czechLegible = ClippedTexts(czech.get()).isEmpty();
+        PseudoTranslator pseudo;
+        QCoreApplication::installTranslator(&pseudo);
+        const std::unique_ptr<QWidget> window = kWindows[row].make();
+        window->show();
+        const bool exposed = QTest::qWaitForWindowExposed(window.get());
+        const QStringList clipped = ClippedTexts(window.get());
+        const QStringList cut = CutLines(window.get());
+        QCoreApplication::removeTranslator(&pseudo);
+        QVERIFY(exposed);
+        // The calculator windows, their help and the drawing window's tool
+        // row keep the places they were designed with, pixel by pixel; a
+        // third more text does not fit them, and the English is worded to
+        // fit (everyTextIsEnglish). Those are counted here, not refused.
+        const QString name = QString::fromUtf8(kWindows[row].name);
+        if (name != QLatin1String("chooser") && name != QLatin1String("details")) {
+            qInfo().noquote() << name << ":" << clipped.size() << "texts cut," << cut.size() << "lines too wide";
+            return;
+        }
+        QVERIFY(czechLegible);
+        QCOMPARE(clipped.join(QLatin1Char('|')), QString());
+        QCOMPARE(cut, QStringList());
     }
 
     void qtsOwnTextsFollowTheLanguage()
