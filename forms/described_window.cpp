@@ -111,7 +111,8 @@ QLineEdit* DescribedWindow::AddEntryGroup(QWidget* parent, const EntryGroup& ent
 {
     QGroupBox* box = AddGroupBox(parent, entry.GroupName, entry.Caption, entry.Group);
     QLineEdit* field = AddEntryField(box, entry.FieldName, entry.Field, entry.Kind, entry.Tag, entry.Picture);
-    AddLabel(box, entry.UnitName, entry.Unit, entry.UnitPosition, entry.UnitWidth);
+    // A unit with words in it ("%bSAT") is marked for translation where it is named.
+    AddLabel(box, entry.UnitName, tr(entry.Unit.toUtf8().constData()), entry.UnitPosition, entry.UnitWidth);
     return field;
 }
 

@@ -25,6 +25,10 @@
         <source>Náčrt modelu s vyznačeným rozměrem: %1</source>
         <translation>Sketch of the model with the dimension marked: %1</translation>
     </message>
+    <message>
+        <source>%bSAT</source>
+        <translation>% MAC</translation>
+    </message>
 </context>
 <context>
     <name>lumavek::ui::BalanceWindow</name>
@@ -200,6 +204,10 @@
         <source>&amp;Ponechat</source>
         <translation>&amp;Keep</translation>
     </message>
+    <message>
+        <source>Vyhodnotit</source>
+        <translation>Evaluate</translation>
+    </message>
 </context>
 <context>
     <name>lumavek::ui::CalculatorWindow</name>
@@ -297,6 +305,10 @@ File ▸ Save keeps the values entered; File ▸ Open model… opens the model a
     <message>
         <source>Vypočtené těžiště neodpovídá zadaným hodnotám – stiskněte „Výpočet“.</source>
         <translation>The calculated CG does not match the values entered – press “Calculate”.</translation>
+    </message>
+    <message>
+        <source>do</source>
+        <translation>to</translation>
     </message>
 </context>
 <context>

@@ -237,7 +237,7 @@ BalanceWindow::BalanceWindow(QWidget* calculatorWindow)
     RemoveButton->setEnabled(false);
     buttons->addWidget(RemoveButton);
     buttons->addStretch(1);
-    EvaluateButton = new QPushButton(QStringLiteral("Vyhodnotit"), this);
+    EvaluateButton = new QPushButton(tr("Vyhodnotit"), this);
     EvaluateButton->setObjectName(QStringLiteral("EvaluateButton"));
     CloseButton = new QPushButton(tr("Zavřít"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));

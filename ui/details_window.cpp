@@ -84,7 +84,7 @@ DetailsWindow::DetailsWindow(QWidget* calculatorWindow)
     bandLabel->setBuddy(BandLow);
     bandRow->addWidget(bandLabel);
     bandRow->addWidget(BandLow);
-    bandRow->addWidget(new QLabel(QStringLiteral("do"), this));
+    bandRow->addWidget(new QLabel(tr("do"), this));
     bandRow->addWidget(BandHigh);
     bandRow->addStretch(1);
     CopyButton = new QPushButton(tr("Kopírovat"), this);

@@ -47,7 +47,7 @@ TFormBiplane::TFormBiplane(QWidget* parent)
         {&TFormBiplane::EditXv, tail, Entry(kSurfaceBox, {"GroupBox16", tr("Úkos náběžné hrany"), {139, 60}, "EditXv", kSigned, "biplane12.gif", "Label12"})},
         {&TFormBiplane::EditLkv, input, Entry(kBiplaneScalarBox, {"GroupBox17", tr("Vzdálenost křídlo-VOP"), {8, 345}, "EditLkv", kNumber, "biplane13.gif", "Label13"})},
         {&TFormBiplane::EditS, input, Entry(kBiplaneScalarBox, {"GroupBox18", tr("Stupnění křídel"), {147, 345}, "EditS", kSigned, "biplane14.gif", "Label14"})},
-        {&TFormBiplane::EditR, input, Entry(kBiplaneMarginBox, {"GroupBox22", tr("Těžištní rezerva"), {83, 386}, "EditR", kNumber, "biplane15.gif", "Label15", "%bSAT"})},
+        {&TFormBiplane::EditR, input, Entry(kBiplaneMarginBox, {"GroupBox22", tr("Těžištní rezerva"), {83, 386}, "EditR", kNumber, "biplane15.gif", "Label15", QT_TRANSLATE_NOOP("forms::DescribedWindow", "%bSAT")})},
     });
 
     QGroupBox* result = AddGroupBox(this, "GroupBox19", tr("Výsledek"), QRect(290, 252, 197, 125));

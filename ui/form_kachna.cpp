@@ -42,7 +42,7 @@ TFormKachna::TFormKachna(QWidget* parent)
         {&TFormKachna::EditLkv, input,
          Entry(kKachnaDistanceBox, {"GroupBox12", tr("Vzdálenost křídlo-VOP"), {8, 232}, "EditLkv", kNumber, "kachna09.gif", "Label9"})},
         {&TFormKachna::EditR, input,
-         Entry(kKachnaMarginBox, {"GroupBox13", tr("Těžištní rezerva"), {140, 232}, "EditR", kNumber, "kachna10.gif", "Label10", "%bSAT"})},
+         Entry(kKachnaMarginBox, {"GroupBox13", tr("Těžištní rezerva"), {140, 232}, "EditR", kNumber, "kachna10.gif", "Label10", QT_TRANSLATE_NOOP("forms::DescribedWindow", "%bSAT")})},
     });
 
     // Three sentences around the result fields: the percentage of the root

@@ -39,7 +39,7 @@ TFormKlas::TFormKlas(QWidget* parent)
         {&TFormKlas::EditB2vop, input, Entry(kKlasBox, {"GroupBox8", tr("Hloubka VOP na konci"), {138, 98}, "EditB2vop", kNumber, "klasika07.gif", "Label7"})},
         {&TFormKlas::EditXnv, input, Entry(kKlasBox, {"GroupBox9", tr("Úkos náběžné hrany"), {138, 138}, "EditXnv", kSigned, "klasika08.gif", "Label8"})},
         {&TFormKlas::EditLkv, input, Entry(kKlasBottomBox, {"GroupBox10", tr("Vzdálenost křídlo-VOP"), {5, 178}, "EditLkv", kNumber, "klasika09.gif", "Label9"})},
-        {&TFormKlas::EditR, input, Entry(kKlasMarginBox, {"GroupBox11", tr("Těžištní rezerva"), {138, 178}, "EditR", kNumber, "klasika10.gif", "Label10", "%bSAT"})},
+        {&TFormKlas::EditR, input, Entry(kKlasMarginBox, {"GroupBox11", tr("Těžištní rezerva"), {138, 178}, "EditR", kNumber, "klasika10.gif", "Label10", QT_TRANSLATE_NOOP("forms::DescribedWindow", "%bSAT")})},
     });
 
     QGroupBox* result = AddGroupBox(this, "GroupBox12", tr("Výsledek"), QRect(5, 245, 273, 88));

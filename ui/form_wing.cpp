@@ -198,7 +198,7 @@ void TFormWing::BuildInputs()
         {&TFormWing::EditB1, input, Entry(kWingBox, {"GroupBox3", tr("Hloubka u kořene"), {5, 76}, "EditB1", kNumber, "wing02.gif", "Label2", "mm", 2})},
         {&TFormWing::EditB2, input, Entry(kWingBox, {"GroupBox4", tr("Hloubka na konci"), {5, 136}, "EditB2", kNumber, "wing03.gif", "Label3", "mm", 3})},
         {&TFormWing::EditX, input, Entry(kWingBox, {"GroupBox5", tr("Úkos náběžné hrany"), {5, 196}, "EditX", kSigned, "wing04.gif", "Label4", "mm", 4})},
-        {&TFormWing::EditR, input, Entry(kWingMarginBox, {"GroupBox6", tr("Těžištní rezerva"), {5, 256}, "EditR", kNumber, "wing05.gif", "Label5", "%bSAT", 5})},
+        {&TFormWing::EditR, input, Entry(kWingMarginBox, {"GroupBox6", tr("Těžištní rezerva"), {5, 256}, "EditR", kNumber, "wing05.gif", "Label5", QT_TRANSLATE_NOOP("forms::DescribedWindow", "%bSAT"), 5})},
     });
     // Only a real change counts: focus moves, Tab and the same text again
     // change no text.

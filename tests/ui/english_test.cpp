@@ -41,7 +41,9 @@ bool LooksCzech(const QString& text)
         if (letters.contains(c)) return true;
     static const QRegularExpression words(
         QStringLiteral("\\b(Soubor|Konec|Vynulovat|hloubka|VOP|SAT|Zadejte|Otevře|Uložit|Model se|pole)\\b"));
-    return words.match(text).hasMatch();
+    // Short words that are whole texts of their own ("do" between two fields).
+    static const QStringList alone{QStringLiteral("do"), QStringLiteral("od"), QStringLiteral("za"), QStringLiteral("před")};
+    return words.match(text).hasMatch() || alone.contains(text.trimmed());
 }
 
 // Every text of the window and its menus: captions, labels, buttons, menu
@@ -161,6 +163,8 @@ private slots:
         QVERIFY(LooksCzech(QStringLiteral("&Soubor")));
         QVERIFY(!LooksCzech(QStringLiteral("&File")));
         QVERIFY(LooksCzech(QStringLiteral("Rozpětí VOP")));
+        QVERIFY(LooksCzech(QStringLiteral("do")));
+        QVERIFY(!LooksCzech(QStringLiteral("do not")));
         QVERIFY(!LooksCzech(QStringLiteral("The x/bSAT being read")));
     }
 
