@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>mm za náběžnou hranou kořene</source>
-        <translation>mm behind the root LE</translation>
+        <translation>mm behind the root’s leading edge</translation>
     </message>
     <message>
         <source>Model se vyvažuje v</source>
@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>Údaj váhy pod ní</source>
-        <translation>Reading under it</translation>
+        <translation>Scale reading under it</translation>
     </message>
     <message>
         <source>Zadní podpěra v</source>
@@ -207,6 +207,10 @@
     <message>
         <source>Vyhodnotit</source>
         <translation>Evaluate</translation>
+    </message>
+    <message>
+        <source>rezerva %1 %</source>
+        <translation>margin %1 %</translation>
     </message>
 </context>
 <context>

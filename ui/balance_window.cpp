@@ -88,7 +88,7 @@ QString BalanceHistoryLine(const model::BalanceEntry& entry, const TDetails& det
     const TBalanceResult& r = a.result;
     QStringList parts;
     if (r.CgPosition) parts << QCoreApplication::translate("lumavek::ui::BalanceWindow", "těžiště %1 mm").arg(Shown(*r.CgPosition, -2));
-    if (r.Margin) parts << QStringLiteral("rezerva %1 %").arg(Shown(*r.Margin, -1));
+    if (r.Margin) parts << QCoreApplication::translate("lumavek::ui::BalanceWindow", "rezerva %1 %").arg(Shown(*r.Margin, -1));
     if (r.Verdict) parts << QString::fromStdString(Render(VerdictShortText(*r.Verdict), WindowFormat()));
     // Held at the target without the mass, the ballast is all it found.
     if (!r.Verdict && r.BallastMass)
