@@ -1,6 +1,6 @@
 // Every text of the calculation core in Czech, the source language: the
 // windows' words, byte for byte as the windows have always shown them.
-#include "catalogue.h"
+#include "calc/catalogue.h"
 
 namespace lumavek::detail {
 

@@ -1,12 +1,12 @@
-#include "details.h"
+#include "calc/details.h"
 
 #include <cmath>
 
-#include "fp_checked.h"
-#include "numbers.h"
-#include "panel_steps.h"
-#include "reading_check.h"
-#include "wing_charts.h"
+#include "numbers/fp_checked.h"
+#include "numbers/numbers.h"
+#include "calc/panel_steps.h"
+#include "calc/reading_check.h"
+#include "calc/wing_charts.h"
 
 namespace lumavek {
 

@@ -1,4 +1,4 @@
-#include "calc_command.h"
+#include "cli/calc_command.h"
 
 #include <cerrno>
 #include <charconv>
@@ -9,16 +9,16 @@
 #include <cstring>
 #include <system_error>
 
-#include "command_line.h"
-#include "details_output.h"
-#include "evaluate.h"
-#include "json.h"
-#include "layout_table.h"
-#include "model.h"
-#include "numbers.h"
-#include "template_command.h"
+#include "command_line/command_line.h"
+#include "cli/details_output.h"
+#include "model/evaluate.h"
+#include "model/json.h"
+#include "calc/layout_table.h"
+#include "model/model.h"
+#include "numbers/numbers.h"
+#include "cli/template_command.h"
 #include "toolset_version.h"
-#include "terminal_text.h"
+#include "cli/terminal_text.h"
 
 namespace lumavek::cli {
 

@@ -1,4 +1,4 @@
-#include "template_command.h"
+#include "cli/template_command.h"
 
 #include <unistd.h>
 
@@ -10,9 +10,9 @@
 #include <optional>
 #include <string_view>
 
-#include "calc_command.h"
-#include "evaluate.h"
-#include "terminal_text.h"
+#include "cli/calc_command.h"
+#include "model/evaluate.h"
+#include "cli/terminal_text.h"
 
 namespace lumavek::cli {
 

@@ -1,4 +1,4 @@
-#include "planform_drawing.h"
+#include "drawing/planform_drawing.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -11,13 +11,13 @@
 #include <cmath>
 #include <exception>
 
-#include "evaluate.h"
-#include "fields.h"
-#include "layout_table.h"
-#include "model_details.h"
-#include "numbers.h"
+#include "model/evaluate.h"
+#include "model/fields.h"
+#include "calc/layout_table.h"
+#include "model/model_details.h"
+#include "numbers/numbers.h"
 #include "toolset_version.h"
-#include "shown_text.h"
+#include "common/shown_text.h"
 
 namespace lumavek::drawing {
 

@@ -22,9 +22,9 @@
 #include <optional>
 #include <vector>
 
-#include "model.h"
-#include "panel.h"
-#include "surface.h"
+#include "model/model.h"
+#include "calc/panel.h"
+#include "calc/surface.h"
 
 class QPainter;
 

@@ -14,10 +14,10 @@
 #include <cstdio>
 #include <string>
 
-#include "model.h"
-#include "planform_drawing.h"
-#include "template_output.h"
-#include "terminal_text.h"
+#include "model/model.h"
+#include "drawing/planform_drawing.h"
+#include "drawing/template_output.h"
+#include "cli/terminal_text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "template_output.h"
+#include "drawing/template_output.h"
 
 #include <QFileInfo>
 #include <QPageLayout>
@@ -11,7 +11,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "output_path.h"
+#include "model/output_path.h"
 
 #include "toolset_version.h"
 

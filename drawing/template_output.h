@@ -10,8 +10,8 @@
 #include <QString>
 #include <optional>
 
-#include "planform_drawing.h"
-#include "tiling.h"
+#include "drawing/planform_drawing.h"
+#include "drawing/tiling.h"
 
 class QPainter;
 

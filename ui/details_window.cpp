@@ -1,4 +1,4 @@
-#include "details_window.h"
+#include "ui/details_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,10 +10,10 @@
 #include <QVBoxLayout>
 #include <exception>
 
-#include "calculator_window.h"
-#include "model_files.h"
-#include "model_menu.h"
-#include "platform.h"
+#include "ui/calculator_window.h"
+#include "ui/model_files.h"
+#include "ui/model_menu.h"
+#include "ui/platform.h"
 
 namespace lumavek::ui {
 

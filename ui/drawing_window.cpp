@@ -1,4 +1,4 @@
-#include "drawing_window.h"
+#include "ui/drawing_window.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -33,14 +33,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calculator_window.h"
-#include "layout_table.h"
-#include "model_document.h"
-#include "message_box.h"
-#include "model_files.h"
-#include "model_menu.h"
-#include "platform.h"
-#include "settings.h"
+#include "ui/calculator_window.h"
+#include "calc/layout_table.h"
+#include "ui/model_document.h"
+#include "common/message_box.h"
+#include "ui/model_files.h"
+#include "ui/model_menu.h"
+#include "ui/platform.h"
+#include "common/settings.h"
 
 namespace lumavek::ui {
 

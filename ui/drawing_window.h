@@ -11,9 +11,9 @@
 #include <QWidget>
 #include <optional>
 
-#include "model.h"
-#include "planform_drawing.h"
-#include "template_output.h"
+#include "model/model.h"
+#include "drawing/planform_drawing.h"
+#include "drawing/template_output.h"
 
 class QComboBox;
 class QLabel;

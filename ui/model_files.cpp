@@ -1,4 +1,4 @@
-#include "model_files.h"
+#include "ui/model_files.h"
 
 #include <QAction>
 #include <QDir>
@@ -14,11 +14,11 @@
 #include <cstdio>
 #include <sys/stat.h>
 
-#include "message_box.h"
-#include "model_save.h"
-#include "shown_text.h"
-#include "platform.h"
-#include "settings.h"
+#include "common/message_box.h"
+#include "model/model_save.h"
+#include "common/shown_text.h"
+#include "ui/platform.h"
+#include "common/settings.h"
 
 namespace lumavek::ui {
 namespace {

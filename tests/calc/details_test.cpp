@@ -5,9 +5,9 @@
 #include <random>
 #include <string>
 
-#include "balance.h"
-#include "details.h"
-#include "lumavek_calc.h"
+#include "calc/balance.h"
+#include "calc/details.h"
+#include "calc/lumavek_calc.h"
 
 using namespace lumavek;
 

@@ -9,7 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "model.h"
+#include "model/model.h"
 
 namespace {
 

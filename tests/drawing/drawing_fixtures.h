@@ -2,7 +2,7 @@
 // Models of each layout for the drawing's tests: the worked examples of the
 // calculations, so that their values are known.
 
-#include "model.h"
+#include "model/model.h"
 
 namespace lumavek::drawing::fixtures {
 

@@ -17,11 +17,11 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "drawing_fixtures.h"
-#include "model_save.h"
-#include "output_path.h"
-#include "planform_drawing.h"
-#include "template_output.h"
+#include "tests/drawing/drawing_fixtures.h"
+#include "model/model_save.h"
+#include "model/output_path.h"
+#include "drawing/planform_drawing.h"
+#include "drawing/template_output.h"
 
 namespace lumavek::drawing {
 namespace {

@@ -6,12 +6,12 @@
 #include <QPainter>
 #include <cmath>
 
-#include "drawing_fixtures.h"
-#include "details.h"
-#include "evaluate.h"
-#include "model_details.h"
-#include "planform_drawing.h"
-#include "recording_device.h"
+#include "tests/drawing/drawing_fixtures.h"
+#include "calc/details.h"
+#include "model/evaluate.h"
+#include "model/model_details.h"
+#include "drawing/planform_drawing.h"
+#include "tests/drawing/recording_device.h"
 
 namespace lumavek::drawing {
 namespace {

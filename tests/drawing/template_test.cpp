@@ -14,11 +14,11 @@
 #include <QTemporaryDir>
 #include <cmath>
 
-#include "drawing_fixtures.h"
-#include "planform_drawing.h"
-#include "recording_device.h"
-#include "template_output.h"
-#include "tiling.h"
+#include "tests/drawing/drawing_fixtures.h"
+#include "drawing/planform_drawing.h"
+#include "tests/drawing/recording_device.h"
+#include "drawing/template_output.h"
+#include "drawing/tiling.h"
 
 namespace lumavek::drawing {
 namespace {

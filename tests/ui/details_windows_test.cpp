@@ -21,15 +21,15 @@
 #include <sstream>
 #include <memory>
 
-#include "balance_window.h"
-#include "details_window.h"
-#include "form_biplane.h"
-#include "form_kachna.h"
-#include "form_klas.h"
-#include "form_wing.h"
-#include "model.h"
-#include "platform.h"
-#include "ui_test_support.h"
+#include "ui/balance_window.h"
+#include "ui/details_window.h"
+#include "ui/form_biplane.h"
+#include "ui/form_kachna.h"
+#include "ui/form_klas.h"
+#include "ui/form_wing.h"
+#include "model/model.h"
+#include "ui/platform.h"
+#include "tests/ui/ui_test_support.h"
 
 using namespace lumavek;
 using namespace lumavek::test;

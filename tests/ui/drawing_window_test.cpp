@@ -29,16 +29,16 @@
 #include <sys/stat.h>
 #include <memory>
 
-#include "drawing_window.h"
-#include "evaluate.h"
-#include "form_biplane.h"
-#include "form_kachna.h"
-#include "form_klas.h"
-#include "form_wing.h"
-#include "model_files.h"
-#include "platform.h"
-#include "settings.h"
-#include "ui_test_support.h"
+#include "ui/drawing_window.h"
+#include "model/evaluate.h"
+#include "ui/form_biplane.h"
+#include "ui/form_kachna.h"
+#include "ui/form_klas.h"
+#include "ui/form_wing.h"
+#include "ui/model_files.h"
+#include "ui/platform.h"
+#include "common/settings.h"
+#include "tests/ui/ui_test_support.h"
 
 using namespace lumavek;
 using namespace lumavek::test;

@@ -29,21 +29,21 @@
 #include <memory>
 #include <optional>
 
-#include "about.h"
-#include "calculator_window.h"
-#include "command_line.h"
-#include "details_window.h"
-#include "drawing_window.h"
-#include "form1.h"
-#include "form_biplane.h"
-#include "form_kachna.h"
-#include "form_klas.h"
-#include "form_wing.h"
-#include "model_files.h"
-#include "model_save.h"
-#include "platform.h"
-#include "settings.h"
-#include "ui_test_support.h"
+#include "app/about.h"
+#include "ui/calculator_window.h"
+#include "command_line/command_line.h"
+#include "ui/details_window.h"
+#include "ui/drawing_window.h"
+#include "ui/form1.h"
+#include "ui/form_biplane.h"
+#include "ui/form_kachna.h"
+#include "ui/form_klas.h"
+#include "ui/form_wing.h"
+#include "ui/model_files.h"
+#include "model/model_save.h"
+#include "ui/platform.h"
+#include "common/settings.h"
+#include "tests/ui/ui_test_support.h"
 
 using namespace lumavek;
 using namespace lumavek::test;
