@@ -1,5 +1,6 @@
 #include "template_command.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -67,6 +68,13 @@ std::string HelperPath()
     return {};
 }
 
+// Truncates a file that is there, creates none.
+void EmptyExisting(const std::string& path)
+{
+    const int fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd >= 0) close(fd);
+}
+
 }  // namespace
 
 bool IsDrawingCommand(const std::vector<std::string>& args)
@@ -111,20 +119,26 @@ int RunDrawingCommand(const std::vector<std::string>& args, Language lang)
     }
 
     // A bad model is said here, in the calculator's words, and nothing is written.
+    // A thumbnail that fails leaves the file its caller made empty.
+    const auto failed = [&] {
+        if (args[0] == "--thumbnail") EmptyExisting(args[3]);
+        return kSomeFailed;
+    };
     const std::string shown = DisplayName(modelPath);
     const model::Expected<model::Model> read = model::Read(modelPath, shown);
     if (!read) {
         std::fprintf(stderr, "%s: %s\n", shown.c_str(), read.error().Reason(lang).c_str());
-        return kSomeFailed;
+        return failed();
     }
     const model::Evaluation e = model::Evaluate(*read, ".", lang);
     if (e.error) {
         std::fprintf(stderr, "%s: %s\n", shown.c_str(), e.error->c_str());
-        return kSomeFailed;
+        return failed();
     }
 
     const std::string helper = HelperPath();
     if (helper.empty()) {
+        failed();
         std::fprintf(stderr, lang == Language::Czech ? "lumavek-calc: chybí pomocný program %s\n"
                                                      : "lumavek-calc: the helper program %s is missing\n",
                      std::string(kHelper).c_str());
@@ -140,7 +154,7 @@ int RunDrawingCommand(const std::vector<std::string>& args, Language lang)
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     execv(helper.c_str(), argv.data());
     std::fprintf(stderr, "lumavek-calc: %s: %s\n", helper.c_str(), std::strerror(errno));
-    return kSomeFailed;
+    return failed();
 }
 
 }  // namespace lumavek::cli

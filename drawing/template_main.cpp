@@ -5,6 +5,8 @@
 //   lumavek-template --thumbnail SIZE MODEL OUT.png
 // Exit status: 0 written, 1 the model or the file failed, 2 usage.
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -34,6 +36,15 @@ int Failed(const QString& message)
 {
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
     return kFailed;
+}
+
+// A thumbnail that failed leaves the file its caller made empty, so that
+// no earlier picture passes for this model's; a file that is not there
+// stays away.
+void EmptyThumbnail(const std::string& out)
+{
+    QFile file(QString::fromStdString(out));
+    if (file.exists() && file.open(QIODevice::ReadWrite)) file.resize(0);
 }
 
 std::optional<drawing::PlanformDrawing> Drawing(const std::string& path, QString* error)
@@ -82,11 +93,29 @@ int Thumbnail(const std::string& sizeText, const std::string& modelPath, const s
     if (size < 8 || size > kLargestThumbnail) return Usage("the thumbnail size must be 8 to 1024");
     QString error;
     const auto d = Drawing(modelPath, &error);
-    if (!d) return Failed(error);
-    const QImage image = drawing::Thumbnail(*d, size);
-    QSaveFile file(QString::fromStdString(out));
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
-        return Failed(QString::fromStdString(out) + QStringLiteral(": ") + file.errorString());
+    if (!d) {
+        EmptyThumbnail(out);
+        return Failed(error);
+    }
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!drawing::Thumbnail(*d, size).save(&buffer, "PNG")) {
+            EmptyThumbnail(out);
+            return Failed(QString::fromStdString(out) + QStringLiteral(": PNG nelze vytvořit"));
+        }
+    }
+    // Into the very file the caller named, truncated and written in place: a
+    // file manager's thumbnail service creates it, runs this program and
+    // reads the picture through the descriptor it still holds, which a new
+    // file renamed over the path would never reach.
+    QFile file(QString::fromStdString(out));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(png) != png.size() || !file.flush()) {
+        const QString why = file.errorString();
+        if (file.isOpen()) file.resize(0);
+        return Failed(QString::fromStdString(out) + QStringLiteral(": ") + why);
+    }
     return kWritten;
 }
 

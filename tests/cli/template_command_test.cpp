@@ -1,9 +1,12 @@
 // lumavek-calc --template and --thumbnail: files of every kind from a model,
 // nothing at all from a bad one, and lumavek-calc still without a GUI library.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -77,6 +80,54 @@ TEST(TemplateCommand, ThumbnailOfTheAskedSize)
     const Result r = Calc({QStringLiteral("--thumbnail"), QStringLiteral("256"), model, out});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(QImage(out).size(), QSize(256, 256));
+}
+
+// As a file manager's thumbnail service runs it: the service makes the
+// output file, keeps it open, runs the command, and reads the picture through
+// its own descriptor.
+QByteArray ReadThroughDescriptor(int fd)
+{
+    QByteArray bytes;
+    lseek(fd, 0, SEEK_SET);
+    char buffer[65536];
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) bytes.append(buffer, n);
+    return bytes;
+}
+
+TEST(TemplateCommand, ThumbnailReadsThroughTheDescriptorOpenedBefore)
+{
+    QTemporaryDir dir;
+    const QString model = Write(dir, QStringLiteral("m.lumavek"), kModel);
+    const QString out = dir.filePath(QStringLiteral("tumbler-XXXX.png"));
+    const int fd = open(QFile::encodeName(out).constData(), O_RDWR | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(fd, 0);
+    const Result r = Calc({QStringLiteral("--thumbnail"), QStringLiteral("128"), model, out});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QByteArray bytes = ReadThroughDescriptor(fd);
+    close(fd);
+    ASSERT_TRUE(bytes.startsWith("\x89PNG")) << bytes.size() << " bytes";
+    EXPECT_EQ(QImage::fromData(bytes, "PNG").size(), QSize(128, 128));
+}
+
+TEST(TemplateCommand, FailedThumbnailLeavesTheGivenFileEmpty)
+{
+    QTemporaryDir dir;
+    QByteArray hugeSpan = kModel;
+    hugeSpan.replace("\"L\": \"1500\"", "\"L\": \"1e300\"");
+    // Refused by lumavek-calc itself, and by the drawing's helper.
+    const QByteArray models[] = {"{", hugeSpan};
+    for (const QByteArray& bytes : models) {
+        SCOPED_TRACE(bytes.left(20).toStdString());
+        const QString model = Write(dir, QStringLiteral("bad.lumavek"), bytes);
+        const QString out = Write(dir, QStringLiteral("old.png"), QByteArray("an earlier picture"));
+        const int fd = open(QFile::encodeName(out).constData(), O_RDWR);
+        ASSERT_GE(fd, 0);
+        const Result r = Calc({QStringLiteral("--thumbnail"), QStringLiteral("128"), model, out});
+        EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
+        EXPECT_EQ(ReadThroughDescriptor(fd), QByteArray());
+        close(fd);
+        EXPECT_EQ(QFileInfo(out).size(), 0);
+    }
 }
 
 struct BadModel {
