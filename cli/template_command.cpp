@@ -79,7 +79,7 @@ void EmptyExisting(const std::string& path)
 
 bool IsDrawingCommand(const std::vector<std::string>& args)
 {
-    return !args.empty() && (args[0] == "--template" || args[0] == "--thumbnail");
+    return !args.empty() && (args[0] == "--template" || args[0] == "--thumbnail" || args[0] == "--ruler");
 }
 
 int RunDrawingCommand(const std::vector<std::string>& args, Language lang)
@@ -93,28 +93,35 @@ int RunDrawingCommand(const std::vector<std::string>& args, Language lang)
                          "the thumbnail size must be a whole number from 8 to 1024");
         modelPath = args[2];
     } else {
+        const bool ruler = args[0] == "--ruler";
+        const std::string usageCs = ruler ? "--ruler chce VÝSTUP.pdf [--paper A4|A3|letter] MODEL"
+                                          : "--template chce VÝSTUP [--paper A4|A3|letter] [--layout true|compact] MODEL";
+        const std::string usageEn = ruler ? "--ruler takes OUT.pdf [--paper A4|A3|letter] MODEL"
+                                          : "--template takes OUT [--paper A4|A3|letter] [--layout true|compact] MODEL";
         std::size_t i = 1;
-        if (i >= args.size())
-            return Usage(lang, "--template chce VÝSTUP [--paper A4|A3|letter] MODEL",
-                         "--template takes OUT [--paper A4|A3|letter] MODEL");
+        if (i >= args.size()) return Usage(lang, usageCs, usageEn);
         const std::string& out = args[i++];
         const std::string suffix = Suffix(out);
+        if (ruler && suffix != "pdf")
+            return Usage(lang, "výstup pravítka musí končit .pdf", "the ruler's output must end in .pdf");
         if (suffix != "pdf" && suffix != "svg" && suffix != "png")
             return Usage(lang, "výstup šablony musí končit .pdf, .svg nebo .png",
                          "the template's output must end in .pdf, .svg or .png");
-        while (i + 1 < args.size() && (args[i] == "--paper" || args[i] == "--dpi")) {
+        while (i + 1 < args.size() &&
+               (args[i] == "--paper" || (!ruler && (args[i] == "--dpi" || args[i] == "--layout")))) {
             const std::string value = args[i + 1];
             if (args[i] == "--paper" && Lower(value) != "a4" && Lower(value) != "a3" && Lower(value) != "letter")
                 return Usage(lang, "neznámý papír „" + DisplayName(value) + "“ (A4, A3, letter)",
                              "unknown paper '" + DisplayName(value) + "' (A4, A3, letter)");
+            if (args[i] == "--layout" && Lower(value) != "true" && Lower(value) != "compact")
+                return Usage(lang, "neznámé rozmístění „" + DisplayName(value) + "“ (true, compact)",
+                             "unknown layout '" + DisplayName(value) + "' (true, compact)");
             if (args[i] == "--dpi" && !WholeNumber(value, 10, 2400))
                 return Usage(lang, "rozlišení musí být celé číslo 10 až 2400", "the resolution must be a whole number from 10 to 2400");
             i += 2;
         }
         if (i < args.size() && args[i] == "--") ++i;
-        if (i + 1 != args.size())
-            return Usage(lang, "--template chce VÝSTUP [--paper A4|A3|letter] MODEL",
-                         "--template takes OUT [--paper A4|A3|letter] MODEL");
+        if (i + 1 != args.size()) return Usage(lang, usageCs, usageEn);
         modelPath = args[i];
     }
 

@@ -1,7 +1,8 @@
 // lumavek-template: the drawing's files without a window, for lumavek-calc
 // (which links no GUI library and runs this program for them) and for file
 // managers' thumbnails.
-//   lumavek-template --template OUT.pdf|OUT.svg|OUT.png [--paper A4|A3|letter] [--dpi N] MODEL
+//   lumavek-template --template OUT.pdf|OUT.svg|OUT.png [--paper A4|A3|letter] [--layout true|compact] [--dpi N] MODEL
+//   lumavek-template --ruler OUT.pdf [--paper A4|A3|letter] MODEL
 //   lumavek-template --thumbnail SIZE MODEL OUT.png
 // Exit status: 0 written, 1 the model or the file failed, 2 usage.
 
@@ -16,6 +17,7 @@
 
 #include "model.h"
 #include "planform_drawing.h"
+#include "sheet_plan.h"
 #include "template_output.h"
 
 namespace {
@@ -60,23 +62,30 @@ std::optional<drawing::PlanformDrawing> Drawing(const std::string& path, QString
     return d;
 }
 
-int Template(const std::string& out, const std::string& paperName, double dpi, const std::string& modelPath)
+int Template(bool ruler, const std::string& out, const std::string& paperName, const std::string& layoutName,
+             double dpi, const std::string& modelPath)
 {
     const auto paper = drawing::PaperFromName(paperName);
     if (!paper) return Usage("unknown paper (A4, A3, letter)");
+    const auto arrangement = drawing::ArrangementFromName(layoutName);
+    if (!arrangement) return Usage("unknown layout (true, compact)");
     const QString suffix = QFileInfo(QString::fromStdString(out)).suffix().toLower();
+    if (ruler && suffix != "pdf") return Usage("the ruler's output must end in .pdf");
     if (suffix != "pdf" && suffix != "svg" && suffix != "png") return Usage("the output must end in .pdf, .svg or .png");
     QString error;
-    const auto d = Drawing(modelPath, &error);
-    if (!d) return Failed(error);
+    const auto read = Drawing(modelPath, &error);
+    if (!read) return Failed(error);
+    const drawing::PlanformDrawing d = drawing::Arranged(*read, *arrangement, *paper);
     const QString path = QString::fromStdString(out);
     bool ok = false;
-    if (suffix == "pdf")
-        ok = drawing::WriteTemplatePdf(*d, path, *paper, {}, &error);
+    if (ruler)
+        ok = drawing::WriteRulerPdf(d, path, *paper, {}, &error);
+    else if (suffix == "pdf")
+        ok = drawing::WriteTemplatePdf(d, path, *paper, {}, &error);
     else if (suffix == "svg")
-        ok = drawing::WriteSvg(*d, path, &error);
+        ok = drawing::WriteSvg(d, path, &error);
     else
-        ok = drawing::WritePng(*d, path, dpi, &error);
+        ok = drawing::WritePng(d, path, dpi, &error);
     return ok ? kWritten : Failed(error);
 }
 
@@ -139,14 +148,19 @@ int main(int argc, char** argv)
         if (args.size() != 4) return Usage("--thumbnail SIZE MODEL OUT.png");
         return Thumbnail(args[1], args[2], args[3]);
     }
-    if (!args.empty() && args[0] == "--template") {
-        std::string out, paper = "A4", modelPath;
+    if (!args.empty() && (args[0] == "--template" || args[0] == "--ruler")) {
+        const bool ruler = args[0] == "--ruler";
+        // The PDF on paper in the compact arrangement unless asked; SVG and
+        // PNG show the model as it is.
+        std::string out, paper = "A4", layout, modelPath;
         double dpi = kPngDpi;
         std::size_t i = 1;
         if (i < args.size()) out = args[i++];
-        while (i + 1 < args.size() && (args[i] == "--paper" || args[i] == "--dpi")) {
+        while (i + 1 < args.size() && (args[i] == "--paper" || args[i] == "--dpi" || args[i] == "--layout")) {
             if (args[i] == "--paper") {
                 paper = args[i + 1];
+            } else if (args[i] == "--layout") {
+                layout = args[i + 1];
             } else {
                 const QString text = QString::fromStdString(args[i + 1]);
                 bool ok = false;
@@ -158,7 +172,9 @@ int main(int argc, char** argv)
         if (i < args.size() && args[i] == "--") ++i;
         if (out.empty() || i + 1 != args.size()) return Usage("--template OUT [--paper A4|A3|letter] MODEL");
         modelPath = args[i];
-        return Template(out, paper, dpi, modelPath);
+        if (layout.empty())
+            layout = QFileInfo(QString::fromStdString(out)).suffix().toLower() == QLatin1String("pdf") ? "compact" : "true";
+        return Template(ruler, out, paper, layout, dpi, modelPath);
     }
     return Usage("--template OUT [--paper A4|A3|letter] MODEL | --thumbnail SIZE MODEL OUT.png");
 }

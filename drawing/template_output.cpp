@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sheet_plan.h"
 #include "toolset_version.h"
 
 namespace lumavek::drawing {
@@ -18,7 +19,6 @@ namespace {
 
 constexpr double kMmPerInch = 25.4;
 constexpr double kCrossArm = 3;
-constexpr double kGrid = 100;
 // PNG pictures larger than this (pixels) are refused rather than allocated.
 constexpr double kLargestPicture = 400e6;
 
@@ -27,12 +27,6 @@ QPen InkPen(double width, Qt::PenStyle style = Qt::SolidLine)
     QPen pen(Qt::black, width, style, Qt::FlatCap, Qt::MiterJoin);
     pen.setCosmetic(false);
     return pen;
-}
-
-QString Mm(double value)
-{
-    // Grid coordinates are whole multiples of 100 mm.
-    return QString::number(static_cast<long long>(std::llround(value)));
 }
 
 // The check bars: solid black, exactly 100 mm (times the correction), with
@@ -96,19 +90,37 @@ QPageSize::PageSizeId PageSizeId(Paper paper)
     return paper == Paper::A4 ? QPageSize::A4 : paper == Paper::A3 ? QPageSize::A3 : QPageSize::Letter;
 }
 
-QRectF TemplateRegion(const PlanformDrawing& drawing) { return drawing.Bounds(PaintOptions{}); }
+QRectF TemplateRegion(const PlanformDrawing& drawing)
+{
+    PaintOptions o;
+    o.titleBlock = false;
+    return Ink::Of(drawing, o).Bounds();
+}
 
 Tiling TemplateTiling(const PlanformDrawing& drawing, Paper paper, Correction c)
 {
-    const QRectF r = TemplateRegion(drawing);
-    return PlanTiling(r.width() * c.x, r.height() * c.y, paper);
+    return PlanSheets(drawing, paper, c.x, c.y);
 }
+
+namespace {
+
+// A registration mark: a cross in a ring, the same on both sheets of a join.
+void RegistrationMark(QPainter& p, QPointF at)
+{
+    p.setPen(InkPen(0.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(at - QPointF(kCrossArm, 0), at + QPointF(kCrossArm, 0));
+    p.drawLine(at - QPointF(0, kCrossArm), at + QPointF(0, kCrossArm));
+    p.drawEllipse(at, 1.5, 1.5);
+}
+
+}  // namespace
 
 void PaintTemplatePage(QPainter& p, const PlanformDrawing& d, const Tiling& t, int page, Correction c,
                        const QString& modelName)
 {
-    const int column = page % t.columns, row = page / t.columns;
-    const QRectF region = TemplateRegion(d);
+    const int grid = t.GridPage(page);
+    const int column = grid % t.columns, row = grid / t.columns;
     const QRectF area(t.areaLeft, t.areaTop, t.areaWidth, t.areaHeight);
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -118,40 +130,41 @@ void PaintTemplatePage(QPainter& p, const PlanformDrawing& d, const Tiling& t, i
     p.setClipRect(area);
     p.translate(area.left() - column * t.StepX(), area.top() - row * t.StepY());
     p.scale(c.x, c.y);
-    p.translate(-region.left(), -region.top());
+    p.translate(-t.originX, -t.originY);
     PaintOptions options;
+    options.titleBlock = false;
     options.correctionX = c.x;
     options.correctionY = c.y;
     d.Paint(p, options);
-    // Registration crosses on the drawing's 100 mm grid: the same crosses on
-    // neighbouring sheets lie on each other when the sheets are joined.
-    const QRectF visible(region.left() + column * t.StepX() / c.x, region.top() + row * t.StepY() / c.y,
-                         area.width() / c.x, area.height() / c.y);
-    p.setPen(InkPen(0.2));
-    for (double gx = std::ceil(visible.left() / kGrid) * kGrid; gx <= visible.right(); gx += kGrid)
-        for (double gy = std::ceil(visible.top() / kGrid) * kGrid; gy <= visible.bottom(); gy += kGrid) {
-            p.drawLine(QPointF(gx - kCrossArm, gy), QPointF(gx + kCrossArm, gy));
-            p.drawLine(QPointF(gx, gy - kCrossArm), QPointF(gx, gy + kCrossArm));
-            DrawText(p, QPointF(gx + 0.8, gy + 0.8), QStringLiteral("x %1 y %2").arg(Mm(gx), Mm(gy)), 1.8,
-                     Qt::AlignLeft | Qt::AlignTop);
-        }
     p.restore();
 
-    // Where the neighbouring sheets overlap this one.
-    p.setPen(InkPen(0.2, Qt::DashLine));
-    if (column > 0) p.drawLine(QPointF(area.left() + kOverlap, area.top()), QPointF(area.left() + kOverlap, area.bottom()));
-    if (column < t.columns - 1)
-        p.drawLine(QPointF(area.right() - kOverlap, area.top()), QPointF(area.right() - kOverlap, area.bottom()));
-    if (row > 0) p.drawLine(QPointF(area.left(), area.top() + kOverlap), QPointF(area.right(), area.top() + kOverlap));
-    if (row < t.rows - 1)
-        p.drawLine(QPointF(area.left(), area.bottom() - kOverlap), QPointF(area.right(), area.bottom() - kOverlap));
+    // Where the neighbouring sheets overlap this one, and the marks that lie
+    // on each other when the two are joined.
+    const struct {
+        int dx, dy;
+        QLineF edge;
+    } joins[] = {
+        {-1, 0, QLineF(area.left() + kOverlap, area.top(), area.left() + kOverlap, area.bottom())},
+        {1, 0, QLineF(area.right() - kOverlap, area.top(), area.right() - kOverlap, area.bottom())},
+        {0, -1, QLineF(area.left(), area.top() + kOverlap, area.right(), area.top() + kOverlap)},
+        {0, 1, QLineF(area.left(), area.bottom() - kOverlap, area.right(), area.bottom() - kOverlap)},
+    };
+    for (const auto& join : joins) {
+        if (!t.Has(column + join.dx, row + join.dy)) continue;
+        p.setPen(InkPen(0.2, Qt::DashLine));
+        p.drawLine(join.edge);
+        for (const QPointF& at : JoinMarks(t, join.dx, join.dy)) RegistrationMark(p, at);
+    }
+    if (t.legendGrid == grid) PaintLegend(p, d, QPointF(t.legendLeft, t.legendTop), c.x, c.y, t.legendWidth);
 
+    const QString name = modelName.isEmpty() ? (d.ModelName().isEmpty() ? QStringLiteral("Model bez názvu") : d.ModelName())
+                                             : modelName;
     QString label = QStringLiteral("list %1/%2 (sloupec %3, řada %4)")
                         .arg(page + 1)
                         .arg(t.Pages())
                         .arg(column + 1)
                         .arg(row + 1);
-    if (!modelName.isEmpty()) label += QStringLiteral(" – ") + modelName;
+    label += QStringLiteral(" – ") + name;
     label += QStringLiteral(" – měřítko 1:1");
     // The page map on the first sheet: which sheet goes where.
     constexpr double maxW = 40, maxH = 24;
@@ -165,12 +178,14 @@ void PaintTemplatePage(QPainter& p, const PlanformDrawing& d, const Tiling& t, i
         for (int r = 0; r < t.rows; ++r)
             for (int col = 0; col < t.columns; ++col) {
                 const QRectF cellRect(left + col * cell, top + r * cell, cell, cell);
-                p.setPen(InkPen(0.2));
-                p.setBrush(t.Page(col, r) == page ? QColor(200, 200, 200) : QColor(Qt::white));
+                const int printed = t.PrintedPage(t.Page(col, r));
+                // A sheet left out (nothing of the drawing on it) is a dotted cell.
+                p.setPen(InkPen(printed < 0 ? 0.1 : 0.2, printed < 0 ? Qt::DotLine : Qt::SolidLine));
+                p.setBrush(printed == page ? QColor(200, 200, 200) : QColor(Qt::white));
                 p.drawRect(cellRect);
-                if (cell >= 3.5) {
+                if (printed >= 0 && cell >= 3.5) {
                     p.setPen(Qt::black);
-                    DrawText(p, cellRect.center(), QString::number(t.Page(col, r) + 1), std::min(2.5, cell * 0.6),
+                    DrawText(p, cellRect.center(), QString::number(printed + 1), std::min(2.5, cell * 0.6),
                              Qt::AlignHCenter | Qt::AlignVCenter);
                 }
             }

@@ -158,7 +158,8 @@ TEST_P(DrawingGeometry, MarksAndCornersWhereTheCalculationPutsThem)
     // The dimension lines start on the datum and end on the mark.
     bool cgDimension = false, npDimension = false, macDimension = false;
     for (const auto& l : r.device.engine.lines) {
-        const bool vertical = std::abs(l.line.dx()) < kTolerance && l.line.x1() < -semi;
+        // Left of the root, beside the centre line.
+        const bool vertical = std::abs(l.line.dx()) < kTolerance && l.line.x1() < -8 && l.line.x1() > -30;
         if (!vertical) continue;
         const double lo = std::min(l.line.y1(), l.line.y2()), hi = std::max(l.line.y1(), l.line.y2());
         const auto spans = [&](double y) {
