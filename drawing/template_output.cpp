@@ -207,7 +207,9 @@ void PaintRulerStrip(QPainter& p, const PlanformDrawing& d, double pageWidth, do
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::black);
-    DrawText(p, QPointF(kPageMargin, kPageMargin), QStringLiteral("Pravítko těžiště – ") + d.LayoutName(), 4,
+    const QString name = d.ModelName().isEmpty() ? QStringLiteral("Model bez názvu") : d.ModelName();
+    DrawText(p, QPointF(kPageMargin, kPageMargin),
+             QStringLiteral("Pravítko těžiště – ") + name + QStringLiteral(" (") + d.LayoutName() + QStringLiteral(")"), 4,
              Qt::AlignLeft | Qt::AlignTop, 0, true);
     DrawText(p, QPointF(kPageMargin, kPageMargin + 6),
              QStringLiteral("Přiložte doraz k náběžné hraně kořene křídla (na žebro nebo trup) a tužkou označte těžiště."),
@@ -233,7 +235,11 @@ void PaintRulerStrip(QPainter& p, const PlanformDrawing& d, double pageWidth, do
             const double len = mm % 10 == 0 ? 6 : mm % 5 == 0 ? 4 : 2.5;
             p.setPen(InkPen(mm % 10 == 0 ? 0.2 : 0.12));
             p.drawLine(QPointF(x, 0), QPointF(x, len));
-            if (mm % 10 == 0) DrawText(p, QPointF(x, 6.5), QString::number(mm), 2.2, Qt::AlignHCenter | Qt::AlignTop);
+            // The stop stands left of 0: its "0" beside it, not under it.
+            if (mm == 0)
+                DrawText(p, QPointF(x + 0.4, 6.5), QString::number(mm), 2.2, Qt::AlignLeft | Qt::AlignTop);
+            else if (mm % 10 == 0)
+                DrawText(p, QPointF(x, 6.5), QString::number(mm), 2.2, Qt::AlignHCenter | Qt::AlignTop);
         }
         const auto mark = [&](double x, const QColor& colour, double width, const QString& text, bool low) {
             if (x < from - 1e-9 || x > to + 1e-9) return;
@@ -260,7 +266,8 @@ void PaintRulerStrip(QPainter& p, const PlanformDrawing& d, double pageWidth, do
                  QStringLiteral("díl %1/%2: %3 až %4 mm").arg(k + 1).arg(pieces).arg(from).arg(to), 2.5,
                  Qt::AlignLeft | Qt::AlignTop);
     }
-    PaintFrame(p, pageWidth, pageHeight, c, QStringLiteral("pravítko těžiště – měřítko 1:1"), d.Warnings(), 0);
+    PaintFrame(p, pageWidth, pageHeight, c, QStringLiteral("pravítko těžiště – ") + name + QStringLiteral(" – měřítko 1:1"),
+               d.Warnings(), 0);
     p.restore();
 }
 

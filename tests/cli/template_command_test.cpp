@@ -130,6 +130,48 @@ TEST(TemplateCommand, FailedThumbnailLeavesTheGivenFileEmpty)
     }
 }
 
+// The PDF in the compact arrangement unless asked, the ruler strip beside it.
+TEST(TemplateCommand, LayoutAndRuler)
+{
+    QTemporaryDir dir;
+    const QByteArray trainer = R"({"format": "lumavek-model", "version": 1, "layout": "classic", "name": "Cvičný", "note": "",
+ "fields": {"L": "1600", "B1": "260", "B2": "200", "Xn": "30", "Lvop": "560", "B1vop": "150", "B2vop": "110",
+            "Xnv": "20", "Lkv": "800", "R": "10"}})";
+    const QString model = Write(dir, QStringLiteral("trainer.lumavek"), trainer);
+    const auto pages = [&](const QStringList& extra) {
+        const QString out = dir.filePath(QStringLiteral("t.pdf"));
+        QFile::remove(out);
+        QStringList args{QStringLiteral("--template"), out};
+        args << extra << model;
+        const Result r = Calc(args);
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {out});
+        info.waitForFinished();
+        const QString text = QString::fromUtf8(info.readAllStandardOutput());
+        const auto at = text.indexOf(QStringLiteral("Pages:"));
+        return at < 0 ? -1 : text.mid(at + 6).trimmed().section(QLatin1Char('\n'), 0, 0).toInt();
+    };
+    const int byDefault = pages({});
+    const int compact = pages({QStringLiteral("--layout"), QStringLiteral("compact")});
+    const int asBuilt = pages({QStringLiteral("--layout"), QStringLiteral("true")});
+    EXPECT_EQ(byDefault, compact);
+    EXPECT_LE(compact, 16);
+    EXPECT_GT(asBuilt, compact);
+    EXPECT_EQ(Calc({QStringLiteral("--template"), dir.filePath(QStringLiteral("u.pdf")), QStringLiteral("--layout"),
+                    QStringLiteral("side"), model})
+                  .exitCode,
+              2);
+
+    const QString ruler = dir.filePath(QStringLiteral("ruler.pdf"));
+    ASSERT_EQ(Calc({QStringLiteral("--ruler"), ruler, model}).exitCode, 0);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {ruler, QStringLiteral("-")});
+    text.waitForFinished();
+    EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains(QStringLiteral("Pravítko těžiště – Cvičný")));
+    EXPECT_EQ(Calc({QStringLiteral("--ruler"), dir.filePath(QStringLiteral("r.svg")), model}).exitCode, 2);
+}
+
 struct BadModel {
     const char* name;
     QByteArray bytes;

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -577,6 +578,52 @@ TEST(SheetPlan, LegendOnTheFirstSheet)
                                  "Uspořádání: Klasická konstrukce", "Rozmístění úsporné"})
         EXPECT_TRUE(first.contains(QString::fromUtf8(expected))) << expected;
     for (int i = 1; i < sheets.size(); ++i) EXPECT_FALSE(sheets[i].contains(QStringLiteral("Co znamenají")));
+}
+
+}  // namespace
+}  // namespace lumavek::drawing
+
+namespace lumavek::drawing {
+namespace {
+
+// The ruler strip says whose it is, and its "0" stands clear of the stop.
+TEST(Template, RulerStripNamesTheModelAndShowsItsZero)
+{
+    const auto d = PlanformDrawing::FromModel(fixtures::Classic());
+    ASSERT_TRUE(d);
+    testing::RecordingDevice device;
+    {
+        QPainter p(&device);
+        PaintRulerStrip(p, *d, 210, 297);
+    }
+    const auto& e = device.engine;
+    EXPECT_TRUE(std::any_of(e.texts.begin(), e.texts.end(), [](const auto& t) {
+        return t.text == QStringLiteral("Pravítko těžiště – Artist 68 (Klasická konstrukce)");
+    }));
+    // The stop: the thick bar standing out of the strip.
+    std::optional<double> stopRight;
+    for (const auto& l : e.lines)
+        if (std::abs(l.line.dx()) < 1e-9 && std::abs(std::abs(l.line.dy()) - 36) < 1e-6) stopRight = l.line.x1() + 0.6;
+    ASSERT_TRUE(stopRight);
+    int zeros = 0;
+    for (const auto& t : e.texts)
+        if (t.text == QStringLiteral("0")) {
+            ++zeros;
+            EXPECT_GE(t.at.x(), *stopRight - 1e-6);
+        }
+    EXPECT_EQ(zeros, 1);
+}
+
+// The window registers its own screen font; the drawing keeps one family
+// whatever a process registered, so both outputs tile alike.
+TEST(Template, OneFontWhateverTheProcessRegistered)
+{
+    const QString before = DrawingFontFamily();
+    QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
+    EXPECT_EQ(DrawingFontFamily(), before);
+    if (QFontDatabase::families().contains(QStringLiteral("DejaVu Sans"))) {
+        EXPECT_EQ(before, QStringLiteral("DejaVu Sans"));
+    }
 }
 
 }  // namespace
