@@ -500,7 +500,6 @@ std::vector<PlanformDrawing::PlacedLabel> PlanformDrawing::MarkLabels(const Pain
 std::vector<std::pair<QPointF, QPointF>> PlanformDrawing::Leaders(const PaintOptions& o) const
 {
     std::vector<std::pair<QPointF, QPointF>> leaders;
-    const double semi = Wing().SemiSpan();
     for (const PlacedLabel& l : MarkLabels(o)) {
         if (!l.anchor) continue;
         const double y = l.rect.center().y();
@@ -730,7 +729,6 @@ void PlanformDrawing::Paint(QPainter& p, const PaintOptions& o) const
 void PlanformDrawing::PaintDimensions(QPainter& p, const PaintOptions& o) const
 {
     const DrawingColours& c = o.colours;
-    const QRectF pb = PlanformBounds();
     const auto vertical = [&](int column, double y, const QString& label, const QColor& colour) {
         // Left of the root, where the marks' lines cross them: no extension
         // lines, no paper beside the wing.

@@ -145,6 +145,8 @@ public:
     // to the device (the caller scales and places).
     void Paint(QPainter& painter, const PaintOptions& options = {}) const;
 
+    // The height of the title block's smallest text (mm).
+    static constexpr double kTitleTextHeight = 3.0;
     // The title block's lines.
     QStringList TitleLines(const PaintOptions& options = {}) const;
 

@@ -23,6 +23,11 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QShowEvent>
+#include <QTimer>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -98,6 +103,15 @@ drawing::DrawingColours Greyed(const drawing::DrawingColours& c)
     return g;
 }
 
+// The folder a file of the drawing was last saved into, this session.
+QString& LastFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+constexpr double kPanStep = 0.1;  // of the view, per arrow key
+
 // Larger than the window's texts: the sentence is what the view says first.
 QFont OutdatedFont(const QFont& font)
 {
@@ -128,6 +142,7 @@ void DrawingView::SetDrawing(std::optional<drawing::PlanformDrawing> drawing, co
     message_ = message;
     if (fitted_) ZoomToFit();
     update();
+    emit ViewChanged();
 }
 
 void DrawingView::SetOutdated(const QString& message)
@@ -155,10 +170,65 @@ void DrawingView::ZoomToFit()
 {
     fitted_ = true;
     if (!drawing_ || width() <= 0 || height() <= 0) return;
-    const QRectF b = drawing_->Bounds();
+    QRectF b = drawing_->Bounds();
     scale_ = std::min(width() / b.width(), height() / b.height()) * kFitMargin;
+    // A title block too small to read is left out, and with it its room.
+    if (drawing::PlanformDrawing::kTitleTextHeight * scale_ < kReadablePixels) {
+        drawing::PaintOptions o;
+        o.titleBlock = false;
+        b = drawing_->Bounds(o);
+        scale_ = std::min(width() / b.width(), height() / b.height()) * kFitMargin;
+    }
     offset_ = QPointF(width() / 2.0, height() / 2.0) - b.center() * scale_;
     update();
+    emit ViewChanged();
+}
+
+void DrawingView::PanBy(QPointF pixels)
+{
+    offset_ += pixels;
+    fitted_ = false;
+    update();
+    emit ViewChanged();
+}
+
+DrawingView::ScrollRange DrawingView::Range(Qt::Orientation orientation) const
+{
+    ScrollRange r;
+    const bool across = orientation == Qt::Horizontal;
+    r.page = std::max(1, across ? width() : height());
+    if (!drawing_) return r;
+    const QRectF b = drawing_->Bounds();
+    // The view's edge in pixels of the drawing from its millimetre 0.
+    r.value = static_cast<int>(std::lround(-(across ? offset_.x() : offset_.y())));
+    const double lo = (across ? b.left() : b.top()) * scale_, hi = (across ? b.right() : b.bottom()) * scale_;
+    r.minimum = std::min(static_cast<int>(std::floor(lo)), r.value);
+    r.maximum = std::max(static_cast<int>(std::ceil(hi)) - r.page, r.value);
+    return r;
+}
+
+void DrawingView::ScrollTo(Qt::Orientation orientation, int value)
+{
+    const ScrollRange now = Range(orientation);
+    const int by = now.value - value;
+    if (by != 0) PanBy(orientation == Qt::Horizontal ? QPointF(by, 0) : QPointF(0, by));
+}
+
+void DrawingView::keyPressEvent(QKeyEvent* e)
+{
+    const QPointF step(std::max(20.0, width() * kPanStep), std::max(20.0, height() * kPanStep));
+    switch (e->key()) {
+    // The arrow moves the view that way over the drawing.
+    case Qt::Key_Left: PanBy(QPointF(step.x(), 0)); break;
+    case Qt::Key_Right: PanBy(QPointF(-step.x(), 0)); break;
+    case Qt::Key_Up: PanBy(QPointF(0, step.y())); break;
+    case Qt::Key_Down: PanBy(QPointF(0, -step.y())); break;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: ZoomIn(); break;
+    case Qt::Key_Minus: ZoomOut(); break;
+    default: QWidget::keyPressEvent(e); return;
+    }
+    e->accept();
 }
 
 void DrawingView::ZoomBy(double factor, QPointF around)
@@ -169,6 +239,7 @@ void DrawingView::ZoomBy(double factor, QPointF around)
     offset_ = around - mm * scale_;
     fitted_ = false;
     update();
+    emit ViewChanged();
 }
 
 void DrawingView::ZoomIn() { ZoomBy(kZoomStep, rect().center()); }
@@ -198,8 +269,11 @@ void DrawingView::paintEvent(QPaintEvent*)
     p.scale(scale_, scale_);
     drawing::PaintOptions o;
     o.colours = outdated_.isEmpty() ? colours : Greyed(colours);
-    // Zoomed out, lines of paper width would fade below a pixel.
+    // Zoomed out, lines of paper width would fade below a pixel, and texts
+    // would be smudges: those are left out, the title block with its text.
     o.lineScale = std::max(1.0, 1.2 / (scale_ * 0.35));
+    o.smallestText = kReadablePixels / scale_;
+    o.titleBlock = drawing::PlanformDrawing::kTitleTextHeight * scale_ >= kReadablePixels;
     drawing_->Paint(p, o);
     p.restore();
     if (const QRect box = OutdatedArea(); !box.isEmpty()) {
@@ -233,10 +307,9 @@ void DrawingView::mousePressEvent(QMouseEvent* e)
 void DrawingView::mouseMoveEvent(QMouseEvent* e)
 {
     if (!dragFrom_) return;
-    offset_ += e->position() - *dragFrom_;
+    const QPointF by = e->position() - *dragFrom_;
     dragFrom_ = e->position();
-    fitted_ = false;
-    update();
+    PanBy(by);
 }
 
 void DrawingView::mouseReleaseEvent(QMouseEvent*)
@@ -270,15 +343,48 @@ DrawingWindow::DrawingWindow(CalculatorWindow* calculator) : QWidget(calculator,
     auto* fit = new QPushButton(QStringLiteral("Přizpůsobit &oknu"), this);
     auto* trueSize = new QPushButton(QStringLiteral("1:1 na &obrazovce"), this);
     trueSize->setObjectName(QStringLiteral("TrueSize"));
+    auto* arrangementLabel = new QLabel(QStringLiteral("&Rozmístění:"), this);
+    arrangement_ = new QComboBox(this);
+    arrangement_->setObjectName(QStringLiteral("Arrangement"));
+    arrangement_->addItem(QStringLiteral("úsporné (VOP vedle křídla)"), static_cast<int>(drawing::Arrangement::Compact));
+    arrangement_->addItem(QStringLiteral("skutečné"), static_cast<int>(drawing::Arrangement::True));
+    arrangement_->setToolTip(QStringLiteral(
+        "Úsporné rozmístění položí VOP (nebo přední plochu) vedle křídla a její skutečnou polohu okótuje: "
+        "šablona zabere méně listů. Skutečné ukáže celý model, jak je."));
+    arrangementLabel->setBuddy(arrangement_);
     tools->addWidget(paperLabel);
     tools->addWidget(paper_);
+    tools->addSpacing(12);
+    tools->addWidget(arrangementLabel);
+    tools->addWidget(arrangement_);
     tools->addSpacing(12);
     tools->addWidget(fit);
     tools->addWidget(trueSize);
     tools->addStretch();
     box->addLayout(tools);
     view_ = new DrawingView(this);
-    box->addWidget(view_, 1);
+    // Scroll bars that show where the view lies on the drawing.
+    horizontal_ = new QScrollBar(Qt::Horizontal, this);
+    horizontal_->setObjectName(QStringLiteral("HorizontalScrollBar"));
+    vertical_ = new QScrollBar(Qt::Vertical, this);
+    vertical_->setObjectName(QStringLiteral("VerticalScrollBar"));
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    grid->addWidget(view_, 0, 0);
+    grid->addWidget(vertical_, 0, 1);
+    grid->addWidget(horizontal_, 1, 0);
+    box->addLayout(grid, 1);
+    connect(view_, &DrawingView::ViewChanged, this, [this] { SyncScrollBars(); });
+    connect(horizontal_, &QScrollBar::valueChanged, this, [this](int v) {
+        if (!syncing_) view_->ScrollTo(Qt::Horizontal, v);
+    });
+    connect(vertical_, &QScrollBar::valueChanged, this, [this](int v) {
+        if (!syncing_) view_->ScrollTo(Qt::Vertical, v);
+    });
+    const auto rearrange = [this] { ShowArranged(); };
+    connect(paper_, &QComboBox::currentIndexChanged, this, rearrange);
+    connect(arrangement_, &QComboBox::currentIndexChanged, this, rearrange);
 
     QMenu* file = menuBar_->addMenu(QStringLiteral("&Soubor"));
     file->addAction(QStringLiteral("Uložit jako &PDF…"), this, [this] { Guarded([this] { SavePdfAs(); }); });
@@ -287,7 +393,7 @@ DrawingWindow::DrawingWindow(CalculatorWindow* calculator) : QWidget(calculator,
     file->addSeparator();
     QAction* print = file->addAction(QStringLiteral("&Tisk…"), this, [this] { Guarded([this] { Print(); }); });
     print->setShortcut(QKeySequence::Print);
-    file->addAction(QStringLiteral("&Náhled tisku…"), this, [this] { Guarded([this] { PrintPreview(); }); });
+    file->addAction(QStringLiteral("Ná&hled tisku…"), this, [this] { Guarded([this] { PrintPreview(); }); });
     file->addAction(QStringLiteral("&Korekce tiskárny…"), this, [this] { Guarded([this] { EnterPrinterCorrection(); }); });
     file->addSeparator();
     file->addAction(QStringLiteral("Pravítko těžiště – &uložit jako PDF…"), this,
@@ -344,14 +450,48 @@ bool DrawingWindow::Redraw()
     std::optional<drawing::PlanformDrawing> d;
     QString error;
     if (m) d = drawing::PlanformDrawing::FromModel(*m, &error, DecimalSeparator());
+    // The title names the model.
+    const QString name = m ? QString::fromStdString(m->name) : QString();
+    setWindowTitle(QStringLiteral("Výkres – ") + LayoutTitle(calculator_->Layout()) +
+                   (name.isEmpty() ? QString() : QStringLiteral(" – ") + name));
+    drawn_ = d;
     if (!d) {
         view_->SetDrawing(std::nullopt, kNoDrawing);
         view_->SetOutdated({});
         return false;
     }
-    view_->SetDrawing(std::move(d), {});
+    ShowArranged();
     view_->SetOutdated(calculator_->IsStale() ? kOutdated : QString());
     return true;
+}
+
+void DrawingWindow::ShowArranged()
+{
+    if (!drawn_) return;
+    view_->SetDrawing(drawing::Arranged(*drawn_, Arrangement(), Paper()), {});
+}
+
+drawing::Arrangement DrawingWindow::Arrangement() const
+{
+    return static_cast<drawing::Arrangement>(arrangement_->currentData().toInt());
+}
+
+void DrawingWindow::SetArrangement(drawing::Arrangement arrangement)
+{
+    arrangement_->setCurrentIndex(arrangement_->findData(static_cast<int>(arrangement)));
+}
+
+void DrawingWindow::SyncScrollBars()
+{
+    syncing_ = true;
+    for (const auto& [bar, orientation] : {std::pair{horizontal_, Qt::Horizontal}, std::pair{vertical_, Qt::Vertical}}) {
+        const DrawingView::ScrollRange r = view_->Range(orientation);
+        bar->setRange(r.minimum, r.maximum);
+        bar->setPageStep(r.page);
+        bar->setSingleStep(std::max(1, r.page / 10));
+        bar->setValue(r.value);
+    }
+    syncing_ = false;
 }
 
 bool DrawingWindow::Outdated() const { return !view_->Outdated().isEmpty(); }
@@ -401,14 +541,25 @@ void DrawingWindow::FollowCalculator()
         move(calculator_->frameGeometry().topRight() + QPoint(kGapToCalculator + 1, 0));
         return;
     }
-    // Placed by the frame; the window's own size is without it.
-    const QSize decoration = frameGeometry().size() - size();
+    // Placed by the frame; the window's own size is without it. Before its
+    // first showing the window has no frame yet: the calculator's (a window
+    // of the same kind on the same screen) stands for it.
+    QSize decoration = frameGeometry().size() - size();
+    if (!testAttribute(Qt::WA_WState_Created) || decoration.isEmpty())
+        decoration = decoration.expandedTo(calculator_->frameGeometry().size() - calculator_->size());
     const QRect frame = PlaceBeside(calculator_->frameGeometry(), wanted_ + decoration, s->availableGeometry(),
                                     kMinimumBesideWidth + decoration.width());
     placing_ = true;
     if (frame.size() - decoration != size()) resize(frame.size() - decoration);
     move(frame.topLeft());
     placing_ = false;
+}
+
+void DrawingWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Once the frame is known, placed again by it.
+    if (!event->spontaneous()) QTimer::singleShot(0, this, [this] { FollowCalculator(); });
 }
 
 void DrawingWindow::resizeEvent(QResizeEvent* event)
@@ -433,11 +584,33 @@ bool DrawingWindow::eventFilter(QObject* watched, QEvent* event)
 
 void DrawingWindow::ShowError(const QString& message) { ReportError(message); }
 
+QString SuggestedSavePath(const QString& modelPath, const QString& modelName, const QString& lastFolder,
+                          const QString& suffix)
+{
+    const auto isFolder = [](const QString& folder) { return !folder.isEmpty() && QFileInfo(folder).isDir(); };
+    QString folder;
+    const QString besideModel = modelPath.isEmpty() ? QString() : QFileInfo(modelPath).absolutePath();
+    for (const QString& candidate : {besideModel, lastFolder,
+                                     QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                                     QDir::homePath()})
+        if (isFolder(candidate)) {
+            folder = candidate;
+            break;
+        }
+    QString name = !modelPath.isEmpty() ? QFileInfo(modelPath).completeBaseName() : modelName;
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    if (name.trimmed().isEmpty()) name = QStringLiteral("model");
+    return QDir(folder).filePath(name + suffix);
+}
+
 QString DrawingWindow::AskPath(const QString& caption, const QString& filter, const QString& suffix)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString path = QFileDialog::getSaveFileName(this, caption, folder, filter);
+    const QString suggested = SuggestedSavePath(calculator_ ? calculator_->ModelPath() : QString(),
+                                                view_->Drawing() ? view_->Drawing()->ModelName() : QString(),
+                                                LastFolder(), suffix);
+    QString path = QFileDialog::getSaveFileName(this, caption, suggested, filter);
     if (!path.isEmpty() && !path.endsWith(suffix, Qt::CaseInsensitive)) path += suffix;
+    if (!path.isEmpty()) LastFolder() = QFileInfo(path).absolutePath();
     return path;
 }
 
