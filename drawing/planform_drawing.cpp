@@ -744,9 +744,11 @@ void PlanformDrawing::PaintDimensions(QPainter& p, const PaintOptions& o) const
     // The datum: the root's leading edge.
     const double farLeft = Wing().centreX - kDimensionGap - (kDimensionCount - 1) * kDimensionSpacing - 2;
     p.setPen(Pen(c.ink, kThinPen * o.lineScale));
-    DrawClippedLine(p, QPointF(farLeft, 0), QPointF(Wing().centreX, 0));
+    DrawClippedLine(p, QPointF(farLeft - 4 - TextWidth(QStringLiteral("0 = náběžná hrana kořene"), kSmallText), 0),
+                    QPointF(Wing().centreX, 0));
     p.setPen(c.ink);
-    DrawText(p, QPointF(farLeft + 4, -1), QStringLiteral("0 = náběžná hrana kořene"), kSmallText,
+    // Left of the dimensions, clear of those that run ahead of the datum.
+    DrawText(p, QPointF(farLeft - 4, -1), QStringLiteral("0 = náběžná hrana kořene"), kSmallText,
              Qt::AlignRight | Qt::AlignBottom);
     vertical(0, refMacLe_, QStringLiteral("SAT ") + Number(refMacLe_), c.mac);
     vertical(1, cg_, QStringLiteral("těžiště ") + Number(cg_), c.cg);

@@ -528,6 +528,11 @@ QRect PlaceBeside(const QRect& calculator, QSize wanted, const QRect& screen, in
         placed.moveRight(screen.right());
         if (placed.left() < screen.left()) placed.moveLeft(screen.left());
     }
+    // Never larger than the screen.
+    placed.setWidth(std::min(placed.width(), screen.width()));
+    placed.setHeight(std::min(placed.height(), screen.height()));
+    if (placed.right() > screen.right()) placed.moveRight(screen.right());
+    if (placed.left() < screen.left()) placed.moveLeft(screen.left());
     if (placed.bottom() > screen.bottom()) placed.moveBottom(screen.bottom());
     if (placed.top() < screen.top()) placed.moveTop(screen.top());
     return placed;

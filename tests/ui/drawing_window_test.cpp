@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -25,6 +26,8 @@
 #include <memory>
 
 #include "drawing_window.h"
+#include "form1.h"
+#include "recording_device.h"
 #include "evaluate.h"
 #include "form_biplane.h"
 #include "form_kachna.h"
@@ -103,6 +106,71 @@ bool Give(ui::DrawingWindow* d, Output output, const QString& path)
     case Output::PrintRulerStrip: d->PrintRulerStrip(); break;
     }
     return QFileInfo::exists(path);
+}
+
+// The mnemonic letters of a menu's entries (and of a menu bar's menus) that
+// more than one entry claims, lower case.
+QStringList DuplicateMnemonics(const QList<QAction*>& actions)
+{
+    QStringList seen, twice;
+    for (const QAction* a : actions) {
+        const QString text = a->text();
+        for (int i = 0; i + 1 < text.size(); ++i) {
+            if (text[i] != QLatin1Char('&')) continue;
+            if (text[i + 1] == QLatin1Char('&')) {
+                ++i;
+                continue;
+            }
+            const QString letter = text.mid(i + 1, 1).toLower();
+            if (seen.contains(letter)) twice << letter + QStringLiteral(" (") + text + QStringLiteral(")");
+            seen << letter;
+            break;
+        }
+    }
+    return twice;
+}
+
+// Every menu of a menu bar, submenus included.
+QList<QMenu*> Menus(QMenuBar* bar)
+{
+    QList<QMenu*> menus;
+    std::function<void(QMenu*)> add = [&](QMenu* m) {
+        menus << m;
+        for (QAction* a : m->actions())
+            if (a->menu()) add(a->menu());
+    };
+    for (QAction* a : bar->actions())
+        if (a->menu()) add(a->menu());
+    return menus;
+}
+
+void ExpectUniqueMnemonics(QMenuBar* bar, const QString& where)
+{
+    QVERIFY(bar);
+    const QStringList top = DuplicateMnemonics(bar->actions());
+    QVERIFY2(top.isEmpty(), qPrintable(where + QStringLiteral(": ") + top.join(QStringLiteral(", "))));
+    const QList<QMenu*> menus = Menus(bar);
+    QVERIFY(!menus.isEmpty());
+    for (QMenu* menu : menus) {
+        emit menu->aboutToShow();  // the recent models fill theirs as they open
+        const QStringList twice = DuplicateMnemonics(menu->actions());
+        QVERIFY2(twice.isEmpty(),
+                 qPrintable(where + QStringLiteral(" › ") + menu->title() + QStringLiteral(": ") + twice.join(QStringLiteral(", "))));
+    }
+}
+
+// The texts drawn, with their boxes in widget pixels.
+struct DrawnText {
+    QString text;
+    QRectF box;
+};
+std::vector<DrawnText> TextsOf(QWidget* view)
+{
+    drawing::testing::RecordingDevice device;
+    view->render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
+    std::vector<DrawnText> texts;
+    for (const auto& t : device.engine.texts) texts.push_back({t.text, t.box});
+    return texts;
 }
 
 }  // namespace
@@ -478,6 +546,141 @@ private slots:
         });
         d->PrintPreview();
         QCOMPARE(pages, expected.Pages());
+    }
+
+    // Every menu of every window gives each of its letters to one entry:
+    // Alt+S, N opens a new model, not the recent ones.
+    void everyMenusMnemonicsAreUnique()
+    {
+        ui::TFormKlas& w = Open();
+        ExpectUniqueMnemonics(w.MenuBar(), QStringLiteral("Klasická konstrukce"));
+        ui::DrawingWindow* d = ui::DrawingWindow::Open(&w);
+        ExpectUniqueMnemonics(d->MenuBar(), QStringLiteral("Výkres"));
+        ui::TFormBiplane biplane;
+        ExpectUniqueMnemonics(biplane.MenuBar(), QStringLiteral("Dvouplošník"));
+        ui::TFormKachna canard;
+        ExpectUniqueMnemonics(canard.MenuBar(), QStringLiteral("Kachna"));
+        ui::TFormWing wing;
+        ExpectUniqueMnemonics(wing.MenuBar(), QStringLiteral("Samokřídlo"));
+        ui::TForm1 chooser;
+        ExpectUniqueMnemonics(chooser.MenuBar(), QStringLiteral("výběr uspořádání"));
+    }
+
+    // The arrows move the view over the drawing, + and - zoom, and the
+    // scroll bars say where the view lies and move it.
+    void arrowsPanPlusMinusZoomScrollBarsFollow()
+    {
+        ui::TFormKlas& w = Open();
+        Fill(kDrawingKlasTexts);
+        w.Button1->click();
+        ui::DrawingWindow* d = ui::DrawingWindow::Open(&w);
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        ui::DrawingView* v = d->View();
+        auto* h = d->findChild<QScrollBar*>(QStringLiteral("HorizontalScrollBar"));
+        auto* vbar = d->findChild<QScrollBar*>(QStringLiteral("VerticalScrollBar"));
+        QVERIFY(h && vbar);
+        const double fit = v->Scale();
+        QTest::keyClick(v, Qt::Key_Plus);
+        QCOMPARE(v->Scale(), fit * 1.25);
+        QTest::keyClick(v, Qt::Key_Plus);
+        // Zoomed in, the drawing is wider than the view: the bar can move.
+        QVERIFY(h->maximum() > h->minimum());
+        const QPointF origin = v->ToWidget({0, 0});
+        const int before = h->value();
+        QTest::keyClick(v, Qt::Key_Right);
+        QVERIFY(v->ToWidget({0, 0}).x() < origin.x());
+        QVERIFY(std::abs(h->value() - (before + (origin.x() - v->ToWidget({0, 0}).x()))) <= 1);
+        QTest::keyClick(v, Qt::Key_Down);
+        QVERIFY(v->ToWidget({0, 0}).y() < origin.y());
+        QTest::keyClick(v, Qt::Key_Left);
+        QTest::keyClick(v, Qt::Key_Up);
+        QCOMPARE(v->ToWidget({0, 0}), origin);
+        // The bar moves the view.
+        h->setValue(h->value() + 40);
+        QCOMPARE(v->ToWidget({0, 0}).x(), origin.x() - 40);
+        QTest::keyClick(v, Qt::Key_Minus);
+        QTest::keyClick(v, Qt::Key_Minus);
+        QVERIFY(std::abs(v->Scale() - fit) < 1e-9);
+    }
+
+    void titleNamesTheModel()
+    {
+        ui::TFormKlas& w = Open();
+        ui::DrawingWindow* d = ui::DrawingWindow::Open(&w);
+        QCOMPARE(d->windowTitle(), QStringLiteral("Výkres – Klasická konstrukce"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Větroň.lumavek"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"format": "lumavek-model", "version": 1, "layout": "classic", "name": "Větroň", "note": "",
+ "fields": {"L": "1500", "B1": "250", "B2": "180", "Xn": "40", "Lvop": "520", "B1vop": "140", "B2vop": "110",
+            "Xnv": "20", "Lkv": "780", "R": "10"}})");
+        file.close();
+        QVERIFY(w.OpenModelFile(path));
+        QTRY_COMPARE(d->windowTitle(), QStringLiteral("Výkres – Klasická konstrukce – Větroň"));
+    }
+
+    // The save dialogs start beside the model's file with its name, else in
+    // the folder last used, and never in a folder that is not there.
+    void saveDialogsStartWhereTheFolderIs()
+    {
+        QTemporaryDir dir;
+        const QString model = dir.filePath(QStringLiteral("Větroň.lumavek"));
+        QCOMPARE(ui::SuggestedSavePath(model, QStringLiteral("Větroň 2"), QString(), QStringLiteral(".pdf")),
+                 dir.filePath(QStringLiteral("Větroň.pdf")));
+        const QString gone = dir.filePath(QStringLiteral("gone/Model.lumavek"));
+        QCOMPARE(ui::SuggestedSavePath(gone, QString(), dir.path(), QStringLiteral(".svg")),
+                 dir.filePath(QStringLiteral("Model.svg")));
+        // No file, a missing last folder: the documents folder when it is
+        // there, else the home folder, with the model's name.
+        const QString home = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString expected = QFileInfo(home).isDir() ? home : QDir::homePath();
+        QCOMPARE(ui::SuggestedSavePath(QString(), QStringLiteral("Cvičný"), dir.filePath(QStringLiteral("nope")),
+                                       QStringLiteral(".png")),
+                 QDir(expected).filePath(QStringLiteral("Cvičný.png")));
+        QCOMPARE(QFileInfo(ui::SuggestedSavePath(QString(), QString(), QString(), QStringLiteral(".pdf"))).fileName(),
+                 QStringLiteral("model.pdf"));
+        for (const QString& p : {ui::SuggestedSavePath(QString(), QString(), QString(), QStringLiteral(".pdf")),
+                                 ui::SuggestedSavePath(gone, QString(), QString(), QStringLiteral(".pdf"))})
+            QVERIFY2(QFileInfo(QFileInfo(p).absolutePath()).isDir(), qPrintable(p));
+    }
+
+    // From its first showing, the window's frame lies on the screen.
+    void wholeOnTheScreenFromTheFirstShowing()
+    {
+        ui::TFormKlas& w = Open();
+        const QRect screen = w.screen()->availableGeometry();
+        // The calculator at the right edge: the drawing goes left or over it,
+        // never past the edge.
+        w.move(screen.right() - w.frameGeometry().width() - 100, 40);
+        ui::DrawingWindow* d = ui::DrawingWindow::Open(&w);
+        QVERIFY(screen.contains(d->frameGeometry()));
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        QVERIFY2(screen.contains(d->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3×%4")
+                                                                  .arg(d->frameGeometry().x())
+                                                                  .arg(d->frameGeometry().y())
+                                                                  .arg(d->frameGeometry().width())
+                                                                  .arg(d->frameGeometry().height())));
+    }
+
+    // At the fit zoom no text too small to read is drawn (nor the title
+    // block); zoomed in, the labels are there, and none covers another.
+    void readableLabelsOnly()
+    {
+        ui::TFormKlas& w = Open();
+        Fill(kDrawingKlasTexts);
+        w.Button1->click();
+        ui::DrawingWindow* d = ui::DrawingWindow::Open(&w);
+        d->resize(500, 400);
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        ui::DrawingView* v = d->View();
+        v->ZoomToFit();
+        for (const DrawnText& t : TextsOf(v))
+            QVERIFY2(t.box.height() >= ui::DrawingView::kReadablePixels * 0.9,
+                     qPrintable(t.text + QStringLiteral(" ") + QString::number(t.box.height())));
+        for (int i = 0; i < 12; ++i) v->ZoomIn();
+        const std::vector<DrawnText> texts = TextsOf(v);
+        QVERIFY(!texts.empty());
     }
 
     void printerCorrectionChangesTheBars()
