@@ -79,10 +79,7 @@ void FlyingWingMarker(benchmark::State& state)
     for (auto _ : state) {
         const TFlyingWingStage1 s = ComputeFlyingWingStage1(FlyingWingInputFromTexts(texts, kSep));
         const TChartScale& scale = ChartInfo(s.Chart).Scale;
-        const TPanelDims& w = s.Input.Wing;
-        const TChartPoint marker =
-            WingOnChart(vlm::PlanformOfWing(w.Span, w.RootChord, w.TipChord, w.LeOffset), s.SweepDeg,
-                        scale.RowOffset, scale.RowsPerUnit);
+        const TChartPoint marker = SurfaceOnChart(TSurface::OneSection(s.Input.Wing), s.SweepDeg, scale);
         benchmark::DoNotOptimize(marker.AcFraction);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "fp_checked.h"
 #include "numbers.h"
+#include "panel_steps.h"
 #include "reading_check.h"
 #include "wing_charts.h"
 
@@ -35,19 +36,23 @@ double Taper(const TPanelDims& d)
     return d.RootChord == 0 ? 0 : Store(X(d.TipChord) / d.RootChord);
 }
 
+// A surface of a layout with the numbers its calculation holds; the
+// station, which none holds, from the surface's own geometry.
 template <class X>
-TSurfaceDetails Surface(const char* key, const char* name, double rootLe, const TPanelDims& dims,
-                        const TPanelGeometry& g, double areaDm2, double mac, double macLe, double quarterPoint)
+TSurfaceDetails Surface(TSurfaceRole role, double rootLe, const TPanelDims& dims, double areaDm2, double mac,
+                        double macLe, double quarterPoint)
 {
     TSurfaceDetails s;
-    s.Key = key;
-    s.Name = name;
+    s.Role = role;
+    s.Key = SurfaceRoleNames(role).Key;
+    s.Name = SurfaceRoleNames(role).Name;
+    s.Surface = TSurface::OneSection(dims);
     s.RootLe = rootLe;
     s.AreaDm2 = areaDm2;
     s.AspectRatio = AspectRatio<X>(dims.Span, areaDm2);
     s.Taper = Taper<X>(dims);
     s.Mac = mac;
-    s.MacStation = g.MacStation;
+    s.MacStation = detail::SurfaceGeometry<X>(s.Surface).MacStation;
     s.MacLe = macLe;
     s.QuarterPoint = quarterPoint;
     return s;
@@ -135,10 +140,9 @@ double ChartCurveTaper(TWingChart chart)
 TDetails ClassicDetails(const TClassicInput& in, const TMarginBand& band)
 {
     const TClassicSteps s = ComputeClassicSteps(in);
-    // The classic calculation holds only what it uses of each panel; the
-    // panel model gives the stations and the tailplane's chord.
-    const TPanelGeometry wing = ComputePanelGeometry(in.Wing);
-    const TPanelGeometry tail = ComputePanelGeometry(in.Tailplane);
+    // The classic calculation holds only what it uses of each surface; the
+    // surface's geometry gives the tailplane's chord.
+    const TSurfaceGeometry tail = ComputeSurfaceGeometry(TSurface::OneSection(in.Tailplane));
     return Calculate([&]<class X>(X) {
         TDetails d;
         d.Layout = TDetailsLayout::Classic;
@@ -150,9 +154,9 @@ TDetails ClassicDetails(const TClassicInput& in, const TMarginBand& band)
                    {"TailVolume", s.TailVolume},     {"TailShift", s.TailShift},
                    {"MarginLength", s.MarginLength}, {"CgRaw", s.CgRaw},
                    {"CgPosition", s.Result.CgPosition}, {"CgPercent", s.Result.CgPercent}};
-        d.Surfaces.push_back(Surface<X>("wing", "Křídlo", 0, in.Wing, wing, s.WingArea, s.WingMac, s.WingMacLe,
-                                        s.WingAcPos));
-        d.Surfaces.push_back(Surface<X>("tailplane", "VOP", in.WingTailDistance, in.Tailplane, tail, s.TailArea,
+        d.Surfaces.push_back(
+            Surface<X>(TSurfaceRole::Wing, 0, in.Wing, s.WingArea, s.WingMac, s.WingMacLe, s.WingAcPos));
+        d.Surfaces.push_back(Surface<X>(TSurfaceRole::Tailplane, in.WingTailDistance, in.Tailplane, s.TailArea,
                                         tail.Mac, s.TailMacLe, s.TailAcPos));
         d.TailArm = Store(X(s.TailArm) * 100);
         d.TailVolume = s.TailVolume;
@@ -198,11 +202,11 @@ TDetails BiplaneDetails(const TBiplaneInput& in, const TMarginBand& band)
                                        {"TailVolume", s.TailVolume},       {"TailShift", s.TailShift},
                                        {"MarginLength", s.MarginLength},   {"CgRaw", s.CgRaw},
                                        {"CgPosition", s.Result.CgPosition}, {"CgPercent", s.Result.CgPercent}});
-        d.Surfaces.push_back(Surface<X>("upperWing", "Horní křídlo", 0, in.UpperWing, s.Upper, s.UpperArea,
-                                        s.Upper.Mac, s.Upper.MacLe, s.Upper.AcPos));
-        d.Surfaces.push_back(Surface<X>("lowerWing", "Dolní křídlo", in.Stagger, in.LowerWing, s.Lower, s.LowerArea,
-                                        s.Lower.Mac, s.Lower.MacLe, s.Lower.AcPos));
-        d.Surfaces.push_back(Surface<X>("tailplane", "VOP", in.WingTailDistance, in.Tailplane, s.Tail, s.TailArea,
+        d.Surfaces.push_back(Surface<X>(TSurfaceRole::UpperWing, 0, in.UpperWing, s.UpperArea, s.Upper.Mac,
+                                        s.Upper.MacLe, s.Upper.AcPos));
+        d.Surfaces.push_back(Surface<X>(TSurfaceRole::LowerWing, in.Stagger, in.LowerWing, s.LowerArea, s.Lower.Mac,
+                                        s.Lower.MacLe, s.Lower.AcPos));
+        d.Surfaces.push_back(Surface<X>(TSurfaceRole::Tailplane, in.WingTailDistance, in.Tailplane, s.TailArea,
                                         s.Tail.Mac, s.Tail.MacLe, s.Tail.AcPos));
         d.TailArm = Store(X(s.TailArm) * 100);
         d.TailVolume = s.TailVolume;
@@ -263,9 +267,9 @@ TDetails CanardDetails(const TCanardInput& in, const TMarginBand& band)
                         {"CgPercent", s.Result.CgPercent}});
         const TPanelGeometry& W = s.WingPanel;
         const TPanelGeometry& F = s.ForeplanePanel;
-        TSurfaceDetails wing = Surface<X>("wing", "Křídlo", 0, in.Wing, W, s.WingArea, W.Mac, W.MacLe, W.AcPos);
+        TSurfaceDetails wing = Surface<X>(TSurfaceRole::Wing, 0, in.Wing, s.WingArea, W.Mac, W.MacLe, W.AcPos);
         wing.AspectRatio = s.WingAspectRatio;
-        TSurfaceDetails fore = Surface<X>("foreplane", "Přední plocha", -in.WingForeplaneDistance, in.Foreplane, F,
+        TSurfaceDetails fore = Surface<X>(TSurfaceRole::Foreplane, -in.WingForeplaneDistance, in.Foreplane,
                                           s.ForeplaneArea, F.Mac, F.MacLe, F.AcPos);
         fore.AspectRatio = s.ForeplaneAspectRatio;
         d.Surfaces = {wing, fore};
@@ -307,6 +311,8 @@ TDetails FlyingWingDetails(const TFlyingWingInput& in, double acFraction, std::o
 {
     const TFlyingWingStage1 s1 = ComputeFlyingWingStage1(in);
     const TFlyingWingResult r = ComputeFlyingWingStage2(s1, acFraction);
+    const std::optional<double> cgByMarker =
+        marker ? std::optional<double>(ComputeFlyingWingStage2(s1, *marker).CgPosition) : std::nullopt;
     std::optional<TReadingCheck> check;
     if (reading && marker) check = CheckReading(s1, *reading, *marker);
     return Calculate([&]<class X>(X) {
@@ -330,8 +336,10 @@ TDetails FlyingWingDetails(const TFlyingWingInput& in, double acFraction, std::o
                    {"CgPosition", r.CgPosition},
                    {"CgPercent", r.CgPercent}};
         TSurfaceDetails wing;
-        wing.Key = "wing";
-        wing.Name = "Křídlo";
+        wing.Role = TSurfaceRole::Wing;
+        wing.Key = SurfaceRoleNames(TSurfaceRole::Wing).Key;
+        wing.Name = SurfaceRoleNames(TSurfaceRole::Wing).Name;
+        wing.Surface = TSurface::OneSection(in.Wing);
         wing.AreaDm2 = s1.AreaDm2;
         wing.AspectRatio = s1.AspectRatio;
         wing.Taper = s1.Taper;
@@ -350,7 +358,10 @@ TDetails FlyingWingDetails(const TFlyingWingInput& in, double acFraction, std::o
         w.Reading = reading;
         w.Marker = marker;
         if (reading) w.NeutralPointByReading = Store(X(s1.MacLe) + Store(X(*reading) * s1.Mac));
-        if (marker) w.NeutralPointByMarker = Store(X(s1.MacLe) + Store(X(*marker) * s1.Mac));
+        if (marker) {
+            w.NeutralPointByMarker = Store(X(s1.MacLe) + Store(X(*marker) * s1.Mac));
+            w.CgByMarker = cgByMarker;
+        }
         if (reading && marker) w.DifferencePercent = Store((X(*reading) - *marker) * 100);
         d.Wing = w;
         d.RootChord = in.Wing.RootChord;

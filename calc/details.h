@@ -17,7 +17,9 @@
 #include <string_view>
 #include <vector>
 
+#include "layout_table.h"
 #include "layouts.h"
+#include "surface.h"
 #include "wing_charts.h"
 
 namespace lumavek {
@@ -36,8 +38,10 @@ struct TNamedValue {
 };
 
 struct TSurfaceDetails {
+    TSurfaceRole Role = TSurfaceRole::Wing;
     std::string Key;   // wing, tailplane, upperWing, lowerWing, foreplane
     std::string Name;  // Czech, for the window
+    TSurface Surface;   // its sections as entered
     double RootLe = 0;  // x of its root leading edge on the model's axis
     double AreaDm2 = 0;
     double AspectRatio = 0;
@@ -63,9 +67,10 @@ struct TFlyingWingDetails {
     std::optional<double> Reading, Marker;  // x/bSAT read off the chart, of the marker
     std::optional<double> NeutralPointByReading, NeutralPointByMarker;
     std::optional<double> DifferencePercent;  // reading minus marker, % of the mean chord
+    std::optional<double> CgByMarker;  // the CG that stage 2 gives with the marker's value
 };
 
-enum class TDetailsLayout { Classic, Biplane, Canard, FlyingWing };
+using TDetailsLayout = TLayout;
 
 struct TDetails {
     TDetailsLayout Layout = TDetailsLayout::Classic;

@@ -3,6 +3,7 @@
 
 #include "fp_checked.h"
 #include "panel.h"
+#include "surface.h"
 
 namespace lumavek::detail {
 
@@ -27,6 +28,21 @@ TPanelGeometry PanelGeometry(const TPanelDims& d)
     g.AcPos = Store(X(g.MacLe) + X(g.Mac) / 4);
     g.AreaDm2 = Store((X(B1) + B2) / 2 * L / 10000);
     return g;
+}
+
+// The one place where a surface's geometry is formed. A single section is
+// the panel model itself, to the last bit.
+template <class X>
+TSurfaceGeometry SurfaceGeometry(const TSurface& s)
+{
+    if (s.Sections.empty()) throw std::invalid_argument("a surface needs at least one section");
+    if (s.Sections.size() == 1) {
+        const TPanelGeometry g = PanelGeometry<X>(s.Sections.front());
+        return {g.AreaDm2, g.Mac, g.MacStation, g.MacLe, g.AcPos};
+    }
+    // Several sections: the area-weighted means of the sections' own
+    // geometry belong here, and only here.
+    throw ESeveralSections();
 }
 
 }  // namespace lumavek::detail

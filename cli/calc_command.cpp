@@ -10,6 +10,7 @@
 #include "details_output.h"
 #include "evaluate.h"
 #include "json.h"
+#include "layout_table.h"
 #include "model.h"
 #include "numbers.h"
 #include "template_command.h"
@@ -152,14 +153,8 @@ model::Expected<model::Model> ReadStandardInput()
 
 std::string LayoutName(model::Layout layout, Language lang)
 {
-    const bool cs = lang == Language::Czech;
-    switch (layout) {
-    case model::Layout::Classic: return cs ? "Klasická konstrukce" : "classic layout";
-    case model::Layout::Biplane: return cs ? "Dvouplošník" : "biplane";
-    case model::Layout::Canard: return cs ? "Kachna" : "canard";
-    case model::Layout::FlyingWing: return cs ? "Samokřídlo" : "flying wing";
-    }
-    return {};
+    const TLayoutDescription& d = LayoutDescription(layout);
+    return std::string(lang == Language::Czech ? d.Name : d.EnglishName);
 }
 
 std::string Quoted(Language lang, std::string_view text)
@@ -206,7 +201,7 @@ void PrintText(const std::string& file, const model::Model& m, const model::Eval
     }
     const std::string percent = cs ? e.shownPercent + " % hloubky křídla" : e.shownPercent + " % of the wing's root chord";
     std::string where;
-    if (m.layout == model::Layout::Canard) {
+    if (LayoutDescription(m.layout).CgBySide) {
         switch (e.side) {
         case model::Evaluation::Side::Ahead:
             where = cs ? e.shownPosition + " mm před náběžnou hranou křídla"
@@ -252,7 +247,7 @@ void PrintJson(const std::string& file, const model::Model& m, const model::Eval
     out += ", \"result\": {\"cgPosition\": " + JsonNumber(e.cgPosition) + ", \"cgPercent\": " + JsonNumber(e.cgPercent);
     if (e.stage1) out += ", \"acFraction\": " + JsonNumber(e.acFraction);
     out += ", \"shown\": {\"position\": " + Quote(e.shownPosition);
-    if (m.layout == model::Layout::Canard) {
+    if (LayoutDescription(m.layout).CgBySide) {
         const char* side = e.side == model::Evaluation::Side::Ahead    ? "ahead"
                            : e.side == model::Evaluation::Side::Behind ? "behind"
                                                                         : "";

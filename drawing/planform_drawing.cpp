@@ -11,14 +11,12 @@
 #include <cmath>
 #include <exception>
 
-#include "chart_point.h"
 #include "evaluate.h"
 #include "fields.h"
-#include "layouts.h"
+#include "layout_table.h"
 #include "model_details.h"
 #include "numbers.h"
 #include "toolset_version.h"
-#include "vlm.h"
 
 namespace lumavek::drawing {
 
@@ -203,16 +201,7 @@ std::vector<QPointF> DrawnSurface::Outline() const
     return {{c - s, tipLe}, {c, rootLe}, {c + s, tipLe}, {c + s, tipTe}, {c, rootLe + dims.RootChord}, {c - s, tipTe}};
 }
 
-QString PlanformDrawing::LayoutName() const
-{
-    switch (layout_) {
-    case model::Layout::Classic: return QStringLiteral("Klasická konstrukce");
-    case model::Layout::Biplane: return QStringLiteral("Dvouplošník");
-    case model::Layout::Canard: return QStringLiteral("Kachna");
-    case model::Layout::FlyingWing: return QStringLiteral("Samokřídlo");
-    }
-    return {};
-}
+QString PlanformDrawing::LayoutName() const { return Text(std::string(LayoutDescription(layout_).Name)); }
 
 QString PlanformDrawing::Number(double value) const
 {
@@ -221,17 +210,17 @@ QString PlanformDrawing::Number(double value) const
 
 namespace {
 
-DrawnSurface Surface(const QString& name, const TPanelDims& dims, double rootLe, double macStation, double macLe,
-                     double mac, bool dashed = false)
+DrawnSurface Surface(const TSurfaceDetails& details)
 {
     DrawnSurface s;
-    s.name = name;
-    s.dims = dims;
-    s.rootLe = rootLe;
-    s.macStation = macStation;
-    s.macLe = rootLe + macLe;
-    s.mac = mac;
-    s.dashed = dashed;
+    s.name = Text(std::string(SurfaceRoleNames(details.Role).DrawnName));
+    s.dims = details.Surface.Outline();
+    s.rootLe = details.RootLe;
+    s.macStation = details.MacStation;
+    s.macLe = details.RootLe + details.MacLe;
+    s.mac = details.Mac;
+    // The lower wing of a biplane lies under the upper one.
+    s.dashed = details.Role == TSurfaceRole::LowerWing;
     return s;
 }
 
@@ -250,7 +239,8 @@ std::optional<PlanformDrawing> PlanformDrawing::FromModel(const model::Model& m,
     const std::string sep = decimalSeparator.toStdString();
     const auto fields = model::Fields(m.layout);
     for (std::size_t i = 0; i < fields.size() && i < m.texts.size(); ++i) {
-        const QString unit = fields[i].name == "R" ? QStringLiteral(" %bSAT") : QStringLiteral(" mm");
+        const QString unit =
+            QStringLiteral(" ") + Text(std::string(FieldUnit(LayoutDescription(m.layout), fields[i].name)));
         d.inputs_ << Text(std::string(fields[i].name)) + QStringLiteral(" = ") +
                          Text(model::ReplaceSeparator(m.texts[i], ".", sep)) + unit;
     }
@@ -261,94 +251,32 @@ std::optional<PlanformDrawing> PlanformDrawing::FromModel(const model::Model& m,
     const model::Evaluation e = model::Evaluate(m, sep);
     if (e.error) return fail(Text(*e.error));
     d.cgLabel_ = QStringLiteral("těžiště");
+    TDetails details;
     try {
-        const TMarginBand band = model::MarginBandOf(m);
-        d.bandLow_ = band.Low;
-        d.bandHigh_ = band.High;
-        switch (m.layout) {
-        case model::Layout::Classic: {
-            const TClassicInput in = ClassicInputFromTexts(model::ClassicTexts(m, "."), ".");
-            const TClassicSteps s = ComputeClassicSteps(in);
-            const TPanelGeometry w = ComputePanelGeometry(in.Wing);
-            const TPanelGeometry t = ComputePanelGeometry(in.Tailplane);
-            d.surfaces_.push_back(Surface(QStringLiteral("křídlo"), in.Wing, 0, w.MacStation, s.WingMacLe, s.WingMac));
-            d.surfaces_.push_back(Surface(QStringLiteral("VOP"), in.Tailplane, in.WingTailDistance, t.MacStation,
-                                          s.TailMacLe, t.Mac));
-            d.cg_ = s.Result.CgPosition;
-            d.np_ = s.WingAcPos + s.TailShift;
-            d.refMacLe_ = s.WingMacLe;
-            d.refMac_ = s.WingMac;
-            d.margin_ = in.StaticMargin;
-            break;
-        }
-        case model::Layout::Biplane: {
-            const TBiplaneInput in = BiplaneInputFromTexts(model::BiplaneTexts(m, "."), ".");
-            const TBiplaneSteps s = ComputeBiplaneSteps(in);
-            d.surfaces_.push_back(Surface(QStringLiteral("horní křídlo"), in.UpperWing, 0, s.Upper.MacStation,
-                                          s.Upper.MacLe, s.Upper.Mac));
-            d.surfaces_.push_back(Surface(QStringLiteral("dolní křídlo"), in.LowerWing, in.Stagger,
-                                          s.Lower.MacStation, s.Lower.MacLe, s.Lower.Mac, true));
-            d.surfaces_.push_back(Surface(QStringLiteral("VOP"), in.Tailplane, in.WingTailDistance, s.Tail.MacStation,
-                                          s.Tail.MacLe, s.Tail.Mac));
-            d.cg_ = s.Result.CgPosition;
-            d.np_ = s.EquivalentAc + s.TailShift;
-            d.refMacLe_ = s.Upper.MacLe + s.StaggerShift;
-            d.refMac_ = s.EquivalentMac;
-            d.margin_ = in.StaticMargin;
-            break;
-        }
-        case model::Layout::Canard: {
-            const TCanardInput in = CanardInputFromTexts(model::CanardTexts(m, "."), ".");
-            const TCanardSteps s = ComputeCanardSteps(in);
-            d.surfaces_.push_back(Surface(QStringLiteral("křídlo"), in.Wing, 0, s.WingPanel.MacStation,
-                                          s.WingPanel.MacLe, s.WingPanel.Mac));
-            d.surfaces_.push_back(Surface(QStringLiteral("přední plocha"), in.Foreplane, -in.WingForeplaneDistance,
-                                          s.ForeplanePanel.MacStation, s.ForeplanePanel.MacLe,
-                                          s.ForeplanePanel.Mac));
-            d.cg_ = s.Result.CgPosition;
-            d.np_ = s.WingPanel.AcPos - s.ForeplaneShift;
-            d.refMacLe_ = s.WingPanel.MacLe;
-            d.refMac_ = s.WingPanel.Mac;
-            d.margin_ = in.StaticMargin;
-            break;
-        }
-        case model::Layout::FlyingWing: {
-            const TFlyingWingInput in = FlyingWingInputFromTexts(model::FlyingWingTexts(m, "."), ".");
-            const TFlyingWingStage1 s1 = ComputeFlyingWingStage1(in);
-            const TFlyingWingResult r = ComputeFlyingWingStage2(s1, e.acFraction);
-            d.surfaces_.push_back(Surface(QStringLiteral("křídlo"), in.Wing, 0, s1.MacStation, s1.MacLe, s1.Mac));
-            d.cg_ = r.CgPosition;
-            d.np_ = s1.MacLe + r.AcDistance;
-            d.refMacLe_ = s1.MacLe;
-            d.refMac_ = s1.Mac;
-            d.margin_ = in.StaticMargin;
-            if (e.source == model::ResultSource::Marker) {
-                d.cgLabel_ = QStringLiteral("těžiště ze značky vašeho křídla (bez odečtení z grafu)");
-            } else if (e.source == model::ResultSource::Reading && m.reading->marker) {
-                d.cgLabel_ = QStringLiteral("těžiště ze značky vašeho křídla");
-            } else if (e.source == model::ResultSource::Reading) {
-                d.cgLabel_ = QStringLiteral("těžiště z odečtení v grafu");
-                // The CG that the marker's value of the user's own wing gives,
-                // unless the reading was taken from the marker itself.
-                if (!m.reading->marker) {
-                    const TChartScale scale = ChartInfo(s1.Chart).Scale;
-                    try {
-                        const TChartPoint marker = WingOnChart(
-                            vlm::PlanformOfWing(in.Wing.Span, in.Wing.RootChord, in.Wing.TipChord, in.Wing.LeOffset),
-                            s1.SweepDeg, scale.RowOffset, scale.RowsPerUnit);
-                        if (marker.OnChart)
-                            d.extra_.push_back({ComputeFlyingWingStage2(s1, marker.AcFraction).CgPosition,
-                                                QStringLiteral("těžiště ze značky vašeho křídla")});
-                    } catch (const std::exception&) {
-                        // No marker: the reading's CG stands alone.
-                    }
-                }
-            }
-            break;
-        }
-        }
+        details = model::DetailsOf(m, e);
     } catch (const std::exception& failure) {
         return fail(Text(model::WithFullStop(failure.what())));
+    }
+    // What is drawn is the details record's, mapped to the drawing's axis.
+    for (const TSurfaceDetails& s : details.Surfaces) d.surfaces_.push_back(Surface(s));
+    d.cg_ = details.CgPosition;
+    d.np_ = details.NeutralPoint;
+    d.refMacLe_ = details.MeanChordLeadingEdge;
+    d.refMac_ = details.MeanChord;
+    d.margin_ = details.StaticMargin;
+    d.bandLow_ = details.Band.Low;
+    d.bandHigh_ = details.Band.High;
+    if (e.source == model::ResultSource::Marker) {
+        d.cgLabel_ = QStringLiteral("těžiště ze značky vašeho křídla (bez odečtení z grafu)");
+    } else if (e.source == model::ResultSource::Reading && m.reading->marker) {
+        d.cgLabel_ = QStringLiteral("těžiště ze značky vašeho křídla");
+    } else if (e.source == model::ResultSource::Reading) {
+        d.cgLabel_ = QStringLiteral("těžiště z odečtení v grafu");
+        // The CG that the marker's value of the user's own wing gives,
+        // unless the reading was taken from the marker itself; without a
+        // marker the reading's CG stands alone.
+        if (details.Wing && details.Wing->CgByMarker)
+            d.extra_.push_back({*details.Wing->CgByMarker, QStringLiteral("těžiště ze značky vašeho křídla")});
     }
     const auto sideText = [&](double y) {
         if (y < 0) return d.Number(-y) + QStringLiteral(" mm před náběžnou hranou kořene křídla");

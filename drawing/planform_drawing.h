@@ -8,8 +8,9 @@
 // root leading edge of the (upper) wing as the datum y = 0 and positive
 // towards the tail, so that the nose points up as in QPainter's y-down
 // system. Every output (window, print, PDF, SVG, PNG, thumbnail) paints this
-// one drawing with Paint(); the geometry comes from the calculation's own
-// steps, never from a second copy of its formulas.
+// one drawing with Paint(); what it shows is the model's details record
+// (the layout's one computation) mapped to these coordinates, never a
+// second copy of its formulas.
 
 #include <QColor>
 #include <QDate>
@@ -29,9 +30,9 @@ class QPainter;
 namespace lumavek::drawing {
 
 
-// One lifting surface as drawn: its entered dimensions, where its root
-// leading edge lies on the common axis, and its mean chord from the
-// calculation (the leading edge on the common axis).
+// One lifting surface as drawn: its entered outline, where its root leading
+// edge lies on the common axis, and its mean chord from the details record
+// (the leading edge on the common axis).
 struct DrawnSurface {
     QString name;  // "křídlo", "VOP", "horní křídlo" ...
     TPanelDims dims;

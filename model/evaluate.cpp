@@ -1,11 +1,12 @@
 #include "evaluate.h"
 
 #include <exception>
+#include <stdexcept>
+#include <vector>
 
 #include "chart_point.h"
 #include "numbers.h"
 #include "reading_check.h"
-#include "vlm.h"
 
 namespace lumavek::model {
 
@@ -26,18 +27,25 @@ double StoredAcFraction(const Reading& reading)
 std::optional<double> MarkerAcFraction(const TFlyingWingStage1& s1)
 {
     if (s1.Chart == TWingChart::NoChart) return std::nullopt;
-    const TPanelDims& w = s1.Input.Wing;
-    const TChartScale scale = ChartInfo(s1.Chart).Scale;
-    try {
-        const TChartPoint marker = WingOnChart(vlm::PlanformOfWing(w.Span, w.RootChord, w.TipChord, w.LeOffset),
-                                               s1.SweepDeg, scale.RowOffset, scale.RowsPerUnit);
-        if (marker.OnChart) return marker.AcFraction;
-    } catch (const std::exception&) {
-    }
+    const TChartPoint marker =
+        SurfaceOnChart(TSurface::OneSection(s1.Input.Wing), s1.SweepDeg, ChartInfo(s1.Chart).Scale);
+    if (marker.OnChart) return marker.AcFraction;
     return std::nullopt;
 }
 
 namespace {
+
+// The model's texts with the window's decimal separator, in the order of
+// its fields; a model whose texts do not fit its layout is refused.
+std::vector<std::string> TextsWith(const Model& model, std::string_view sep)
+{
+    if (model.texts.size() != Fields(model.layout).size())
+        throw std::invalid_argument("the model is of another layout");
+    std::vector<std::string> texts;
+    texts.reserve(model.texts.size());
+    for (const std::string& text : model.texts) texts.push_back(ReplaceSeparator(text, ".", sep));
+    return texts;
+}
 
 std::string ReadingBehindWarningInEnglish(const TReadingCheck& c, std::string_view sep)
 {
@@ -81,7 +89,8 @@ void EvaluateFlyingWing(const Model& model, std::string_view sep, Evaluation& e,
         }
         e.source = ResultSource::Reading;
         fraction = StoredAcFraction(*model.reading);
-        if (const std::optional<double> marker = MarkerAcFraction(s1)) {
+        e.marker = MarkerAcFraction(s1);
+        if (const std::optional<double> marker = e.marker) {
             const TReadingCheck check = CheckReading(s1, fraction, *marker);
             if (check.BehindNeutralPoint)
                 e.warnings.push_back(
@@ -98,9 +107,10 @@ void EvaluateFlyingWing(const Model& model, std::string_view sep, Evaluation& e,
             return;
         }
         e.source = ResultSource::Marker;
+        e.marker = marker;
         fraction = *marker;
     }
-    const TFlyingWingResult r = ComputeFlyingWingStage2(s1, fraction);
+    const TLayoutResult r = LayoutDescription(model.layout).Result(TextsWith(model, sep), sep, fraction);
     e.acFraction = fraction;
     // The reading field shows three decimals, the marker's value included.
     e.shownAcFraction = NumberToText(RoundToDigit(fraction, -3), sep);
@@ -113,32 +123,25 @@ Evaluation Evaluate(const Model& model, std::string_view sep, Language language)
 {
     Evaluation e;
     try {
-        switch (model.layout) {
-        case Layout::Classic: {
-            const TClassicResult r = ComputeClassic(ClassicInputFromTexts(ClassicTexts(model, sep), sep));
+        const TLayoutDescription& layout = LayoutDescription(model.layout);
+        if (layout.ChartReading) {
+            EvaluateFlyingWing(model, sep, e, language);
+            return e;
+        }
+        const TLayoutResult r = layout.Result(TextsWith(model, sep), sep, kFinalAcFraction);
+        if (!layout.CgBySide) {
             Shown(e, r.CgPosition, r.CgPercent, sep);
-            break;
+            return e;
         }
-        case Layout::Biplane: {
-            const TBiplaneResult r = ComputeBiplane(BiplaneInputFromTexts(BiplaneTexts(model, sep), sep));
-            Shown(e, r.CgPosition, r.CgPercent, sep);
-            break;
-        }
-        case Layout::Canard: {
-            const TCanardResult r = ComputeCanard(CanardInputFromTexts(CanardTexts(model, sep), sep));
-            e.cgPosition = r.CgPosition;
-            e.cgPercent = r.CgPercent;
-            e.shownPercent = NumberToText(r.CgPercent, sep);
-            if (r.CgPosition < 0) {
-                e.side = Evaluation::Side::Ahead;
-                e.shownPosition = NumberToText(-r.CgPosition, sep);
-            } else if (r.CgPosition > 0) {
-                e.side = Evaluation::Side::Behind;
-                e.shownPosition = NumberToText(r.CgPosition, sep);
-            }
-            break;
-        }
-        case Layout::FlyingWing: EvaluateFlyingWing(model, sep, e, language); break;
+        e.cgPosition = r.CgPosition;
+        e.cgPercent = r.CgPercent;
+        e.shownPercent = NumberToText(r.CgPercent, sep);
+        if (r.CgPosition < 0) {
+            e.side = Evaluation::Side::Ahead;
+            e.shownPosition = NumberToText(-r.CgPosition, sep);
+        } else if (r.CgPosition > 0) {
+            e.side = Evaluation::Side::Behind;
+            e.shownPosition = NumberToText(r.CgPosition, sep);
         }
     } catch (const std::exception& failure) {
         e.error = WithFullStop(failure.what());

@@ -51,6 +51,7 @@ struct Evaluation {
     ResultSource source = ResultSource::Calculation;
     double acFraction = 0;             // flying wing: the x/bSAT stage 2 used
     std::string shownAcFraction;       // as the reading field shows it
+    std::optional<double> marker;      // flying wing on a chart: x/bSAT of its marker, when on the chart
     // The flying wing: a stored reading that puts the CG at or behind the
     // neutral point of the marker's value.
     std::vector<Warning> warnings;

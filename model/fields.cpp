@@ -3,19 +3,6 @@
 namespace lumavek::model {
 namespace {
 
-template <class Texts, std::size_t N>
-constexpr std::array<FieldSpec, N> SpecsOf(const TextsField<Texts> (&table)[N])
-{
-    std::array<FieldSpec, N> specs{};
-    for (std::size_t i = 0; i < N; ++i) specs[i] = {table[i].name, table[i].isSigned};
-    return specs;
-}
-
-constexpr auto kClassic = SpecsOf(kClassicFields);
-constexpr auto kBiplane = SpecsOf(kBiplaneFields);
-constexpr auto kCanard = SpecsOf(kCanardFields);
-constexpr auto kFlyingWing = SpecsOf(kFlyingWingFields);
-
 // The code point at the start of text (n bytes taken), U+FFFD for a byte
 // that starts no UTF-8 sequence.
 char32_t FirstCodePoint(std::string_view text, std::size_t& n)
@@ -41,41 +28,19 @@ char32_t FirstCodePoint(std::string_view text, std::size_t& n)
 
 }  // namespace
 
-std::string_view LayoutKey(Layout layout)
-{
-    switch (layout) {
-    case Layout::Classic: return "classic";
-    case Layout::Biplane: return "biplane";
-    case Layout::Canard: return "canard";
-    case Layout::FlyingWing: return "flying-wing";
-    }
-    return {};
-}
+std::string_view LayoutKey(Layout layout) { return LayoutDescription(layout).Key; }
 
 std::optional<Layout> LayoutFromKey(std::string_view key)
 {
-    for (const Layout layout : kLayouts)
-        if (LayoutKey(layout) == key) return layout;
+    if (const TLayoutDescription* layout = LayoutDescriptionOfKey(key)) return layout->Layout;
     return std::nullopt;
 }
 
-std::span<const FieldSpec> Fields(Layout layout)
-{
-    switch (layout) {
-    case Layout::Classic: return kClassic;
-    case Layout::Biplane: return kBiplane;
-    case Layout::Canard: return kCanard;
-    case Layout::FlyingWing: return kFlyingWing;
-    }
-    return {};
-}
+std::span<const FieldSpec> Fields(Layout layout) { return LayoutDescription(layout).Fields; }
 
 std::optional<std::size_t> FieldIndex(Layout layout, std::string_view name)
 {
-    const auto fields = Fields(layout);
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        if (fields[i].name == name) return i;
-    return std::nullopt;
+    return FieldIndexOf(LayoutDescription(layout), name);
 }
 
 TypeableVerdict CheckTypeable(std::string_view text, bool isSigned, std::string_view separator)

@@ -1,9 +1,7 @@
 #pragma once
 // The entry fields of the four calculator windows as a model file names
-// them: one table per layout, in the windows' tab order, that ties each
-// field's name to its text in the calculation's text record and to whether
-// the field takes a minus. And the rule of which texts a user can type into
-// such a field, by which a model file's texts are judged.
+// them (the layout table's), and the rule of which texts a user can type
+// into such a field, by which a model file's texts are judged.
 
 #include <array>
 #include <cstddef>
@@ -12,66 +10,26 @@
 #include <string>
 #include <string_view>
 
+#include "layout_table.h"
 #include "layouts.h"
 
 namespace lumavek::model {
 
-enum class Layout { Classic, Biplane, Canard, FlyingWing };
-inline constexpr std::array kLayouts{Layout::Classic, Layout::Biplane, Layout::Canard, Layout::FlyingWing};
-
-// A field of a window: its name (the member of the text record, the key in
-// the file) and whether it is a signed number field (leading-edge offsets
-// and the biplane's stagger).
-struct FieldSpec {
-    std::string_view name;
-    bool isSigned = false;
-};
-
-template <class Texts>
-struct TextsField {
-    std::string_view name;
-    bool isSigned;
-    std::string Texts::*member;
-};
-
-inline constexpr bool kUnsigned = false;
-inline constexpr bool kSignedField = true;
-
-// The one table of the fields, per layout, in the window's tab order.
-inline constexpr TextsField<TClassicTexts> kClassicFields[] = {
-    {"L", kUnsigned, &TClassicTexts::L},         {"B1", kUnsigned, &TClassicTexts::B1},
-    {"B2", kUnsigned, &TClassicTexts::B2},       {"Xn", kSignedField, &TClassicTexts::Xn},
-    {"Lvop", kUnsigned, &TClassicTexts::Lvop},   {"B1vop", kUnsigned, &TClassicTexts::B1vop},
-    {"B2vop", kUnsigned, &TClassicTexts::B2vop}, {"Xnv", kSignedField, &TClassicTexts::Xnv},
-    {"Lkv", kUnsigned, &TClassicTexts::Lkv},     {"R", kUnsigned, &TClassicTexts::R},
-};
-inline constexpr TextsField<TBiplaneTexts> kBiplaneFields[] = {
-    {"Lh", kUnsigned, &TBiplaneTexts::Lh},   {"B1h", kUnsigned, &TBiplaneTexts::B1h},
-    {"B2h", kUnsigned, &TBiplaneTexts::B2h}, {"Xh", kSignedField, &TBiplaneTexts::Xh},
-    {"Ld", kUnsigned, &TBiplaneTexts::Ld},   {"B1d", kUnsigned, &TBiplaneTexts::B1d},
-    {"B2d", kUnsigned, &TBiplaneTexts::B2d}, {"Xd", kSignedField, &TBiplaneTexts::Xd},
-    {"Lv", kUnsigned, &TBiplaneTexts::Lv},   {"B1v", kUnsigned, &TBiplaneTexts::B1v},
-    {"B2v", kUnsigned, &TBiplaneTexts::B2v}, {"Xv", kSignedField, &TBiplaneTexts::Xv},
-    {"Lkv", kUnsigned, &TBiplaneTexts::Lkv}, {"S", kSignedField, &TBiplaneTexts::S},
-    {"R", kUnsigned, &TBiplaneTexts::R},
-};
-inline constexpr TextsField<TCanardTexts> kCanardFields[] = {
-    {"L", kUnsigned, &TCanardTexts::L},     {"B1", kUnsigned, &TCanardTexts::B1},
-    {"B2", kUnsigned, &TCanardTexts::B2},   {"X", kSignedField, &TCanardTexts::X},
-    {"Lv", kUnsigned, &TCanardTexts::Lv},   {"B1v", kUnsigned, &TCanardTexts::B1v},
-    {"B2v", kUnsigned, &TCanardTexts::B2v}, {"Xv", kSignedField, &TCanardTexts::Xv},
-    {"Lkv", kUnsigned, &TCanardTexts::Lkv}, {"R", kUnsigned, &TCanardTexts::R},
-};
-inline constexpr TextsField<TFlyingWingTexts> kFlyingWingFields[] = {
-    {"L", kUnsigned, &TFlyingWingTexts::L},   {"B1", kUnsigned, &TFlyingWingTexts::B1},
-    {"B2", kUnsigned, &TFlyingWingTexts::B2}, {"X", kSignedField, &TFlyingWingTexts::X},
-    {"R", kUnsigned, &TFlyingWingTexts::R},
-};
+// The layouts and their fields are described in layout_table.h; a model
+// names them as the table does.
+using Layout = TLayout;
+inline constexpr const auto& kLayouts = kAllLayouts;
+using FieldSpec = TFieldSpec;
+using entry_fields::TextsField;
+using entry_fields::kClassicFields;
+using entry_fields::kBiplaneFields;
+using entry_fields::kCanardFields;
+using entry_fields::kFlyingWingFields;
 
 // The layout's key in the file: "classic", "biplane", "canard", "flying-wing".
 std::string_view LayoutKey(Layout layout);
 std::optional<Layout> LayoutFromKey(std::string_view key);
-// The layout's fields, in tab order (names and kinds of the table above).
+// The layout's fields, in tab order.
 std::span<const FieldSpec> Fields(Layout layout);
 // The index of the named field in Fields(layout), if it has one.
 std::optional<std::size_t> FieldIndex(Layout layout, std::string_view name);

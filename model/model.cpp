@@ -768,7 +768,7 @@ Expected<Model> Parse(std::string_view bytes, std::string_view file)
         if (!seen[i]) return Problem(Error::Code::MissingField, file, std::string(specs[i].name));
 
     if (const Value* reading = root.Find("reading")) {
-        if (m.layout != Layout::FlyingWing) return Problem(Error::Code::ReadingNotAllowed, file);
+        if (!LayoutDescription(m.layout).ChartReading) return Problem(Error::Code::ReadingNotAllowed, file);
         Reading r;
         if (auto problem = ReadReading(file, *reading, r)) return *problem;
         m.reading = std::move(r);
@@ -869,7 +869,7 @@ std::optional<Error> Check(const Model& model, std::string_view file)
     for (std::size_t i = 0; i < specs.size(); ++i)
         if (auto problem = CheckField(file, specs[i], model.texts[i])) return saving(*problem);
     if (model.reading) {
-        if (model.layout != Layout::FlyingWing) return saving(Problem(Error::Code::ReadingNotAllowed, file));
+        if (!LayoutDescription(model.layout).ChartReading) return saving(Problem(Error::Code::ReadingNotAllowed, file));
         if (auto problem = CheckReading(file, *model.reading)) return saving(*problem);
     }
     if (model.marginBand)

@@ -92,6 +92,23 @@ struct BalanceEntry {
     bool operator==(const BalanceEntry&) const = default;
 };
 
+// A surface entered as several panels, as typed ("." as the separator):
+// the root chord and, from the centre line outwards, each panel's span on
+// one side, its outer chord and how far its outer chord's leading edge lies
+// behind its inner chord's (negative ahead). One panel is the surface the
+// described fields give.
+struct PanelTexts {
+    std::string span, tip, offset;
+    bool operator==(const PanelTexts&) const = default;
+};
+struct SurfaceTexts {
+    std::string root;
+    std::vector<PanelTexts> panels;
+    bool operator==(const SurfaceTexts&) const = default;
+};
+// The most panels a surface may have.
+inline constexpr std::size_t kMaxPanels = 8;
+
 struct Model {
     Layout layout = Layout::Classic;
     std::string name;
@@ -100,6 +117,11 @@ struct Model {
     // separator whatever the locale, "" for an empty field.
     std::vector<std::string> texts;
     std::optional<Reading> reading;  // flying wing only
+    // The surfaces entered as panels, by the surface's key (wing, tailplane,
+    // upperWing, lowerWing, foreplane) in the layout's order. A surface not
+    // named here is the one trapezoid of its described fields; those
+    // fields always hold a surface's whole outline.
+    std::vector<std::pair<std::string, SurfaceTexts>> surfaces;
     std::optional<MarginBandTexts> marginBand;  // absent: 5 to 15 %
     std::vector<BalanceEntry> balance;          // oldest first
     // When and by what the file was written; Save fills them in.

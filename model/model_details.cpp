@@ -129,6 +129,18 @@ std::string BalanceNote(const BalanceAnswer& a, std::string_view sep)
     return out;
 }
 
+TDetails DetailsOf(const Model& model, const Evaluation& e)
+{
+    const TLayoutDescription& layout = LayoutDescription(model.layout);
+    TChartValues chart;
+    if (layout.ChartReading) {
+        chart.AcFraction = e.acFraction;
+        if (e.source == ResultSource::Reading) chart.Reading = e.acFraction;
+        chart.Marker = e.marker;
+    }
+    return layout.Details(model.texts, ".", chart, MarginBandOf(model));
+}
+
 DetailsEvaluation EvaluateDetails(const Model& model, Language language)
 {
     DetailsEvaluation out;
@@ -140,27 +152,7 @@ DetailsEvaluation EvaluateDetails(const Model& model, Language language)
         return out;
     }
     try {
-        const TMarginBand band = MarginBandOf(model);
-        switch (model.layout) {
-        case Layout::Classic:
-            out.details = ClassicDetails(ClassicInputFromTexts(ClassicTexts(model, "."), "."), band);
-            break;
-        case Layout::Biplane:
-            out.details = BiplaneDetails(BiplaneInputFromTexts(BiplaneTexts(model, "."), "."), band);
-            break;
-        case Layout::Canard:
-            out.details = CanardDetails(CanardInputFromTexts(CanardTexts(model, "."), "."), band);
-            break;
-        case Layout::FlyingWing: {
-            const TFlyingWingInput in = FlyingWingInputFromTexts(FlyingWingTexts(model, "."), ".");
-            const TFlyingWingStage1 s1 = ComputeFlyingWingStage1(in);
-            std::optional<double> reading, marker;
-            if (e.source == ResultSource::Reading) reading = e.acFraction;
-            if (s1.Chart != TWingChart::NoChart) marker = MarkerAcFraction(s1);
-            out.details = FlyingWingDetails(in, e.acFraction, reading, marker, band);
-            break;
-        }
-        }
+        out.details = DetailsOf(model, e);
     } catch (const std::exception& failure) {
         out.error = WithFullStop(failure.what());
         return out;

@@ -9,6 +9,7 @@
 
 #include "balance.h"
 #include "details.h"
+#include "evaluate.h"
 #include "model.h"
 
 namespace lumavek::model {
@@ -54,6 +55,11 @@ struct DetailsEvaluation {
 };
 
 DetailsEvaluation EvaluateDetails(const Model& model, Language language = Language::Czech);
+
+// The details of a model whose evaluation e succeeded, by its layout's one
+// computation (for the flying wing with the x/bSAT e used, the reading and
+// the marker); throws the calculation's failures.
+TDetails DetailsOf(const Model& model, const Evaluation& e);
 
 // One check, against its own reference; details: the model's of today.
 BalanceAnswer AnswerBalance(const BalanceEntry& entry, const TDetails& details);

@@ -34,6 +34,10 @@
 #include <cmath>
 
 #include "calculator_window.h"
+#include "layout_table.h"
+#include "model_document.h"
+#include "model_files.h"
+#include "model_menu.h"
 #include "platform.h"
 #include "settings.h"
 
@@ -56,17 +60,6 @@ const QString kOutdated = QStringLiteral("Výkres neodpovídá zadaným hodnotá
 constexpr int kOutdatedMargin = 12;
 constexpr int kOutdatedPadding = 12;
 constexpr int kOutdatedMaxWidth = 460;
-
-QString LayoutTitle(model::Layout layout)
-{
-    switch (layout) {
-    case model::Layout::Classic: return QStringLiteral("Klasická konstrukce");
-    case model::Layout::Biplane: return QStringLiteral("Dvouplošník");
-    case model::Layout::Canard: return QStringLiteral("Kachna");
-    case model::Layout::FlyingWing: return QStringLiteral("Samokřídlo");
-    }
-    return {};
-}
 
 // The printer's key in the settings: PDF printers have no name.
 QString PrinterKey(const QString& name) { return name.isEmpty() ? QStringLiteral("PDF") : name; }
@@ -323,7 +316,8 @@ void DrawingView::mouseReleaseEvent(QMouseEvent*)
 DrawingWindow::DrawingWindow(CalculatorWindow* calculator) : QWidget(calculator, Qt::Window), calculator_(calculator)
 {
     setObjectName(QStringLiteral("DrawingWindow"));
-    setWindowTitle(QStringLiteral("Výkres – ") + LayoutTitle(calculator->Layout()));
+    setWindowTitle(QStringLiteral("Výkres – ") +
+                   QString::fromUtf8(LayoutDescription(calculator->Layout()).Name));
     setFont(UiFont(8));
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
@@ -421,6 +415,15 @@ DrawingWindow::DrawingWindow(CalculatorWindow* calculator) : QWidget(calculator,
     Redraw();
 }
 
+void DrawingWindow::Register()
+{
+    RegisterModelMenuEntries("drawing", [](QMenu* menu, CalculatorWindow* calculator) {
+        AddMenuAction(menu, "ActionDrawing", QStringLiteral("&Výkres a šablona…"), QKeySequence::UnknownKey,
+                      [calculator] { Open(calculator); })
+            ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    });
+}
+
 DrawingWindow* DrawingWindow::Open(CalculatorWindow* calculator)
 {
     auto* window = calculator->findChild<DrawingWindow*>(QString(), Qt::FindDirectChildrenOnly);
@@ -436,9 +439,10 @@ void DrawingWindow::FollowState()
 {
     // A new drawing after each successful calculation; greyed as soon as a
     // text differs from those it was drawn from.
-    connect(calculator_, &CalculatorWindow::Calculated, this, [this] { Redraw(); });
-    connect(calculator_, &CalculatorWindow::Stale, this, [this] {
-        if (!calculator_ || !calculator_->CalculatedModel()) Redraw();
+    ModelDocument* document = calculator_->Document();
+    connect(document, &ModelDocument::Calculated, this, [this] { Redraw(); });
+    connect(document, &ModelDocument::Stale, this, [this] {
+        if (!calculator_ || !calculator_->Document()->CalculatedModel()) Redraw();
         else view_->SetOutdated(kOutdated);
     });
 }
@@ -446,13 +450,13 @@ void DrawingWindow::FollowState()
 bool DrawingWindow::Redraw()
 {
     if (!calculator_) return false;
-    const std::optional<model::Model>& m = calculator_->CalculatedModel();
+    const std::optional<model::Model>& m = calculator_->Document()->CalculatedModel();
     std::optional<drawing::PlanformDrawing> d;
     QString error;
     if (m) d = drawing::PlanformDrawing::FromModel(*m, &error, DecimalSeparator());
     // The title names the model.
     const QString name = m ? QString::fromStdString(m->name) : QString();
-    setWindowTitle(QStringLiteral("Výkres – ") + LayoutTitle(calculator_->Layout()) +
+    setWindowTitle(QStringLiteral("Výkres – ") + QString::fromUtf8(LayoutDescription(calculator_->Layout()).Name) +
                    (name.isEmpty() ? QString() : QStringLiteral(" – ") + name));
     drawn_ = d;
     if (!d) {
@@ -461,7 +465,7 @@ bool DrawingWindow::Redraw()
         return false;
     }
     ShowArranged();
-    view_->SetOutdated(calculator_->IsStale() ? kOutdated : QString());
+    view_->SetOutdated(calculator_->Document()->IsStale() ? kOutdated : QString());
     return true;
 }
 
@@ -610,7 +614,7 @@ QString SuggestedSavePath(const QString& modelPath, const QString& modelName, co
 
 QString DrawingWindow::AskPath(const QString& caption, const QString& filter, const QString& suffix)
 {
-    const QString suggested = SuggestedSavePath(calculator_ ? calculator_->ModelPath() : QString(),
+    const QString suggested = SuggestedSavePath(calculator_ ? calculator_->Document()->ModelPath() : QString(),
                                                 view_->Drawing() ? view_->Drawing()->ModelName() : QString(),
                                                 LastFolder(), suffix);
     QString path = QFileDialog::getSaveFileName(this, caption, suggested, filter);

@@ -17,6 +17,7 @@
 #include "form_biplane.h"
 #include "form_kachna.h"
 #include "form_wing.h"
+#include "layout_table.h"
 #include "model_files.h"
 
 namespace lumavek::ui {
@@ -90,17 +91,17 @@ TForm1::TForm1(QWidget* parent)
     // and tell screen readers which calculation they open.
     const struct {
         PictureArea* Image;
-        const char* Layout;
+        model::Layout Layout;
         const char* Opens;
     } spoken[] = {
-        {Image1, "Kachna", "Otevře výpočet těžiště modelu typu kachna."},
-        {Image2, "Dvouplošník", "Otevře výpočet těžiště dvouplošníku."},
-        {Image3, "Samokřídlo", "Otevře výpočet těžiště samokřídla."},
-        {Image4, "Klasická konstrukce", "Otevře výpočet těžiště modelu klasické konstrukce."},
+        {Image1, model::Layout::Canard, "Otevře výpočet těžiště modelu typu kachna."},
+        {Image2, model::Layout::Biplane, "Otevře výpočet těžiště dvouplošníku."},
+        {Image3, model::Layout::FlyingWing, "Otevře výpočet těžiště samokřídla."},
+        {Image4, model::Layout::Classic, "Otevře výpočet těžiště modelu klasické konstrukce."},
     };
     for (const auto& s : spoken) {
         s.Image->SetActivatable(true);
-        s.Image->setAccessibleName(QString::fromUtf8(s.Layout));
+        s.Image->setAccessibleName(QString::fromUtf8(LayoutDescription(s.Layout).Name));
         s.Image->setAccessibleDescription(QString::fromUtf8(s.Opens));
     }
     setTabOrder(Image1, Image2);
@@ -137,11 +138,11 @@ void TForm1::RunWindow(std::unique_ptr<CalculatorWindow> window)
 {
     while (window) {
         window->exec();
-        std::optional<CalculatorWindow::ModelToOpen> next = window->TakeModelToOpen();
+        std::optional<ModelDocument::ModelToOpen> next = window->Document()->TakeModelToOpen();
         window.reset();
         if (!next) break;
         window = MakeCalculatorWindow(next->Model.layout, this);
-        window->ShowModel(next->Model, next->Path, next->Stamp);
+        window->Document()->ShowModel(next->Model, next->Path, next->Stamp);
     }
 }
 
@@ -153,7 +154,7 @@ bool TForm1::OpenModelFile(const QString& path)
     AddRecentModel(path);
     SetLastModelFolder(path);
     std::unique_ptr<CalculatorWindow> window = MakeCalculatorWindow(read->layout, this);
-    window->ShowModel(*read, path, stamp);
+    window->Document()->ShowModel(*read, path, stamp);
     RunWindow(std::move(window));
     return true;
 }

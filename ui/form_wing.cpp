@@ -16,12 +16,11 @@
 #include <QPushButton>
 
 #include "application.h"
+#include "calculation_record.h"
 #include "chart_point.h"
 #include "colours.h"
-#include "details_window.h"
 #include "form_winf.h"
 #include "reading_check.h"
-#include "vlm.h"
 
 namespace lumavek::ui {
 namespace {
@@ -473,15 +472,7 @@ void TFormWing::Button1Click()
 
 TChartPoint TFormWing::WingMarker(const TFlyingWingStage1& stage1, const TChartScale& scale)
 {
-    const TPanelDims& wing = stage1.Input.Wing;
-    try {
-        return WingOnChart(vlm::PlanformOfWing(wing.Span, wing.RootChord, wing.TipChord, wing.LeOffset),
-                           stage1.SweepDeg, scale.RowOffset, scale.RowsPerUnit);
-    } catch (const std::exception&) {
-        // A planform the lattice cannot take has no place on the chart; the
-        // user still reads the chart as before.
-        return TChartPoint();
-    }
+    return SurfaceOnChart(TSurface::OneSection(stage1.Input.Wing), stage1.SweepDeg, scale);
 }
 
 void TFormWing::Button2Click() { Stage2(true); }

@@ -1,6 +1,7 @@
 #include "chart_point.h"
 
 #include <cmath>
+#include <exception>
 
 namespace lumavek {
 
@@ -46,6 +47,19 @@ TChartPoint WingOnChart(const vlm::TPlanform& wing, double sweepDeg, int rowOffs
     point.Column = ChartPixel(ChartColumnOfSweep(sweepDeg));
     point.Row = row;
     return point;
+}
+
+TChartPoint SurfaceOnChart(const TSurface& wing, double sweepDeg, const TChartScale& scale)
+{
+    // The lattice is laid over a single trapezoid.
+    if (wing.Sections.size() != 1) return TChartPoint();
+    const TSection& s = wing.Sections.front();
+    try {
+        return WingOnChart(vlm::PlanformOfWing(s.Span, s.RootChord, s.TipChord, s.LeOffset), sweepDeg,
+                           scale.RowOffset, scale.RowsPerUnit);
+    } catch (const std::exception&) {
+        return TChartPoint();
+    }
 }
 
 }  // namespace lumavek

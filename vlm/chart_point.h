@@ -5,6 +5,7 @@
 // places the marker of the user's own wing with them.
 #pragma once
 
+#include "surface.h"
 #include "vlm.h"
 #include "wing_charts.h"
 
@@ -46,5 +47,11 @@ struct TChartPoint {
 // shown to the user). A wing whose sweep lies off the chart is not solved.
 TChartPoint WingOnChart(const vlm::TPlanform& wing, double sweepDeg, int rowOffset, int rowsPerUnit,
                         const vlm::TLattice& lattice = vlm::kConvergedLattice);
+
+// The marker of the user's own wing on a chart of the given calibration, by
+// the converged lattice: the one way the windows, the evaluation of a file
+// and the drawing place a surface on the charts. A planform the lattice
+// cannot take lies off the chart, and the user reads the chart as before.
+TChartPoint SurfaceOnChart(const TSurface& wing, double sweepDeg, const TChartScale& scale);
 
 }  // namespace lumavek

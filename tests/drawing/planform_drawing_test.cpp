@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "drawing_fixtures.h"
+#include "details.h"
 #include "evaluate.h"
-#include "layouts.h"
-#include "panel.h"
+#include "model_details.h"
 #include "planform_drawing.h"
 #include "recording_device.h"
 
@@ -81,64 +81,33 @@ std::vector<QPointF> Corners(double span, double root, double tip, double offset
 struct SurfaceExpectation {
     double span, root, tip, offset, rootLe;
     Qt::PenStyle style = Qt::SolidLine;
+    const char* name;
 };
 struct LayoutCase {
     const char* name;
     model::Model model;
     std::vector<SurfaceExpectation> surfaces;
-    double np;         // from the calculation's steps: CG before rounding plus the margin's length
-    double refMacLe;   // the mean chord the margin refers to
-    std::vector<std::pair<double, double>> macEnds;  // per surface: leading and trailing edge
-    std::vector<double> macStations;
 };
 
 std::vector<LayoutCase> Cases()
 {
-    std::vector<LayoutCase> cases;
-    {
-        const model::Model m = fixtures::Classic();
-        const TClassicInput in = ClassicInputFromTexts(model::ClassicTexts(m, "."), ".");
-        const TClassicSteps s = ComputeClassicSteps(in);
-        const TPanelGeometry w = ComputePanelGeometry(in.Wing), t = ComputePanelGeometry(in.Tailplane);
-        cases.push_back({"classic", m, {{1500, 250, 180, 40, 0}, {520, 140, 110, 20, 780}},
-                         s.CgRaw + s.MarginLength, w.MacLe,
-                         {{w.MacLe, w.MacLe + w.Mac}, {780 + t.MacLe, 780 + t.MacLe + t.Mac}},
-                         {w.MacStation, t.MacStation}});
-    }
-    {
-        const model::Model m = fixtures::Biplane();
-        const TBiplaneInput in = BiplaneInputFromTexts(model::BiplaneTexts(m, "."), ".");
-        const TBiplaneSteps s = ComputeBiplaneSteps(in);
-        const TPanelGeometry u = s.Upper, l = s.Lower, t = s.Tail;
-        cases.push_back({"biplane", m,
-                         {{1200, 250, 150, 50, 0}, {1000, 220, 140, 40, 60, Qt::DashLine}, {400, 120, 80, 30, 650}},
-                         s.CgRaw + s.MarginLength, s.EquivalentAc - s.EquivalentMac / 4,
-                         {{u.MacLe, u.MacLe + u.Mac}, {60 + l.MacLe, 60 + l.MacLe + l.Mac},
-                          {650 + t.MacLe, 650 + t.MacLe + t.Mac}},
-                         {u.MacStation, l.MacStation, t.MacStation}});
-    }
-    {
-        const model::Model m = fixtures::Canard();
-        const TCanardInput in = CanardInputFromTexts(model::CanardTexts(m, "."), ".");
-        const TCanardSteps s = ComputeCanardSteps(in);
-        const TPanelGeometry w = s.WingPanel, f = s.ForeplanePanel;
-        cases.push_back({"canard", m, {{1500, 250, 150, 50, 0}, {500, 100, 80, 10, -600}},
-                         s.CgRaw + s.MarginLength, w.MacLe,
-                         {{w.MacLe, w.MacLe + w.Mac}, {-600 + f.MacLe, -600 + f.MacLe + f.Mac}},
-                         {w.MacStation, f.MacStation}});
-    }
-    {
-        const model::Model m = fixtures::FlyingWing();
-        const TFlyingWingStage1 s1 = ComputeFlyingWingStage1(FlyingWingInputFromTexts(model::FlyingWingTexts(m, "."), "."));
-        const TFlyingWingResult r = ComputeFlyingWingStage2(s1, kFinalAcFraction);
-        cases.push_back({"flying_wing", m, {{2000, 250, 150, 200, 0}}, (s1.MacLe + r.AcDistance),
-                         s1.MacLe, {{s1.MacLe, s1.MacLe + s1.Mac}}, {s1.MacStation}});
-    }
-    return cases;
+    return {
+        {"classic", fixtures::Classic(),
+         {{1500, 250, 180, 40, 0, Qt::SolidLine, "křídlo"}, {520, 140, 110, 20, 780, Qt::SolidLine, "VOP"}}},
+        {"biplane", fixtures::Biplane(),
+         {{1200, 250, 150, 50, 0, Qt::SolidLine, "horní křídlo"},
+          {1000, 220, 140, 40, 60, Qt::DashLine, "dolní křídlo"},
+          {400, 120, 80, 30, 650, Qt::SolidLine, "VOP"}}},
+        {"canard", fixtures::Canard(),
+         {{1500, 250, 150, 50, 0, Qt::SolidLine, "křídlo"}, {500, 100, 80, 10, -600, Qt::SolidLine, "přední plocha"}}},
+        {"flying_wing", fixtures::FlyingWing(), {{2000, 250, 150, 200, 0, Qt::SolidLine, "křídlo"}}},
+    };
 }
 
 class DrawingGeometry : public ::testing::TestWithParam<int> {};
 
+// The marks stand where the model's details record puts them: the drawing
+// maps the record, it does not compute.
 TEST_P(DrawingGeometry, MarksAndCornersWhereTheCalculationPutsThem)
 {
     const LayoutCase c = Cases()[GetParam()];
@@ -146,15 +115,24 @@ TEST_P(DrawingGeometry, MarksAndCornersWhereTheCalculationPutsThem)
     QString error;
     const auto d = PlanformDrawing::FromModel(c.model, &error);
     ASSERT_TRUE(d) << error.toStdString();
+    const model::DetailsEvaluation details = model::EvaluateDetails(c.model);
+    ASSERT_FALSE(details.error);
+    const TDetails& t = details.details;
     const Recorded r(*d);
     const DrawingColours& col = r.colours;
-    const double cg = model::Evaluate(c.model, ".").cgPosition;
+    const double cg = t.CgPosition, np = t.NeutralPoint;
+    EXPECT_EQ(cg, model::Evaluate(c.model, ".").cgPosition);
     const double semi = c.surfaces.front().span / 2;
 
+    // The record's positions, as they are.
+    EXPECT_EQ(d->Cg(), cg);
+    EXPECT_EQ(d->NeutralPoint(), np);
+    EXPECT_EQ(d->ReferenceMacLe(), t.MeanChordLeadingEdge);
+    EXPECT_EQ(d->ReferenceMac(), t.MeanChord);
+    EXPECT_EQ(d->Margin(), t.StaticMargin);
     // CG, neutral point and the band's ends across the wing.
     EXPECT_TRUE(r.HasHorizontal(col.cg, cg, semi)) << "CG at " << cg;
-    EXPECT_TRUE(r.HasHorizontal(col.neutralPoint, c.np, semi)) << "NP at " << c.np;
-    EXPECT_NEAR(d->NeutralPoint(), c.np, 1e-9);
+    EXPECT_TRUE(r.HasHorizontal(col.neutralPoint, np, semi)) << "NP at " << np;
     // The dimension lines start on the datum and end on the mark.
     bool cgDimension = false, npDimension = false, macDimension = false;
     for (const auto& l : r.device.engine.lines) {
@@ -166,26 +144,31 @@ TEST_P(DrawingGeometry, MarksAndCornersWhereTheCalculationPutsThem)
             return std::abs(lo - std::min(0.0, y)) <= kTolerance && std::abs(hi - std::max(0.0, y)) <= kTolerance;
         };
         cgDimension = cgDimension || (l.colour.rgb() == col.cg.rgb() && spans(cg));
-        npDimension = npDimension || (l.colour.rgb() == col.neutralPoint.rgb() && spans(c.np));
-        macDimension = macDimension || (l.colour.rgb() == col.mac.rgb() && spans(c.refMacLe));
+        npDimension = npDimension || (l.colour.rgb() == col.neutralPoint.rgb() && spans(np));
+        macDimension = macDimension || (l.colour.rgb() == col.mac.rgb() && spans(t.MeanChordLeadingEdge));
     }
     EXPECT_TRUE(cgDimension);
     EXPECT_TRUE(npDimension);
     EXPECT_TRUE(macDimension);
 
     // The band: margins of 5 and 15 % of the reference chord ahead of the neutral point.
-    EXPECT_NEAR(d->BandAft(), c.np - 0.05 * d->ReferenceMac(), 1e-9);
-    EXPECT_NEAR(d->BandForward(), c.np - 0.15 * d->ReferenceMac(), 1e-9);
+    EXPECT_NEAR(d->BandAft(), np - 0.05 * t.MeanChord, 1e-9);
+    EXPECT_NEAR(d->BandForward(), np - 0.15 * t.MeanChord, 1e-9);
     EXPECT_NEAR(d->Cg(), d->NeutralPoint() - d->Margin() / 100 * d->ReferenceMac(), 0.005 + 1e-9);
 
+    ASSERT_EQ(t.Surfaces.size(), c.surfaces.size());
+    ASSERT_EQ(d->Surfaces().size(), c.surfaces.size());
     for (std::size_t i = 0; i < c.surfaces.size(); ++i) {
         const SurfaceExpectation& s = c.surfaces[i];
+        const TSurfaceDetails& ts = t.Surfaces[i];
         SCOPED_TRACE(i);
+        EXPECT_EQ(d->Surfaces()[i].name, QString::fromUtf8(s.name));
+        EXPECT_EQ(ts.RootLe, s.rootLe);
         EXPECT_TRUE(r.HasPolygon(Corners(s.span, s.root, s.tip, s.offset, s.rootLe), s.style));
         // The mean chord on both halves, leading to trailing edge, at its station.
-        for (double x : {c.macStations[i], -c.macStations[i]})
-            EXPECT_TRUE(r.HasLine(col.mac, {x, c.macEnds[i].first}, {x, c.macEnds[i].second}))
-                << "MAC at " << x << " from " << c.macEnds[i].first << " to " << c.macEnds[i].second;
+        const double le = ts.RootLe + ts.MacLe, te = le + ts.Mac;
+        for (double x : {ts.MacStation, -ts.MacStation})
+            EXPECT_TRUE(r.HasLine(col.mac, {x, le}, {x, te})) << "MAC at " << x << " from " << le << " to " << te;
     }
 }
 
@@ -231,6 +214,7 @@ TEST(Drawing, FlyingWingWithAReadingShowsTheMarkersCgToo)
     const model::Evaluation fromMarker = model::Evaluate(marker, ".");
     ASSERT_EQ(fromMarker.source, model::ResultSource::Marker);
     EXPECT_NEAR(d->ExtraCgs()[0].y, fromMarker.cgPosition, 1e-9);
+    EXPECT_EQ(d->ExtraCgs()[0].y, *model::EvaluateDetails(m).details.Wing->CgByMarker);
     const Recorded r(*d);
     EXPECT_TRUE(r.HasHorizontal(r.colours.extraCg, fromMarker.cgPosition, 500));
     EXPECT_TRUE(r.HasText(QStringLiteral("ze značky")));

@@ -417,22 +417,22 @@ private slots:
         const QString bad = dir.filePath(QStringLiteral("bad.lumavek"));
         ui::TFormKlas& w = Open();
         Fill(With(kDrawingKlasTexts, 1, QStringLiteral("0")));
-        QVERIFY(w.SaveTo(bad));
+        QVERIFY(w.Document()->SaveTo(bad));
         Fill(kDrawingKlasTexts);
         w.Button1->click();
         const QString calculated = w.EditT->text();
-        QVERIFY(w.SaveTo(good));
-        QVERIFY(w.NewModel());
+        QVERIFY(w.Document()->SaveTo(good));
+        QVERIFY(w.Document()->NewModel());
         QCOMPARE(w.EditT->text(), QString());
         ui::DrawingWindow* d = ui::DrawingWindow::Open(&w);
         QVERIFY(!d->View()->Drawing());
-        QVERIFY(w.OpenModelFile(good));
+        QVERIFY(w.Document()->OpenModelFile(good));
         QCOMPARE(w.EditT->text(), calculated);
         QVERIFY(d->View()->Drawing());
         QCOMPARE(d->View()->Drawing()->Cg(), DrawingShownNumber(w.EditT));
         QVERIFY(!d->Outdated());
         QCOMPARE(errors_->Messages(), QStringList());
-        QVERIFY(w.OpenModelFile(bad));
+        QVERIFY(w.Document()->OpenModelFile(bad));
         QCOMPARE(errors_->Messages(), QStringList{QStringLiteral("Floating point division by zero")});
         QCOMPARE(w.EditB1->text(), QStringLiteral("0"));
         QCOMPARE(w.EditT->text(), QString());
@@ -616,7 +616,7 @@ private slots:
  "fields": {"L": "1500", "B1": "250", "B2": "180", "Xn": "40", "Lvop": "520", "B1vop": "140", "B2vop": "110",
             "Xnv": "20", "Lkv": "780", "R": "10"}})");
         file.close();
-        QVERIFY(w.OpenModelFile(path));
+        QVERIFY(w.Document()->OpenModelFile(path));
         QTRY_COMPARE(d->windowTitle(), QStringLiteral("Výkres – Klasická konstrukce – Větroň"));
     }
 

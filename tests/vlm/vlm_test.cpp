@@ -285,6 +285,25 @@ TEST(WingOnChart, PointOutsideThePictureIsOffTheChart)
     EXPECT_FALSE(p.OnChart);
 }
 
+// The user's wing placed on a chart as a surface: its one section's
+// trapezoid on the converged lattice, and off the chart when the lattice
+// cannot take it instead of failing.
+TEST(SurfaceOnChart, IsTheWingOfItsSection)
+{
+    const lumavek::TChartScale scale{25, 530};
+    const lumavek::TChartPoint p =
+        lumavek::SurfaceOnChart(lumavek::TSurface::OneSection({1000, 300, 90, 210}), 17.5, scale);
+    const lumavek::TChartPoint expected =
+        lumavek::WingOnChart(PlanformOfWing(1000, 300, 90, 210), 17.5, scale.RowOffset, scale.RowsPerUnit);
+    ASSERT_TRUE(p.OnChart);
+    EXPECT_EQ(p.AcFraction, expected.AcFraction);
+    EXPECT_EQ(p.Row, expected.Row);
+    EXPECT_EQ(p.Column, expected.Column);
+    EXPECT_FALSE(lumavek::SurfaceOnChart(lumavek::TSurface::OneSection({1000, 0, 90, 210}), 17.5, scale).OnChart);
+    EXPECT_FALSE(lumavek::SurfaceOnChart(lumavek::TSurface::OneSection({1000, 300, 90, 210}), 61, scale).OnChart);
+    EXPECT_FALSE(lumavek::SurfaceOnChart(lumavek::TSurface{}, 17.5, scale).OnChart);
+}
+
 // The window's wing: span tip to tip, chords, and the tip's leading edge.
 TEST(Planform, OfTheWindowsWing)
 {

@@ -1,0 +1,62 @@
+#pragma once
+// A lifting surface as the layouts hold it: trapezoidal sections from the
+// centre line outwards, and the geometry every calculation, the details and
+// the drawing take from it.
+
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "panel.h"
+
+namespace lumavek {
+
+// One section: the trapezoid between its inner and its outer chord, given
+// as a whole surface is entered: Span twice its extent on one side,
+// RootChord its inner chord, TipChord its outer chord, LeOffset how far its
+// outer chord's leading edge lies behind its inner chord's. A surface of one
+// section is exactly the trapezoid the windows describe.
+using TSection = TPanelDims;
+
+struct TSurface {
+    std::vector<TSection> Sections;  // from the centre line outwards, at least one
+
+    static TSurface OneSection(const TPanelDims& dims) { return TSurface{{dims}}; }
+    // The outline as one trapezoid: the whole span, the root's and the
+    // tip's chord, the tip's leading edge behind the root's.
+    TPanelDims Outline() const;
+};
+
+// What a surface's geometry is to the layouts: positions chordwise behind
+// its root's leading edge, the station from the centre line.
+struct TSurfaceGeometry {
+    double AreaDm2 = 0;
+    double Mac = 0;           // length of the mean aerodynamic chord, mm
+    double MacStation = 0;    // y of the mean chord, mm
+    double MacLe = 0;         // x of the mean chord's leading edge
+    double QuarterPoint = 0;  // x of 25 % of the mean chord
+};
+
+// Geometry of a surface of several sections, which this version does not
+// compute yet: no window, file or command enters one.
+class ESeveralSections : public std::invalid_argument {
+public:
+    ESeveralSections() : std::invalid_argument("surfaces of several sections are not supported") {}
+};
+
+// Throws the calculation's failures, ESeveralSections, and
+// std::invalid_argument for a surface without sections.
+TSurfaceGeometry ComputeSurfaceGeometry(const TSurface& surface);
+
+// The surfaces the layouts are made of. Each has a key (the details' and
+// the files' name for it) and its name in the windows and on the drawing.
+enum class TSurfaceRole { Wing, Tailplane, UpperWing, LowerWing, Foreplane };
+
+struct TSurfaceRoleNames {
+    std::string_view Key;        // wing, tailplane, upperWing, lowerWing, foreplane
+    std::string_view Name;       // "Křídlo", "VOP" ... as a heading
+    std::string_view DrawnName;  // "křídlo", "VOP" ... inside a sentence and on the drawing
+};
+const TSurfaceRoleNames& SurfaceRoleNames(TSurfaceRole role);
+
+}  // namespace lumavek
