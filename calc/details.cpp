@@ -1,4 +1,5 @@
 #include "details.h"
+#include "step_texts.h"
 
 #include <cmath>
 
@@ -458,7 +459,7 @@ std::string DetailsText(const TDetails& d, std::string_view sep)
         for (const std::string& a : d.Notes) out += "  - " + a + "\n";
     }
     out += "Kroky výpočtu\n";
-    for (const TNamedValue& v : d.Steps) out += "  " + v.Name + " = " + NumberToText(v.Value, sep) + "\n";
+    for (const TNamedValue& v : d.Steps) out += "  " + StepLine(v, sep) + "\n";
     return out;
 }
 

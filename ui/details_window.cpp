@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <cmath>
 #include <exception>
 
 #include "calculator_window.h"
@@ -26,15 +27,21 @@ const char* const kNoResult = "Podrobnosti ukazují poslední úspěšný výpo�
 
 QString DetailsHtml(const QString& text, const QPalette& palette)
 {
-    const QString highlight = palette.color(QPalette::Highlight).name();
-    const QString highlighted = palette.color(QPalette::HighlightedText).name();
+    // The band's rows in the drawing's band green, faint over the page and
+    // in the page's own text colour: marked, not looking selected.
+    const QColor base = palette.color(QPalette::Base), green(40, 170, 60);
+    const double share = base.lightness() < 128 ? 0.35 : 0.22;
+    const QColor tint(static_cast<int>(std::lround(base.red() + (green.red() - base.red()) * share)),
+                      static_cast<int>(std::lround(base.green() + (green.green() - base.green()) * share)),
+                      static_cast<int>(std::lround(base.blue() + (green.blue() - base.blue()) * share)));
+    const QString band = tint.name(), ink = palette.color(QPalette::Text).name();
     QString html = QStringLiteral("<pre style=\"font-family: monospace; white-space: pre-wrap;\">");
     for (const QString& line : text.split(QLatin1Char('\n'))) {
         const QString escaped = line.toHtmlEscaped();
         // The range's rows inside the band are marked with an asterisk.
         if (line.trimmed().startsWith(QLatin1String("* ")))
             html += QStringLiteral("<span style=\"background-color: %1; color: %2;\">%3</span>\n")
-                        .arg(highlight, highlighted, escaped);
+                        .arg(band, ink, escaped);
         else if (!line.startsWith(QLatin1Char(' ')) && !line.isEmpty())
             html += QStringLiteral("<b>%1</b>\n").arg(escaped);
         else

@@ -162,7 +162,17 @@ private slots:
             // Upside down is not taken.
             details.BandLow->setValue(13);
             QCOMPARE(DetailsBandRows(details.Text()), 5);
-            QVERIFY(details.View->toHtml().contains(details.palette().color(QPalette::Highlight).name()));
+            // Marked, in the page's text colour, without the selection's colours.
+            const QString html = ui::DetailsHtml(details.Text(), details.palette());
+            QVERIFY(!html.contains(details.palette().color(QPalette::Highlight).name()));
+            QVERIFY(!html.contains(details.palette().color(QPalette::HighlightedText).name()) ||
+                    details.palette().color(QPalette::HighlightedText) == details.palette().color(QPalette::Text));
+            QCOMPARE(html.count(QStringLiteral("<span style=\"background-color: ")), 5);
+            for (const QPalette& palette : {QPalette(), DetailsDarkPalette()}) {
+                const QString marked = ui::DetailsHtml(QStringLiteral("  *  5 %: 1 mm"), palette);
+                QVERIFY(!marked.contains(palette.color(QPalette::Highlight).name()));
+                QVERIFY(marked.contains(QStringLiteral("color: ") + palette.color(QPalette::Text).name()));
+            }
         }
         // Kept for the next details window and the balance check.
         ui::DetailsWindow again(&w);

@@ -1,0 +1,27 @@
+#pragma once
+// How the details name the calculation's steps to the user: a Czech name,
+// the step's own unit (mm, dm, dm², or none) and the precision shown. The
+// steps keep their identifiers (TDetails::Steps, the JSON output); only the
+// text shows them so.
+
+#include <string>
+#include <string_view>
+
+#include "details.h"
+
+namespace lumavek {
+
+struct TStepText {
+    std::string Name;
+    std::string Unit;  // empty: a pure number
+    int Digits = 2;    // decimals shown
+};
+
+// The step of that identifier ("TailArm", "Upper.Mac"); an identifier the
+// table does not know is shown as it is, with every digit.
+TStepText StepText(std::string_view identifier);
+
+// "rameno VOP = 7,679 dm"
+std::string StepLine(const TNamedValue& step, std::string_view decimalSeparator);
+
+}  // namespace lumavek
