@@ -85,6 +85,34 @@ void PaintFrame(QPainter& p, double pageWidth, double pageHeight, Correction c, 
 
 }  // namespace
 
+namespace {
+
+// Said on every sheet printed or saved with a correction: only that printer
+// prints it true.
+QString CorrectionText(Correction c, const QString& printerName)
+{
+    const auto n = [](double v) { return QString::number(v, 'f', 4).replace(QLatin1Char('.'), QLatin1Char(',')); };
+    return QStringLiteral(" – korekce %1X %2, Y %3")
+        .arg(printerName.isEmpty() ? QString() : QStringLiteral("pro tiskárnu „%1“: ").arg(printerName), n(c.x), n(c.y));
+}
+
+}  // namespace
+
+void PaintTestSheet(QPainter& p, double pageWidth, double pageHeight, const QString& printerName)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    PaintFrame(p, pageWidth, pageHeight, {},
+               QStringLiteral("zkušební list bez korekce") +
+                   (printerName.isEmpty() ? QString() : QStringLiteral(" – tiskárna „%1“").arg(printerName)),
+               {}, 0);
+    p.setPen(Qt::black);
+    DrawText(p, QPointF(kPageMargin, 40),
+             QStringLiteral("Změřte vodorovnou a svislou úsečku a hodnoty zadejte v „Korekci tiskárny“ jako zkušební list."),
+             3, Qt::AlignLeft | Qt::AlignTop);
+    p.restore();
+}
+
 QPageSize::PageSizeId PageSizeId(Paper paper)
 {
     return paper == Paper::A4 ? QPageSize::A4 : paper == Paper::A3 ? QPageSize::A3 : QPageSize::Letter;
@@ -117,7 +145,7 @@ void RegistrationMark(QPainter& p, QPointF at)
 }  // namespace
 
 void PaintTemplatePage(QPainter& p, const PlanformDrawing& d, const Tiling& t, int page, Correction c,
-                       const QString& modelName)
+                       const QString& modelName, const QString& printerName)
 {
     const int grid = t.GridPage(page);
     const int column = grid % t.columns, row = grid / t.columns;
@@ -166,6 +194,7 @@ void PaintTemplatePage(QPainter& p, const PlanformDrawing& d, const Tiling& t, i
                         .arg(row + 1);
     label += QStringLiteral(" – ") + name;
     label += QStringLiteral(" – měřítko 1:1");
+    if (c.x != 1 || c.y != 1) label += CorrectionText(c, printerName);
     // The page map on the first sheet: which sheet goes where.
     constexpr double maxW = 40, maxH = 24;
     const double cell = std::min(maxW / t.columns, maxH / t.rows);
@@ -287,7 +316,8 @@ bool Commit(QSaveFile& file, const QString& path, QString* error)
 
 }  // namespace
 
-bool WriteTemplatePdf(const PlanformDrawing& d, const QString& path, Paper paper, Correction c, QString* error)
+bool WriteTemplatePdf(const PlanformDrawing& d, const QString& path, Paper paper, Correction c, QString* error,
+                      const QString& printerName)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -316,7 +346,7 @@ bool WriteTemplatePdf(const PlanformDrawing& d, const QString& path, Paper paper
             if (page > 0) writer.newPage();
             p.resetTransform();
             p.scale(scale, scale);
-            PaintTemplatePage(p, d, t, page, c, d.ModelName());
+            PaintTemplatePage(p, d, t, page, c, d.ModelName(), printerName);
         }
         p.end();
     }

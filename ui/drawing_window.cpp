@@ -12,6 +12,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -34,6 +35,7 @@
 #include <cmath>
 
 #include "calculator_window.h"
+#include "template_printing.h"
 #include "layout_table.h"
 #include "model_document.h"
 #include "model_files.h"
@@ -63,17 +65,6 @@ constexpr int kOutdatedMaxWidth = 460;
 
 // The printer's key in the settings: PDF printers have no name.
 QString PrinterKey(const QString& name) { return name.isEmpty() ? QStringLiteral("PDF") : name; }
-
-// The printer set for pages of the paper without margins: the painter's
-// origin is the sheet's corner.
-double PreparePrinter(QPrinter* printer, drawing::Paper paper, bool landscape)
-{
-    printer->setFullPage(true);
-    printer->setPageLayout(QPageLayout(QPageSize(drawing::PageSizeId(paper)),
-                                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-    return printer->resolution() / 25.4;
-}
 
 // The drawing's colours washed out towards the background, as grey: the
 // drawing is still there to be recognised, but reads as no longer valid.
@@ -384,6 +375,8 @@ DrawingWindow::DrawingWindow(CalculatorWindow* calculator) : QWidget(calculator,
     file->addAction(QStringLiteral("Uložit jako &PDF…"), this, [this] { Guarded([this] { SavePdfAs(); }); });
     file->addAction(QStringLiteral("Uložit jako &SVG…"), this, [this] { Guarded([this] { SaveSvgAs(); }); });
     file->addAction(QStringLiteral("Uložit jako P&NG…"), this, [this] { Guarded([this] { SavePngAs(); }); });
+    file->addAction(QStringLiteral("Uložit jako PDF p&ro tiskárnu…"), this,
+                    [this] { Guarded([this] { SaveCorrectedPdfAs(); }); });
     file->addSeparator();
     QAction* print = file->addAction(QStringLiteral("&Tisk…"), this, [this] { Guarded([this] { Print(); }); });
     print->setShortcut(QKeySequence::Print);
@@ -709,20 +702,44 @@ void DrawingWindow::SetPrinterCorrection(const QString& printerName, drawing::Co
     common::settings::SetPrinterCorrection(PrinterKey(printerName), {c.x, c.y});
 }
 
+// A preview whose printer cannot take the paper shows why on its page.
+void ShowProblemOnPage(QPrinter* printer, const QString& problem)
+{
+    QPainter p(printer);
+    if (!p.isActive()) return;
+    const QRectF page = printer->pageLayout().paintRectPixels(printer->resolution());
+    QFont font = p.font();
+    font.setPixelSize(std::max(8, printer->resolution() / 6));
+    p.setFont(font);
+    p.drawText(page.adjusted(page.width() / 10, page.height() / 10, -page.width() / 10, 0),
+               Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, problem);
+}
+
 void DrawingWindow::PrintTemplate(QPrinter* printer)
 {
     if (Refused()) return;
     const drawing::PlanformDrawing& d = *view_->Drawing();
     const drawing::Correction c = PrinterCorrection(printer->printerName());
     const drawing::Tiling t = drawing::TemplateTiling(d, Paper(), c);
-    const double scale = PreparePrinter(printer, Paper(), t.landscape);
+    QString problem;
+    const double scale = PrepareSheets(printer, Paper(), t.landscape, &problem);
+    if (scale <= 0) {
+        if (previewing_) ShowProblemOnPage(printer, problem);
+        else ShowError(problem);
+        return;
+    }
+    KeepTrueSize(printer);
+    const std::vector<int> pages = PagesToPrint(*printer, t.Pages());
     QPainter p(printer);
     if (!p.isActive()) return;
-    for (int page = 0; page < t.Pages(); ++page) {
-        if (page > 0) printer->newPage();
+    bool first = true;
+    for (int page : pages) {
+        if (!first) printer->newPage();
+        first = false;
         p.resetTransform();
         p.scale(scale, scale);
-        drawing::PaintTemplatePage(p, d, t, page, c, d.ModelName());
+        drawing::PaintTemplatePage(p, d, t, page, c, d.ModelName(),
+                                   c.x != 1 || c.y != 1 ? PrinterKey(printer->printerName()) : QString());
     }
 }
 
@@ -730,7 +747,13 @@ void DrawingWindow::PrintRuler(QPrinter* printer)
 {
     if (Refused()) return;
     const drawing::Correction c = PrinterCorrection(printer->printerName());
-    const double scale = PreparePrinter(printer, Paper(), false);
+    QString problem;
+    const double scale = PrepareSheets(printer, Paper(), false, &problem);
+    if (scale <= 0) {
+        ShowError(problem);
+        return;
+    }
+    KeepTrueSize(printer);
     QPainter p(printer);
     if (!p.isActive()) return;
     p.scale(scale, scale);
@@ -742,8 +765,13 @@ void DrawingWindow::Print()
 {
     if (Refused()) return;
     QPrinter printer(QPrinter::HighResolution);
+    // The dialog's page range: one spoiled sheet can be printed again.
+    const int pages = drawing::TemplateTiling(*view_->Drawing(), Paper(), PrinterCorrection(printer.printerName())).Pages();
+    printer.setFromTo(1, pages);
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Tisk šablony"));
+    dialog.setMinMax(1, pages);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     if (dialog.exec() == QDialog::Accepted) PrintTemplate(&printer);
 }
 
@@ -753,7 +781,11 @@ void DrawingWindow::PrintPreview()
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog preview(&printer, this);
     preview.setWindowTitle(QStringLiteral("Náhled tisku šablony"));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { PrintTemplate(p); });
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) {
+        previewing_ = true;
+        PrintTemplate(p);
+        previewing_ = false;
+    });
     preview.exec();
 }
 
@@ -769,41 +801,122 @@ void DrawingWindow::PrintRulerStrip()
 void DrawingWindow::EnterPrinterCorrection()
 {
     QDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("PrinterCorrection"));
     dialog.setWindowTitle(QStringLiteral("Korekce tiskárny"));
     auto* form = new QFormLayout(&dialog);
     auto* printers = new QComboBox(&dialog);
+    printers->setObjectName(QStringLiteral("Printer"));
     printers->addItems(QPrinterInfo::availablePrinterNames());
     if (printers->count() == 0) printers->addItem(QString());
     printers->setCurrentText(QPrinterInfo::defaultPrinterName());
-    form->addRow(new QLabel(QStringLiteral("Vytiskněte šablonu ve skutečné velikosti a změřte obě kontrolní úsečky."),
-                            &dialog));
+    auto* about = new QLabel(QStringLiteral(
+        "Korekce platí pro „Tisk…“ z tohoto okna a pro „Uložit jako PDF pro tiskárnu…“. PDF uložené "
+        "příkazem „Uložit jako PDF…“ (i z lumavek-calc) je bez korekce: vytištěné z prohlížeče ji nemá.\n"
+        "Vytiskněte zkušební list (je bez korekce), změřte obě úsečky a zadejte je. Měřili-li jste list "
+        "vytištěný už s korekcí, zvolte to: nová korekce na dosavadní naváže."),
+        &dialog);
+    about->setObjectName(QStringLiteral("About"));
+    about->setWordWrap(true);
+    form->addRow(about);
     form->addRow(QStringLiteral("&Tiskárna:"), printers);
-    const auto spin = [&](double value) {
+    auto* kept = new QLabel(&dialog);
+    kept->setObjectName(QStringLiteral("Kept"));
+    form->addRow(QStringLiteral("Dosavadní korekce:"), kept);
+    auto* testSheet = new QPushButton(QStringLiteral("Vytisknout &zkušební list…"), &dialog);
+    testSheet->setObjectName(QStringLiteral("TestSheet"));
+    testSheet->setAutoDefault(false);
+    form->addRow(QString(), testSheet);
+    auto* measured = new QComboBox(&dialog);
+    measured->setObjectName(QStringLiteral("MeasuredPrint"));
+    measured->addItem(QStringLiteral("zkušební list (bez korekce)"), static_cast<int>(MeasuredPrint::Uncorrected));
+    measured->addItem(QStringLiteral("šablona vytištěná s dosavadní korekcí"), static_cast<int>(MeasuredPrint::Corrected));
+    form->addRow(QStringLiteral("Změřený t&isk:"), measured);
+    const auto spin = [&](const char* name) {
         auto* s = new QDoubleSpinBox(&dialog);
+        s->setObjectName(QLatin1String(name));
         s->setRange(50, 150);
         s->setDecimals(1);
         s->setSingleStep(0.1);
         s->setSuffix(QStringLiteral(" mm"));
-        s->setValue(value);
+        s->setValue(100);
         return s;
     };
-    const drawing::Correction now = PrinterCorrection(printers->currentText());
-    auto* measuredX = spin(100 / now.x);
-    auto* measuredY = spin(100 / now.y);
+    auto* measuredX = spin("MeasuredX");
+    auto* measuredY = spin("MeasuredY");
     form->addRow(QStringLiteral("&Vodorovná úsečka měří:"), measuredX);
     form->addRow(QStringLiteral("&Svislá úsečka měří:"), measuredY);
-    connect(printers, &QComboBox::currentTextChanged, &dialog, [&](const QString& name) {
+    const auto showKept = [this, kept](const QString& name) {
         const drawing::Correction c = PrinterCorrection(name);
-        measuredX->setValue(100 / c.x);
-        measuredY->setValue(100 / c.y);
-    });
+        kept->setText(c.x == 1 && c.y == 1 ? QStringLiteral("žádná")
+                                           : QStringLiteral("X %1, Y %2").arg(QLocale().toString(c.x, 'f', 4),
+                                                                               QLocale().toString(c.y, 'f', 4)));
+    };
+    showKept(printers->currentText());
+    connect(printers, &QComboBox::currentTextChanged, &dialog, showKept);
+    connect(testSheet, &QPushButton::clicked, &dialog, [this, printers] { PrintTestSheet(printers->currentText()); });
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     form->addRow(buttons);
     if (dialog.exec() != QDialog::Accepted) return;
-    SetPrinterCorrection(printers->currentText(),
-                         drawing::Correction::FromMeasured(measuredX->value(), measuredY->value()));
+    const QString name = printers->currentText();
+    SetPrinterCorrection(name, Calibrated(PrinterCorrection(name), measuredX->value(), measuredY->value(),
+                                          static_cast<MeasuredPrint>(measured->currentData().toInt())));
+}
+
+void DrawingWindow::PrintTestSheet(const QString& printerName)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!printerName.isEmpty()) printer.setPrinterName(printerName);
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Tisk zkušebního listu"));
+    if (dialog.exec() != QDialog::Accepted) return;
+    PaintTestSheetOn(&printer);
+}
+
+void DrawingWindow::PaintTestSheetOn(QPrinter* printer)
+{
+    QString problem;
+    const double scale = PrepareSheets(printer, Paper(), false, &problem);
+    if (scale <= 0) {
+        ShowError(problem);
+        return;
+    }
+    KeepTrueSize(printer);
+    QPainter p(printer);
+    if (!p.isActive()) return;
+    p.scale(scale, scale);
+    const drawing::PaperSize size = drawing::PaperMm(Paper());
+    drawing::PaintTestSheet(p, size.width, size.height, printer->printerName());
+}
+
+bool DrawingWindow::SaveCorrectedPdf(const QString& path, const QString& printerName)
+{
+    if (Refused()) return false;
+    const drawing::Correction c = PrinterCorrection(printerName);
+    QString error;
+    if (drawing::WriteTemplatePdf(*view_->Drawing(), path, Paper(), c, &error, PrinterKey(printerName))) return true;
+    ShowError(error);
+    return false;
+}
+
+void DrawingWindow::SaveCorrectedPdfAs()
+{
+    if (Refused()) return;
+    QStringList names = QPrinterInfo::availablePrinterNames();
+    if (names.isEmpty()) {
+        ShowError(QStringLiteral("Není nastavena žádná tiskárna: PDF pro tiskárnu nemá pro koho být."));
+        return;
+    }
+    bool ok = false;
+    const QString name = QInputDialog::getItem(this, QStringLiteral("Uložit jako PDF pro tiskárnu"),
+                                               QStringLiteral("PDF s korekcí &tiskárny:"), names,
+                                               std::max(0, static_cast<int>(names.indexOf(QPrinterInfo::defaultPrinterName()))),
+                                               false, &ok);
+    if (!ok) return;
+    const QString path = AskPath(QStringLiteral("Uložit šablonu pro tiskárnu jako PDF"), QStringLiteral("PDF (*.pdf)"),
+                                 QStringLiteral(".pdf"));
+    if (!path.isEmpty()) SaveCorrectedPdf(path, name);
 }
 
 }  // namespace lumavek::ui

@@ -148,6 +148,13 @@ public:
     void PrintPreview();
     void PrintRulerStrip();
     void EnterPrinterCorrection();
+    // The PDF corrected for a printer (its name and factors on every sheet);
+    // "Uložit jako PDF…" stays uncorrected.
+    bool SaveCorrectedPdf(const QString& path, const QString& printerName);
+    void SaveCorrectedPdfAs();
+    // The uncorrected sheet with the bars, to calibrate a printer by.
+    void PrintTestSheet(const QString& printerName);
+    void PaintTestSheetOn(QPrinter* printer);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -174,6 +181,7 @@ private:
     QScrollBar* horizontal_ = nullptr;
     QScrollBar* vertical_ = nullptr;
     bool syncing_ = false;
+    bool previewing_ = false;
     // The drawing as calculated (the true arrangement).
     std::optional<drawing::PlanformDrawing> drawn_;
     // The size the user gave the window (or its first size); placing it

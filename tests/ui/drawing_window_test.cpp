@@ -27,6 +27,7 @@
 
 #include "drawing_window.h"
 #include "form1.h"
+#include "template_printing.h"
 #include "recording_device.h"
 #include "evaluate.h"
 #include "form_biplane.h"
@@ -681,6 +682,146 @@ private slots:
         for (int i = 0; i < 12; ++i) v->ZoomIn();
         const std::vector<DrawnText> texts = TextsOf(v);
         QVERIFY(!texts.empty());
+    }
+
+    // A printer with margins (as every laser and inkjet printer has) refuses
+    // a page without them, and with it the paper: each sheet's paper and
+    // orientation are set with the printer's own minimum margins instead.
+    void sheetLayoutKeepsPaperAndOrientationOnAPrinterWithMargins()
+    {
+        const QMarginsF minimum(4.2, 4.2, 4.2, 4.2);
+        const QPageLayout printer(QPageSize(QPageSize::A4), QPageLayout::Portrait, minimum, QPageLayout::Millimeter,
+                                  minimum);
+        QPageLayout zero = printer;
+        QVERIFY(!zero.setMargins(QMarginsF(0, 0, 0, 0)));
+        for (const drawing::Paper paper : {drawing::Paper::A4, drawing::Paper::A3, drawing::Paper::Letter})
+            for (const bool landscape : {false, true}) {
+                const QPageLayout l = ui::SheetLayout(printer, paper, landscape);
+                QVERIFY(l.isValid());
+                QCOMPARE(l.pageSize().id(), drawing::PageSizeId(paper));
+                QCOMPARE(l.orientation(), landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+                QCOMPARE(l.margins(), minimum);
+                QVERIFY(ui::LayoutProblem(l, paper, landscape, QStringLiteral("Laser")).isEmpty());
+            }
+        // What the printer gave instead is said, before anything is printed.
+        const QString problem = ui::LayoutProblem(printer, drawing::Paper::A3, true, QStringLiteral("Laser"));
+        QVERIFY2(problem.startsWith(QStringLiteral("Tiskárna „Laser“ nepřijala papír A3 na šířku (nabízí A4 na výšku).")),
+                 qPrintable(problem));
+    }
+
+    // Pages per sheet, fit to page and scaling would shrink the template:
+    // set back to one page per sheet at 100 %, the other options kept.
+    void printOptionsKeepTheTrueSize()
+    {
+        const QStringList options = ui::TrueSizeOptions({QStringLiteral("media"), QStringLiteral("A4"),
+                                                         QStringLiteral("number-up"), QStringLiteral("2"),
+                                                         QStringLiteral("fit-to-page"), QStringLiteral("true"),
+                                                         QStringLiteral("scaling"), QStringLiteral("71")});
+        QMap<QString, QString> by;
+        for (int i = 0; i + 1 < options.size(); i += 2) {
+            QVERIFY2(!by.contains(options[i]), qPrintable(options[i]));
+            by[options[i]] = options[i + 1];
+        }
+        QCOMPARE(by.value(QStringLiteral("media")), QStringLiteral("A4"));
+        QCOMPARE(by.value(QStringLiteral("number-up")), QStringLiteral("1"));
+        QCOMPARE(by.value(QStringLiteral("fit-to-page")), QStringLiteral("false"));
+        QCOMPARE(by.value(QStringLiteral("print-scaling")), QStringLiteral("none"));
+        QVERIFY(!by.contains(QStringLiteral("scaling")));
+    }
+
+    // The page range prints the sheets asked for, so one spoiled sheet can
+    // be printed again.
+    void pageRangePrintsTheSheetsAskedFor()
+    {
+        ui::TFormKlas& w = Open();
+        Fill(kDrawingKlasTexts);
+        w.Button1->click();
+        ui::DrawingWindow* d = ui::DrawingWindow::Open(&w);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("one.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(3, 4);
+        QCOMPARE(ui::PagesToPrint(printer, 9), (std::vector<int>{2, 3}));
+        d->PrintTemplate(&printer);
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished());
+        const QString out = QString::fromUtf8(text.readAllStandardOutput());
+        QCOMPARE(out.count(QStringLiteral("list 3/")), 1);
+        QCOMPARE(out.count(QStringLiteral("list 4/")), 1);
+        QCOMPARE(out.count(QStringLiteral("list 1/")), 0);
+        printer.setPrintRange(QPrinter::AllPages);
+        QCOMPARE(ui::PagesToPrint(printer, 3), (std::vector<int>{0, 1, 2}));
+    }
+
+    // Two calibrations in a row converge: on a printer that prints x 0,98
+    // and y 1,01, the second measurement of a corrected print builds on the
+    // first factor instead of undoing it.
+    void twoCalibrationsInARowConverge()
+    {
+        const double printerX = 0.98, printerY = 1.01;
+        const auto printed = [&](drawing::Correction c) { return std::pair{100 * c.x * printerX, 100 * c.y * printerY}; };
+        drawing::Correction c;
+        auto [x, y] = printed(c);  // the uncorrected test sheet
+        c = ui::Calibrated(c, x, y, ui::MeasuredPrint::Uncorrected);
+        std::tie(x, y) = printed(c);
+        QVERIFY(std::abs(x - 100) < 1e-9 && std::abs(y - 100) < 1e-9);
+        // Measured again on the corrected template: nothing more to do.
+        const drawing::Correction again = ui::Calibrated(c, x, y, ui::MeasuredPrint::Corrected);
+        QVERIFY(std::abs(again.x - c.x) < 1e-12 && std::abs(again.y - c.y) < 1e-12);
+        // A rough first measurement (99 mm read as 98,5) is mended by the
+        // second on the corrected print.
+        drawing::Correction rough = ui::Calibrated({}, 98.5, 101.5, ui::MeasuredPrint::Uncorrected);
+        std::tie(x, y) = printed(rough);
+        rough = ui::Calibrated(rough, x, y, ui::MeasuredPrint::Corrected);
+        std::tie(x, y) = printed(rough);
+        QVERIFY(std::abs(x - 100) < 1e-9 && std::abs(y - 100) < 1e-9);
+    }
+
+    // "Uložit jako PDF pro tiskárnu…": corrected by the printer's factors,
+    // its name and factors on every sheet; the plain PDF stays uncorrected.
+    void correctedPdfNamesItsPrinterOnEverySheet()
+    {
+        ui::TFormKlas& w = Open();
+        Fill(kDrawingKlasTexts);
+        w.Button1->click();
+        ui::DrawingWindow* d = ui::DrawingWindow::Open(&w);
+        ui::DrawingWindow::SetPrinterCorrection(QStringLiteral("Laser v dílně"), drawing::Correction::FromMeasured(98, 101));
+        QTemporaryDir dir;
+        const QString corrected = dir.filePath(QStringLiteral("c.pdf")), plain = dir.filePath(QStringLiteral("p.pdf"));
+        QVERIFY(d->SaveCorrectedPdf(corrected, QStringLiteral("Laser v dílně")));
+        QVERIFY(d->SavePdf(plain));
+        const auto text = [](const QString& pdf) {
+            QProcess p;
+            p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+            p.waitForFinished();
+            return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        };
+        const QStringList sheets = text(corrected);
+        QVERIFY(sheets.size() > 1);
+        for (const QString& sheet : sheets)
+            QVERIFY2(QString(sheet).replace(QLatin1Char('\n'), QLatin1Char(' '))
+                         .contains(QStringLiteral("korekce pro tiskárnu „Laser v dílně“: X 1,0204, Y 0,9901")),
+                     qPrintable(sheet));
+        for (const QString& sheet : text(plain)) QVERIFY(!sheet.contains(QStringLiteral("korekce")));
+        // The bars of the corrected PDF: 100 mm times the factors.
+        QProcess p;
+        p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-gray"),
+                                             QStringLiteral("-png"), QStringLiteral("-f"), QStringLiteral("2"),
+                                             QStringLiteral("-l"), QStringLiteral("2"), corrected, dir.filePath(QStringLiteral("s"))});
+        QVERIFY(p.waitForFinished(120000));
+        const QStringList pngs = QDir(dir.path()).entryList({QStringLiteral("s*.png")});
+        QCOMPARE(pngs.size(), 1);
+        const QImage page(dir.filePath(pngs.front()));
+        const auto t = drawing::TemplateTiling(*d->View()->Drawing(), drawing::Paper::A4,
+                                               drawing::Correction::FromMeasured(98, 101));
+        const int row = static_cast<int>(std::lround((t.pageHeight - drawing::kPageMargin - drawing::kFooterHeight + 6) * 10));
+        const int column = static_cast<int>(std::lround((t.pageWidth - drawing::kPageMargin - drawing::kSideStrip / 2) * 10));
+        QVERIFY(std::abs(DrawingRowRun(page, 100, row) - 1000 * 100 / 98.0) <= 2);
+        QVERIFY(std::abs(DrawingColumnRun(page, column, 150) - 1000 * 100 / 101.0) <= 2);
     }
 
     void printerCorrectionChangesTheBars()
