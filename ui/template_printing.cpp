@@ -3,6 +3,7 @@
 #include <QPageSize>
 #include <QPrintEngine>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <cmath>
 
 namespace lumavek::ui {
@@ -22,8 +23,9 @@ QPageLayout SheetLayout(const QPageLayout& printer, drawing::Paper paper, bool l
 {
     QPageLayout layout = printer;
     layout.setMode(QPageLayout::StandardMode);
+    // The minimum margins in the layout's units, whatever the printer's were.
     layout.setUnits(QPageLayout::Millimeter);
-    layout.setPageSize(QPageSize(drawing::PageSizeId(paper)), printer.minimumMargins());
+    layout.setPageSize(QPageSize(drawing::PageSizeId(paper)), layout.minimumMargins());
     layout.setOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     // Margins below the printer's minimum are refused, and with them the
     // paper: its minimum it always takes.
@@ -45,9 +47,24 @@ QString LayoutProblem(const QPageLayout& got, drawing::Paper paper, bool landsca
              Orientation(got.orientation() == QPageLayout::Landscape));
 }
 
+QString PaperProblem(const QList<QPageSize>& supported, drawing::Paper paper, const QString& printerName)
+{
+    if (supported.isEmpty()) return {};
+    const QSizeF want = QPageSize(drawing::PageSizeId(paper)).size(QPageSize::Millimeter);
+    QStringList names;
+    for (const QPageSize& size : supported) {
+        const QSizeF s = size.size(QPageSize::Millimeter);
+        if (std::abs(s.width() - want.width()) < 1 && std::abs(s.height() - want.height()) < 1) return {};
+        if (names.size() < 6) names << size.name();
+    }
+    const QString name = printerName.isEmpty() ? QStringLiteral("Tiskárna") : QStringLiteral("Tiskárna „%1“").arg(printerName);
+    return QStringLiteral("%1 nemá papír %2 (má %3). Listy by vyšly na jiném papíře oříznuté: zvolte v okně výkresu "
+                          "papír, který tiskárna má, nebo jinou tiskárnu.")
+        .arg(name, QString::fromLatin1(drawing::PaperName(paper)), names.join(QStringLiteral(", ")));
+}
+
 double PrepareSheets(QPrinter* printer, drawing::Paper paper, bool landscape, QString* problem)
 {
-    printer->setFullPage(true);
     const QPageLayout wanted = SheetLayout(printer->pageLayout(), paper, landscape);
     if (!printer->setPageLayout(wanted)) {
         // The printer's minimum margins for the new paper may differ from
@@ -56,7 +73,14 @@ double PrepareSheets(QPrinter* printer, drawing::Paper paper, bool landscape, QS
         printer->setPageOrientation(wanted.orientation());
         printer->setPageMargins(printer->pageLayout().minimumMargins(), printer->pageLayout().units());
     }
-    const QString wrong = LayoutProblem(printer->pageLayout(), paper, landscape, printer->printerName());
+    // After the layout, which sets the page's mode: the painter's origin is
+    // the paper's corner, the sheet at its true place on the paper.
+    printer->setFullPage(true);
+    QString wrong = LayoutProblem(printer->pageLayout(), paper, landscape, printer->printerName());
+    // A print system may take a paper the printer does not have, and print
+    // on its own instead: the printer's own list decides.
+    if (wrong.isEmpty() && printer->outputFormat() == QPrinter::NativeFormat)
+        wrong = PaperProblem(QPrinterInfo(*printer).supportedPageSizes(), paper, printer->printerName());
     if (!wrong.isEmpty()) {
         if (problem) *problem = wrong;
         return 0;

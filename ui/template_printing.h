@@ -5,7 +5,9 @@
 // factor that a second calibration builds on.
 
 #include <QMarginsF>
+#include <QList>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +27,9 @@ QPageLayout SheetLayout(const QPageLayout& printer, drawing::Paper paper, bool l
 // What is wrong when the printer's layout is not the sheet's: empty when it
 // took the paper and the orientation.
 QString LayoutProblem(const QPageLayout& got, drawing::Paper paper, bool landscape, const QString& printerName);
+
+// What is wrong when the printer's papers (empty: unknown) lack the sheet's.
+QString PaperProblem(const QList<QPageSize>& supported, drawing::Paper paper, const QString& printerName);
 
 // Sets the printer for the sheets (full page: the painter's origin is the
 // paper's corner) and returns the painter's pixels per millimetre; 0 with

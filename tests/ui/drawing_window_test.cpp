@@ -703,6 +703,21 @@ private slots:
                 QCOMPARE(l.margins(), minimum);
                 QVERIFY(ui::LayoutProblem(l, paper, landscape, QStringLiteral("Laser")).isEmpty());
             }
+        // A printer that states its margins in points keeps them as they are.
+        const QPageLayout points(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(12, 12, 12, 12),
+                                 QPageLayout::Point, QMarginsF(12, 12, 12, 12));
+        const QPageLayout fromPoints = ui::SheetLayout(points, drawing::Paper::A3, true);
+        QVERIFY(std::abs(fromPoints.margins(QPageLayout::Point).left() - 12) < 0.01);
+        QCOMPARE(fromPoints.orientation(), QPageLayout::Landscape);
+        // A print system that takes a paper its printer lacks is not trusted:
+        // the printer's own papers decide.
+        const QList<QPageSize> a4Printer{QPageSize(QPageSize::Letter), QPageSize(QPageSize::A4)};
+        QVERIFY(ui::PaperProblem(a4Printer, drawing::Paper::A4, QStringLiteral("PDF")).isEmpty());
+        QCOMPARE(ui::PaperProblem(a4Printer, drawing::Paper::A3, QStringLiteral("PDF")),
+                 QStringLiteral("Tiskárna „PDF“ nemá papír A3 (má %1, A4). Listy by vyšly na jiném papíře "
+                                "oříznuté: zvolte v okně výkresu papír, který tiskárna má, nebo jinou tiskárnu.")
+                     .arg(QPageSize(QPageSize::Letter).name()));
+        QVERIFY(ui::PaperProblem({}, drawing::Paper::A3, QString()).isEmpty());
         // What the printer gave instead is said, before anything is printed.
         const QString problem = ui::LayoutProblem(printer, drawing::Paper::A3, true, QStringLiteral("Laser"));
         QVERIFY2(problem.startsWith(QStringLiteral("Tiskárna „Laser“ nepřijala papír A3 na šířku (nabízí A4 na výšku).")),
