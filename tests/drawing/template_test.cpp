@@ -458,7 +458,7 @@ TEST(SheetPlan, CompactMovesTheTailplaneAndSaysItsDistance)
 
 // Renders the PDF's pages at 50 dpi: inside the drawing's area, away from
 // the overlaps (their dashed edges and marks) and from the legend, every
-// sheet shows some of the drawing.
+// sheet shows some of the drawing, and nothing lies within 5 mm of an edge.
 TEST(SheetPlan, NoSheetWithoutDrawing)
 {
     for (const char* name : {"trainer", "wing"}) {
@@ -490,6 +490,16 @@ TEST(SheetPlan, NoSheetWithoutDrawing)
                     if (!legend.adjusted(-1, -1, 1, 1).contains(QPointF(x / px, y / px)) && qGray(image.pixel(x, y)) < 250)
                         ++ink;
             EXPECT_GT(ink, 20);
+            // Nothing within 5 mm of the paper's edges, where printers do not print.
+            int edge = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const double mx = x / px, my = y / px;
+                    if ((mx < 5 || my < 5 || mx > t.pageWidth - 5 || my > t.pageHeight - 5) &&
+                        qGray(image.pixel(x, y)) < 250)
+                        ++edge;
+                }
+            EXPECT_EQ(edge, 0);
         }
     }
 }
