@@ -1,6 +1,7 @@
 #include "step_texts.h"
 
 #include <array>
+#include <utility>
 
 #include "numbers.h"
 

@@ -1,6 +1,7 @@
 #include "sheet_plan.h"
 
 #include <QFontMetricsF>
+#include <QList>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "template_output.h"
 
@@ -498,7 +500,6 @@ Candidate BestPlan(const PlanformDrawing& d, Paper paper, double cx, double cy)
                 if (x > b.left()) continue;
                 t.originY = std::min(y, b.top());
                 const Candidate c = Evaluate(ink, t, legends, d, cx, cy);
-                if (getenv("PLANDEBUG2")) fprintf(stderr, "  origin %.1f %.1f %s: %d (%dx%d) legend %d split %d\n", t.originX, t.originY, landscape?"L":"P", c.score, c.tiling.columns, c.tiling.rows, c.tiling.legendGrid, c.rootSplit);
                 if (Better(c, best)) best = c;
             }
     }
@@ -533,7 +534,8 @@ PlanformDrawing Arranged(const PlanformDrawing& d, Arrangement arrangement, Pape
     const double semi = s.SemiSpan();
     const double top = std::min(s.rootLe, s.rootLe + s.dims.LeOffset);
     const double bottom = std::max(s.rootLe + s.dims.RootChord, s.rootLe + s.dims.LeOffset + s.dims.TipChord);
-    constexpr double kGap = 14, kBehind = 12;  // room for the labels between the parts
+    // Room between the parts: behind the wing its span's dimension.
+    constexpr double kGap = 14, kBehind = 20;
     const double beside = labelsRight + kGap + semi;
     std::vector<QPointF> places;
     // Beside the wing, level with its front or its back; behind it, on the
@@ -547,7 +549,6 @@ PlanformDrawing Arranged(const PlanformDrawing& d, Arrangement arrangement, Pape
     for (const QPointF& place : places) {
         const PlanformDrawing moved = base.Moved(index, QPointF(place.x() - s.centreX, place.y() - top));
         const Candidate plan = BestPlan(moved, paper, 1, 1);
-        if (getenv("PLANDEBUG")) { PaintOptions oo; oo.titleBlock=false; const QRectF ib = Ink::Of(moved, oo).Bounds(); fprintf(stderr, "place %.0f %.0f: score %d pages %d %dx%d %s legend %d ink %.1f %.1f %.1f %.1f\n", place.x(), place.y(), plan.score, plan.tiling.Pages(), plan.tiling.columns, plan.tiling.rows, plan.tiling.landscape?"L":"P", plan.tiling.legendGrid, ib.left(), ib.top(), ib.right(), ib.bottom()); }
         if (!best || Better(plan, bestPlan)) {
             best = moved;
             bestPlan = plan;

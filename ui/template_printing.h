@@ -10,6 +10,7 @@
 #include <QPageSize>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 #include "template_output.h"
 #include "tiling.h"

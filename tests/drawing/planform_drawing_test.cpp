@@ -12,6 +12,7 @@
 #include "model_details.h"
 #include "planform_drawing.h"
 #include "recording_device.h"
+#include "sheet_plan.h"
 
 namespace lumavek::drawing {
 namespace {
@@ -351,7 +352,8 @@ TEST(Drawing, LabelsCoverNoOtherLabelAndNoMark)
     for (const auto& [name, m] : models) {
         const auto read = PlanformDrawing::FromModel(m);
         ASSERT_TRUE(read) << name;
-        for (const PlanformDrawing& d : {read->TrueArrangement(), read->Moved(read->MovableSurface(), QPointF(0, 0))}) {
+        for (const PlanformDrawing& d : {read->TrueArrangement(), Arranged(*read, Arrangement::Compact, Paper::A4),
+                                         Arranged(*read, Arrangement::Compact, Paper::A3)}) {
             SCOPED_TRACE(std::string(name) + (d.Compact() ? " compact" : " true"));
             RecordingDevice device;
             {

@@ -392,6 +392,11 @@ struct CountCase {
 
 model::Model Example(const char* name)
 {
+    if (QLatin1String(name) == QLatin1String("tiny"))
+        return fixtures::Make(model::Layout::Classic,
+                              {{"L", "50"}, {"B1", "12"}, {"B2", "10"}, {"Xn", "1"}, {"Lvop", "20"}, {"B1vop", "6"},
+                               {"B2vop", "5"}, {"Xnv", "1"}, {"Lkv", "30"}, {"R", "10"}},
+                              "Malý");
     return QLatin1String(name) == QLatin1String("trainer") ? fixtures::Trainer()
                                                            : fixtures::FlyingWingReadBehindNeutralPoint();
 }
@@ -407,6 +412,8 @@ TEST(SheetPlan, SheetCountsOfTheExamples)
         {"wing", Paper::A4, Arrangement::Compact, 9},     {"wing", Paper::A4, Arrangement::True, 9},
         {"wing", Paper::A3, Arrangement::Compact, 4},     {"wing", Paper::A3, Arrangement::True, 4},
         {"wing", Paper::Letter, Arrangement::Compact, 10}, {"wing", Paper::Letter, Arrangement::True, 10},
+        // A 50 mm model: its labels and its legend take no second sheet.
+        {"tiny", Paper::A4, Arrangement::Compact, 1},     {"tiny", Paper::A4, Arrangement::True, 1},
     };
     for (const CountCase& c : cases) {
         const auto d = PlanformDrawing::FromModel(Example(c.model));
