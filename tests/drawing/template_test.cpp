@@ -428,6 +428,11 @@ TEST(SheetPlan, SheetCountsOfTheExamples)
         EXPECT_EQ(arranged.Compact(), c.arrangement == Arrangement::Compact && d->MovableSurface() >= 0);
         EXPECT_GE(t.legendGrid, 0);
         EXPECT_EQ(t.GridPage(0), t.legendGrid);
+        // The centre line, and the root rib on it, within one column, clear
+        // of its overlaps.
+        const double inColumn = std::fmod(-t.originX, t.StepX());
+        EXPECT_GT(inColumn, kOverlap + 5);
+        EXPECT_LT(inColumn, t.areaWidth - kOverlap - 5);
     }
 }
 
