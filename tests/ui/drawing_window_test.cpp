@@ -4,6 +4,10 @@
 // print preview's pages, the printer correction measured on the printed bars.
 
 #include <QDir>
+#include <QDialog>
+#include <QLabel>
+#include <QDoubleSpinBox>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
@@ -794,6 +798,37 @@ private slots:
         rough = ui::Calibrated(rough, x, y, ui::MeasuredPrint::Corrected);
         std::tie(x, y) = printed(rough);
         QVERIFY(std::abs(x - 100) < 1e-9 && std::abs(y - 100) < 1e-9);
+    }
+
+    // The dialog says what the correction applies to and asks which print
+    // was measured: measured on a corrected print, the values build on the
+    // factor kept.
+    void correctionDialogBuildsOnTheKeptFactor()
+    {
+        ui::TFormKlas& w = Open();
+        ui::DrawingWindow* d = ui::DrawingWindow::Open(&w);
+        QString printer, about;
+        const auto enter = [&](int measuredPrint, double x, double y) {
+            QTimer::singleShot(0, d, [&, measuredPrint, x, y] {
+                auto* dialog = d->findChild<QDialog*>(QStringLiteral("PrinterCorrection"));
+                if (!dialog) return;
+                printer = dialog->findChild<QComboBox*>(QStringLiteral("Printer"))->currentText();
+                about = dialog->findChild<QLabel*>(QStringLiteral("About"))->text();
+                dialog->findChild<QComboBox*>(QStringLiteral("MeasuredPrint"))->setCurrentIndex(measuredPrint);
+                dialog->findChild<QDoubleSpinBox*>(QStringLiteral("MeasuredX"))->setValue(x);
+                dialog->findChild<QDoubleSpinBox*>(QStringLiteral("MeasuredY"))->setValue(y);
+                dialog->accept();
+            });
+            d->EnterPrinterCorrection();
+        };
+        enter(0, 98, 101);  // the uncorrected test sheet
+        QVERIFY(about.contains(QStringLiteral("„Tisk…“")) && about.contains(QStringLiteral("bez korekce")));
+        const drawing::Correction first = ui::DrawingWindow::PrinterCorrection(printer);
+        QVERIFY(std::abs(first.x - 100 / 98.0) < 1e-9 && std::abs(first.y - 100 / 101.0) < 1e-9);
+        enter(1, 100.5, 100);  // a corrected print, still a little long across
+        const drawing::Correction second = ui::DrawingWindow::PrinterCorrection(printer);
+        QVERIFY(std::abs(second.x - first.x * 100 / 100.5) < 1e-9);
+        QVERIFY(std::abs(second.y - first.y) < 1e-9);
     }
 
     // "Uložit jako PDF pro tiskárnu…": corrected by the printer's factors,
