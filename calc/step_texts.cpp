@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "numbers.h"
+#include "text_format.h"
 
 namespace lumavek {
 
@@ -93,13 +93,16 @@ TStepText StepText(std::string_view id)
     return {surface + std::string(id), "", -1};
 }
 
-std::string StepLine(const TNamedValue& step, std::string_view sep)
+TText StepLineText(const TNamedValue& step)
 {
     const TStepText t = StepText(step.Name);
-    const double shown = t.Digits < 0 ? step.Value : RoundToDigit(step.Value, -t.Digits);
-    std::string line = t.Name + " = " + NumberToText(shown, sep);
-    if (!t.Unit.empty()) line += " " + t.Unit;
-    return line;
+    return {TTextCode::DetailsStep, {VerbatimArg(t.Name), t.Digits < 0 ? ExactArg(step.Value) : NumberArg(step.Value, -t.Digits),
+                                     VerbatimArg(t.Unit.empty() ? std::string() : " " + t.Unit)}};
+}
+
+std::string StepLine(const TNamedValue& step, std::string_view sep)
+{
+    return Render(StepLineText(step), CzechFormat(std::string(sep)));
 }
 
 }  // namespace lumavek

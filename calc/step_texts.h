@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "details.h"
+#include "texts.h"
 
 namespace lumavek {
 
@@ -21,7 +22,9 @@ struct TStepText {
 // table does not know is shown as it is, with every digit.
 TStepText StepText(std::string_view identifier);
 
-// "rameno VOP = 7,679 dm"
+// The details' line of a step: "rameno VOP = 7,679 dm".
+TText StepLineText(const TNamedValue& step);
+// That line in Czech with the separator.
 std::string StepLine(const TNamedValue& step, std::string_view decimalSeparator);
 
 }  // namespace lumavek

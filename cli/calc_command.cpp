@@ -162,67 +162,40 @@ std::string Quoted(Language lang, std::string_view text)
     return lang == Language::Czech ? "„" + std::string(text) + "“" : "'" + std::string(text) + "'";
 }
 
-void PrintText(const std::string& file, const model::Model& m, const model::Evaluation& e, std::string_view sep,
-               Language lang)
+void PrintText(const std::string& file, const model::Model& m, const model::Evaluation& e, const TFormat& format)
 {
-    const bool cs = lang == Language::Czech;
-    std::string out = file + ": " + LayoutName(m.layout, lang);
-    if (!m.name.empty()) out += " " + Quoted(lang, m.name);
+    using C = TTextCode;
+    const auto text = [&](TText t) { return Render(t, format); };
+    const auto shown = [](const std::string& s) { return VerbatimArg(s); };
+    std::string out = file + ": " + LayoutName(m.layout, format.Lang);
+    if (!m.name.empty()) out += " " + text({C::CalcModelName, {shown(m.name)}});
     out += "\n";
-    if (!m.note.empty()) out += (cs ? "  Poznámka: " : "  Note: ") + m.note + "\n";
+    if (!m.note.empty()) out += "  " + text({C::CalcModelNote, {shown(m.note)}}) + "\n";
     const auto fields = model::Fields(m.layout);
     for (std::size_t i = 0; i < fields.size(); ++i) {
         std::string name(fields[i].name);
         name.resize(6, ' ');
-        out += "  " + name + " " + model::ReplaceSeparator(m.texts[i], ".", sep) + "\n";
+        out += "  " + name + " " + model::ReplaceSeparator(m.texts[i], ".", format.Separator) + "\n";
     }
     if (e.stage1) {
         const model::WingStage1& s = *e.stage1;
-        const std::string chart = s.chart == 0 ? (cs ? "graf není potřeba" : "no chart needed")
-                                               : (cs ? "graf " : "chart ") + std::to_string(s.chart);
-        out += cs ? "  Štíhlost křídla " + s.shownAspectRatio + ", úhel šípu křídla " + s.shownSweep + "°, " + chart + "\n"
-                  : "  Aspect ratio " + s.shownAspectRatio + ", sweep angle " + s.shownSweep + "°, " + chart + "\n";
-        switch (e.source) {
-        case model::ResultSource::Calculation:
-            out += cs ? "  x/bSAT " + e.shownAcFraction + " (štíhlost 6 a více)\n"
-                      : "  x/bSAT " + e.shownAcFraction + " (aspect ratio 6 or more)\n";
-            break;
-        case model::ResultSource::Reading:
-            out += cs ? "  x/bSAT " + e.shownAcFraction + " (uložené odečtení z grafu)\n"
-                      : "  x/bSAT " + e.shownAcFraction + " (the stored chart reading)\n";
-            break;
-        case model::ResultSource::Marker:
-            out += cs ? "  x/bSAT " + e.shownAcFraction +
-                            " ze značky vašeho křídla (model nemá uložené odečtení z grafu)\n"
-                      : "  x/bSAT " + e.shownAcFraction +
-                            " from the marker of your wing (the model has no stored chart reading)\n";
-            break;
-        }
+        const TText chart = s.chart == 0 ? TText{C::CalcNoChart} : TText{C::CalcChart, {IntegerArg(s.chart)}};
+        out += "  " + text({C::CalcStage1, {shown(s.shownAspectRatio), shown(s.shownSweep), TextArg(chart)}}) + "\n";
+        const C source = e.source == model::ResultSource::Reading  ? C::CalcAcFractionReading
+                         : e.source == model::ResultSource::Marker ? C::CalcAcFractionMarker
+                                                                    : C::CalcAcFractionFinal;
+        out += "  " + text({source, {shown(e.shownAcFraction)}}) + "\n";
     }
-    const std::string percent = cs ? e.shownPercent + " % hloubky křídla" : e.shownPercent + " % of the wing's root chord";
-    std::string where;
+    TText where{C::CalcCgFrom, {shown(e.shownPosition)}};
     if (LayoutDescription(m.layout).CgBySide) {
         switch (e.side) {
-        case model::Evaluation::Side::Ahead:
-            where = cs ? e.shownPosition + " mm před náběžnou hranou křídla"
-                       : e.shownPosition + " mm ahead of the wing's leading edge";
-            break;
-        case model::Evaluation::Side::Behind:
-            where = cs ? e.shownPosition + " mm za náběžnou hranou křídla"
-                       : e.shownPosition + " mm behind the wing's leading edge";
-            break;
-        case model::Evaluation::Side::None:
-            where = cs ? "na náběžné hraně křídla" : "on the wing's leading edge";
-            break;
+        case model::Evaluation::Side::Ahead: where = {C::CalcCgAhead, {shown(e.shownPosition)}}; break;
+        case model::Evaluation::Side::Behind: where = {C::CalcCgBehind, {shown(e.shownPosition)}}; break;
+        case model::Evaluation::Side::None: where = {C::CalcCgOnEdge}; break;
         }
-    } else {
-        where = cs ? e.shownPosition + " mm od náběžné hrany křídla"
-                   : e.shownPosition + " mm from the wing's leading edge";
     }
-    const std::string label = e.source == model::ResultSource::Marker
-                                  ? (cs ? "  Výsledek ze značky: těžiště " : "  Result from the marker: CG ")
-                                  : (cs ? "  Výsledek: těžiště " : "  Result: CG ");
-    out += label + where + ", " + percent + "\n";
+    const C result = e.source == model::ResultSource::Marker ? C::CalcResultFromMarker : C::CalcResult;
+    out += "  " + text({result, {TextArg(where), TextArg({C::CalcPercent, {shown(e.shownPercent)}})}}) + "\n";
     // Unindented, so that it stands out and a script finds it at the line's start.
     for (const model::Warning& w : e.warnings) out += w.text + "\n";
     std::fputs(out.c_str(), stdout);
@@ -286,11 +259,8 @@ void Failure(const std::string& file, const std::string& reason, const std::stri
 
 int Run(const std::vector<std::string>& args)
 {
-    const Language lang = command_line::MessageLanguage(command_line::ProcessEnvironment()) ==
-                                  command_line::Language::Czech
-                              ? Language::Czech
-                              : Language::English;
-    if (IsDrawingCommand(args)) return RunDrawingCommand(args, lang);
+    const Language lang = command_line::MessageLanguage(command_line::ProcessEnvironment());
+    if (IsDrawingCommand(args)) return RunDrawingCommand(args, {lang, "."});
     static char buffer[1 << 16];
     std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
 
@@ -321,9 +291,10 @@ int Run(const std::vector<std::string>& args)
     if (files.empty())
         return UsageError(lang, lang == Language::Czech ? "chybí soubor s modelem" : "no model file given");
 
-    // The texts as the window shows them in this locale; JSON always with
-    // the point, like the file.
-    const std::string separator = json ? "." : LocaleDecimalSeparator();
+    // One format for the whole run: the words in the locale's language, the
+    // numbers as the window shows them in this locale; JSON always with the
+    // point, like the file.
+    const TFormat format{lang, json ? "." : LocaleDecimalSeparator()};
     int status = kAllComputed;
     for (const std::string& path : files) {
         const std::string shown = path == "-" ? "-" : DisplayName(path);
@@ -333,29 +304,29 @@ int Run(const std::vector<std::string>& args)
             status = kSomeFailed;
             continue;
         }
-        const model::Evaluation e = model::Evaluate(*read, separator, lang);
+        const model::Evaluation e = model::Evaluate(*read, format);
         if (e.error) {
             Failure(shown, *e.error, *e.error, json);
             status = kSomeFailed;
             continue;
         }
         if (details) {
-            const model::DetailsEvaluation d = model::EvaluateDetails(*read, lang);
+            const model::DetailsEvaluation d = model::EvaluateDetails(*read, format);
             if (d.error) {
                 Failure(shown, *d.error, *d.error, json);
                 status = kSomeFailed;
                 continue;
             }
             if (json) {
-                PrintJson(shown, *read, e, DetailsJsonMembers(*read, d));
+                PrintJson(shown, *read, e, DetailsJsonMembers(*read, d, format));
             } else {
-                PrintText(shown, *read, e, separator, lang);
-                std::fputs(DetailsText(*read, d, separator).c_str(), stdout);
+                PrintText(shown, *read, e, format);
+                std::fputs(DetailsText(*read, d, format).c_str(), stdout);
             }
         } else if (json) {
             PrintJson(shown, *read, e);
         } else {
-            PrintText(shown, *read, e, separator, lang);
+            PrintText(shown, *read, e, format);
         }
     }
     return FinishOutput(lang, status);

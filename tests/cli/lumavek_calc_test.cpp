@@ -16,6 +16,7 @@
 #include <iterator>
 #include <locale>
 #include <random>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -265,7 +266,7 @@ TEST_F(CalcTest, JsonForEachLayout)
     ASSERT_EQ(lines.size(), std::size(models)) << r.out;
     const char* sources[] = {nullptr, nullptr, nullptr, "calculation", "reading", "marker"};
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const Evaluation e = Evaluate(models[i], ".");
+        const Evaluation e = Evaluate(models[i], CzechFormat("."));
         const auto parsed = json::Parse(lines[i]);
         ASSERT_TRUE(parsed.value) << lines[i];
         const json::Value& v = *parsed.value;
@@ -293,7 +294,7 @@ TEST_F(CalcTest, JsonForEachLayout)
             EXPECT_FALSE(v.Find("resultSource"));
         }
     }
-    EXPECT_NE(lines[2].find(R"("shown": {"position": ")" + Evaluate(kCanard, ".").shownPosition +
+    EXPECT_NE(lines[2].find(R"("shown": {"position": ")" + Evaluate(kCanard, CzechFormat(".")).shownPosition +
                             R"(", "side": "ahead", )"),
               std::string::npos)
         << lines[2];
@@ -402,7 +403,7 @@ TEST_F(CalcTest, DetailsJsonForEachLayout)
         EXPECT_GT(Number(supports.Find("ballast")->Find("mass")), 0);
         EXPECT_EQ(Bits(Number(supports.Find("batteryShift"))), Bits(*expected.balance[1].result.BatteryShift));
         EXPECT_EQ(supports.Find("batteryShiftUnlikely")->boolean, true);  // 694 mm, more than the root chord
-        EXPECT_EQ(supports.Find("advice")->text, BalanceAdvice(expected.balance[1].result, "."));
+        EXPECT_EQ(supports.Find("advice")->text, BalanceAdviceText(expected.balance[1].result, CzechFormat(".")));
         const json::Value& held = balance->items[2];
         EXPECT_FALSE(held.Find("cgPosition") || held.Find("margin") || held.Find("verdict")) << lines[i];
         EXPECT_EQ(Bits(Number(held.Find("ballast")->Find("mass"))), Bits(*expected.balance[2].result.BallastMass));
@@ -438,6 +439,93 @@ TEST_F(CalcTest, DetailsTextWithTheLocalesSeparator)
         EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;
     // Without --details the output stays as it was.
     EXPECT_EQ(Run({"m.lumavek"}).out.find("Podrobnosti"), std::string::npos);
+}
+
+// One run, one format: the words in the locale's language (Czech where a
+// text has no English yet) and every number with one separator, the
+// details' assumptions and notes included; JSON with the point in every
+// locale. A table of lines for one model of each layout, then the rule for
+// the whole output.
+TEST_F(CalcTest, EachRunWritesOneSeparatorThroughout)
+{
+    const Model models[] = {kClassic, kBiplane, kCanard, WingReadHigh()};
+    std::vector<std::string> files;
+    for (std::size_t i = 0; i < std::size(models); ++i) {
+        files.push_back("m" + std::to_string(i) + ".lumavek");
+        Write(files.back(), models[i]);
+    }
+    struct Row {
+        std::size_t model;
+        const char* locale;
+        std::string line;
+    };
+    const Row rows[] = {
+        {0, "C", "  Result: CG 108.79 mm from the wing's leading edge, 43.52 % of the wing's root chord"},
+        {0, "C", "    Rameno VOP 771.71 mm, objemový koeficient VOP 0.787, součinitel vlivu VOP 0.35, posun neutrálního "
+                 "bodu 56.27 mm"},
+        {0, "C", "      - Neutrální bod leží za aerodynamickým středem křídla o 0.35 × objemový koeficient VOP × hloubka "
+                 "SAT křídla (0.35 vyjadřuje účinnost VOP v proudu za křídlem)."},
+        {0, "en_US.UTF-8", "      - Neutrální bod leží za aerodynamickým středem křídla o 0.35 × objemový koeficient VOP × "
+                           "hloubka SAT křídla (0.35 vyjadřuje účinnost VOP v proudu za křídlem)."},
+        {0, "cs_CZ.UTF-8", "  Výsledek: těžiště 108,79 mm od náběžné hrany křídla, 43,52 % hloubky křídla"},
+        {0, "cs_CZ.UTF-8", "      - Neutrální bod leží za aerodynamickým středem křídla o 0,35 × objemový koeficient VOP × "
+                           "hloubka SAT křídla (0,35 vyjadřuje účinnost VOP v proudu za křídlem)."},
+        {1, "C", "  Result: CG 78.27 mm from the wing's leading edge, 39.13 % of the wing's root chord"},
+        {1, "C", "      - Neutrální bod leží za aerodynamickým středem náhradního křídla o 0.35 × objemový koeficient "
+                 "VOP × hloubka SAT náhradního křídla."},
+        {1, "cs_CZ.UTF-8", "      - Neutrální bod leží za aerodynamickým středem náhradního křídla o 0,35 × objemový "
+                           "koeficient VOP × hloubka SAT náhradního křídla."},
+        {2, "C", "  Result: CG 57.99 mm ahead of the wing's leading edge, 23.2 % of the wing's root chord"},
+        {2, "C", "    Rameno přední plochy 641.74 mm, objemový koeficient přední plochy 0.566, poměr sklonů vztlakových "
+                 "čar 0.966, posun neutrálního bodu dopředu 111.53 mm"},
+        {2, "cs_CZ.UTF-8", "  Výsledek: těžiště 57,99 mm před náběžnou hranou křídla, 23,2 % hloubky křídla"},
+        {3, "C", "Warning: the CG by the x/bSAT read off the chart, 0.515 (185.59 mm), lies behind the neutral point "
+                 "of your wing (141.68 mm): the model would be unstable."},
+        {3, "C", "      - Warning: the CG by the x/bSAT read off the chart, 0.515 (185.59 mm), lies behind the neutral "
+                 "point of your wing (141.68 mm): the model would be unstable."},
+        {3, "C", "      - Při štíhlosti pod 6 se poloha aerodynamického středu x/bSAT odečítá z grafu 1, jehož křivky "
+                 "jsou nakresleny pro zúžení 0.2 (graf platí pro celou třídu zúžení)."},
+        {3, "C", "      - Odečtená hodnota x/bSAT = 0.515 se liší od hodnoty vypočtené pro vaše křídlo (0.260) o "
+                 "25.5 % SAT."},
+        {3, "cs_CZ.UTF-8", "      - Pozor: těžiště z odečtené hodnoty x/bSAT = 0,515 (185,59 mm) leží za neutrálním bodem "
+                           "vašeho křídla (141,68 mm): model by byl nestabilní."},
+        {3, "cs_CZ.UTF-8", "      - Při štíhlosti pod 6 se poloha aerodynamického středu x/bSAT odečítá z grafu 1, jehož "
+                           "křivky jsou nakresleny pro zúžení 0,2 (graf platí pro celou třídu zúžení)."},
+        {3, "cs_CZ.UTF-8", "      - Odečtená hodnota x/bSAT = 0,515 se liší od hodnoty vypočtené pro vaše křídlo (0,260) "
+                           "o 25,5 % SAT."},
+    };
+    const auto separatorOf = [](const std::string& locale) {
+        try {
+            return std::use_facet<std::numpunct<char>>(std::locale(locale)).decimal_point();
+        } catch (const std::exception&) {
+            return '.';  // a locale the system lacks: the program falls back to C as well
+        }
+    };
+    for (const char* locale : {"C", "en_US.UTF-8", "cs_CZ.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        const bool czech = std::string(locale).starts_with("cs");
+        const char sep = czech ? separatorOf(locale) : '.';
+        for (std::size_t i = 0; i < std::size(models); ++i) {
+            const Outcome r = Run({"--details", files[i]}, "", locale);
+            EXPECT_EQ(r.status, 0) << r.err;
+            for (const Row& row : rows) {
+                if (row.model != i || std::string(row.locale) != locale) continue;
+                // A Czech locale the system lacks gives the point.
+                const std::string line =
+                    czech && sep == '.' ? std::regex_replace(row.line, std::regex("([0-9]),([0-9])"), "$1.$2") : row.line;
+                EXPECT_NE(r.out.find("\n" + line + "\n"), std::string::npos) << line << "\n" << r.out;
+            }
+            // Not one number with the other separator, anywhere.
+            const std::regex other(sep == ',' ? "[0-9][.][0-9]" : "[0-9],[0-9]");
+            std::smatch found;
+            EXPECT_FALSE(std::regex_search(r.out, found, other)) << found.str() << "\n" << r.out;
+            EXPECT_EQ(r.out.find(czech ? "Result:" : "Výsledek:"), std::string::npos) << r.out;
+            // JSON: the point in every text, whatever the locale.
+            const Outcome j = Run({"--details", "--json", files[i]}, "", locale);
+            EXPECT_EQ(j.status, 0) << j.err;
+            EXPECT_FALSE(std::regex_search(j.out, found, std::regex("[0-9],[0-9]"))) << found.str() << "\n" << j.out;
+        }
+    }
 }
 
 // A check held at the target, made with R = 10, answers the same after R

@@ -697,7 +697,7 @@ TEST(Evaluate, TheWindowsTextsAndTheFlyingWingsSources)
     Model wing = Model::Empty(Layout::FlyingWing);
     wing.texts = {"1000", "300", "90", "210", "5"};
     wing.reading = Reading{1, 200, "0.236", std::nullopt};
-    Evaluation e = Evaluate(wing, ",");
+    Evaluation e = Evaluate(wing, CzechFormat(","));
     ASSERT_FALSE(e.error) << *e.error;
     EXPECT_EQ(e.source, ResultSource::Reading);
     EXPECT_EQ(e.shownPosition, "125,93");
@@ -708,34 +708,34 @@ TEST(Evaluate, TheWindowsTextsAndTheFlyingWingsSources)
 
     // The marker's value: the same as stage 2 with the lattice's x/bSAT.
     wing.reading.reset();
-    e = Evaluate(wing, ".");
+    e = Evaluate(wing, CzechFormat("."));
     ASSERT_FALSE(e.error) << *e.error;
     EXPECT_EQ(e.source, ResultSource::Marker);
     EXPECT_NEAR(e.acFraction, 0.26, 0.005);
     // A reading stored from the marker gives the marker's result again.
     wing.reading = Reading{1, 187, "0.26", ExactText(e.acFraction)};
-    const Evaluation again = Evaluate(wing, ".");
+    const Evaluation again = Evaluate(wing, CzechFormat("."));
     ASSERT_FALSE(again.error);
     EXPECT_EQ(again.source, ResultSource::Reading);
     EXPECT_EQ(Bits(again.cgPosition), Bits(e.cgPosition));
 
     // A reading of another chart than the wing's.
     wing.reading = Reading{3, 200, "0.136", std::nullopt};
-    e = Evaluate(wing, ".");
+    e = Evaluate(wing, CzechFormat("."));
     ASSERT_TRUE(e.error);
     EXPECT_EQ(*e.error, "Uložené odečtení je z grafu 3, rozměry křídla ale vedou ke grafu 1.");
 
     // No chart needed: the final result at once.
     wing.texts = {"2000", "250", "150", "200", "5"};
     wing.reading.reset();
-    e = Evaluate(wing, ",");
+    e = Evaluate(wing, CzechFormat(","));
     EXPECT_EQ(e.source, ResultSource::Calculation);
     EXPECT_EQ(e.shownPosition, "132,5");
     EXPECT_EQ(e.shownPercent, "53");
 
     // The calculation's message as the window's box shows it.
     wing.texts[1] = "";
-    e = Evaluate(wing, ",");
+    e = Evaluate(wing, CzechFormat(","));
     ASSERT_TRUE(e.error);
     EXPECT_EQ(*e.error, "'' is not a valid floating point value.");
 }
@@ -745,7 +745,7 @@ TEST(Evaluate, TheCanardsPositionAheadOrBehind)
     Model canard = Model::Empty(Layout::Canard);
     // The worked example whose CG lies 36.79 mm ahead of the leading edge.
     canard.texts = {"1000", "250", "150", "50", "400", "100", "80", "20", "600", "10"};
-    const Evaluation e = Evaluate(canard, ",");
+    const Evaluation e = Evaluate(canard, CzechFormat(","));
     ASSERT_FALSE(e.error) << *e.error;
     const TCanardResult direct = ComputeCanard(CanardInputFromTexts(CanardTexts(canard, ","), ","));
     EXPECT_EQ(Bits(e.cgPosition), Bits(direct.CgPosition));

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <fstream>
 #include <sstream>
@@ -149,6 +150,30 @@ private slots:
         QVERIFY(details.Text().contains(QStringLiteral("Těžiště ") + w.EditT->text() + QStringLiteral(" mm")));
     }
 
+    // The view is drawn from the record, line for line as the copied text:
+    // the band's rows highlighted and the top-level lines bold by what they
+    // are, whatever their words (a surface named like a band row stays plain).
+    void theViewIsDrawnFromTheRecord()
+    {
+        ui::TFormKlas& w = Open();
+        Fill(kTaperedClassicTexts);
+        w.Button1->click();
+        TDetails d = ui::CalculationRecord::Of(&w)->Details();
+        d.Surfaces[1].Key = "fin";
+        d.Surfaces[1].Name = "* 5 %";
+        const TFormat format = CzechFormat(",");
+        const QString html = ui::DetailsHtml(d, format, DetailsDarkPalette());
+        // The band's green faint over the dark page, in its text colour.
+        QCOMPARE(html.count(QStringLiteral("<span style=\"background-color: #204e29; color: #e6e6e6;\">")), 11);
+        QVERIFY(html.contains(QStringLiteral("<span style=\"background-color: #204e29; color: #e6e6e6;\">  *  5 %: ")));
+        QVERIFY(html.contains(QStringLiteral("\n  * 5 %: plocha 6,25 dm²")));
+        for (const char* heading : {"Plochy", "Předpoklady", "Kroky výpočtu"})
+            QVERIFY2(html.contains(QStringLiteral("<b>%1</b>\n").arg(QString::fromUtf8(heading))), heading);
+        QTextDocument shown;
+        shown.setHtml(html);
+        QCOMPARE(shown.toPlainText() + QLatin1Char('\n'), QString::fromStdString(DetailsText(d, format)) + QLatin1Char('\n'));
+    }
+
     void theBandIsASettingOfTheWindow()
     {
         ui::TFormKlas& w = Open();
@@ -163,15 +188,12 @@ private slots:
             details.BandLow->setValue(13);
             QCOMPARE(DetailsBandRows(details.Text()), 5);
             // Marked, in the page's text colour, without the selection's colours.
-            const QString html = ui::DetailsHtml(details.Text(), details.palette());
-            QVERIFY(!html.contains(details.palette().color(QPalette::Highlight).name()));
-            QVERIFY(!html.contains(details.palette().color(QPalette::HighlightedText).name()) ||
-                    details.palette().color(QPalette::HighlightedText) == details.palette().color(QPalette::Text));
-            QCOMPARE(html.count(QStringLiteral("<span style=\"background-color: ")), 5);
-            for (const QPalette& palette : {QPalette(), DetailsDarkPalette()}) {
-                const QString marked = ui::DetailsHtml(QStringLiteral("  *  5 %: 1 mm"), palette);
-                QVERIFY(!marked.contains(palette.color(QPalette::Highlight).name()));
-                QVERIFY(marked.contains(QStringLiteral("color: ") + palette.color(QPalette::Text).name()));
+            const TDetails record = ui::CalculationRecord::Of(&w)->Details();
+            for (const QPalette& palette : {details.palette(), DetailsDarkPalette()}) {
+                const QString html = ui::DetailsHtml(record, CzechFormat(","), palette);
+                QCOMPARE(html.count(QStringLiteral("<span style=\"background-color: ")), 5);
+                QVERIFY(!html.contains(palette.color(QPalette::Highlight).name()));
+                QCOMPARE(html.count(QStringLiteral("; color: ") + palette.color(QPalette::Text).name() + QStringLiteral(";\">")), 5);
             }
         }
         // Kept for the next details window and the balance check.
