@@ -422,6 +422,7 @@ Candidate Evaluate(const Ink& ink, Tiling t, const std::vector<std::pair<double,
     // The legend in a free part of a sheet, away from the overlaps: the
     // widest that fits, narrower (and taller) where the room is narrow.
     t.legendGrid = -1;
+    bool legendAlone = false;
     const double inset = kOverlap + 2;
     const QRectF usable(t.areaLeft + inset, t.areaTop + inset, t.areaWidth - 2 * inset, t.areaHeight - 2 * inset);
     for (const auto& [width, legend] : legends) {
@@ -449,6 +450,23 @@ Candidate Evaluate(const Ink& ink, Tiling t, const std::vector<std::pair<double,
         }
         if (t.legendGrid >= 0) break;
     }
+    // No sheet has room for it: a sheet of its own below the drawing's
+    // first column, rather than no legend.
+    if (t.legendGrid < 0 && !legends.empty()) {
+        t.rows += 1;
+        const int column = kept.front() % t.columns;
+        t.legendGrid = t.Page(column, t.rows - 1);
+        t.legendLeft = usable.left();
+        t.legendTop = usable.top();
+        t.legendWidth = legends.front().first;
+        for (const auto& [width, legend] : legends)
+            if (legend.width() <= usable.width() && legend.height() <= usable.height()) {
+                t.legendWidth = width;
+                break;
+            }
+        kept.push_back(t.legendGrid);
+        legendAlone = true;
+    }
     // The legend's sheet is sheet 1, the rest follow by rows.
     if (t.legendGrid >= 0) t.sheets.push_back(t.legendGrid);
     for (int grid : kept)
@@ -456,7 +474,9 @@ Candidate Evaluate(const Ink& ink, Tiling t, const std::vector<std::pair<double,
 
     Candidate candidate;
     candidate.tiling = t;
-    candidate.score = t.Pages() + (t.legendGrid < 0 ? 1 : 0);
+    // A legend on a sheet of its own costs that sheet, and a little more:
+    // with as many sheets, one carrying it beside the drawing is better.
+    candidate.score = t.Pages() * 2 + (legendAlone ? 1 : 0);
     // The root rib and the centre line inside one column, clear of its overlaps.
     const double x0 = d.Wing().centreX;
     const double within = x0 - t.originX;

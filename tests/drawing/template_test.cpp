@@ -436,6 +436,22 @@ TEST(SheetPlan, SheetCountsOfTheExamples)
     }
 }
 
+// A wing that fills every sheet it is on still has its legend, on a sheet
+// of its own below the drawing.
+TEST(SheetPlan, LegendEvenWhereTheDrawingLeavesNoRoom)
+{
+    const auto d = PlanformDrawing::FromModel(
+        fixtures::Make(model::Layout::FlyingWing, {{"L", "1030"}, {"B1", "300"}, {"B2", "300"}, {"X", "0"}, {"R", "5"}},
+                       "Prkno"));
+    ASSERT_TRUE(d);
+    for (Paper paper : {Paper::A4, Paper::A3, Paper::Letter}) {
+        const Tiling t = TemplateTiling(*d, paper);
+        EXPECT_GE(t.legendGrid, 0) << PaperName(paper);
+        EXPECT_EQ(t.GridPage(0), t.legendGrid) << PaperName(paper);
+        EXPECT_LT(t.legendGrid, t.columns * t.rows);
+    }
+}
+
 // The compact arrangement moves the tailplane only: the wing, the marks and
 // the results stay, and the true distance is written beside it.
 TEST(SheetPlan, CompactMovesTheTailplaneAndSaysItsDistance)
