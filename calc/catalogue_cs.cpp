@@ -55,6 +55,17 @@ constexpr TPattern kCzech[] = {
     {C::AssumptionWingMac,
      "SAT samokřídla je hloubka lichoběžníkového křídla v místě SAT, úhel šípu je úhel čáry 25 % hloubek."},
     {C::AssumptionWingNoFins, "Vliv kýlů, winglet a vzepětí se nezapočítává."},
+    {C::AssumptionPanelsMac,
+     "Plocha z více úseků má plochu rovnou součtu ploch úseků; její hloubka SAT je průměr hloubek SAT úseků vážený "
+     "jejich plochou, vzdálenost SAT od osy a její náběžná hrana jsou vážené průměry týchž veličin úseků (náběžné "
+     "hrany od náběžné hrany kořene), což je přesně (2/S)·∫c² dy přes polovinu rozpětí."},
+    {C::AssumptionWingLattice,
+     "Grafy platí jen pro lichoběžníková křídla: neutrální bod samokřídla z více úseků je aerodynamický střed jeho "
+     "vlastního půdorysu podle metody vírové mříže (pásy mříže končí na spojích úseků, výsledek je zpřesněn na mříž "
+     "nekonečně jemnou), x/bSAT = {0}."},
+    {C::AssumptionWingLatticeShape,
+     "Úhel šípu je úhel spojnice bodů 25 % hloubky u kořene a na konci křídla, štíhlost je čtverec rozpětí dělený "
+     "plochou."},
     {C::AssumptionMarginOfMac,
      "Těžištní rezerva se udává v % hloubky SAT {0}; procenta v okně jsou z hloubky křídla u kořene."},
     {C::AssumptionRounded,
@@ -82,6 +93,9 @@ constexpr TPattern kCzech[] = {
     {C::DetailsSurfaceMacOwnRoot,
      "SAT: hloubka {0} mm, {1} mm od osy, náběžná hrana SAT {2} mm za náběžnou hranou kořene, 25 % SAT {3} mm "
      "(náběžná hrana kořene {4} mm za náběžnou hranou křídla)"},
+    {C::DetailsPanel,
+     "Úsek {0} (rozpětí {1} mm, hloubka {2} až {3} mm, úkos {4} mm): plocha {5} dm², hloubka SAT {6} mm, {7} mm od "
+     "osy, náběžná hrana SAT {8} mm za náběžnou hranou kořene"},
     {C::DetailsTail,
      "Rameno VOP {0} mm, objemový koeficient VOP {1}, součinitel vlivu VOP {2}, posun neutrálního bodu {3} mm"},
     {C::DetailsEquivalentWing, "Náhradní křídlo: hloubka SAT {0} mm, posun stupněním {1} mm"},
@@ -91,6 +105,9 @@ constexpr TPattern kCzech[] = {
     {C::DetailsFlyingWing, "Samokřídlo: štíhlost {0}, úhel šípu {1}°, zúžení {2}, {3}, x/bSAT {4}"},
     {C::DetailsChart, "graf {0}"},
     {C::DetailsNoChart, "graf není potřeba"},
+    {C::DetailsFlyingWingLattice,
+     "Samokřídlo: štíhlost {0}, úhel šípu {1}°, zúžení {2}, graf neplatí (více úseků), x/bSAT {3} z vírové mříže "
+     "půdorysu"},
     {C::DetailsReading, "Odečtení z grafu {0}: neutrální bod {1} mm"},
     {C::DetailsMarker, "Značka vašeho křídla {0}: neutrální bod {1} mm"},
     {C::DetailsDifference, "Rozdíl odečtení a značky {0} % SAT"},
@@ -184,9 +201,13 @@ constexpr TPattern kCzech[] = {
     {C::CalcStage1, "Štíhlost křídla {0}, úhel šípu křídla {1}°, {2}"},
     {C::CalcChart, "graf {0}"},
     {C::CalcNoChart, "graf není potřeba"},
+    {C::CalcNoChartPanels, "graf neplatí"},
     {C::CalcAcFractionFinal, "x/bSAT {0} (štíhlost 6 a více)"},
     {C::CalcAcFractionReading, "x/bSAT {0} (uložené odečtení z grafu)"},
     {C::CalcAcFractionMarker, "x/bSAT {0} ze značky vašeho křídla (model nemá uložené odečtení z grafu)"},
+    {C::CalcAcFractionLattice, "x/bSAT {0} (vírová mříž půdorysu křídla z více úseků)"},
+    {C::CalcSurfacePanels, "{0} (počet úseků {1}): kořen {2}"},
+    {C::CalcPanel, "úsek {0}: rozpětí {1}, hloubka na konci {2}, úkos {3}"},
     {C::CalcCgFrom, "{0} mm od náběžné hrany křídla"},
     {C::CalcCgAhead, "{0} mm před náběžnou hranou křídla"},
     {C::CalcCgBehind, "{0} mm za náběžnou hranou křídla"},

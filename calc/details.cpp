@@ -37,17 +37,27 @@ double Taper(const TPanelDims& d)
     return d.RootChord == 0 ? 0 : Store(X(d.TipChord) / d.RootChord);
 }
 
+// The surface as entered: its panels when it has several, otherwise the one
+// trapezoid of its fields.
+TSurface Entered(const TPanelDims& dims, const std::optional<TSurface>& panels)
+{
+    return panels && panels->Sections.size() > 1 ? *panels : TSurface::OneSection(dims);
+}
+
 // A surface of a layout with the numbers its calculation holds; the
-// station, which none holds, from the surface's own geometry.
+// station, which none holds, from the surface's own geometry, and each
+// panel's of a surface of several.
 template <class X>
-TSurfaceDetails Surface(TSurfaceRole role, double rootLe, const TPanelDims& dims, double areaDm2, double mac,
-                        double macLe, double quarterPoint)
+TSurfaceDetails Surface(TSurfaceRole role, double rootLe, const TPanelDims& dims,
+                        const std::optional<TSurface>& panels, double areaDm2, double mac, double macLe,
+                        double quarterPoint)
 {
     TSurfaceDetails s;
     s.Role = role;
     s.Key = SurfaceRoleNames(role).Key;
     s.Name = SurfaceRoleNames(role).Name;
-    s.Surface = TSurface::OneSection(dims);
+    s.Surface = Entered(dims, panels);
+    if (s.Surface.Sections.size() > 1) s.Sections = detail::SectionGeometries<X>(s.Surface);
     s.RootLe = rootLe;
     s.AreaDm2 = areaDm2;
     s.AspectRatio = AspectRatio<X>(dims.Span, areaDm2);
@@ -111,8 +121,20 @@ void TaperNotes(TDetails& d, const TPanelDims& dims, TTextCode name)
     if (dims.TipChord > dims.RootChord) d.Notes.push_back({TTextCode::NoteTipChordLarger, {WordArg(name)}});
 }
 
+// How the mean chord of a surface of several panels is formed, said once
+// when the layout has such a surface.
+void PanelAssumptions(TDetails& d)
+{
+    for (const TSurfaceDetails& s : d.Surfaces)
+        if (s.Surface.Sections.size() > 1) {
+            d.Assumptions.push_back({TTextCode::AssumptionPanelsMac});
+            return;
+        }
+}
+
 void CommonAssumptions(TDetails& d, TTextCode chordOf)
 {
+    PanelAssumptions(d);
     d.Assumptions.push_back({TTextCode::AssumptionMarginOfMac, {WordArg(chordOf)}});
     d.Assumptions.push_back({TTextCode::AssumptionRounded});
     d.Assumptions.push_back({TTextCode::AssumptionNoFuselage});
@@ -141,7 +163,7 @@ TDetails ClassicDetails(const TClassicInput& in, const TMarginBand& band)
     const TClassicSteps s = ComputeClassicSteps(in);
     // The classic calculation holds only what it uses of each surface; the
     // surface's geometry gives the tailplane's chord.
-    const TSurfaceGeometry tail = ComputeSurfaceGeometry(TSurface::OneSection(in.Tailplane));
+    const TSurfaceGeometry tail = ComputeSurfaceGeometry(Entered(in.Tailplane, in.TailplanePanels));
     return Calculate([&]<class X>(X) {
         TDetails d;
         d.Layout = TDetailsLayout::Classic;
@@ -154,8 +176,8 @@ TDetails ClassicDetails(const TClassicInput& in, const TMarginBand& band)
                    {"MarginLength", s.MarginLength}, {"CgRaw", s.CgRaw},
                    {"CgPosition", s.Result.CgPosition}, {"CgPercent", s.Result.CgPercent}};
         d.Surfaces.push_back(
-            Surface<X>(TSurfaceRole::Wing, 0, in.Wing, s.WingArea, s.WingMac, s.WingMacLe, s.WingAcPos));
-        d.Surfaces.push_back(Surface<X>(TSurfaceRole::Tailplane, in.WingTailDistance, in.Tailplane, s.TailArea,
+            Surface<X>(TSurfaceRole::Wing, 0, in.Wing, in.WingPanels, s.WingArea, s.WingMac, s.WingMacLe, s.WingAcPos));
+        d.Surfaces.push_back(Surface<X>(TSurfaceRole::Tailplane, in.WingTailDistance, in.Tailplane, in.TailplanePanels, s.TailArea,
                                         tail.Mac, s.TailMacLe, s.TailAcPos));
         d.TailArm = Store(X(s.TailArm) * 100);
         d.TailVolume = s.TailVolume;
@@ -200,11 +222,11 @@ TDetails BiplaneDetails(const TBiplaneInput& in, const TMarginBand& band)
                                        {"TailVolume", s.TailVolume},       {"TailShift", s.TailShift},
                                        {"MarginLength", s.MarginLength},   {"CgRaw", s.CgRaw},
                                        {"CgPosition", s.Result.CgPosition}, {"CgPercent", s.Result.CgPercent}});
-        d.Surfaces.push_back(Surface<X>(TSurfaceRole::UpperWing, 0, in.UpperWing, s.UpperArea, s.Upper.Mac,
+        d.Surfaces.push_back(Surface<X>(TSurfaceRole::UpperWing, 0, in.UpperWing, in.UpperWingPanels, s.UpperArea, s.Upper.Mac,
                                         s.Upper.MacLe, s.Upper.AcPos));
-        d.Surfaces.push_back(Surface<X>(TSurfaceRole::LowerWing, in.Stagger, in.LowerWing, s.LowerArea, s.Lower.Mac,
+        d.Surfaces.push_back(Surface<X>(TSurfaceRole::LowerWing, in.Stagger, in.LowerWing, in.LowerWingPanels, s.LowerArea, s.Lower.Mac,
                                         s.Lower.MacLe, s.Lower.AcPos));
-        d.Surfaces.push_back(Surface<X>(TSurfaceRole::Tailplane, in.WingTailDistance, in.Tailplane, s.TailArea,
+        d.Surfaces.push_back(Surface<X>(TSurfaceRole::Tailplane, in.WingTailDistance, in.Tailplane, in.TailplanePanels, s.TailArea,
                                         s.Tail.Mac, s.Tail.MacLe, s.Tail.AcPos));
         d.TailArm = Store(X(s.TailArm) * 100);
         d.TailVolume = s.TailVolume;
@@ -261,10 +283,10 @@ TDetails CanardDetails(const TCanardInput& in, const TMarginBand& band)
                         {"CgPercent", s.Result.CgPercent}});
         const TPanelGeometry& W = s.WingPanel;
         const TPanelGeometry& F = s.ForeplanePanel;
-        TSurfaceDetails wing = Surface<X>(TSurfaceRole::Wing, 0, in.Wing, s.WingArea, W.Mac, W.MacLe, W.AcPos);
+        TSurfaceDetails wing = Surface<X>(TSurfaceRole::Wing, 0, in.Wing, in.WingPanels, s.WingArea, W.Mac, W.MacLe, W.AcPos);
         wing.AspectRatio = s.WingAspectRatio;
         TSurfaceDetails fore = Surface<X>(TSurfaceRole::Foreplane, -in.WingForeplaneDistance, in.Foreplane,
-                                          s.ForeplaneArea, F.Mac, F.MacLe, F.AcPos);
+                                          in.ForeplanePanels, s.ForeplaneArea, F.Mac, F.MacLe, F.AcPos);
         fore.AspectRatio = s.ForeplaneAspectRatio;
         d.Surfaces = {wing, fore};
         d.TailArm = Store(X(s.ForeplaneArm) * 100);
@@ -300,7 +322,7 @@ TDetails FlyingWingDetails(const TFlyingWingInput& in, double acFraction, std::o
                            std::optional<double> marker, const TMarginBand& band)
 {
     const TFlyingWingStage1 s1 = ComputeFlyingWingStage1(in);
-    const TFlyingWingResult r = ComputeFlyingWingStage2(s1, acFraction);
+    const TFlyingWingResult r = ComputeFlyingWingStage2(s1, Stage2AcFraction(s1, acFraction));
     const std::optional<double> cgByMarker =
         marker ? std::optional<double>(ComputeFlyingWingStage2(s1, *marker).CgPosition) : std::nullopt;
     std::optional<TReadingCheck> check;
@@ -329,7 +351,8 @@ TDetails FlyingWingDetails(const TFlyingWingInput& in, double acFraction, std::o
         wing.Role = TSurfaceRole::Wing;
         wing.Key = SurfaceRoleNames(TSurfaceRole::Wing).Key;
         wing.Name = SurfaceRoleNames(TSurfaceRole::Wing).Name;
-        wing.Surface = TSurface::OneSection(in.Wing);
+        wing.Surface = Entered(in.Wing, in.WingPanels);
+        if (wing.Surface.Sections.size() > 1) wing.Sections = detail::SectionGeometries<X>(wing.Surface);
         wing.AreaDm2 = s1.AreaDm2;
         wing.AspectRatio = s1.AspectRatio;
         wing.Taper = s1.Taper;
@@ -343,8 +366,9 @@ TDetails FlyingWingDetails(const TFlyingWingInput& in, double acFraction, std::o
         w.SweepDeg = s1.SweepDeg;
         w.Taper = s1.Taper;
         w.Chart = static_cast<int>(s1.Chart);
+        w.Lattice = s1.LatticeAcFraction.has_value();
         w.ChartTaper = ChartCurveTaper(s1.Chart);
-        w.AcFraction = acFraction;
+        w.AcFraction = r.AcFraction;
         w.Reading = reading;
         w.Marker = marker;
         if (reading) w.NeutralPointByReading = Store(X(s1.MacLe) + Store(X(*reading) * s1.Mac));
@@ -363,14 +387,17 @@ TDetails FlyingWingDetails(const TFlyingWingInput& in, double acFraction, std::o
         d.CgPosition = r.CgPosition;
         d.CgPercentOfRootChord = r.CgPercent;
         Finish<X>(d);
-        if (s1.Chart == TWingChart::NoChart) {
+        if (s1.LatticeAcFraction) {
+            d.Assumptions.push_back({TTextCode::AssumptionWingLattice, {NumberArg(*s1.LatticeAcFraction, -3)}});
+            d.Assumptions.push_back({TTextCode::AssumptionWingLatticeShape});
+        } else if (s1.Chart == TWingChart::NoChart) {
             d.Assumptions.push_back({TTextCode::AssumptionWingQuarter});
         } else {
             d.Assumptions.push_back(
                 {TTextCode::AssumptionWingChart, {IntegerArg(w.Chart), NumberArg(w.ChartTaper, -2)}});
             d.Assumptions.push_back({TTextCode::AssumptionWingChartRange});
         }
-        d.Assumptions.push_back({TTextCode::AssumptionWingMac});
+        if (!s1.LatticeAcFraction) d.Assumptions.push_back({TTextCode::AssumptionWingMac});
         d.Assumptions.push_back({TTextCode::AssumptionWingNoFins});
         CommonAssumptions(d, TTextCode::WordOfWing);
         CommonNotes(d);
@@ -413,6 +440,14 @@ std::vector<TDetailsLine> DetailsLines(const TDetails& d)
         std::vector<TTextArg> mac{n(s.Mac), n(s.MacStation), n(s.MacLe), n(s.QuarterPoint)};
         if (s.RootLe != 0) mac.push_back(n(s.RootLe));
         add(K::Line, 2, {s.RootLe != 0 ? C::DetailsSurfaceMacOwnRoot : C::DetailsSurfaceMac, std::move(mac)});
+        for (std::size_t i = 0; i < s.Sections.size(); ++i) {
+            const TSurfaceGeometry& p = s.Sections[i];
+            const TSection& section = s.Surface.Sections[i];
+            add(K::Line, 2,
+                {C::DetailsPanel,
+                 {IntegerArg(static_cast<long long>(i + 1)), n(section.Span / 2), n(section.RootChord),
+                  n(section.TipChord), n(section.LeOffset), n(p.AreaDm2), n(p.Mac), n(p.MacStation), n(p.MacLe)}});
+        }
     }
     switch (d.Layout) {
     case TDetailsLayout::Classic:
@@ -427,10 +462,16 @@ std::vector<TDetailsLine> DetailsLines(const TDetails& d)
         break;
     case TDetailsLayout::FlyingWing: {
         const TFlyingWingDetails& w = *d.Wing;
-        const TText chart = w.Chart ? TText{C::DetailsChart, {IntegerArg(w.Chart)}} : TText{C::DetailsNoChart};
-        add(K::Heading, 0,
-            {C::DetailsFlyingWing,
-             {n(w.AspectRatio, -1), n(w.SweepDeg, -1), n(w.Taper, -3), TextArg(chart), n(w.AcFraction, -3)}});
+        if (w.Lattice) {
+            add(K::Heading, 0,
+                {C::DetailsFlyingWingLattice,
+                 {n(w.AspectRatio, -1), n(w.SweepDeg, -1), n(w.Taper, -3), n(w.AcFraction, -3)}});
+        } else {
+            const TText chart = w.Chart ? TText{C::DetailsChart, {IntegerArg(w.Chart)}} : TText{C::DetailsNoChart};
+            add(K::Heading, 0,
+                {C::DetailsFlyingWing,
+                 {n(w.AspectRatio, -1), n(w.SweepDeg, -1), n(w.Taper, -3), TextArg(chart), n(w.AcFraction, -3)}});
+        }
         if (w.Reading) add(K::Line, 1, {C::DetailsReading, {n(*w.Reading, -3), n(*w.NeutralPointByReading)}});
         if (w.Marker) add(K::Line, 1, {C::DetailsMarker, {n(*w.Marker, -4), n(*w.NeutralPointByMarker)}});
         if (w.DifferencePercent) add(K::Line, 1, {C::DetailsDifference, {n(*w.DifferencePercent)}});

@@ -2,6 +2,9 @@
 
 #include <cerrno>
 #include <charconv>
+#include <exception>
+#include <optional>
+#include <vector>
 #include <cstdio>
 #include <cstring>
 #include <system_error>
@@ -162,6 +165,83 @@ std::string Quoted(Language lang, std::string_view text)
     return lang == Language::Czech ? "„" + std::string(text) + "“" : "'" + std::string(text) + "'";
 }
 
+// The surfaces the model enters as panels, as typed, one line each.
+std::string PanelsText(const model::Model& m, const TFormat& format)
+{
+    using C = TTextCode;
+    const auto shown = [&](const std::string& text) {
+        return VerbatimArg(model::ReplaceSeparator(text, ".", format.Separator));
+    };
+    std::string out;
+    for (const auto& [key, surface] : m.surfaces) {
+        std::string name = key;
+        for (const TSurfaceRole role : {TSurfaceRole::Wing, TSurfaceRole::Tailplane, TSurfaceRole::UpperWing,
+                                        TSurfaceRole::LowerWing, TSurfaceRole::Foreplane})
+            if (format.Lang == Language::Czech && SurfaceRoleNames(role).Key == key)
+                name = SurfaceRoleNames(role).Name;
+        out += "  " + Render({C::CalcSurfacePanels,
+                              {VerbatimArg(name), IntegerArg(static_cast<long long>(surface.panels.size())),
+                               shown(surface.root)}},
+                             format);
+        for (std::size_t i = 0; i < surface.panels.size(); ++i) {
+            const model::PanelTexts& p = surface.panels[i];
+            out += "; " + Render({C::CalcPanel,
+                                  {IntegerArg(static_cast<long long>(i + 1)), shown(p.span), shown(p.tip), shown(p.offset)}},
+                                 format);
+        }
+        out += "\n";
+    }
+    return out;
+}
+
+// Each surface's geometry at full precision: its panels' or its one
+// trapezoid's; null for a surface whose geometry fails.
+std::string GeometryJson(const model::Model& m)
+{
+    using model::json::Quote;
+    const TLayoutDescription& layout = LayoutDescription(m.layout);
+    std::vector<std::optional<TSurface>> panels;
+    try {
+        panels = model::PanelledSurfaces(m, ".");
+    } catch (const std::exception&) {
+        panels.clear();
+    }
+    const auto geometry = [](const TSurfaceGeometry& g) {
+        return "\"area\": " + JsonNumber(g.AreaDm2) + ", \"meanChord\": " + JsonNumber(g.Mac) +
+               ", \"meanChordStation\": " + JsonNumber(g.MacStation) + ", \"meanChordLeadingEdge\": " +
+               JsonNumber(g.MacLe) + ", \"quarterPoint\": " + JsonNumber(g.QuarterPoint);
+    };
+    std::string out = ", \"geometry\": {";
+    for (std::size_t i = 0; i < layout.Surfaces.size(); ++i) {
+        const TLayoutSurface& ls = layout.Surfaces[i];
+        out += std::string(i ? ", " : "") + Quote(SurfaceRoleNames(ls.Role).Key) + ": ";
+        try {
+            TSurface surface;
+            if (i < panels.size() && panels[i] && panels[i]->Sections.size() > 1) {
+                surface = *panels[i];
+            } else {
+                const TSectionFields& f = ls.Sections.front();
+                surface = TSurface::OneSection({TextToNumber(m.Text(f.Span), "."), TextToNumber(m.Text(f.RootChord), "."),
+                                                TextToNumber(m.Text(f.TipChord), "."),
+                                                TextToNumber(m.Text(f.LeOffset), ".")});
+            }
+            std::string one = "{" + geometry(ComputeSurfaceGeometry(surface)) + ", \"panels\": [";
+            const std::vector<TSurfaceGeometry> sections = ComputeSectionGeometries(surface);
+            for (std::size_t k = 0; k < sections.size(); ++k) {
+                const TSection& section = surface.Sections[k];
+                one += std::string(k ? ", " : "") + "{\"span\": " + JsonNumber(section.Span / 2) +
+                       ", \"innerChord\": " + JsonNumber(section.RootChord) + ", \"tipChord\": " +
+                       JsonNumber(section.TipChord) + ", \"offset\": " + JsonNumber(section.LeOffset) + ", " +
+                       geometry(sections[k]) + "}";
+            }
+            out += one + "]}";
+        } catch (const std::exception&) {
+            out += "null";
+        }
+    }
+    return out + "}";
+}
+
 void PrintText(const std::string& file, const model::Model& m, const model::Evaluation& e, const TFormat& format)
 {
     using C = TTextCode;
@@ -177,12 +257,16 @@ void PrintText(const std::string& file, const model::Model& m, const model::Eval
         name.resize(6, ' ');
         out += "  " + name + " " + model::ReplaceSeparator(m.texts[i], ".", format.Separator) + "\n";
     }
+    out += PanelsText(m, format);
     if (e.stage1) {
         const model::WingStage1& s = *e.stage1;
-        const TText chart = s.chart == 0 ? TText{C::CalcNoChart} : TText{C::CalcChart, {IntegerArg(s.chart)}};
+        const TText chart = e.source == model::ResultSource::Lattice ? TText{C::CalcNoChartPanels}
+                            : s.chart == 0 ? TText{C::CalcNoChart}
+                                           : TText{C::CalcChart, {IntegerArg(s.chart)}};
         out += "  " + text({C::CalcStage1, {shown(s.shownAspectRatio), shown(s.shownSweep), TextArg(chart)}}) + "\n";
         const C source = e.source == model::ResultSource::Reading  ? C::CalcAcFractionReading
                          : e.source == model::ResultSource::Marker ? C::CalcAcFractionMarker
+                         : e.source == model::ResultSource::Lattice ? C::CalcAcFractionLattice
                                                                     : C::CalcAcFractionFinal;
         out += "  " + text({source, {shown(e.shownAcFraction)}}) + "\n";
     }
@@ -211,6 +295,21 @@ void PrintJson(const std::string& file, const model::Model& m, const model::Eval
     for (std::size_t i = 0; i < fields.size(); ++i)
         out += (i ? ", " : "") + Quote(fields[i].name) + ": " + Quote(m.texts[i]);
     out += "}";
+    if (!m.surfaces.empty()) {
+        out += ", \"surfaces\": {";
+        for (std::size_t i = 0; i < m.surfaces.size(); ++i) {
+            const auto& [key, surface] = m.surfaces[i];
+            out += std::string(i ? ", " : "") + Quote(key) + ": {\"root\": " + Quote(surface.root) + ", \"panels\": [";
+            for (std::size_t k = 0; k < surface.panels.size(); ++k) {
+                const model::PanelTexts& p = surface.panels[k];
+                out += std::string(k ? ", " : "") + "{\"span\": " + Quote(p.span) + ", \"tip\": " + Quote(p.tip) +
+                       ", \"offset\": " + Quote(p.offset) + "}";
+            }
+            out += "]}";
+        }
+        out += "}";
+    }
+    out += GeometryJson(m);
     if (e.stage1) {
         out += ", \"stage1\": {\"aspectRatio\": " + JsonNumber(e.stage1->aspectRatio) +
                ", \"sweepDeg\": " + JsonNumber(e.stage1->sweepDeg) + ", \"chart\": " + std::to_string(e.stage1->chart) +
@@ -232,6 +331,7 @@ void PrintJson(const std::string& file, const model::Model& m, const model::Eval
     if (e.stage1) {
         const char* source = e.source == model::ResultSource::Reading  ? "reading"
                              : e.source == model::ResultSource::Marker ? "marker"
+                             : e.source == model::ResultSource::Lattice ? "lattice"
                                                                         : "calculation";
         out += ", \"resultSource\": " + Quote(source);
     }

@@ -101,7 +101,18 @@ std::string DetailsJsonMembers(const model::Model& m, const model::DetailsEvalua
                JsonNumber(s.AspectRatio) + ", \"taper\": " + JsonNumber(s.Taper) + ", \"meanChord\": " +
                JsonNumber(s.Mac) + ", \"meanChordStation\": " + JsonNumber(s.MacStation) +
                ", \"meanChordLeadingEdge\": " + JsonNumber(s.MacLe) + ", \"quarterPoint\": " +
-               JsonNumber(s.QuarterPoint) + "}";
+               JsonNumber(s.QuarterPoint);
+        if (!s.Sections.empty()) {
+            out += ", \"panels\": [";
+            for (std::size_t k = 0; k < s.Sections.size(); ++k) {
+                const TSurfaceGeometry& p = s.Sections[k];
+                out += std::string(k ? ", " : "") + "{\"area\": " + JsonNumber(p.AreaDm2) + ", \"meanChord\": " +
+                       JsonNumber(p.Mac) + ", \"meanChordStation\": " + JsonNumber(p.MacStation) +
+                       ", \"meanChordLeadingEdge\": " + JsonNumber(p.MacLe) + "}";
+            }
+            out += "]";
+        }
+        out += "}";
     }
     out += "]";
     if (t.Layout != TDetailsLayout::FlyingWing)
@@ -111,7 +122,8 @@ std::string DetailsJsonMembers(const model::Model& m, const model::DetailsEvalua
         const TFlyingWingDetails& w = *t.Wing;
         out += ", \"flyingWing\": {\"aspectRatio\": " + JsonNumber(w.AspectRatio) + ", \"sweepDeg\": " +
                JsonNumber(w.SweepDeg) + ", \"taper\": " + JsonNumber(w.Taper) + ", \"chart\": " +
-               std::to_string(w.Chart) + ", \"acFraction\": " + JsonNumber(w.AcFraction) +
+               std::to_string(w.Chart) + ", \"lattice\": " + (w.Lattice ? "true" : "false") +
+               ", \"acFraction\": " + JsonNumber(w.AcFraction) +
                Optional("reading", w.Reading) + Optional("marker", w.Marker) +
                Optional("neutralPointByReading", w.NeutralPointByReading) +
                Optional("neutralPointByMarker", w.NeutralPointByMarker) +

@@ -194,6 +194,18 @@ DrawingColours DrawingColours::FromPalette(const QPalette& palette)
 
 std::vector<QPointF> DrawnSurface::Outline() const
 {
+    if (joints.size() > 2) {
+        const double c = centreX;
+        std::vector<QPointF> corners;
+        for (std::size_t i = joints.size(); i-- > 1;)
+            corners.emplace_back(c - joints[i].Station, rootLe + joints[i].LeadingEdge);
+        for (const TSectionJoint& j : joints) corners.emplace_back(c + j.Station, rootLe + j.LeadingEdge);
+        for (std::size_t i = joints.size(); i-- > 0;)
+            corners.emplace_back(c + joints[i].Station, rootLe + joints[i].LeadingEdge + joints[i].Chord);
+        for (std::size_t i = 1; i < joints.size(); ++i)
+            corners.emplace_back(c - joints[i].Station, rootLe + joints[i].LeadingEdge + joints[i].Chord);
+        return corners;
+    }
     const double s = SemiSpan();
     const double tipLe = rootLe + dims.LeOffset;
     const double tipTe = tipLe + dims.TipChord;
@@ -215,6 +227,13 @@ DrawnSurface Surface(const TSurfaceDetails& details)
     DrawnSurface s;
     s.name = Text(std::string(SurfaceRoleNames(details.Role).DrawnName));
     s.dims = details.Surface.Outline();
+    try {
+        s.joints = SurfaceJoints(details.Surface);
+    } catch (const std::exception&) {
+        // Joints beyond a double's range: the outline alone, which is then
+        // refused as too large to draw.
+        s.joints.clear();
+    }
     s.rootLe = details.RootLe;
     s.macStation = details.MacStation;
     s.macLe = details.RootLe + details.MacLe;
@@ -291,6 +310,7 @@ std::optional<PlanformDrawing> PlanformDrawing::FromModel(const model::Model& m,
     for (const DrawnSurface& s : d.surfaces_) {
         ok = ok && Drawable(s.macLe) && Drawable(s.mac) && Drawable(s.macStation);
         for (const QPointF& c : s.Outline()) ok = ok && Drawable(c.x()) && Drawable(c.y());
+        ok = ok && s.joints.size() >= 2;
         ok = ok && Drawable(s.rootLe - s.dims.TipChord) && Drawable(s.rootLe + s.dims.LeOffset - s.dims.RootChord) &&
              Drawable(s.rootLe + s.dims.RootChord + s.dims.TipChord) &&
              Drawable(s.rootLe + s.dims.LeOffset + s.dims.TipChord + s.dims.RootChord);
@@ -305,9 +325,10 @@ QRectF PlanformDrawing::PlanformBounds(bool withConstruction) const
     for (const DrawnSurface& s : surfaces_) {
         const std::vector<QPointF> outline = s.Outline();
         QPolygonF poly(outline.begin(), outline.end());
-        // The mean chord's construction reaches a little beyond the outline.
+        // The mean chord's construction reaches a little beyond the outline;
+        // only a surface of one panel has it.
         QRectF box = poly.boundingRect();
-        if (withConstruction) box.adjust(0, -kConstructionMargin, 0, kConstructionMargin);
+        if (withConstruction && s.Panels() == 1) box.adjust(0, -kConstructionMargin, 0, kConstructionMargin);
         r = r.isNull() ? box : r.united(box);
     }
     for (double y : {cg_, np_, BandForward(), BandAft(), 0.0}) r = r.united(QRectF(0, y, 0.001, 0.001));
@@ -557,6 +578,12 @@ void PlanformDrawing::Paint(QPainter& p, const PaintOptions& o) const
         p.setPen(Pen(c.ink, kOutlinePen * o.lineScale, s.dashed ? Qt::DashLine : Qt::SolidLine));
         p.setBrush(s.dashed ? QBrush(Qt::NoBrush) : QBrush(c.surfaceFill));
         p.drawPolygon(outline.data(), static_cast<int>(outline.size()));
+        // Where the panels meet: their chords on both halves.
+        for (std::size_t i = 1; i + 1 < s.joints.size(); ++i) {
+            const TSectionJoint& j = s.joints[i];
+            for (double x : {s.centreX + j.Station, s.centreX - j.Station})
+                DrawClippedLine(p, QPointF(x, s.rootLe + j.LeadingEdge), QPointF(x, s.rootLe + j.LeadingEdge + j.Chord));
+        }
     }
 
     // The CG band across the wing, translucent over the surfaces.
@@ -584,6 +611,9 @@ void PlanformDrawing::Paint(QPainter& p, const PaintOptions& o) const
     // Each surface's mean chord, constructed on the right half: the root
     // chord extended by the tip chord, the tip chord by the root chord, the
     // diagonals crossing on the mid-chord line at the mean chord's station.
+    // A surface of several panels has no such construction: its mean chord
+    // stands at its own station and leading edge, which for a cranked
+    // surface is no chord of the outline.
     p.setBrush(Qt::NoBrush);
     for (const DrawnSurface& s : surfaces_) {
         const double semi = s.SemiSpan(), b1 = s.dims.RootChord, b2 = s.dims.TipChord;
@@ -603,7 +633,7 @@ void PlanformDrawing::Paint(QPainter& p, const PaintOptions& o) const
                                  .boundingRect()
                                  .adjusted(0, -kConstructionMargin, 0, kConstructionMargin);
         // A thumbnail shows the mean chords without their construction.
-        if (o.dimensions)
+        if (o.dimensions && s.Panels() == 1)
             for (const QLineF& line : lines)
                 if (const auto part = ClipLine(line.p1(), line.p2(), reach)) DrawClippedLine(p, part->p1(), part->p2());
         // The mean chord on both halves, its ends ticked, its quarter point ringed.

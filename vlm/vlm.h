@@ -3,6 +3,7 @@
 // charts plot; it knows nothing of the charts' pictures.
 #pragma once
 
+#include <span>
 #include <vector>
 
 namespace lumavek::vlm {
@@ -47,9 +48,14 @@ struct TLattice {
     TSpanSpacing Spacing = TSpanSpacing::TipClustered;
 };
 
-// The lattice whose aerodynamic centre lies within about 0.002 of the
-// converged value over the charts' range of shapes.
+// The lattice the charts' curves are drawn with: its aerodynamic centre lies
+// up to about 0.004 ahead of or behind the converged value at 40° to 60° of
+// sweep, less than a curve's width on the charts.
 inline constexpr TLattice kConvergedLattice{};
+// The finer of the two lattices SolveWingConverged extrapolates from; the
+// other has half as many strips and chordwise panels. More strips than the
+// charts' lattice: the spanwise error is the larger one.
+inline constexpr TLattice kExtrapolatedLattice{48, 12, TSpanSpacing::TipClustered};
 
 struct TWingSolution {
     double LiftSlope = 0;  // per radian, on the whole wing's area
@@ -62,6 +68,31 @@ struct TWingSolution {
 // root chord is not positive or whose tip chord is negative (a pointed tip,
 // tip chord 0, is allowed).
 TWingSolution SolveWing(const TPlanform& wing, const TLattice& lattice = kConvergedLattice);
+
+// A half wing of straight-edged panels as its chords from the root to the
+// tip: y outwards (the root at 0, increasing), x of the chord's leading
+// edge, its length.
+struct TWingStation {
+    double Y = 0;
+    double Le = 0;
+    double Chord = 0;
+};
+// The trapezoid's root and tip.
+std::vector<TWingStation> StationsOf(const TPlanform& wing);
+
+// The wing of the stations on a lattice of lattice.Strips strips in all,
+// shared among the panels by the spacing's own stations so that strip edges
+// lie on every joint, each panel at least one strip. AcFraction is taken
+// against the wing's exact mean chord (area-weighted over the panels).
+// Throws std::invalid_argument for fewer than two stations, stations not
+// outwards, a root chord not positive or a negative chord.
+TWingSolution SolvePanelledWing(std::span<const TWingStation> stations, const TLattice& lattice = kConvergedLattice);
+
+// The aerodynamic centre as the lattice converges on it: the solutions on
+// two lattices, one of twice the other's boxes, extrapolated to infinitely
+// fine boxes, within about 0.0006 of the mean chord over the charts' shapes
+// and cranked wings alike (the charts' own lattice is off by up to 0.004).
+TWingSolution SolveWingConverged(std::span<const TWingStation> stations);
 
 // x/bSAT of the wing with root chord 1 and the given shape.
 double AcFraction(double aspectRatio, double taper, double quarterChordSweepDeg,

@@ -208,7 +208,7 @@ TEST_F(CalcTest, ReadingBehindTheNeutralPointIsWarnedAbout)
     Write("read.lumavek", WingRead());
     const std::string czech =
         "Pozor: těžiště z odečtené hodnoty x/bSAT = 0.515 (185.59 mm) leží za neutrálním bodem vašeho křídla "
-        "(141.68 mm): model by byl nestabilní.";
+        "(141.43 mm): model by byl nestabilní.";
     // Text: the line starts with the word, the separator the locale's.
     const Outcome text = Run({"high.lumavek", "read.lumavek"}, "", "cs_CZ.UTF-8");
     EXPECT_EQ(text.status, 0) << text.err;
@@ -237,7 +237,7 @@ TEST_F(CalcTest, ReadingBehindTheNeutralPointIsWarnedAbout)
         const std::string expected =
             std::string(lang) == "C.UTF-8"
                 ? "Warning: the CG by the x/bSAT read off the chart, 0.515 (185.59 mm), lies behind the neutral "
-                  "point of your wing (141.68 mm): the model would be unstable."
+                  "point of your wing (141.43 mm): the model would be unstable."
                 : czech;
         EXPECT_EQ(list->items[0].Find("text")->text, expected);
         EXPECT_EQ(high.value->Find("result")->Find("shown")->Find("position")->text, "185.59");
@@ -480,19 +480,19 @@ TEST_F(CalcTest, EachRunWritesOneSeparatorThroughout)
                  "čar 0.966, posun neutrálního bodu dopředu 111.53 mm"},
         {2, "cs_CZ.UTF-8", "  Výsledek: těžiště 57,99 mm před náběžnou hranou křídla, 23,2 % hloubky křídla"},
         {3, "C", "Warning: the CG by the x/bSAT read off the chart, 0.515 (185.59 mm), lies behind the neutral point "
-                 "of your wing (141.68 mm): the model would be unstable."},
+                 "of your wing (141.43 mm): the model would be unstable."},
         {3, "C", "      - Warning: the CG by the x/bSAT read off the chart, 0.515 (185.59 mm), lies behind the neutral "
-                 "point of your wing (141.68 mm): the model would be unstable."},
+                 "point of your wing (141.43 mm): the model would be unstable."},
         {3, "C", "      - Při štíhlosti pod 6 se poloha aerodynamického středu x/bSAT odečítá z grafu 1, jehož křivky "
                  "jsou nakresleny pro zúžení 0.2 (graf platí pro celou třídu zúžení)."},
-        {3, "C", "      - Odečtená hodnota x/bSAT = 0.515 se liší od hodnoty vypočtené pro vaše křídlo (0.260) o "
-                 "25.5 % SAT."},
+        {3, "C", "      - Odečtená hodnota x/bSAT = 0.515 se liší od hodnoty vypočtené pro vaše křídlo (0.259) o "
+                 "25.6 % SAT."},
         {3, "cs_CZ.UTF-8", "      - Pozor: těžiště z odečtené hodnoty x/bSAT = 0,515 (185,59 mm) leží za neutrálním bodem "
-                           "vašeho křídla (141,68 mm): model by byl nestabilní."},
+                           "vašeho křídla (141,43 mm): model by byl nestabilní."},
         {3, "cs_CZ.UTF-8", "      - Při štíhlosti pod 6 se poloha aerodynamického středu x/bSAT odečítá z grafu 1, jehož "
                            "křivky jsou nakresleny pro zúžení 0,2 (graf platí pro celou třídu zúžení)."},
-        {3, "cs_CZ.UTF-8", "      - Odečtená hodnota x/bSAT = 0,515 se liší od hodnoty vypočtené pro vaše křídlo (0,260) "
-                           "o 25,5 % SAT."},
+        {3, "cs_CZ.UTF-8", "      - Odečtená hodnota x/bSAT = 0,515 se liší od hodnoty vypočtené pro vaše křídlo (0,259) "
+                           "o 25,6 % SAT."},
     };
     const auto separatorOf = [](const std::string& locale) {
         try {
@@ -604,12 +604,12 @@ TEST_F(CalcTest, EveryFailingFileHasItsLineAndTheRestIsComputed)
     empty.texts[1] = "";
     Write("empty.lumavek", empty);
     std::ofstream(folder_ / "newer.lumavek")
-        << R"({"format": "lumavek-model", "version": 2, "layout": "rocket", "fields": {}})";
+        << R"({"format": "lumavek-model", "version": 3, "layout": "rocket", "fields": {}})";
     const Outcome text = Run({"missing.lumavek", "good.lumavek", "newer.lumavek", "empty.lumavek"});
     EXPECT_EQ(text.status, 1);
     EXPECT_EQ(text.err,
               "missing.lumavek: The file does not exist.\n"
-              "newer.lumavek: The model was saved by a newer version of the program (format 2).\n"
+              "newer.lumavek: The model was saved by a newer version of the program (format 3).\n"
               "empty.lumavek: '' is not a valid floating point value.\n");
     EXPECT_NE(text.out.find("good.lumavek: classic layout"), std::string::npos);
 
@@ -618,9 +618,9 @@ TEST_F(CalcTest, EveryFailingFileHasItsLineAndTheRestIsComputed)
     const auto lines = Lines(json.out);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], R"({"file": "missing.lumavek", "error": "Model „missing.lumavek“ nelze otevřít. Soubor neexistuje."})");
-    EXPECT_EQ(lines[2], R"({"file": "newer.lumavek", "error": "Model „newer.lumavek“ nelze otevřít. Model byl uložen novější verzí programu (formát 2)."})");
+    EXPECT_EQ(lines[2], R"({"file": "newer.lumavek", "error": "Model „newer.lumavek“ nelze otevřít. Model byl uložen novější verzí programu (formát 3)."})");
     EXPECT_EQ(json.err, "missing.lumavek: Soubor neexistuje.\n"
-                        "newer.lumavek: Model byl uložen novější verzí programu (formát 2).\n");
+                        "newer.lumavek: Model byl uložen novější verzí programu (formát 3).\n");
 }
 
 TEST_F(CalcTest, UsageErrors)
@@ -745,6 +745,98 @@ TEST_F(CalcTest, JsonEqualsTheWindowsCalculationOnRandomModels)
         ++compared;
     }
     EXPECT_GT(compared, 300);
+}
+
+// ---------------------------------------------------------------- panels
+
+Model Cranked()
+{
+    Model m = Made(Layout::FlyingWing, {"1500", "300", "130", "330", "5"}, "Crank");
+    m.surfaces = {{"wing", {"300", {{"250", "270", "80"}, {"500", "130", "250"}}}}};
+    return m;
+}
+Model GliderOfPanels()
+{
+    Model m = Made(Layout::Classic, {"1800", "250", "150", "25", "520", "140", "100", "20", "800", "0"}, "Glider");
+    m.surfaces = {{"wing", {"250", {{"400", "250", "0"}, {"500", "150", "25"}}}}};
+    return m;
+}
+
+TEST_F(CalcTest, PanelsInTextAndJson)
+{
+    Write("crank.lumavek", Cranked());
+    Write("glider.lumavek", GliderOfPanels());
+    const Outcome cs = Run({"crank.lumavek", "glider.lumavek"}, "", "cs_CZ.UTF-8");
+    EXPECT_EQ(cs.status, 0) << cs.err;
+    EXPECT_NE(cs.out.find("  Křídlo (počet úseků 2): kořen 300; úsek 1: rozpětí 250, hloubka na konci 270, úkos 80; úsek 2: "
+                          "rozpětí 500, hloubka na konci 130, úkos 250\n"
+                          "  Štíhlost křídla 6,6, úhel šípu křídla 21°, graf neplatí\n"
+                          "  x/bSAT 0,249 (vírová mříž půdorysu křídla z více úseků)\n"),
+              std::string::npos)
+        << cs.out;
+    EXPECT_NE(cs.out.find("  Výsledek: těžiště 104,94 mm od náběžné hrany křídla"), std::string::npos) << cs.out;
+    const Outcome en = Run({"crank.lumavek"});
+    EXPECT_NE(en.out.find("  wing (panels: 2): root 300; panel 1: span 250, tip chord 270, offset 80; panel 2: span 500, "
+                          "tip chord 130, offset 250\n"
+                          "  Aspect ratio 6.6, sweep angle 21°, no chart applies\n"
+                          "  x/bSAT 0.249 (the vortex lattice of the planform of several panels)\n"),
+              std::string::npos)
+        << en.out;
+
+    const Outcome j = Run({"--json", "crank.lumavek", "glider.lumavek"});
+    const auto lines = Lines(j.out);
+    ASSERT_EQ(lines.size(), 2u) << j.out;
+    const auto crank = json::Parse(lines[0]);
+    ASSERT_TRUE(crank.value) << lines[0];
+    EXPECT_EQ(crank.value->Find("resultSource")->text, "lattice");
+    const json::Value* surfaces = crank.value->Find("surfaces");
+    ASSERT_TRUE(surfaces);
+    const json::Value* wing = surfaces->Find("wing");
+    ASSERT_TRUE(wing);
+    EXPECT_EQ(wing->Find("root")->text, "300");
+    ASSERT_EQ(wing->Find("panels")->items.size(), 2u);
+    EXPECT_EQ(wing->Find("panels")->items[1].Find("offset")->text, "250");
+    // The geometry at full precision: the calculation's own doubles.
+    const json::Value* g = crank.value->Find("geometry")->Find("wing");
+    ASSERT_TRUE(g);
+    const TSurfaceGeometry exact = ComputeSurfaceGeometry(*PanelledSurfaces(Cranked(), ".")[0]);
+    EXPECT_EQ(Bits(Number(g->Find("meanChord"))), Bits(exact.Mac));
+    EXPECT_EQ(Bits(Number(g->Find("meanChordStation"))), Bits(exact.MacStation));
+    EXPECT_EQ(Bits(Number(g->Find("meanChordLeadingEdge"))), Bits(exact.MacLe));
+    EXPECT_EQ(Bits(Number(g->Find("quarterPoint"))), Bits(exact.QuarterPoint));
+    EXPECT_EQ(Number(g->Find("area")), 34.25);
+    ASSERT_EQ(g->Find("panels")->items.size(), 2u);
+    EXPECT_EQ(Number(g->Find("panels")->items[1].Find("area")), 20);
+    EXPECT_NEAR(Number(crank.value->Find("result")->Find("acFraction")), 0.249, 0.0006);
+    // A surface of one trapezoid has its geometry too.
+    const auto glider = json::Parse(lines[1]);
+    ASSERT_TRUE(glider.value);
+    const json::Value* tail = glider.value->Find("geometry")->Find("tailplane");
+    ASSERT_TRUE(tail);
+    EXPECT_NEAR(Number(tail->Find("meanChord")), 121.11, 0.005);
+    EXPECT_EQ(tail->Find("panels")->items.size(), 1u);
+    EXPECT_FALSE(glider.value->Find("surfaces")->Find("tailplane"));
+}
+
+TEST_F(CalcTest, PanelsInTheDetails)
+{
+    Write("crank.lumavek", Cranked());
+    const Outcome text = Run({"--details", "crank.lumavek"}, "", "cs_CZ.UTF-8");
+    EXPECT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("Úsek 2 (rozpětí 500 mm, hloubka 270 až 130 mm, úkos 250 mm): plocha 20 dm²"),
+              std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("vírové mříže"), std::string::npos) << text.out;
+    const Outcome j = Run({"--json", "--details", "crank.lumavek"});
+    const auto parsed = json::Parse(Lines(j.out).at(0));
+    ASSERT_TRUE(parsed.value) << j.out;
+    const json::Value* details = parsed.value->Find("details");
+    ASSERT_TRUE(details);
+    EXPECT_TRUE(details->Find("flyingWing")->Find("lattice")->boolean);
+    const json::Value* panels = details->Find("surfaces")->items.at(0).Find("panels");
+    ASSERT_TRUE(panels);
+    ASSERT_EQ(panels->items.size(), 2u);
+    EXPECT_EQ(Number(panels->items[0].Find("area")), 14.25);
 }
 
 }  // namespace
