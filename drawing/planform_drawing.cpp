@@ -512,9 +512,13 @@ double PlanformDrawing::SpanDimensionY() const
 QRectF PlanformDrawing::MovedDistanceRect() const
 {
     if (!Compact()) return {};
-    // On the surface, behind its root's leading edge.
+    // On the surface, behind its leading edge as far as the text reaches
+    // (a swept edge runs back under it).
     const DrawnSurface& s = surfaces_[moved_];
-    return TextBox(QPointF(s.centreX + 5, s.rootLe + 2), MovedDistanceText(), kSmallText, false);
+    QRectF r = TextBox(QPointF(s.centreX + 5, s.rootLe + 2), MovedDistanceText(), kSmallText, false);
+    const double reach = std::min(1.0, (r.right() - s.centreX) / std::max(s.SemiSpan(), 1e-9));
+    r.moveTop(s.rootLe + 2 + std::max(0.0, s.dims.LeOffset) * reach);
+    return r;
 }
 
 QString PlanformDrawing::CgMarkLabel() const

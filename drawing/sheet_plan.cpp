@@ -224,7 +224,7 @@ std::vector<LegendLine> LegendLines(const PlanformDrawing& d, double cx, double 
     const QStringList title = d.TitleLines(o);
     for (int i = 0; i < title.size(); ++i)
         lines.push_back({title[i], Sample::None, i == 0 || d.Warnings().contains(title[i]), i == 0 ? kLegendTitle : kLegendText});
-    lines.push_back({d.Compact() ? QStringLiteral("Rozmístění úsporné: %1 leží vedle křídla, jeho skutečná poloha je kótována.")
+    lines.push_back({d.Compact() ? QStringLiteral("Rozmístění úsporné: %1 leží vedle křídla, její skutečná poloha je okótována.")
                                        .arg(d.Surfaces()[d.MovableSurface()].name)
                                  : QStringLiteral("Rozmístění skutečné: plochy leží na svých místech na modelu."),
                      Sample::None});
