@@ -205,7 +205,7 @@ constexpr double kLegendPitch = 3.6;
 constexpr double kLegendPadding = 2;
 constexpr double kSample = 12;  // a line's sample, left of its meaning
 
-enum class Sample { None, Cg, NeutralPoint, Band, Mac, Construction, CentreLine, Overlap, Cross };
+enum class Sample { None, Cg, NeutralPoint, Band, Mac, Construction, Joint, CentreLine, Overlap, Cross };
 
 struct LegendLine {
     QString text;
@@ -234,8 +234,8 @@ std::vector<LegendLine> LegendLines(const PlanformDrawing& d, double cx, double 
     lines.push_back({QStringLiteral("pásmo těžiště (zelené), rezerva %1 až %2 %bSAT").arg(d.BandLowMargin()).arg(d.BandHighMargin()),
                      Sample::Band});
     lines.push_back({QStringLiteral("střední aerodynamická tětiva (SAT), kroužek ve čtvrtině její hloubky"), Sample::Mac});
-    lines.push_back({QStringLiteral("konstrukce SAT (šedé čárkované čáry); spoje panelů jsou lomy obrysu"),
-                     Sample::Construction});
+    lines.push_back({QStringLiteral("konstrukce SAT (šedé čárkované čáry)"), Sample::Construction});
+    lines.push_back({QStringLiteral("spoj panelů: hloubka v místě spoje (u ploch z více panelů)"), Sample::Joint});
     lines.push_back({QStringLiteral("osa modelu, na ní kořenové žebro"), Sample::CentreLine});
     lines.push_back({QStringLiteral("okraj přesahu 10 mm: tady končí sousední list, který přes tento list přeložíte"),
                      Sample::Overlap});
@@ -291,6 +291,12 @@ void PaintSample(QPainter& p, Sample sample, QPointF left)
     case Sample::Construction:
         p.setPen(pen(c.construction, 0.13, Qt::DashLine));
         p.drawLine(left, right);
+        break;
+    case Sample::Joint:
+        p.setPen(pen(Qt::black, 0.35));
+        p.drawLine(left + QPointF(kSample / 2, -1.6), left + QPointF(kSample / 2, 1.6));
+        p.drawLine(left + QPointF(0, -1.6), left + QPointF(kSample, -1.6));
+        p.drawLine(left + QPointF(0, 1.6), left + QPointF(kSample, 1.6));
         break;
     case Sample::CentreLine:
         p.setPen(pen(c.construction, 0.18, Qt::DashDotLine));

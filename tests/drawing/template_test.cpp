@@ -611,7 +611,7 @@ TEST(SheetPlan, LegendOnTheFirstSheet)
     ASSERT_GT(sheets.size(), 1);
     const QString first = QString(sheets[0]).replace(QLatin1Char('\n'), QLatin1Char(' '));
     for (const char* expected : {"Co znamenají čáry a barvy:", "těžiště pro zadanou rezervu", "neutrální bod",
-                                 "pásmo těžiště", "střední aerodynamická tětiva", "okraj přesahu 10 mm",
+                                 "pásmo těžiště", "střední aerodynamická tětiva", "spoj panelů", "okraj přesahu 10 mm",
                                  "položte je přesně na sebe", "Před stříháním změřte", "Cvičný 1600",
                                  "Uspořádání: Klasická konstrukce", "Rozmístění úsporné"})
         EXPECT_TRUE(first.contains(QString::fromUtf8(expected))) << expected;
