@@ -18,6 +18,7 @@
 #include "numbers.h"
 #include "template_command.h"
 #include "toolset_version.h"
+#include "terminal_text.h"
 
 namespace lumavek::cli {
 
@@ -108,9 +109,10 @@ std::string Usage(Language lang)
 int UsageError(Language lang, const std::string& what)
 {
     if (lang == Language::Czech)
-        std::fprintf(stderr, "lumavek-calc: %s\nNápovědu vypíše „lumavek-calc --help“.\n", what.c_str());
+        std::fprintf(stderr, "lumavek-calc: %s\nNápovědu vypíše „lumavek-calc --help“.\n", TerminalText(what).c_str());
     else
-        std::fprintf(stderr, "lumavek-calc: %s\nTry 'lumavek-calc --help' for more information.\n", what.c_str());
+        std::fprintf(stderr, "lumavek-calc: %s\nTry 'lumavek-calc --help' for more information.\n",
+                     TerminalText(what).c_str());
     return kUsageError;
 }
 
@@ -282,7 +284,7 @@ void PrintText(const std::string& file, const model::Model& m, const model::Eval
     out += "  " + text({result, {TextArg(where), TextArg({C::CalcPercent, {shown(e.shownPercent)}})}}) + "\n";
     // Unindented, so that it stands out and a script finds it at the line's start.
     for (const model::Warning& w : e.warnings) out += w.text + "\n";
-    std::fputs(out.c_str(), stdout);
+    std::fputs(TerminalText(out).c_str(), stdout);
 }
 
 void PrintJson(const std::string& file, const model::Model& m, const model::Evaluation& e,
@@ -352,7 +354,7 @@ void Failure(const std::string& file, const std::string& reason, const std::stri
         std::fputs(("{\"file\": " + Quote(file) + ", \"error\": " + Quote(message) + "}\n").c_str(), stdout);
     }
     std::fflush(stdout);
-    std::fprintf(stderr, "%s: %s\n", file.c_str(), reason.c_str());
+    std::fprintf(stderr, "%s\n", TerminalText(file + ": " + reason).c_str());
 }
 
 }  // namespace
@@ -398,35 +400,44 @@ int Run(const std::vector<std::string>& args)
     int status = kAllComputed;
     for (const std::string& path : files) {
         const std::string shown = path == "-" ? "-" : DisplayName(path);
-        const model::Expected<model::Model> read = path == "-" ? ReadStandardInput() : model::Read(path, shown);
-        if (!read) {
-            Failure(shown, read.error().Reason(lang), read.error().Message(lang), json);
-            status = kSomeFailed;
-            continue;
-        }
-        const model::Evaluation e = model::Evaluate(*read, format);
-        if (e.error) {
-            Failure(shown, *e.error, *e.error, json);
-            status = kSomeFailed;
-            continue;
-        }
-        if (details) {
-            const model::DetailsEvaluation d = model::EvaluateDetails(*read, format);
-            if (d.error) {
-                Failure(shown, *d.error, *d.error, json);
+        // Whatever fails on one file is that file's one message; the results of
+        // the others are kept.
+        try {
+            const model::Expected<model::Model> read = path == "-" ? ReadStandardInput() : model::Read(path, shown);
+            if (!read) {
+                Failure(shown, read.error().Reason(lang), read.error().Message(lang), json);
                 status = kSomeFailed;
                 continue;
             }
-            if (json) {
-                PrintJson(shown, *read, e, DetailsJsonMembers(*read, d, format));
+            const model::Evaluation e = model::Evaluate(*read, format);
+            if (e.error) {
+                Failure(shown, *e.error, *e.error, json);
+                status = kSomeFailed;
+                continue;
+            }
+            if (details) {
+                const model::DetailsEvaluation d = model::EvaluateDetails(*read, format);
+                if (d.error) {
+                    Failure(shown, *d.error, *d.error, json);
+                    status = kSomeFailed;
+                    continue;
+                }
+                if (json) {
+                    PrintJson(shown, *read, e, DetailsJsonMembers(*read, d, format));
+                } else {
+                    // Made before anything of the file is printed.
+                    const std::string more = DetailsText(*read, d, format);
+                    PrintText(shown, *read, e, format);
+                    std::fputs(TerminalText(more).c_str(), stdout);
+                }
+            } else if (json) {
+                PrintJson(shown, *read, e);
             } else {
                 PrintText(shown, *read, e, format);
-                std::fputs(DetailsText(*read, d, format).c_str(), stdout);
             }
-        } else if (json) {
-            PrintJson(shown, *read, e);
-        } else {
-            PrintText(shown, *read, e, format);
+        } catch (const std::exception& failure) {
+            Failure(shown, failure.what(), failure.what(), json);
+            status = kSomeFailed;
         }
     }
     return FinishOutput(lang, status);

@@ -1,6 +1,7 @@
 #include "template_command.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -8,10 +9,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "calc_command.h"
 #include "evaluate.h"
+#include "terminal_text.h"
 
 namespace lumavek::cli {
 
@@ -24,9 +27,10 @@ constexpr std::string_view kHelper = "lumavek-template";
 int Usage(Language lang, const std::string& cs, const std::string& en)
 {
     if (lang == Language::Czech)
-        std::fprintf(stderr, "lumavek-calc: %s\nNápovědu vypíše „lumavek-calc --help“.\n", cs.c_str());
+        std::fprintf(stderr, "lumavek-calc: %s\nNápovědu vypíše „lumavek-calc --help“.\n", TerminalText(cs).c_str());
     else
-        std::fprintf(stderr, "lumavek-calc: %s\nTry 'lumavek-calc --help' for more information.\n", en.c_str());
+        std::fprintf(stderr, "lumavek-calc: %s\nTry 'lumavek-calc --help' for more information.\n",
+                     TerminalText(en).c_str());
     return kUsageError;
 }
 
@@ -68,11 +72,31 @@ std::string HelperPath()
     return {};
 }
 
-// Truncates a file that is there, creates none.
+// Empties a regular file of the user's own that is there; creates none,
+// follows no link.
 void EmptyExisting(const std::string& path)
 {
-    const int fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (fd >= 0) close(fd);
+    const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) return;
+    struct stat st {};
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == getuid()) (void)ftruncate(fd, 0);
+    close(fd);
+}
+
+// Why the model at path gives no drawing, as "FILE: reason"; nothing when it
+// reads and calculates. Whatever fails on it is said so, never thrown.
+std::optional<std::string> ModelFailure(const std::string& modelPath, Language lang)
+{
+    const std::string shown = DisplayName(modelPath);
+    try {
+        const model::Expected<model::Model> read = model::Read(modelPath, shown);
+        if (!read) return shown + ": " + read.error().Reason(lang);
+        const model::Evaluation e = model::Evaluate(*read, {lang, "."});
+        if (e.error) return shown + ": " + *e.error;
+        return std::nullopt;
+    } catch (const std::exception& failure) {
+        return shown + ": " + failure.what();
+    }
 }
 
 }  // namespace
@@ -128,23 +152,17 @@ int RunDrawingCommand(const std::vector<std::string>& args, const TFormat& forma
 
     // A bad model is said here, in the calculator's words, and nothing is written.
     // A thumbnail that fails leaves the file its caller made empty.
+    if (const std::optional<std::string> failure = ModelFailure(modelPath, lang)) {
+        std::fprintf(stderr, "%s\n", TerminalText(*failure).c_str());
+        if (args[0] == "--thumbnail") EmptyExisting(args[3]);
+        return kSomeFailed;
+    }
+
+    // Whatever fails from here, a thumbnail's file is left empty.
     const auto failed = [&] {
         if (args[0] == "--thumbnail") EmptyExisting(args[3]);
         return kSomeFailed;
     };
-    const std::string shown = DisplayName(modelPath);
-    const model::Expected<model::Model> read = model::Read(modelPath, shown);
-    if (!read) {
-        std::fprintf(stderr, "%s: %s\n", shown.c_str(), read.error().Reason(lang).c_str());
-        return failed();
-    }
-    // The drawing is made from the file's texts, as they are written there.
-    const model::Evaluation e = model::Evaluate(*read, {lang, "."});
-    if (e.error) {
-        std::fprintf(stderr, "%s: %s\n", shown.c_str(), e.error->c_str());
-        return failed();
-    }
-
     const std::string helper = HelperPath();
     if (helper.empty()) {
         failed();

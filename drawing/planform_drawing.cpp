@@ -17,6 +17,7 @@
 #include "model_details.h"
 #include "numbers.h"
 #include "toolset_version.h"
+#include "shown_text.h"
 
 namespace lumavek::drawing {
 
@@ -37,6 +38,10 @@ constexpr double kTitleGap = 18;          // planform to the title block
 constexpr double kTitleWidth = 175;
 // Anything larger is no model aircraft, and would not draw sensibly.
 constexpr double kLargestDrawn = 100000;
+// The longest model name on the drawing and its sheets, in UTF-16 units: a
+// line of the title block. A longer one is elided, so that it neither
+// widens the title block (and the template) nor is laid out for minutes.
+constexpr qsizetype kLongestNameDrawn = 80;
 
 // The mean chord's construction is drawn within its surface and this much
 // around it: beyond, it would only take paper.
@@ -131,6 +136,44 @@ public:
 private:
     double kept_;
 };
+
+// A filled outline cut to the painter's clip, as DrawClippedLine cuts a
+// line: zoomed in on a large drawing, the rasteriser otherwise walks edges
+// millions of pixels long outside the view (Sutherland-Hodgman against each
+// side of the clip's bounds, a margin beyond them).
+void DrawClippedPolygon(QPainter& p, const std::vector<QPointF>& outline)
+{
+    if (!p.hasClipping() || outline.empty()) {
+        p.drawPolygon(outline.data(), static_cast<int>(outline.size()));
+        return;
+    }
+    // The new edges along the cut lie outside the clip by more than the
+    // pen is wide, so that none of their stroke shows.
+    const double margin = 2 + (p.pen().style() == Qt::NoPen ? 0 : p.pen().widthF());
+    const QRectF r = p.clipBoundingRect().adjusted(-margin, -margin, margin, margin);
+    std::vector<QPointF> in(outline), out;
+    // Each side as "inside" and the crossing of an edge with it.
+    const auto cut = [&](auto inside, auto cross) {
+        out.clear();
+        for (std::size_t i = 0; i < in.size(); ++i) {
+            const QPointF a = in[i], b = in[(i + 1) % in.size()];
+            if (inside(a)) out.push_back(a);
+            if (inside(a) != inside(b)) out.push_back(cross(a, b));
+        }
+        in.swap(out);
+    };
+    const auto atX = [](QPointF a, QPointF b, double x) {
+        return QPointF(x, a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x()));
+    };
+    const auto atY = [](QPointF a, QPointF b, double y) {
+        return QPointF(a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()), y);
+    };
+    cut([&](QPointF q) { return q.x() >= r.left(); }, [&](QPointF a, QPointF b) { return atX(a, b, r.left()); });
+    cut([&](QPointF q) { return q.x() <= r.right(); }, [&](QPointF a, QPointF b) { return atX(a, b, r.right()); });
+    cut([&](QPointF q) { return q.y() >= r.top(); }, [&](QPointF a, QPointF b) { return atY(a, b, r.top()); });
+    cut([&](QPointF q) { return q.y() <= r.bottom(); }, [&](QPointF a, QPointF b) { return atY(a, b, r.bottom()); });
+    if (in.size() >= 3) p.drawPolygon(in.data(), static_cast<int>(in.size()));
+}
 
 }  // namespace
 
@@ -252,7 +295,7 @@ std::optional<PlanformDrawing> PlanformDrawing::FromModel(const model::Model& m,
 {
     PlanformDrawing d;
     d.layout_ = m.layout;
-    d.modelName_ = Text(m.name);
+    d.modelName_ = common::Elided(Text(m.name), kLongestNameDrawn);
     d.separator_ = decimalSeparator;
     d.date_ = date;
     const std::string sep = decimalSeparator.toStdString();
@@ -581,7 +624,7 @@ void PlanformDrawing::Paint(QPainter& p, const PaintOptions& o) const
         const std::vector<QPointF> outline = s.Outline();
         p.setPen(Pen(c.ink, kOutlinePen * o.lineScale, s.dashed ? Qt::DashLine : Qt::SolidLine));
         p.setBrush(s.dashed ? QBrush(Qt::NoBrush) : QBrush(c.surfaceFill));
-        p.drawPolygon(outline.data(), static_cast<int>(outline.size()));
+        DrawClippedPolygon(p, outline);
         // Where the panels meet: their chords on both halves.
         for (std::size_t i = 1; i + 1 < s.joints.size(); ++i) {
             const TSectionJoint& j = s.joints[i];
@@ -593,7 +636,8 @@ void PlanformDrawing::Paint(QPainter& p, const PaintOptions& o) const
     // The CG band across the wing, translucent over the surfaces.
     p.setPen(Qt::NoPen);
     p.setBrush(c.band);
-    p.drawRect(QRectF(QPointF(-wingSemi, BandForward()), QPointF(wingSemi, BandAft())));
+    DrawClippedPolygon(p, {QPointF(-wingSemi, BandForward()), QPointF(wingSemi, BandForward()),
+                           QPointF(wingSemi, BandAft()), QPointF(-wingSemi, BandAft())});
 
     // The centre line, and a moved surface's own.
     p.setPen(Pen(c.construction, kThinPen * o.lineScale, Qt::DashDotLine));

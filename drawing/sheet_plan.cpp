@@ -503,6 +503,17 @@ Candidate BestPlan(const PlanformDrawing& d, Paper paper, double cx, double cy)
     o.titleBlock = false;
     const Ink ink = Ink::Of(d, o);
     const QRectF b = ink.Bounds().adjusted(-1, -1, 1, 1);
+    // A drawing far beyond any template (refused by its count of sheets) is
+    // not planned sheet by sheet: its plain grid says how many it would take.
+    const Tiling plain = PlanTiling(b.width() * cx, b.height() * cy, paper);
+    if (static_cast<long long>(plain.columns) * plain.rows > 4LL * kMostTemplateSheets) {
+        Candidate grid;
+        grid.tiling = plain;
+        grid.tiling.originX = b.left();
+        grid.tiling.originY = b.top();
+        grid.score = plain.Pages() * 2;
+        return grid;
+    }
     std::vector<std::pair<double, QSizeF>> legends;
     for (double width : {200.0, 160.0, 130.0, 110.0}) legends.push_back({width, LegendSize(d, cx, cy, width)});
     Candidate best;

@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QSaveFile>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "planform_drawing.h"
 #include "sheet_plan.h"
 #include "template_output.h"
+#include "terminal_text.h"
 
 namespace {
 
@@ -36,16 +38,34 @@ int Usage(const char* what)
 
 int Failed(const QString& message)
 {
-    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    // The message names the model's file and what it holds: shown with its
+    // control characters escaped, as lumavek-calc shows its own.
+    std::fprintf(stderr, "%s\n", cli::TerminalText(message.toUtf8().toStdString()).c_str());
     return kFailed;
+}
+
+// The output's name as Qt holds it; false, with the message in name, for
+// bytes that are no UTF-8: Qt would write the file under another name (with
+// U+FFFD in it) and report success.
+bool OutputName(const std::string& out, QString* name)
+{
+    const QByteArray bytes = QByteArray::fromStdString(out);
+    *name = QFile::decodeName(bytes);
+    if (QFile::encodeName(*name) == bytes && !bytes.contains('\0')) return true;
+    *name = QStringLiteral("Soubor „%1“ nelze zapsat: jeho název není platný text v kódování UTF-8.").arg(*name);
+    return false;
 }
 
 // A thumbnail that failed leaves the file its caller made empty, so that
 // no earlier picture passes for this model's; a file that is not there
-// stays away.
+// stays away, and so does one the writer may not write.
 void EmptyThumbnail(const std::string& out)
 {
-    QFile file(QString::fromStdString(out));
+    QString name, refused;
+    if (!OutputName(out, &name)) return;
+    const std::optional<QString> target = drawing::OutputFile(name, &refused);
+    if (!target) return;
+    QFile file(*target);
     if (file.exists() && file.open(QIODevice::ReadWrite)) file.resize(0);
 }
 
@@ -76,7 +96,8 @@ int Template(bool ruler, const std::string& out, const std::string& paperName, c
     const auto read = Drawing(modelPath, &error);
     if (!read) return Failed(error);
     const drawing::PlanformDrawing d = drawing::Arranged(*read, *arrangement, *paper);
-    const QString path = QString::fromStdString(out);
+    QString path;
+    if (!OutputName(out, &path)) return Failed(path);
     bool ok = false;
     if (ruler)
         ok = drawing::WriteRulerPdf(d, path, *paper, {}, &error);
@@ -85,7 +106,9 @@ int Template(bool ruler, const std::string& out, const std::string& paperName, c
     else if (suffix == "svg")
         ok = drawing::WriteSvg(d, path, &error);
     else
-        ok = drawing::WritePng(d, path, dpi, &error);
+        // Without --dpi: 300, or the highest resolution whose picture is
+        // not too large.
+        ok = drawing::WritePng(d, path, dpi > 0 ? dpi : std::min<double>(kPngDpi, drawing::LargestPngDpi(d)), &error);
     return ok ? kWritten : Failed(error);
 }
 
@@ -106,6 +129,10 @@ int Thumbnail(const std::string& sizeText, const std::string& modelPath, const s
         EmptyThumbnail(out);
         return Failed(error);
     }
+    QString name, refused;
+    if (!OutputName(out, &name)) return Failed(name);
+    const std::optional<QString> target = drawing::OutputFile(name, &refused);
+    if (!target) return Failed(refused);
     QByteArray png;
     {
         QBuffer buffer(&png);
@@ -119,7 +146,7 @@ int Thumbnail(const std::string& sizeText, const std::string& modelPath, const s
     // file manager's thumbnail service creates it, runs this program and
     // reads the picture through the descriptor it still holds, which a new
     // file renamed over the path would never reach.
-    QFile file(QString::fromStdString(out));
+    QFile file(*target);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(png) != png.size() || !file.flush()) {
         const QString why = file.errorString();
         if (file.isOpen()) file.resize(0);
@@ -128,22 +155,8 @@ int Thumbnail(const std::string& sizeText, const std::string& modelPath, const s
     return kWritten;
 }
 
-}  // namespace
-
-// Qt's own warnings (no runtime folder and the like) are no concern of
-// whoever called lumavek-calc; the helper says its failures itself.
-void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message)
+int Run(const std::vector<std::string>& args)
 {
-    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-}
-
-int main(int argc, char** argv)
-{
-    qInstallMessageHandler(QuietQt);
-    // No display is needed, whatever the environment says.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() >= 4 && args[0] == "--thumbnail") {
         if (args.size() != 4) return Usage("--thumbnail SIZE MODEL OUT.png");
         return Thumbnail(args[1], args[2], args[3]);
@@ -153,7 +166,7 @@ int main(int argc, char** argv)
         // The PDF on paper in the compact arrangement unless asked; SVG and
         // PNG show the model as it is.
         std::string out, paper = "A4", layout, modelPath;
-        double dpi = kPngDpi;
+        double dpi = 0;  // not given
         std::size_t i = 1;
         if (i < args.size()) out = args[i++];
         while (i + 1 < args.size() && (args[i] == "--paper" || args[i] == "--dpi" || args[i] == "--layout")) {
@@ -177,4 +190,32 @@ int main(int argc, char** argv)
         return Template(ruler, out, paper, layout, dpi, modelPath);
     }
     return Usage("--template OUT [--paper A4|A3|letter] MODEL | --thumbnail SIZE MODEL OUT.png");
+}
+
+}  // namespace
+
+// Qt's own warnings (no runtime folder and the like) are no concern of
+// whoever called lumavek-calc; the helper says its failures itself.
+void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+int main(int argc, char** argv)
+{
+    qInstallMessageHandler(QuietQt);
+    // No display is needed, whatever the environment says.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt sees none of the arguments: a model file named like one of its
+    // options (-reverse, -platform) is a file here.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QGuiApplication app(qtArgc, qtArgv);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    // Whatever fails on the model is its one message, never an abort.
+    try {
+        return Run(args);
+    } catch (const std::exception& failure) {
+        return Failed(QString::fromUtf8(failure.what()));
+    }
 }

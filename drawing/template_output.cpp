@@ -9,6 +9,9 @@
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#include "output_path.h"
 
 #include "sheet_plan.h"
 #include "toolset_version.h"
@@ -19,8 +22,6 @@ namespace {
 
 constexpr double kMmPerInch = 25.4;
 constexpr double kCrossArm = 3;
-// PNG pictures larger than this (pixels) are refused rather than allocated.
-constexpr double kLargestPicture = 400e6;
 
 QPen InkPen(double width, Qt::PenStyle style = Qt::SolidLine)
 {
@@ -116,6 +117,16 @@ void PaintTestSheet(QPainter& p, double pageWidth, double pageHeight, const QStr
 QPageSize::PageSizeId PageSizeId(Paper paper)
 {
     return paper == Paper::A4 ? QPageSize::A4 : paper == Paper::A3 ? QPageSize::A3 : QPageSize::Letter;
+}
+
+QString TemplateRefusal(const Tiling& t)
+{
+    // Counted in 64 bits: the sheets of a drawing 100 m wide.
+    const long long sheets = t.Pages();
+    if (sheets <= kMostTemplateSheets) return {};
+    return QStringLiteral("Šablona by měla %1 listů papíru, víc než %2. Zkontrolujte rozměry modelu.")
+        .arg(sheets)
+        .arg(kMostTemplateSheets);
 }
 
 QRectF TemplateRegion(const PlanformDrawing& drawing)
@@ -223,16 +234,50 @@ void PaintTemplatePage(QPainter& p, const PlanformDrawing& d, const Tiling& t, i
     p.restore();
 }
 
-void PaintRulerStrip(QPainter& p, const PlanformDrawing& d, double pageWidth, double pageHeight, Correction c,
-                     int* piecesOut)
+namespace {
+
+constexpr double kStripHeight = 28, kStripGap = 16;
+// Below the sheet's heading, where the first strip starts.
+constexpr double kStripsTop = kPageMargin + 18;
+
+// The ruler's pieces and how many stand on a sheet: each strip with its
+// label below it, the last label above the footer.
+struct RulerLayout {
+    double start = 0, end = 0, pieceLength = 0;
+    int pieces = 1, perSheet = 1;
+    int Sheets() const { return (pieces + perSheet - 1) / perSheet; }
+};
+
+RulerLayout LayOutRuler(const PlanformDrawing& d, double pageWidth, double pageHeight, Correction c)
 {
+    RulerLayout r;
     const double chord = d.Wing().dims.RootChord;
-    const double start = std::floor(std::min({0.0, d.Cg(), d.BandForward()}) / 10) * 10 - 10;
-    const double end = std::ceil(std::max({chord, d.Cg(), d.NeutralPoint()}) / 10) * 10 + 10;
-    const double pieceLength = std::floor((pageWidth - 2 * kPageMargin - kSideStrip - 10) / c.x / 10) * 10;
-    const int pieces = std::max(1, static_cast<int>(std::ceil((end - start) / pieceLength)));
+    r.start = std::floor(std::min({0.0, d.Cg(), d.BandForward()}) / 10) * 10 - 10;
+    r.end = std::ceil(std::max({chord, d.Cg(), d.NeutralPoint()}) / 10) * 10 + 10;
+    r.pieceLength = std::floor((pageWidth - 2 * kPageMargin - kSideStrip - 10) / c.x / 10) * 10;
+    r.pieces = std::max(1, static_cast<int>(std::ceil((r.end - r.start) / r.pieceLength)));
+    const double slot = kStripHeight * c.y + kStripGap;
+    const double room = pageHeight - kPageMargin - kFooterHeight - kStripsTop;
+    // A strip and the 10 mm of its label; each further one a slot lower.
+    r.perSheet = std::max(1, static_cast<int>(std::floor((room - kStripHeight * c.y - 10) / slot)) + 1);
+    return r;
+}
+
+}  // namespace
+
+int RulerSheets(const PlanformDrawing& d, double pageWidth, double pageHeight, Correction c)
+{
+    return LayOutRuler(d, pageWidth, pageHeight, c).Sheets();
+}
+
+void PaintRulerStrip(QPainter& p, const PlanformDrawing& d, double pageWidth, double pageHeight, Correction c,
+                     int* piecesOut, int sheet)
+{
+    const RulerLayout layout = LayOutRuler(d, pageWidth, pageHeight, c);
+    const double chord = d.Wing().dims.RootChord;
+    const double start = layout.start, end = layout.end, pieceLength = layout.pieceLength;
+    const int pieces = layout.pieces;
     if (piecesOut) *piecesOut = pieces;
-    constexpr double kStripHeight = 28, kStripGap = 16;
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::black);
@@ -244,9 +289,10 @@ void PaintRulerStrip(QPainter& p, const PlanformDrawing& d, double pageWidth, do
              QStringLiteral("Přiložte doraz k náběžné hraně kořene křídla (na žebro nebo trup) a tužkou označte těžiště."),
              2.8, Qt::AlignLeft | Qt::AlignTop);
     const DrawingColours colours = DrawingColours::Paper();
-    for (int k = 0; k < pieces; ++k) {
+    const int first = sheet * layout.perSheet, last = std::min(pieces, first + layout.perSheet);
+    for (int k = first; k < last; ++k) {
         const double from = start + k * pieceLength, to = std::min(end, from + pieceLength);
-        const double top = kPageMargin + 18 + k * (kStripHeight + kStripGap);
+        const double top = kStripsTop + (k - first) * (kStripHeight * c.y + kStripGap);
         p.save();
         p.translate(kPageMargin + 5, top);
         p.scale(c.x, c.y);
@@ -295,8 +341,12 @@ void PaintRulerStrip(QPainter& p, const PlanformDrawing& d, double pageWidth, do
                  QStringLiteral("díl %1/%2: %3 až %4 mm").arg(k + 1).arg(pieces).arg(from).arg(to), 2.5,
                  Qt::AlignLeft | Qt::AlignTop);
     }
-    PaintFrame(p, pageWidth, pageHeight, c, QStringLiteral("pravítko těžiště – ") + name + QStringLiteral(" – měřítko 1:1"),
-               d.Warnings(), 0);
+    const QString label = (layout.Sheets() > 1 ? QStringLiteral("pravítko těžiště – list %1/%2 – ")
+                                                     .arg(sheet + 1)
+                                                     .arg(layout.Sheets())
+                                               : QStringLiteral("pravítko těžiště – ")) +
+                          name + QStringLiteral(" – měřítko 1:1");
+    PaintFrame(p, pageWidth, pageHeight, c, label, d.Warnings(), 0);
     p.restore();
 }
 
@@ -306,6 +356,21 @@ QString CannotWrite(const QString& path, const QString& reason)
 {
     return QStringLiteral("Soubor „%1“ nelze zapsat: %2").arg(path, reason);
 }
+
+}  // namespace
+
+std::optional<QString> OutputFile(const QString& path, QString* error)
+{
+    const model::OutputPlace place = model::CheckOutputPath(QFile::encodeName(path).toStdString());
+    if (place) return QFile::decodeName(QByteArray::fromStdString(place.file));
+    const std::string reason = place.refusal == model::OutputRefusal::Failed
+                                   ? std::string(std::strerror(place.number))
+                                   : model::RefusalReason(place);
+    if (error) *error = CannotWrite(path, QString::fromStdString(reason));
+    return std::nullopt;
+}
+
+namespace {
 
 bool Commit(QSaveFile& file, const QString& path, QString* error)
 {
@@ -319,12 +384,18 @@ bool Commit(QSaveFile& file, const QString& path, QString* error)
 bool WriteTemplatePdf(const PlanformDrawing& d, const QString& path, Paper paper, Correction c, QString* error,
                       const QString& printerName)
 {
-    QSaveFile file(path);
+    const Tiling t = TemplateTiling(d, paper, c);
+    if (const QString refusal = TemplateRefusal(t); !refusal.isEmpty()) {
+        if (error) *error = CannotWrite(path, refusal);
+        return false;
+    }
+    const std::optional<QString> target = OutputFile(path, error);
+    if (!target) return false;
+    QSaveFile file(*target);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error) *error = CannotWrite(path, file.errorString());
         return false;
     }
-    const Tiling t = TemplateTiling(d, paper, c);
     {
         QPdfWriter writer(&file);
         writer.setResolution(1200);
@@ -355,7 +426,9 @@ bool WriteTemplatePdf(const PlanformDrawing& d, const QString& path, Paper paper
 
 bool WriteRulerPdf(const PlanformDrawing& d, const QString& path, Paper paper, Correction c, QString* error)
 {
-    QSaveFile file(path);
+    const std::optional<QString> target = OutputFile(path, error);
+    if (!target) return false;
+    QSaveFile file(*target);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error) *error = CannotWrite(path, file.errorString());
         return false;
@@ -369,16 +442,23 @@ bool WriteRulerPdf(const PlanformDrawing& d, const QString& path, Paper paper, C
                                          QPageLayout::Millimeter));
         QPainter p(&writer);
         const double scale = writer.resolution() / kMmPerInch;
-        p.scale(scale, scale);
         const PaperSize size = PaperMm(paper);
-        PaintRulerStrip(p, d, size.width, size.height, c);
+        const int sheets = RulerSheets(d, size.width, size.height, c);
+        for (int sheet = 0; sheet < sheets; ++sheet) {
+            if (sheet > 0) writer.newPage();
+            p.resetTransform();
+            p.scale(scale, scale);
+            PaintRulerStrip(p, d, size.width, size.height, c, nullptr, sheet);
+        }
     }
     return Commit(file, path, error);
 }
 
 bool WriteSvg(const PlanformDrawing& d, const QString& path, QString* error)
 {
-    QSaveFile file(path);
+    const std::optional<QString> target = OutputFile(path, error);
+    if (!target) return false;
+    QSaveFile file(*target);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error) *error = CannotWrite(path, file.errorString());
         return false;
@@ -409,13 +489,28 @@ bool WriteSvg(const PlanformDrawing& d, const QString& path, QString* error)
     return Commit(file, path, error);
 }
 
+int LargestPngDpi(const PlanformDrawing& d)
+{
+    const QRectF bounds = d.Bounds();
+    // Each side is rounded up to whole pixels: one dot less than the
+    // exact bound leaves room for that.
+    const double exact = kMmPerInch * std::sqrt(kLargestPngPixels / (bounds.width() * bounds.height()));
+    return std::max(1, static_cast<int>(std::floor(exact)) - 1);
+}
+
 bool WritePng(const PlanformDrawing& d, const QString& path, double dpi, QString* error)
 {
     const QRectF bounds = d.Bounds();
     const double scale = dpi / kMmPerInch;
     const double w = std::ceil(bounds.width() * scale), h = std::ceil(bounds.height() * scale);
-    if (!(dpi > 0) || w * h > kLargestPicture) {
-        if (error) *error = CannotWrite(path, QStringLiteral("obrázek by byl příliš velký, zvolte menší rozlišení"));
+    if (!(dpi > 0) || w * h > kLargestPngPixels) {
+        const int most = dpi > 0 ? LargestPngDpi(d) : 0;
+        if (error)
+            *error = CannotWrite(path, QStringLiteral("obrázek by měl %1 milionů bodů, nejvýš smí mít %2 milionů; "
+                                                      "zvolte rozlišení nejvýš %3 dpi")
+                                           .arg(std::ceil(w * h / 1e6))
+                                           .arg(kLargestPngPixels / 1e6)
+                                           .arg(most));
         return false;
     }
     QImage image(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGB32);
@@ -434,7 +529,9 @@ bool WritePng(const PlanformDrawing& d, const QString& path, double dpi, QString
         p.translate(-bounds.topLeft());
         d.Paint(p);
     }
-    QSaveFile file(path);
+    const std::optional<QString> target = OutputFile(path, error);
+    if (!target) return false;
+    QSaveFile file(*target);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error) *error = CannotWrite(path, file.errorString());
         return false;

@@ -46,6 +46,13 @@ void CalculationRecord::SetBand(const TMarginBand& band)
 
 void CalculationRecord::SetBalance(std::vector<model::BalanceEntry> entries) { balance_ = std::move(entries); }
 
+void CalculationRecord::RemoveBalance(std::size_t index)
+{
+    if (index >= balance_.size()) return;
+    balance_.erase(balance_.begin() + static_cast<std::ptrdiff_t>(index));
+    emit Changed();
+}
+
 void CalculationRecord::AppendBalance(const model::BalanceEntry& entry)
 {
     balance_.push_back(entry);

@@ -5,12 +5,14 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -22,6 +24,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -30,14 +33,17 @@
 #include <QShowEvent>
 #include <QTimer>
 #include <QStandardPaths>
+#include <QThread>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "calculator_window.h"
 #include "template_printing.h"
 #include "layout_table.h"
 #include "model_document.h"
+#include "message_box.h"
 #include "model_files.h"
 #include "model_menu.h"
 #include "platform.h"
@@ -238,9 +244,13 @@ void DrawingView::TrueSize()
     ZoomBy(pxPerMm / scale_, rect().center());
 }
 
-void DrawingView::paintEvent(QPaintEvent*)
+void DrawingView::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
+    // Only what is exposed: zoomed in on a large drawing, its lines run for
+    // millions of pixels outside, and the drawing leaves out (and cuts)
+    // what lies beyond the clip.
+    p.setClipRect(event->rect());
     const drawing::DrawingColours colours = drawing::DrawingColours::FromPalette(palette());
     p.fillRect(rect(), colours.background);
     if (!drawing_) {
@@ -453,7 +463,9 @@ bool DrawingWindow::Redraw()
                    (name.isEmpty() ? QString() : QStringLiteral(" – ") + name));
     drawn_ = d;
     if (!d) {
-        view_->SetDrawing(std::nullopt, kNoDrawing);
+        // The previous model's drawing goes: what stays in the view, and
+        // any output, would be of another model. Why is said in its place.
+        view_->SetDrawing(std::nullopt, m && !error.isEmpty() ? error : kNoDrawing);
         view_->SetOutdated({});
         return false;
     }
@@ -495,7 +507,7 @@ bool DrawingWindow::Outdated() const { return !view_->Outdated().isEmpty(); }
 
 bool DrawingWindow::Refused()
 {
-    if (!view_->Drawing()) ShowError(kNoDrawing);
+    if (!view_->Drawing()) ShowError(view_->Message());
     else if (Outdated()) ShowError(kOutdated);
     else return false;
     return true;
@@ -637,8 +649,23 @@ bool DrawingWindow::SaveSvg(const QString& path)
 bool DrawingWindow::SavePng(const QString& path, double dpi)
 {
     if (Refused()) return false;
+    // Drawn and written off the window's thread: the largest picture takes
+    // about a second, during which the windows keep painting; a box says
+    // what goes on when it takes longer than half a second.
+    const drawing::PlanformDrawing drawing = *view_->Drawing();
     QString error;
-    if (drawing::WritePng(*view_->Drawing(), path, dpi, &error)) return true;
+    bool written = false;
+    const std::unique_ptr<QThread> worker(
+        QThread::create([&] { written = drawing::WritePng(drawing, path, dpi, &error); }));
+    QEventLoop loop;
+    connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    QProgressDialog wait(QStringLiteral("Ukládá se obrázek PNG…"), QString(), 0, 0, this);
+    wait.setWindowModality(Qt::WindowModal);
+    wait.setMinimumDuration(500);
+    worker->start();
+    loop.exec();
+    worker->wait();
+    if (written) return true;
     ShowError(error);
     return false;
 }
@@ -670,8 +697,12 @@ void DrawingWindow::SavePngAs()
 {
     if (Refused()) return;
     bool ok = false;
+    // Up to the resolution whose picture is not too large; 300 where that
+    // allows it.
+    const int most = std::clamp(drawing::LargestPngDpi(*view_->Drawing()), 10, 2400);
     const int dpi = QInputDialog::getInt(this, QStringLiteral("Uložit výkres jako PNG"),
-                                         QStringLiteral("Rozlišení (bodů na palec):"), 300, 10, 2400, 50, &ok);
+                                         QStringLiteral("Rozlišení (bodů na palec):"), std::min(300, most), 10, most,
+                                         50, &ok);
     if (!ok) return;
     const QString path = AskPath(QStringLiteral("Uložit výkres jako PNG"), QStringLiteral("PNG (*.png)"), QStringLiteral(".png"));
     if (!path.isEmpty()) SavePng(path, dpi);
@@ -691,9 +722,11 @@ drawing::Correction DrawingWindow::PrinterCorrection(const QString& printerName)
     drawing::Correction c;
     c.x = kept.x;
     c.y = kept.y;
-    // A damaged setting gives no correction rather than a wrong scale.
-    if (!(c.x > 0.5 && c.x < 2)) c.x = 1;
-    if (!(c.y > 0.5 && c.y < 2)) c.y = 1;
+    // A damaged setting gives no correction rather than a wrong scale. What
+    // the dialog can give (50 to 150 mm measured: the factors 2 to 2/3) is
+    // kept, its ends too.
+    if (!(c.x >= 0.5 && c.x <= 2)) c.x = 1;
+    if (!(c.y >= 0.5 && c.y <= 2)) c.y = 1;
     return c;
 }
 
@@ -721,6 +754,10 @@ void DrawingWindow::PrintTemplate(QPrinter* printer)
     const drawing::PlanformDrawing& d = *view_->Drawing();
     const drawing::Correction c = PrinterCorrection(printer->printerName());
     const drawing::Tiling t = drawing::TemplateTiling(d, Paper(), c);
+    if (const QString refusal = drawing::TemplateRefusal(t); !refusal.isEmpty()) {
+        ShowError(refusal);
+        return;
+    }
     QString problem;
     const double scale = PrepareSheets(printer, Paper(), t.landscape, &problem);
     if (scale <= 0) {
@@ -756,14 +793,47 @@ void DrawingWindow::PrintRuler(QPrinter* printer)
     KeepTrueSize(printer);
     QPainter p(printer);
     if (!p.isActive()) return;
-    p.scale(scale, scale);
     const drawing::PaperSize size = drawing::PaperMm(Paper());
-    drawing::PaintRulerStrip(p, *view_->Drawing(), size.width, size.height, c);
+    const int sheets = drawing::RulerSheets(*view_->Drawing(), size.width, size.height, c);
+    for (int sheet = 0; sheet < sheets; ++sheet) {
+        if (sheet > 0) printer->newPage();
+        p.resetTransform();
+        p.scale(scale, scale);
+        drawing::PaintRulerStrip(p, *view_->Drawing(), size.width, size.height, c, nullptr, sheet);
+    }
+}
+
+bool DrawingWindow::SheetsRefused()
+{
+    const drawing::Tiling t =
+        drawing::TemplateTiling(*view_->Drawing(), Paper(), PrinterCorrection(QPrinterInfo::defaultPrinterName()));
+    const QString refusal = drawing::TemplateRefusal(t);
+    if (refusal.isEmpty()) return false;
+    ShowError(refusal);
+    return true;
+}
+
+bool DrawingWindow::ManySheetsConfirmed()
+{
+    const drawing::Tiling t =
+        drawing::TemplateTiling(*view_->Drawing(), Paper(), PrinterCorrection(QPrinterInfo::defaultPrinterName()));
+    if (t.Pages() <= drawing::kTemplateSheetsAskedAbout) return true;
+    QMessageBox box(QMessageBox::Question, windowTitle(), QString(), QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("ManySheets"));
+    common::SetPlainTexts(box, QStringLiteral("Šablona se vytiskne na %1 listů papíru. Tisknout?").arg(t.Pages()));
+    QPushButton* print = box.addButton(QStringLiteral("&Tisknout"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("&Zrušit"), QMessageBox::RejectRole);
+    print->setObjectName(QStringLiteral("Print"));
+    cancel->setObjectName(QStringLiteral("Cancel"));
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == print;
 }
 
 void DrawingWindow::Print()
 {
-    if (Refused()) return;
+    if (Refused() || SheetsRefused() || !ManySheetsConfirmed()) return;
     QPrinter printer(QPrinter::HighResolution);
     // The dialog's page range: one spoiled sheet can be printed again.
     const int pages = drawing::TemplateTiling(*view_->Drawing(), Paper(), PrinterCorrection(printer.printerName())).Pages();
@@ -777,7 +847,7 @@ void DrawingWindow::Print()
 
 void DrawingWindow::PrintPreview()
 {
-    if (Refused()) return;
+    if (Refused() || SheetsRefused()) return;
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog preview(&printer, this);
     preview.setWindowTitle(QStringLiteral("Náhled tisku šablony"));

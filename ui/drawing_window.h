@@ -34,6 +34,8 @@ public:
     explicit DrawingView(QWidget* parent = nullptr);
     void SetDrawing(std::optional<drawing::PlanformDrawing> drawing, const QString& message);
     const std::optional<drawing::PlanformDrawing>& Drawing() const { return drawing_; }
+    // What the view says while it has no drawing.
+    const QString& Message() const { return message_; }
     // The drawing no longer agrees with its window: drawn greyed, with the
     // message over it; an empty message ends it.
     void SetOutdated(const QString& message);
@@ -167,6 +169,10 @@ private:
     void FollowState();
     // No output while the drawing is outdated or missing: says why.
     bool Refused();
+    // A template beyond the most sheets is refused, saying how many; above
+    // a few dozen the user is asked before printing.
+    bool SheetsRefused();
+    bool ManySheetsConfirmed();
     void ShowError(const QString& message);
     QString AskPath(const QString& caption, const QString& filter, const QString& suffix);
     // The drawing in the chosen arrangement for the chosen paper, to the view.

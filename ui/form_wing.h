@@ -209,6 +209,9 @@ private:
     bool crossHairShown_ = false;
     // What the reading field's look was set to last.
     int frozenLook_ = -1;
+    // The reading as the opened model file wrote it: saved again as it was
+    // while the window's reading is still that one.
+    std::optional<model::Reading> readingAsRead_;
 };
 
 }  // namespace lumavek::ui

@@ -8,6 +8,7 @@
 #include "platform.h"
 #include "model_details.h"
 #include "model_files.h"
+#include "shown_text.h"
 
 namespace lumavek::ui {
 
@@ -84,7 +85,7 @@ void ModelDocument::UpdateTitle()
         window_->setWindowModified(false);
     } else {
         // "[*]" is where Qt shows the mark of unsaved changes.
-        window_->setWindowTitle(QStringLiteral("%1[*] – %2").arg(ModelName(saved_, path_), caption_));
+        window_->setWindowTitle(QStringLiteral("%1[*] – %2").arg(common::Elided(ModelName(saved_, path_)), caption_));
         window_->setWindowModified(modified);
     }
     if (modified != std::exchange(modified_, modified)) emit ModificationChanged(modified);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -70,6 +71,27 @@ TEST(TemplateCommand, WritesEachKindOfFile)
     const QString a3 = dir.filePath(QStringLiteral("a3.pdf"));
     EXPECT_EQ(Calc({QStringLiteral("--template"), a3, QStringLiteral("--paper"), QStringLiteral("A3"), model}).exitCode, 0);
     EXPECT_TRUE(QFile::exists(a3));
+}
+
+// Without --dpi a PNG is made at 300 dpi, or at the highest resolution
+// whose picture stays within the bound (a 1,5 m model: about 110 dpi).
+TEST(TemplateCommand, PngWithoutResolutionFitsTheBound)
+{
+    QTemporaryDir dir;
+    const QString model = Write(dir, QStringLiteral("m.lumavek"), kModel);
+    const QString out = dir.filePath(QStringLiteral("t.png"));
+    const Result r = Calc({QStringLiteral("--template"), out, model});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QSize size = QImageReader(out).size();
+    EXPECT_GT(double(size.width()) * size.height(), 30e6);
+    EXPECT_LE(double(size.width()) * size.height(), 40e6);
+    // Asked for 300 dpi, the model is refused with the resolution that fits.
+    const QString at300 = dir.filePath(QStringLiteral("t300.png"));
+    const Result refused =
+        Calc({QStringLiteral("--template"), at300, QStringLiteral("--dpi"), QStringLiteral("300"), model});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("zvolte rozlišení nejvýš "))) << refused.err.toStdString();
+    EXPECT_FALSE(QFile::exists(at300));
 }
 
 TEST(TemplateCommand, ThumbnailOfTheAskedSize)

@@ -360,6 +360,48 @@ TEST(Template, RulerStripInPiecesWhenTheChordIsLongerThanTheSheet)
     EXPECT_EQ(single, 1);
 }
 
+// A ruler strip longer than a sheet holds goes on over further sheets:
+// every piece once, each with its label above the footer (900 mm of root
+// chord: six pieces, 1500 mm: nine).
+TEST(Template, RulerStripContinuesOnFurtherSheets)
+{
+    for (const char* chord : {"120", "900", "1500"}) {
+        SCOPED_TRACE(chord);
+        model::Model m = fixtures::Classic();
+        m.Text("B1") = chord;
+        m.Text("L") = "4000";
+        const auto d = PlanformDrawing::FromModel(m);
+        ASSERT_TRUE(d);
+        const int sheets = RulerSheets(*d, 210, 297);
+        int pieces = 0;
+        QStringList labels;
+        for (int sheet = 0; sheet < sheets; ++sheet) {
+            testing::RecordingDevice device;
+            QPainter p(&device);
+            PaintRulerStrip(p, *d, 210, 297, {}, &pieces, sheet);
+            p.end();
+            for (const auto& text : device.engine.texts) {
+                if (!text.text.startsWith(QStringLiteral("díl "))) continue;
+                labels << text.text.section(QLatin1Char(':'), 0, 0);
+                EXPECT_LT(text.at.y(), 297 - kPageMargin - kFooterHeight) << text.text.toStdString();
+            }
+        }
+        QStringList expected;
+        for (int k = 1; k <= pieces; ++k) expected << QStringLiteral("díl %1/%2").arg(k).arg(pieces);
+        EXPECT_EQ(labels, expected);
+        EXPECT_EQ(sheets, std::string(chord) == "120" ? 1 : 2);
+    }
+    // The PDF has a page per sheet.
+    model::Model m = fixtures::Classic();
+    m.Text("B1") = "1500";
+    m.Text("L") = "4000";
+    const auto d = PlanformDrawing::FromModel(m);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("ruler.pdf"));
+    ASSERT_TRUE(WriteRulerPdf(*d, pdf, Paper::A4, {}, nullptr));
+    EXPECT_EQ(Info(pdf).pages, RulerSheets(*d, 210, 297));
+}
+
 TEST(Template, ThumbnailShowsThePlanform)
 {
     const auto d = PlanformDrawing::FromModel(fixtures::Classic());

@@ -8,11 +8,14 @@
 #include <QLabel>
 #include <QDoubleSpinBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -20,6 +23,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -27,6 +31,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
+#include <sys/stat.h>
 #include <memory>
 
 #include "drawing_window.h"
@@ -38,6 +43,7 @@
 #include "form_kachna.h"
 #include "form_klas.h"
 #include "form_wing.h"
+#include "model_files.h"
 #include "platform.h"
 #include "settings.h"
 #include "ui_test_support.h"
@@ -184,6 +190,8 @@ Q_DECLARE_METATYPE(Output)
 
 class DrawingWindowTest : public QObject, private WindowFixture<ui::TFormKlas> {
     Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> settings_;
 
 public:
     DrawingWindowTest() : WindowFixture(kDrawingKlasFields) {}
@@ -904,8 +912,163 @@ private slots:
         QVERIFY(std::abs(DrawingColumnRun(page, column, 150) - 1000 * 100 / 102.0) <= 2);
     }
 
-private:
-    std::unique_ptr<QTemporaryDir> settings_;
+    // A calculation whose model cannot be drawn (a point beyond 100 m)
+    // takes the previous model's drawing away, says why in the view, and
+    // every output is refused with that reason.
+    void aModelThatCannotBeDrawnClearsTheDrawing_data()
+    {
+        QTest::addColumn<Output>("output");
+        QTest::addColumn<QString>("span");
+        for (const auto& [name, span] : {std::pair{"250 m", QStringLiteral("250000")},
+                                         std::pair{"64 digits", QString(64, QLatin1Char('9'))}}) {
+            QTest::addRow("%s, PDF", name) << Output::Pdf << span;
+            QTest::addRow("%s, SVG", name) << Output::Svg << span;
+            QTest::addRow("%s, PNG", name) << Output::Png << span;
+            QTest::addRow("%s, ruler strip PDF", name) << Output::RulerPdf << span;
+            QTest::addRow("%s, template printed", name) << Output::PrintTemplate << span;
+            QTest::addRow("%s, print", name) << Output::Print << span;
+            QTest::addRow("%s, print preview", name) << Output::PrintPreview << span;
+        }
+    }
+    void aModelThatCannotBeDrawnClearsTheDrawing()
+    {
+        QFETCH(Output, output);
+        QFETCH(QString, span);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("out"));
+        ui::TFormKlas& w = Open();
+        Fill(kDrawingKlasTexts);
+        w.Button1->click();
+        ui::DrawingWindow* d = ui::DrawingWindow::Open(&w);
+        QVERIFY(d->View()->Drawing());
+        // Calculated, but not drawn.
+        Fill(With(kDrawingKlasTexts, 0, span));
+        w.Button1->click();
+        QVERIFY(!w.EditT->text().isEmpty());
+        QCOMPARE(errors_->Messages(), QStringList());
+        QVERIFY(!d->View()->Drawing());
+        const QString why = QStringLiteral("Rozměry modelu jsou příliš velké na výkres.");
+        QCOMPARE(d->View()->Message(), why);
+        QVERIFY(!Give(d, output, path));
+        QCOMPARE(errors_->Messages(), QStringList{why});
+    }
+
+    // A template beyond the most sheets is neither written nor printed nor
+    // previewed; the message gives the count.
+    void tooManySheetsAreRefused_data()
+    {
+        QTest::addColumn<Output>("output");
+        QTest::newRow("PDF") << Output::Pdf;
+        QTest::newRow("template printed") << Output::PrintTemplate;
+        QTest::newRow("print") << Output::Print;
+        QTest::newRow("print preview") << Output::PrintPreview;
+    }
+    void tooManySheetsAreRefused()
+    {
+        QFETCH(Output, output);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("out"));
+        ui::TFormKlas& w = Open();
+        Fill(With(kDrawingKlasTexts, 0, QStringLiteral("99000")));
+        w.Button1->click();
+        ui::DrawingWindow* d = ui::DrawingWindow::Open(&w);
+        QVERIFY(d->View()->Drawing());
+        const int sheets = drawing::TemplateTiling(*d->View()->Drawing(), drawing::Paper::A4).Pages();
+        QVERIFY(sheets > drawing::kMostTemplateSheets);
+        QVERIFY(!Give(d, output, path));
+        QCOMPARE(errors_->Messages().size(), 1);
+        QVERIFY2(errors_->Messages()[0].contains(QStringLiteral("Šablona by měla %1 listů papíru, víc než 500.").arg(sheets)),
+                 qPrintable(errors_->Messages()[0]));
+    }
+
+    // Above a few dozen sheets "Tisk…" asks first; "Zrušit" prints nothing
+    // and opens no printer dialog.
+    void manySheetsAskBeforePrinting()
+    {
+        ui::TFormKlas& w = Open();
+        Fill(With(kDrawingKlasTexts, 0, QStringLiteral("3000")));
+        w.Button1->click();
+        ui::DrawingWindow* d = ui::DrawingWindow::Open(&w);
+        QVERIFY(d->View()->Drawing());
+        const int sheets =
+            drawing::TemplateTiling(*d->View()->Drawing(), drawing::Paper::A4, ui::DrawingWindow::PrinterCorrection({}))
+                .Pages();
+        QVERIFY(sheets > drawing::kTemplateSheetsAskedAbout && sheets <= drawing::kMostTemplateSheets);
+        QString asked, name;
+        QTimer::singleShot(0, d, [&] {
+            QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            asked = box->text();
+            name = box->objectName();
+            box->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+        });
+        d->Print();
+        QCOMPARE(name, QStringLiteral("ManySheets"));
+        QCOMPARE(asked, QStringLiteral("Šablona se vytiskne na %1 listů papíru. Tisknout?").arg(sheets));
+        QCOMPARE(errors_->Messages(), QStringList());
+    }
+
+    // The largest PNG is written while the window's thread goes on (its
+    // timers fire, its windows paint); a larger one is refused with the
+    // highest resolution that fits.
+    void largePngNeitherFreezesNorExceedsTheBound()
+    {
+        QTemporaryDir dir;
+        ui::TFormKlas& w = Open();
+        Fill(kDrawingKlasTexts);
+        w.Button1->click();
+        ui::DrawingWindow* d = ui::DrawingWindow::Open(&w);
+        const QRectF bounds = d->View()->Drawing()->Bounds();
+        // The resolution that makes the picture almost as large as allowed.
+        const double dpi =
+            std::floor(25.4 * std::sqrt(drawing::kLargestPngPixels * 0.9 / (bounds.width() * bounds.height())));
+        int ticks = 0;
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+        timer.start(10);
+        QVERIFY(d->SavePng(dir.filePath(QStringLiteral("large.png")), dpi));
+        timer.stop();
+        QVERIFY2(ticks > 0, "the window's thread stood still while the picture was written");
+        QVERIFY(QImageReader(dir.filePath(QStringLiteral("large.png"))).size().width() > 1000);
+        QCOMPARE(errors_->Messages(), QStringList());
+        // Three times the pixels: refused, with the resolution that fits.
+        QVERIFY(!d->SavePng(dir.filePath(QStringLiteral("larger.png")), std::floor(dpi * std::sqrt(3.0))));
+        QCOMPARE(errors_->Messages().size(), 1);
+        QVERIFY2(errors_->Messages()[0].contains(QStringLiteral("nejvýš smí mít 40 milionů; zvolte rozlišení nejvýš ")),
+                 qPrintable(errors_->Messages()[0]));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("larger.png"))));
+    }
+
+    // What the correction dialog can take, its ends too, is kept as entered;
+    // a damaged setting gives no correction.
+    void printerCorrectionKeepsTheDialogsEnds()
+    {
+        ui::DrawingWindow::SetPrinterCorrection(QStringLiteral("P"), drawing::Correction::FromMeasured(50, 150));
+        const drawing::Correction c = ui::DrawingWindow::PrinterCorrection(QStringLiteral("P"));
+        QCOMPARE(c.x, 2.0);
+        QCOMPARE(c.y, 100 / 150.0);
+        ui::DrawingWindow::SetPrinterCorrection(QStringLiteral("P"), drawing::Correction{2.5, 0.4});
+        const drawing::Correction damaged = ui::DrawingWindow::PrinterCorrection(QStringLiteral("P"));
+        QCOMPARE(damaged.x, 1.0);
+        QCOMPARE(damaged.y, 1.0);
+    }
+
+    // A FIFO at the settings file is not read for the printer corrections
+    // (it would stop the window for good): no correction.
+    void printerSettingsFifoIsNotRead()
+    {
+        QTemporaryDir dir;
+        common::settings::SetFolder(dir.path());
+        const QString fifo = common::settings::File();
+        QVERIFY(QDir().mkpath(QFileInfo(fifo).absolutePath()));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const drawing::Correction c = ui::DrawingWindow::PrinterCorrection(QStringLiteral("P"));
+        QCOMPARE(c.x, 1.0);
+        QCOMPARE(c.y, 1.0);
+        ui::DrawingWindow::SetPrinterCorrection(QStringLiteral("P"), drawing::Correction::FromMeasured(98, 102));
+        QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+        common::settings::SetFolder(settings_->path());
+    }
 };
 
 LUMAVEK_UI_TEST(DrawingWindowTest)
