@@ -692,8 +692,11 @@ private slots:
             QVERIFY2(t.box.height() >= ui::DrawingView::kReadablePixels * 0.9,
                      qPrintable(t.text + QStringLiteral(" ") + QString::number(t.box.height())));
         for (int i = 0; i < 12; ++i) v->ZoomIn();
+        // The CG's mark in the middle of the view: its label is drawn.
+        v->PanBy(QPointF(v->width() / 2.0, v->height() / 2.0) - v->ToWidget({0, v->Drawing()->Cg()}));
         const std::vector<DrawnText> texts = TextsOf(v);
-        QVERIFY(!texts.empty());
+        QVERIFY(std::any_of(texts.begin(), texts.end(),
+                            [](const DrawnText& t) { return t.text.startsWith(QStringLiteral("těžiště")); }));
     }
 
     // A printer with margins (as every laser and inkjet printer has) refuses
@@ -986,7 +989,10 @@ private slots:
     void manySheetsAskBeforePrinting()
     {
         ui::TFormKlas& w = Open();
-        Fill(With(kDrawingKlasTexts, 0, QStringLiteral("3000")));
+        // 6 m of span and 1 m of chord: only the sheets with drawing on them
+        // are still more than a few dozen.
+        Fill(With(With(With(kDrawingKlasTexts, 0, QStringLiteral("6000")), 1, QStringLiteral("1000")), 2,
+                  QStringLiteral("800")));
         w.Button1->click();
         ui::DrawingWindow* d = ui::DrawingWindow::Open(&w);
         QVERIFY(d->View()->Drawing());
