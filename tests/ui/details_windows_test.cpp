@@ -571,7 +571,7 @@ private slots:
         balance.EditCg->setText(QString(70, QLatin1Char('1')));
         balance.EvaluateButton->click();
         QTemporaryDir dir;
-        QVERIFY(w.SaveTo(dir.filePath(QStringLiteral("m.lumavek"))));
+        QVERIFY(w.Document()->SaveTo(dir.filePath(QStringLiteral("m.lumavek"))));
     }
 
     // A mistaken check can be removed, after a question; "Ponechat" keeps it.
@@ -610,7 +610,7 @@ private slots:
         QCOMPARE(record->Balance()[0].date, std::string("2026-12-01"));
         QCOMPARE(record->Balance()[1].date, std::string("2026-12-03"));
         QCOMPARE(balance.History->count(), 2);
-        QVERIFY(w.CurrentModel().balance.size() == 2);
+        QVERIFY(w.Document()->CurrentModel().balance.size() == 2);
         TheWatchdog().ExpectBoxes(false);
     }
 };

@@ -268,9 +268,9 @@ private slots:
         ui::ResetWingState();
         ui::TFormWing wing;
         ShowAndActivate(&wing);
-        QVERIFY(wing.OpenModelFile(path));
+        QVERIFY(wing.Document()->OpenModelFile(path));
         QCOMPARE(errors.Messages(), QStringList());
-        const model::Model shown = wing.CurrentModel();
+        const model::Model shown = wing.Document()->CurrentModel();
         if (kept) {
             QVERIFY(shown.reading);
             QCOMPARE(QString::fromStdString(shown.reading->value), value);
