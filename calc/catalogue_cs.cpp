@@ -119,7 +119,7 @@ constexpr TPattern kCzech[] = {
     {C::DetailsAssumptions, "Předpoklady"},
     {C::DetailsNotes, "Upozornění"},
     {C::DetailsSteps, "Kroky výpočtu"},
-    {C::DetailsStep, "{0} = {1}"},
+    {C::DetailsStep, "{0} = {1}{2}"},
     {C::SurfaceWing, "Křídlo"},
     {C::SurfaceTailplane, "VOP"},
     {C::SurfaceUpperWing, "Horní křídlo"},

@@ -1,4 +1,5 @@
 #include "calc/details.h"
+#include "calc/step_texts.h"
 
 #include <cmath>
 
@@ -492,7 +493,7 @@ std::vector<TDetailsLine> DetailsLines(const TDetails& d)
         for (const TText& a : d.Notes) add(K::Item, 1, a);
     }
     add(K::Heading, 0, {C::DetailsSteps});
-    for (const TNamedValue& v : d.Steps) add(K::Line, 1, {C::DetailsStep, {VerbatimArg(v.Name), ExactArg(v.Value)}});
+    for (const TNamedValue& v : d.Steps) add(K::Line, 1, StepLineText(v));
     return out;
 }
 

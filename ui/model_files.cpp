@@ -215,7 +215,7 @@ QStringList DroppedModels(const QMimeData* data)
 
 QMenu* AddRecentModelsMenu(QMenu* file, QWidget* window, std::function<void(const QString&)> open)
 {
-    QMenu* recent = file->addMenu(QStringLiteral("&Nedávné modely"));
+    QMenu* recent = file->addMenu(QStringLiteral("N&edávné modely"));
     recent->setObjectName(QStringLiteral("MenuRecent"));
     auto fill = [recent, window, open] {
         recent->clear();

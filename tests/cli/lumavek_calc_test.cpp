@@ -435,7 +435,7 @@ TEST_F(CalcTest, DetailsTextWithTheLocalesSeparator)
          {"  Výsledek: těžiště ", "  Podrobnosti\n", "    Neutrální bod " + NumberToText(RoundToDigit(d.details.NeutralPoint, -2), sep) + " mm",
           "      *  5 %: ", "  Kontroly vyvážení\n    2026-12-20, změřená poloha těžiště\n",
           "    2026-12-20, dvě podpěry\n      Hmotnost modelu 2309 g\n", "těžký na čumák",
-          "      Podpěry nesmějí stát na stejném místě.\n", "    Kroky výpočtu\n      WingMacLe = "})
+          "      Podpěry nesmějí stát na stejném místě.\n", "    Kroky výpočtu\n      náběžná hrana SAT křídla = "})
         EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;
     // Without --details the output stays as it was.
     EXPECT_EQ(Run({"m.lumavek"}).out.find("Podrobnosti"), std::string::npos);

@@ -91,4 +91,13 @@ inline model::Model LargeClassic()
                 "Velký model");
 }
 
+// A trainer of 1 600 mm span with its tailplane 800 mm behind the wing.
+inline model::Model Trainer()
+{
+    return Make(model::Layout::Classic,
+                {{"L", "1600"}, {"B1", "260"}, {"B2", "200"}, {"Xn", "30"}, {"Lvop", "560"}, {"B1vop", "150"},
+                 {"B2vop", "110"}, {"Xnv", "20"}, {"Lkv", "800"}, {"R", "10"}},
+                "Cvičný 1600");
+}
+
 }  // namespace lumavek::drawing::fixtures

@@ -271,10 +271,10 @@ private slots:
         QTest::addColumn<int>("window");  // 0: the chooser, else 1 + layout
         QTest::addColumn<QStringList>("fileMenu");
         QTest::addColumn<QStringList>("helpMenu");
-        const QStringList calculator = {"&Nový model", "&Otevřít model…", "&Nedávné modely", "",
+        const QStringList calculator = {"&Nový model", "&Otevřít model…", "N&edávné modely", "",
                                         "&Uložit", "Uložit &jako…", "", "&Zavřít"};
         const QStringList calculatorHelp = {"&Jak na to?", "&O programu"};
-        QTest::newRow("chooser") << 0 << QStringList{"&Otevřít model…", "&Nedávné modely", "", "&Konec"}
+        QTest::newRow("chooser") << 0 << QStringList{"&Otevřít model…", "N&edávné modely", "", "&Konec"}
                                  << QStringList{"&O programu"};
         QTest::newRow("classic") << 1 + int(Layout::Classic) << calculator << calculatorHelp;
         QTest::newRow("biplane") << 1 + int(Layout::Biplane) << calculator << calculatorHelp;
