@@ -7,9 +7,9 @@
 #include <QImage>
 #include <QPainter>
 
-#include "drawing_window.h"
-#include "model.h"
-#include "planform_drawing.h"
+#include "ui/drawing_window.h"
+#include "model/model.h"
+#include "drawing/planform_drawing.h"
 
 using namespace lumavek;
 

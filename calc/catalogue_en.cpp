@@ -2,7 +2,7 @@
 // the arguments of its Czech text. The words are the modellers' own (CG,
 // static margin, MAC, tailplane, foreplane, stagger, neutral point, tail
 // volume); docs/glossary-en.md pairs them with the Czech ones.
-#include "catalogue.h"
+#include "calc/catalogue.h"
 
 namespace lumavek::detail {
 
@@ -130,7 +130,7 @@ constexpr TPattern kEnglish[] = {
     {C::DetailsAssumptions, "Assumptions"},
     {C::DetailsNotes, "Warnings"},
     {C::DetailsSteps, "Calculation steps"},
-    {C::DetailsStep, "{0} = {1}"},
+    {C::DetailsStep, "{0} = {1}{2}"},
     {C::SurfaceWing, "Wing"},
     {C::SurfaceTailplane, "Tailplane"},
     {C::SurfaceUpperWing, "Upper wing"},

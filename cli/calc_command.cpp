@@ -1,4 +1,4 @@
-#include "calc_command.h"
+#include "cli/calc_command.h"
 
 #include <cerrno>
 #include <charconv>
@@ -9,16 +9,16 @@
 #include <cstring>
 #include <system_error>
 
-#include "command_line.h"
-#include "details_output.h"
-#include "evaluate.h"
-#include "json.h"
-#include "layout_table.h"
-#include "model.h"
-#include "numbers.h"
-#include "template_command.h"
+#include "command_line/command_line.h"
+#include "cli/details_output.h"
+#include "model/evaluate.h"
+#include "model/json.h"
+#include "calc/layout_table.h"
+#include "model/model.h"
+#include "numbers/numbers.h"
+#include "cli/template_command.h"
 #include "toolset_version.h"
-#include "terminal_text.h"
+#include "cli/terminal_text.h"
 
 namespace lumavek::cli {
 
@@ -63,7 +63,9 @@ std::string Usage(Language lang)
 {
     if (lang == Language::Czech)
         return "Použití: lumavek-calc [--json] [--details] [--] SOUBOR...\n"
-               "        lumavek-calc --template VÝSTUP.pdf|.svg|.png [--paper A4|A3|letter] [--dpi N] SOUBOR\n"
+               "        lumavek-calc --template VÝSTUP.pdf|.svg|.png [--paper A4|A3|letter] [--layout true|compact]\n"
+               "                     [--dpi N] SOUBOR\n"
+               "        lumavek-calc --ruler VÝSTUP.pdf [--paper A4|A3|letter] SOUBOR\n"
                "        lumavek-calc --thumbnail VELIKOST SOUBOR VÝSTUP.png\n"
                "        lumavek-calc --help | --version\n"
                "Spočítá polohu těžiště uložených modelů programu Lumavek (soubory .lumavek)\n"
@@ -71,6 +73,9 @@ std::string Usage(Language lang)
                "      --json     jeden objekt JSON na řádek pro každý soubor\n"
                "      --details  podrobnosti výpočtu, rozsah těžiště a kontroly vyvážení\n"
                "      --template šablona modelu 1:1 (PDF po listech papíru, SVG, PNG)\n"
+               "      --layout   rozmístění ploch: true skutečné, compact úsporné\n"
+               "                 (VOP vedle křídla; výchozí pro PDF)\n"
+               "      --ruler    pravítko těžiště 1:1 (PDF)\n"
                "      --thumbnail\n"
                "                 malý obrázek půdorysu pro správce souborů\n"
                "  -h, --help     vypíše tuto nápovědu a skončí\n"
@@ -79,7 +84,9 @@ std::string Usage(Language lang)
                "Návratový kód: 0 všechny modely spočítány, 1 některý soubor selhal,\n"
                "2 chybné volby. Více v man lumavek-calc.\n";
     return "Usage: lumavek-calc [--json] [--details] [--] FILE...\n"
-           "       lumavek-calc --template OUT.pdf|.svg|.png [--paper A4|A3|letter] [--dpi N] FILE\n"
+           "       lumavek-calc --template OUT.pdf|.svg|.png [--paper A4|A3|letter] [--layout true|compact]\n"
+           "                    [--dpi N] FILE\n"
+           "       lumavek-calc --ruler OUT.pdf [--paper A4|A3|letter] FILE\n"
            "       lumavek-calc --thumbnail SIZE FILE OUT.png\n"
            "       lumavek-calc --help | --version\n"
            "Computes the centre of gravity of saved Lumavek models (.lumavek files)\n"
@@ -87,6 +94,9 @@ std::string Usage(Language lang)
            "      --json     one JSON object per line for each file\n"
            "      --details  the calculation's details, the CG range and the balance checks\n"
            "      --template the model's 1:1 template (PDF tiled over sheets, SVG, PNG)\n"
+           "      --layout   where the surfaces lie: true as on the model, compact\n"
+           "                 the tailplane beside the wing (the PDF's default)\n"
+           "      --ruler    the 1:1 CG ruler strip (PDF)\n"
            "      --thumbnail\n"
            "                 a small picture of the planform for file managers\n"
            "  -h, --help     show this help and exit\n"

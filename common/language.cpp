@@ -1,4 +1,4 @@
-#include "language.h"
+#include "common/language.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "command_line.h"
-#include "program_folder.h"
+#include "command_line/command_line.h"
+#include "common/program_folder.h"
 
 namespace common {
 

@@ -10,7 +10,7 @@
 #include <QLocale>
 #include <QString>
 
-#include "text_format.h"
+#include "numbers/text_format.h"
 
 namespace common {
 

@@ -1,10 +1,10 @@
-#include "message_box.h"
+#include "common/message_box.h"
 
 #include <QLabel>
 #include <QMessageBox>
 #include <unistd.h>
 
-#include "shown_text.h"
+#include "common/shown_text.h"
 
 namespace common {
 

@@ -1,12 +1,12 @@
-#include "program_run.h"
+#include "common/program_run.h"
 
 #include <csignal>
 #include <cstdio>
 #include <optional>
 #include <string_view>
 
-#include "display_guard.h"
-#include "plugin_folders.h"
+#include "command_line/display_guard.h"
+#include "common/plugin_folders.h"
 
 namespace common {
 

@@ -1,4 +1,4 @@
-#include "template_output.h"
+#include "drawing/template_output.h"
 
 #include <QFileInfo>
 #include <QPageLayout>
@@ -11,8 +11,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "output_path.h"
+#include "model/output_path.h"
 
+#include "drawing/sheet_plan.h"
 #include "toolset_version.h"
 
 namespace lumavek::drawing {
@@ -21,19 +22,12 @@ namespace {
 
 constexpr double kMmPerInch = 25.4;
 constexpr double kCrossArm = 3;
-constexpr double kGrid = 100;
 
 QPen InkPen(double width, Qt::PenStyle style = Qt::SolidLine)
 {
     QPen pen(Qt::black, width, style, Qt::FlatCap, Qt::MiterJoin);
     pen.setCosmetic(false);
     return pen;
-}
-
-QString Mm(double value)
-{
-    // Grid coordinates are whole multiples of 100 mm.
-    return QString::number(static_cast<long long>(std::llround(value)));
 }
 
 // The check bars: solid black, exactly 100 mm (times the correction), with
@@ -92,6 +86,34 @@ void PaintFrame(QPainter& p, double pageWidth, double pageHeight, Correction c, 
 
 }  // namespace
 
+namespace {
+
+// Said on every sheet printed or saved with a correction: only that printer
+// prints it true.
+QString CorrectionText(Correction c, const QString& printerName)
+{
+    const auto n = [](double v) { return QString::number(v, 'f', 4).replace(QLatin1Char('.'), QLatin1Char(',')); };
+    return QStringLiteral(" – korekce %1X %2, Y %3")
+        .arg(printerName.isEmpty() ? QString() : QStringLiteral("pro tiskárnu „%1“: ").arg(printerName), n(c.x), n(c.y));
+}
+
+}  // namespace
+
+void PaintTestSheet(QPainter& p, double pageWidth, double pageHeight, const QString& printerName)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    PaintFrame(p, pageWidth, pageHeight, {},
+               QStringLiteral("zkušební list bez korekce") +
+                   (printerName.isEmpty() ? QString() : QStringLiteral(" – tiskárna „%1“").arg(printerName)),
+               {}, 0);
+    p.setPen(Qt::black);
+    DrawText(p, QPointF(kPageMargin, 40),
+             QStringLiteral("Změřte vodorovnou a svislou úsečku a hodnoty zadejte v „Korekci tiskárny“ jako zkušební list."),
+             3, Qt::AlignLeft | Qt::AlignTop);
+    p.restore();
+}
+
 QPageSize::PageSizeId PageSizeId(Paper paper)
 {
     return paper == Paper::A4 ? QPageSize::A4 : paper == Paper::A3 ? QPageSize::A3 : QPageSize::Letter;
@@ -99,27 +121,45 @@ QPageSize::PageSizeId PageSizeId(Paper paper)
 
 QString TemplateRefusal(const Tiling& t)
 {
-    // Counted in 64 bits: columns times rows of a drawing 100 m wide.
-    const long long sheets = static_cast<long long>(t.columns) * t.rows;
+    // Counted in 64 bits: the sheets of a drawing 100 m wide.
+    const long long sheets = t.Pages();
     if (sheets <= kMostTemplateSheets) return {};
     return QStringLiteral("Šablona by měla %1 listů papíru, víc než %2. Zkontrolujte rozměry modelu.")
         .arg(sheets)
         .arg(kMostTemplateSheets);
 }
 
-QRectF TemplateRegion(const PlanformDrawing& drawing) { return drawing.Bounds(PaintOptions{}); }
+QRectF TemplateRegion(const PlanformDrawing& drawing)
+{
+    PaintOptions o;
+    o.titleBlock = false;
+    return Ink::Of(drawing, o).Bounds();
+}
 
 Tiling TemplateTiling(const PlanformDrawing& drawing, Paper paper, Correction c)
 {
-    const QRectF r = TemplateRegion(drawing);
-    return PlanTiling(r.width() * c.x, r.height() * c.y, paper);
+    return PlanSheets(drawing, paper, c.x, c.y);
 }
 
-void PaintTemplatePage(QPainter& p, const PlanformDrawing& d, const Tiling& t, int page, Correction c,
-                       const QString& modelName)
+namespace {
+
+// A registration mark: a cross in a ring, the same on both sheets of a join.
+void RegistrationMark(QPainter& p, QPointF at)
 {
-    const int column = page % t.columns, row = page / t.columns;
-    const QRectF region = TemplateRegion(d);
+    p.setPen(InkPen(0.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(at - QPointF(kCrossArm, 0), at + QPointF(kCrossArm, 0));
+    p.drawLine(at - QPointF(0, kCrossArm), at + QPointF(0, kCrossArm));
+    p.drawEllipse(at, 1.5, 1.5);
+}
+
+}  // namespace
+
+void PaintTemplatePage(QPainter& p, const PlanformDrawing& d, const Tiling& t, int page, Correction c,
+                       const QString& modelName, const QString& printerName)
+{
+    const int grid = t.GridPage(page);
+    const int column = grid % t.columns, row = grid / t.columns;
     const QRectF area(t.areaLeft, t.areaTop, t.areaWidth, t.areaHeight);
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -129,41 +169,43 @@ void PaintTemplatePage(QPainter& p, const PlanformDrawing& d, const Tiling& t, i
     p.setClipRect(area);
     p.translate(area.left() - column * t.StepX(), area.top() - row * t.StepY());
     p.scale(c.x, c.y);
-    p.translate(-region.left(), -region.top());
+    p.translate(-t.originX, -t.originY);
     PaintOptions options;
+    options.titleBlock = false;
     options.correctionX = c.x;
     options.correctionY = c.y;
     d.Paint(p, options);
-    // Registration crosses on the drawing's 100 mm grid: the same crosses on
-    // neighbouring sheets lie on each other when the sheets are joined.
-    const QRectF visible(region.left() + column * t.StepX() / c.x, region.top() + row * t.StepY() / c.y,
-                         area.width() / c.x, area.height() / c.y);
-    p.setPen(InkPen(0.2));
-    for (double gx = std::ceil(visible.left() / kGrid) * kGrid; gx <= visible.right(); gx += kGrid)
-        for (double gy = std::ceil(visible.top() / kGrid) * kGrid; gy <= visible.bottom(); gy += kGrid) {
-            p.drawLine(QPointF(gx - kCrossArm, gy), QPointF(gx + kCrossArm, gy));
-            p.drawLine(QPointF(gx, gy - kCrossArm), QPointF(gx, gy + kCrossArm));
-            DrawText(p, QPointF(gx + 0.8, gy + 0.8), QStringLiteral("x %1 y %2").arg(Mm(gx), Mm(gy)), 1.8,
-                     Qt::AlignLeft | Qt::AlignTop);
-        }
     p.restore();
 
-    // Where the neighbouring sheets overlap this one.
-    p.setPen(InkPen(0.2, Qt::DashLine));
-    if (column > 0) p.drawLine(QPointF(area.left() + kOverlap, area.top()), QPointF(area.left() + kOverlap, area.bottom()));
-    if (column < t.columns - 1)
-        p.drawLine(QPointF(area.right() - kOverlap, area.top()), QPointF(area.right() - kOverlap, area.bottom()));
-    if (row > 0) p.drawLine(QPointF(area.left(), area.top() + kOverlap), QPointF(area.right(), area.top() + kOverlap));
-    if (row < t.rows - 1)
-        p.drawLine(QPointF(area.left(), area.bottom() - kOverlap), QPointF(area.right(), area.bottom() - kOverlap));
+    // Where the neighbouring sheets overlap this one, and the marks that lie
+    // on each other when the two are joined.
+    const struct {
+        int dx, dy;
+        QLineF edge;
+    } joins[] = {
+        {-1, 0, QLineF(area.left() + kOverlap, area.top(), area.left() + kOverlap, area.bottom())},
+        {1, 0, QLineF(area.right() - kOverlap, area.top(), area.right() - kOverlap, area.bottom())},
+        {0, -1, QLineF(area.left(), area.top() + kOverlap, area.right(), area.top() + kOverlap)},
+        {0, 1, QLineF(area.left(), area.bottom() - kOverlap, area.right(), area.bottom() - kOverlap)},
+    };
+    for (const auto& join : joins) {
+        if (!t.Has(column + join.dx, row + join.dy)) continue;
+        p.setPen(InkPen(0.2, Qt::DashLine));
+        p.drawLine(join.edge);
+        for (const QPointF& at : JoinMarks(t, join.dx, join.dy)) RegistrationMark(p, at);
+    }
+    if (t.legendGrid == grid) PaintLegend(p, d, QPointF(t.legendLeft, t.legendTop), c.x, c.y, t.legendWidth);
 
+    const QString name = modelName.isEmpty() ? (d.ModelName().isEmpty() ? QStringLiteral("Model bez názvu") : d.ModelName())
+                                             : modelName;
     QString label = QStringLiteral("list %1/%2 (sloupec %3, řada %4)")
                         .arg(page + 1)
                         .arg(t.Pages())
                         .arg(column + 1)
                         .arg(row + 1);
-    if (!modelName.isEmpty()) label += QStringLiteral(" – ") + modelName;
+    label += QStringLiteral(" – ") + name;
     label += QStringLiteral(" – měřítko 1:1");
+    if (c.x != 1 || c.y != 1) label += CorrectionText(c, printerName);
     // The page map on the first sheet: which sheet goes where.
     constexpr double maxW = 40, maxH = 24;
     const double cell = std::min(maxW / t.columns, maxH / t.rows);
@@ -176,12 +218,14 @@ void PaintTemplatePage(QPainter& p, const PlanformDrawing& d, const Tiling& t, i
         for (int r = 0; r < t.rows; ++r)
             for (int col = 0; col < t.columns; ++col) {
                 const QRectF cellRect(left + col * cell, top + r * cell, cell, cell);
-                p.setPen(InkPen(0.2));
-                p.setBrush(t.Page(col, r) == page ? QColor(200, 200, 200) : QColor(Qt::white));
+                const int printed = t.PrintedPage(t.Page(col, r));
+                // A sheet left out (nothing of the drawing on it) is a dotted cell.
+                p.setPen(InkPen(printed < 0 ? 0.1 : 0.2, printed < 0 ? Qt::DotLine : Qt::SolidLine));
+                p.setBrush(printed == page ? QColor(200, 200, 200) : QColor(Qt::white));
                 p.drawRect(cellRect);
-                if (cell >= 3.5) {
+                if (printed >= 0 && cell >= 3.5) {
                     p.setPen(Qt::black);
-                    DrawText(p, cellRect.center(), QString::number(t.Page(col, r) + 1), std::min(2.5, cell * 0.6),
+                    DrawText(p, cellRect.center(), QString::number(printed + 1), std::min(2.5, cell * 0.6),
                              Qt::AlignHCenter | Qt::AlignVCenter);
                 }
             }
@@ -237,7 +281,9 @@ void PaintRulerStrip(QPainter& p, const PlanformDrawing& d, double pageWidth, do
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::black);
-    DrawText(p, QPointF(kPageMargin, kPageMargin), QStringLiteral("Pravítko těžiště – ") + d.LayoutName(), 4,
+    const QString name = d.ModelName().isEmpty() ? QStringLiteral("Model bez názvu") : d.ModelName();
+    DrawText(p, QPointF(kPageMargin, kPageMargin),
+             QStringLiteral("Pravítko těžiště – ") + name + QStringLiteral(" (") + d.LayoutName() + QStringLiteral(")"), 4,
              Qt::AlignLeft | Qt::AlignTop, 0, true);
     DrawText(p, QPointF(kPageMargin, kPageMargin + 6),
              QStringLiteral("Přiložte doraz k náběžné hraně kořene křídla (na žebro nebo trup) a tužkou označte těžiště."),
@@ -264,7 +310,11 @@ void PaintRulerStrip(QPainter& p, const PlanformDrawing& d, double pageWidth, do
             const double len = mm % 10 == 0 ? 6 : mm % 5 == 0 ? 4 : 2.5;
             p.setPen(InkPen(mm % 10 == 0 ? 0.2 : 0.12));
             p.drawLine(QPointF(x, 0), QPointF(x, len));
-            if (mm % 10 == 0) DrawText(p, QPointF(x, 6.5), QString::number(mm), 2.2, Qt::AlignHCenter | Qt::AlignTop);
+            // The stop stands left of 0: its "0" beside it, not under it.
+            if (mm == 0)
+                DrawText(p, QPointF(x + 0.4, 6.5), QString::number(mm), 2.2, Qt::AlignLeft | Qt::AlignTop);
+            else if (mm % 10 == 0)
+                DrawText(p, QPointF(x, 6.5), QString::number(mm), 2.2, Qt::AlignHCenter | Qt::AlignTop);
         }
         const auto mark = [&](double x, const QColor& colour, double width, const QString& text, bool low) {
             if (x < from - 1e-9 || x > to + 1e-9) return;
@@ -291,10 +341,11 @@ void PaintRulerStrip(QPainter& p, const PlanformDrawing& d, double pageWidth, do
                  QStringLiteral("díl %1/%2: %3 až %4 mm").arg(k + 1).arg(pieces).arg(from).arg(to), 2.5,
                  Qt::AlignLeft | Qt::AlignTop);
     }
-    const QString label = layout.Sheets() > 1 ? QStringLiteral("pravítko těžiště – list %1/%2 – měřítko 1:1")
-                                                      .arg(sheet + 1)
-                                                      .arg(layout.Sheets())
-                                              : QStringLiteral("pravítko těžiště – měřítko 1:1");
+    const QString label = (layout.Sheets() > 1 ? QStringLiteral("pravítko těžiště – list %1/%2 – ")
+                                                     .arg(sheet + 1)
+                                                     .arg(layout.Sheets())
+                                               : QStringLiteral("pravítko těžiště – ")) +
+                          name + QStringLiteral(" – měřítko 1:1");
     PaintFrame(p, pageWidth, pageHeight, c, label, d.Warnings(), 0);
     p.restore();
 }
@@ -330,7 +381,8 @@ bool Commit(QSaveFile& file, const QString& path, QString* error)
 
 }  // namespace
 
-bool WriteTemplatePdf(const PlanformDrawing& d, const QString& path, Paper paper, Correction c, QString* error)
+bool WriteTemplatePdf(const PlanformDrawing& d, const QString& path, Paper paper, Correction c, QString* error,
+                      const QString& printerName)
 {
     const Tiling t = TemplateTiling(d, paper, c);
     if (const QString refusal = TemplateRefusal(t); !refusal.isEmpty()) {
@@ -365,7 +417,7 @@ bool WriteTemplatePdf(const PlanformDrawing& d, const QString& path, Paper paper
             if (page > 0) writer.newPage();
             p.resetTransform();
             p.scale(scale, scale);
-            PaintTemplatePage(p, d, t, page, c, d.ModelName());
+            PaintTemplatePage(p, d, t, page, c, d.ModelName(), printerName);
         }
         p.end();
     }

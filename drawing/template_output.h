@@ -10,8 +10,8 @@
 #include <QString>
 #include <optional>
 
-#include "planform_drawing.h"
-#include "tiling.h"
+#include "drawing/planform_drawing.h"
+#include "drawing/tiling.h"
 
 class QPainter;
 
@@ -52,8 +52,12 @@ Tiling TemplateTiling(const PlanformDrawing& drawing, Paper paper, Correction co
 // Paints sheet `page` (0-based) of the template onto a painter whose
 // transform maps page millimetres (origin at the sheet's top-left corner)
 // to the device.
+// printerName: the printer the correction was made for, said on the sheet.
 void PaintTemplatePage(QPainter& painter, const PlanformDrawing& drawing, const Tiling& tiling, int page,
-                       Correction correction = {}, const QString& modelName = {});
+                       Correction correction = {}, const QString& modelName = {}, const QString& printerName = {});
+
+// A sheet with the check bars alone, to measure a printer by.
+void PaintTestSheet(QPainter& painter, double pageWidth, double pageHeight, const QString& printerName);
 
 // The CG ruler strip: the root chord at 1:1 from a stop at the leading
 // edge, the CG and the band, in pieces when longer than the sheet, the
@@ -80,8 +84,9 @@ int LargestPngDpi(const PlanformDrawing& drawing);
 
 // Files. Each returns false with a Czech message in error (and leaves no
 // file behind) when the file cannot be written.
+// A corrected PDF names the printer it is corrected for on every sheet.
 bool WriteTemplatePdf(const PlanformDrawing& drawing, const QString& path, Paper paper, Correction correction,
-                      QString* error);
+                      QString* error, const QString& printerName = {});
 bool WriteSvg(const PlanformDrawing& drawing, const QString& path, QString* error);
 // The CG ruler strip on portrait sheets of the paper.
 bool WriteRulerPdf(const PlanformDrawing& drawing, const QString& path, Paper paper, Correction correction,

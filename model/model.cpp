@@ -1,5 +1,5 @@
-#include "model.h"
-#include "output_path.h"
+#include "model/model.h"
+#include "model/output_path.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,8 +14,8 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "json.h"
-#include "numbers.h"
+#include "model/json.h"
+#include "numbers/numbers.h"
 
 namespace lumavek::model {
 

@@ -17,9 +17,9 @@
 #include <variant>
 #include <vector>
 
-#include "fields.h"
-#include "layouts.h"
-#include "text_format.h"
+#include "model/fields.h"
+#include "calc/layouts.h"
+#include "numbers/text_format.h"
 
 namespace lumavek::model {
 

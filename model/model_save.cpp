@@ -1,5 +1,5 @@
-#include "model_save.h"
-#include "output_path.h"
+#include "model/model_save.h"
+#include "model/output_path.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "output_path.h"
+#include "model/output_path.h"
 
 #include <cerrno>
 #include <climits>

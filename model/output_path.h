@@ -17,7 +17,7 @@
 #include <string>
 #include <sys/types.h>
 
-#include "model.h"
+#include "model/model.h"
 
 namespace lumavek::model {
 

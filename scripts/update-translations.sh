@@ -14,7 +14,7 @@ if [ "${2:-}" = --into ]; then
 fi
 cd "$root"
 # Each program's folders (translations/CMakeLists.txt names the same).
-"$lupdate" -silent -no-obsolete -locations none -source-language cs -target-language en \
+"$lupdate" -silent -no-obsolete -locations none -source-language cs -target-language en -I "$root" \
   ui app forms common drawing -ts "$into/lumavek_en.ts"
-"$lupdate" -silent -no-obsolete -locations none -source-language cs -target-language en \
+"$lupdate" -silent -no-obsolete -locations none -source-language cs -target-language en -I "$root" \
   launcher common -ts "$into/hangarix_en.ts"

@@ -373,10 +373,6 @@ File ▸ Save keeps the values entered; File ▸ Open model… opens the model a
         <translation>&amp;Print…</translation>
     </message>
     <message>
-        <source>&amp;Náhled tisku…</source>
-        <translation>Print pre&amp;view…</translation>
-    </message>
-    <message>
         <source>&amp;Korekce tiskárny…</source>
         <translation>Printer &amp;correction…</translation>
     </message>
@@ -461,10 +457,6 @@ File ▸ Save keeps the values entered; File ▸ Open model… opens the model a
         <translation>Printer correction</translation>
     </message>
     <message>
-        <source>Vytiskněte šablonu ve skutečné velikosti a změřte obě kontrolní úsečky.</source>
-        <translation>Print the template at full size and measure both check bars.</translation>
-    </message>
-    <message>
         <source>&amp;Tiskárna:</source>
         <translation>&amp;Printer:</translation>
     </message>
@@ -487,13 +479,83 @@ File ▸ Save keeps the values entered; File ▸ Open model… opens the model a
             <numerusform>The template will be printed on %n sheets of paper. Print it?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Rozmístění:</source>
+        <translation>&amp;Arrangement:</translation>
+    </message>
+    <message>
+        <source>úsporné (VOP vedle křídla)</source>
+        <translation>compact (tailplane beside the wing)</translation>
+    </message>
+    <message>
+        <source>skutečné</source>
+        <translation>true to the model</translation>
+    </message>
+    <message>
+        <source>Úsporné rozmístění položí VOP (nebo přední plochu) vedle křídla a její skutečnou polohu okótuje: šablona zabere méně listů. Skutečné ukáže celý model, jak je.</source>
+        <translation>The compact arrangement lays the tailplane (or the foreplane) beside the wing and dimensions its true place: the template takes fewer sheets. The true arrangement shows the whole model as it is.</translation>
+    </message>
+    <message>
+        <source>Uložit jako PDF p&amp;ro tiskárnu…</source>
+        <translation>Save as PDF fo&amp;r the printer…</translation>
+    </message>
+    <message>
+        <source>Ná&amp;hled tisku…</source>
+        <translation>Print pre&amp;view…</translation>
+    </message>
+    <message>
+        <source>Korekce platí pro „Tisk…“ z tohoto okna a pro „Uložit jako PDF pro tiskárnu…“. PDF uložené příkazem „Uložit jako PDF…“ (i z lumavek-calc) je bez korekce: vytištěné z prohlížeče ji nemá.
+Vytiskněte zkušební list (je bez korekce), změřte obě úsečky a zadejte je. Měřili-li jste list vytištěný už s korekcí, zvolte to: nová korekce na dosavadní naváže.</source>
+        <translation>The correction applies to “Print…” from this window and to “Save as PDF for the printer…”. A PDF saved with “Save as PDF…” (also from lumavek-calc) has no correction: printed from a viewer it has none.
+Print the test sheet (it has no correction), measure both bars and enter them. If you measured a sheet printed with the correction already, choose so: the new correction builds on the one so far.</translation>
+    </message>
+    <message>
+        <source>Dosavadní korekce:</source>
+        <translation>Correction so far:</translation>
+    </message>
+    <message>
+        <source>Vytisknout &amp;zkušební list…</source>
+        <translation>Print the &amp;test sheet…</translation>
+    </message>
+    <message>
+        <source>zkušební list (bez korekce)</source>
+        <translation>test sheet (no correction)</translation>
+    </message>
+    <message>
+        <source>šablona vytištěná s dosavadní korekcí</source>
+        <translation>template printed with the correction so far</translation>
+    </message>
+    <message>
+        <source>Změřený t&amp;isk:</source>
+        <translation>Measured pr&amp;int:</translation>
+    </message>
+    <message>
+        <source>žádná</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Tisk zkušebního listu</source>
+        <translation>Print the test sheet</translation>
+    </message>
+    <message>
+        <source>Není nastavena žádná tiskárna: PDF pro tiskárnu nemá pro koho být.</source>
+        <translation>No printer is set up: there is no printer to make the PDF for.</translation>
+    </message>
+    <message>
+        <source>Uložit jako PDF pro tiskárnu</source>
+        <translation>Save as PDF for the printer</translation>
+    </message>
+    <message>
+        <source>PDF s korekcí &amp;tiskárny:</source>
+        <translation>PDF with the correction of the &amp;printer:</translation>
+    </message>
+    <message>
+        <source>Uložit šablonu pro tiskárnu jako PDF</source>
+        <translation>Save the template for the printer as PDF</translation>
+    </message>
 </context>
 <context>
     <name>lumavek::ui::ModelFiles</name>
-    <message>
-        <source>&amp;Nedávné modely</source>
-        <translation>&amp;Recent models</translation>
-    </message>
     <message>
         <source>(žádné)</source>
         <translation>(none)</translation>
@@ -589,6 +651,10 @@ Models are saved in files of the type “Lumavek model” (*.lumavek).</translat
     <message>
         <source>Přepsáním se ztratí, co do souboru uložil jiný program. Volbou „Uložit jako…“ uložíte model do jiného souboru a&#xa0;tento soubor zůstane beze změny.</source>
         <translation>Overwriting loses what the other program saved in the file. “Save as…” saves the model in another file and leaves this file unchanged.</translation>
+    </message>
+    <message>
+        <source>N&amp;edávné modely</source>
+        <translation>R&amp;ecent models</translation>
     </message>
 </context>
 <context>

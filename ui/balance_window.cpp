@@ -1,4 +1,4 @@
-#include "balance_window.h"
+#include "ui/balance_window.h"
 
 #include <QCoreApplication>
 #include <QButtonGroup>
@@ -17,15 +17,15 @@
 #include <cmath>
 #include <exception>
 
-#include "calculator_window.h"
-#include "fields.h"
-#include "message_box.h"
-#include "key_filter.h"
-#include "model_details.h"
-#include "model_files.h"
-#include "model_menu.h"
-#include "numbers.h"
-#include "platform.h"
+#include "ui/calculator_window.h"
+#include "model/fields.h"
+#include "common/message_box.h"
+#include "forms/key_filter.h"
+#include "model/model_details.h"
+#include "ui/model_files.h"
+#include "ui/model_menu.h"
+#include "numbers/numbers.h"
+#include "ui/platform.h"
 
 namespace lumavek::ui {
 

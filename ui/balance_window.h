@@ -9,8 +9,8 @@
 #include <QString>
 #include <optional>
 
-#include "balance.h"
-#include "details_window.h"
+#include "calc/balance.h"
+#include "ui/details_window.h"
 
 class QLabel;
 class QLineEdit;

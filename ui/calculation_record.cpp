@@ -1,4 +1,4 @@
-#include "calculation_record.h"
+#include "ui/calculation_record.h"
 
 #include <QWidget>
 

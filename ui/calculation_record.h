@@ -9,8 +9,8 @@
 #include <functional>
 #include <vector>
 
-#include "details.h"
-#include "model.h"
+#include "calc/details.h"
+#include "model/model.h"
 
 class QWidget;
 

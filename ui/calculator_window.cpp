@@ -1,4 +1,4 @@
-#include "calculator_window.h"
+#include "ui/calculator_window.h"
 
 #include <QCoreApplication>
 
@@ -14,10 +14,10 @@
 #include <QStatusBar>
 #include <algorithm>
 
-#include "calculation_record.h"
-#include "model_files.h"
-#include "model_menu.h"
-#include "status_warning.h"
+#include "ui/calculation_record.h"
+#include "ui/model_files.h"
+#include "ui/model_menu.h"
+#include "ui/status_warning.h"
 
 namespace lumavek::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "form_winf.h"
+#include "ui/form_winf.h"
 
 #include <QKeyEvent>
 #include <QPalette>
@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "lumavek_calc.h"
-#include "reading_check.h"
-#include "platform.h"
-#include "language.h"
+#include "calc/lumavek_calc.h"
+#include "calc/reading_check.h"
+#include "ui/platform.h"
+#include "common/language.h"
 
 namespace lumavek::ui {
 

@@ -15,10 +15,10 @@
 #include <QRect>
 #include <QString>
 
-#include "calculator_window.h"
-#include "chart_point.h"
-#include "flying_wing_session.h"
-#include "lumavek_calc.h"
+#include "ui/calculator_window.h"
+#include "vlm/chart_point.h"
+#include "ui/flying_wing_session.h"
+#include "calc/lumavek_calc.h"
 
 class QGroupBox;
 class QLabel;

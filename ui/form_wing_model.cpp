@@ -3,8 +3,8 @@
 // took: "Výpočet 1", the cross-hair stopped on the reading, "Výpočet 2".
 // Without a reading opening runs "Výpočet 1" alone.
 
-#include "evaluate.h"
-#include "form_wing.h"
+#include "model/evaluate.h"
+#include "ui/form_wing.h"
 
 namespace lumavek::ui {
 

@@ -1,14 +1,14 @@
-#include "model_document.h"
+#include "ui/model_document.h"
 
 #include <QFileInfo>
 #include <QWidget>
 #include <utility>
 
-#include "calculation_record.h"
-#include "platform.h"
-#include "model_details.h"
-#include "model_files.h"
-#include "shown_text.h"
+#include "ui/calculation_record.h"
+#include "ui/platform.h"
+#include "model/model_details.h"
+#include "ui/model_files.h"
+#include "common/shown_text.h"
 
 namespace lumavek::ui {
 

@@ -1,4 +1,4 @@
-#include "model_files.h"
+#include "ui/model_files.h"
 
 #include <QCoreApplication>
 #include <QAction>
@@ -15,12 +15,12 @@
 #include <cstdio>
 #include <sys/stat.h>
 
-#include "message_box.h"
-#include "model_save.h"
-#include "shown_text.h"
-#include "platform.h"
-#include "settings.h"
-#include "language.h"
+#include "common/message_box.h"
+#include "model/model_save.h"
+#include "common/shown_text.h"
+#include "ui/platform.h"
+#include "common/settings.h"
+#include "common/language.h"
 
 namespace lumavek::ui {
 namespace {
@@ -218,7 +218,7 @@ QStringList DroppedModels(const QMimeData* data)
 
 QMenu* AddRecentModelsMenu(QMenu* file, QWidget* window, std::function<void(const QString&)> open)
 {
-    QMenu* recent = file->addMenu(QCoreApplication::translate("lumavek::ui::ModelFiles", "&Nedávné modely"));
+    QMenu* recent = file->addMenu(QCoreApplication::translate("lumavek::ui::ModelFiles", "N&edávné modely"));
     recent->setObjectName(QStringLiteral("MenuRecent"));
     auto fill = [recent, window, open] {
         recent->clear();

@@ -1,8 +1,8 @@
-#include "model_windows.h"
+#include "ui/model_windows.h"
 
-#include "balance_window.h"
-#include "details_window.h"
-#include "drawing_window.h"
+#include "ui/balance_window.h"
+#include "ui/details_window.h"
+#include "ui/drawing_window.h"
 
 namespace lumavek::ui {
 

@@ -7,10 +7,10 @@
 #include <set>
 #include <string>
 
-#include "balance.h"
-#include "details.h"
-#include "reading_check.h"
-#include "texts.h"
+#include "calc/balance.h"
+#include "calc/details.h"
+#include "calc/reading_check.h"
+#include "calc/texts.h"
 
 using namespace lumavek;
 
@@ -124,6 +124,10 @@ TEST(Catalogue, RendersCodesWithTheirArguments)
          "Either add 128 g of ballast in the tail at 600 mm, or move the battery 694.9 mm backwards."},
         {"one way in English, a capital", {C::AdviceOne, {TextArg(way, true)}}, en, "Move the battery 694.9 mm backwards."},
         {"a model's note", {C::CalcModelNote, {VerbatimArg("lehčí verze")}}, en, "Note: lehčí verze"},
+        {"a step's name in English", {C::DetailsStep, {NameArg("rameno VOP", "tail arm"), NumberArg(7.6789, -3), VerbatimArg(" dm")}}, en,
+         "tail arm = 7.679 dm"},
+        {"a step's name in Czech", {C::DetailsStep, {NameArg("rameno VOP", "tail arm"), NumberArg(7.6789, -3), VerbatimArg(" dm")}}, cs,
+         "rameno VOP = 7,679 dm"},
         {"a model's note in Czech", {C::CalcModelNote, {VerbatimArg("lehčí verze")}}, cs, "Poznámka: lehčí verze"},
         {"a canard's CG on the edge",
          {C::CalcResult, {WordArg(C::CalcCgOnEdge), TextArg({C::CalcPercent, {VerbatimArg("0")}})}}, en,

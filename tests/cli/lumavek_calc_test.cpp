@@ -21,11 +21,11 @@
 #include <string>
 #include <vector>
 
-#include "evaluate.h"
-#include "json.h"
-#include "lumavek_calc.h"
-#include "model.h"
-#include "model_details.h"
+#include "model/evaluate.h"
+#include "model/json.h"
+#include "calc/lumavek_calc.h"
+#include "model/model.h"
+#include "model/model_details.h"
 
 using namespace lumavek;
 using namespace lumavek::model;
@@ -436,7 +436,7 @@ TEST_F(CalcTest, DetailsTextWithTheLocalesSeparator)
          {"  Výsledek: těžiště ", "  Podrobnosti\n", "    Neutrální bod " + NumberToText(RoundToDigit(d.details.NeutralPoint, -2), sep) + " mm",
           "      *  5 %: ", "  Kontroly vyvážení\n    2026-12-20, změřená poloha těžiště\n",
           "    2026-12-20, dvě podpěry\n      Hmotnost modelu 2309 g\n", "těžký na čumák",
-          "      Podpěry nesmějí stát na stejném místě.\n", "    Kroky výpočtu\n      WingMacLe = "})
+          "      Podpěry nesmějí stát na stejném místě.\n", "    Kroky výpočtu\n      náběžná hrana SAT křídla = "})
         EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;
     // Without --details the output stays as it was.
     EXPECT_EQ(Run({"m.lumavek"}).out.find("Podrobnosti"), std::string::npos);

@@ -10,8 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "program_folder.h"
-#include "shown_text.h"
+#include "common/program_folder.h"
+#include "common/shown_text.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include <QPainter>
 
-#include "drawing_fixtures.h"
-#include "planform_drawing.h"
-#include "recording_device.h"
+#include "tests/drawing/drawing_fixtures.h"
+#include "drawing/planform_drawing.h"
+#include "tests/drawing/recording_device.h"
 
 namespace lumavek::drawing {
 namespace {

@@ -17,11 +17,11 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "drawing_fixtures.h"
-#include "model_save.h"
-#include "output_path.h"
-#include "planform_drawing.h"
-#include "template_output.h"
+#include "tests/drawing/drawing_fixtures.h"
+#include "model/model_save.h"
+#include "model/output_path.h"
+#include "drawing/planform_drawing.h"
+#include "drawing/template_output.h"
 
 namespace lumavek::drawing {
 namespace {
@@ -211,8 +211,12 @@ TEST_F(OutputPathTest, RuleOverChainsAndLoops)
 // of a megabyte is elided on the drawing and does not widen it.
 TEST(TemplateBound, TooManySheetsAreRefused)
 {
+    // 15 m of span and 3 m of chord: even only the sheets with drawing on
+    // them are too many.
     model::Model m = fixtures::Classic();
     m.Text("L") = "15000";
+    m.Text("B1") = "3000";
+    m.Text("B2") = "2000";
     const PlanformDrawing d = *PlanformDrawing::FromModel(m);
     const int sheets = TemplateTiling(d, Paper::A4).Pages();
     ASSERT_GT(sheets, kMostTemplateSheets);

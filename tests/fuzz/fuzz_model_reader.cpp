@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "evaluate.h"
-#include "model.h"
+#include "model/evaluate.h"
+#include "model/model.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -6,9 +6,9 @@
 #include <QTest>
 #include <algorithm>
 
-#include "form1.h"
-#include "language.h"
-#include "test_classes.h"
+#include "launcher/form1.h"
+#include "common/language.h"
+#include "tests/support/test_classes.h"
 
 namespace launcher_english {
 

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "model_save.h"
+#include "model/model_save.h"
 
 using namespace lumavek::model;
 namespace fs = std::filesystem;

@@ -21,15 +21,15 @@
 #include <sstream>
 #include <memory>
 
-#include "balance_window.h"
-#include "details_window.h"
-#include "form_biplane.h"
-#include "form_kachna.h"
-#include "form_klas.h"
-#include "form_wing.h"
-#include "model.h"
-#include "platform.h"
-#include "ui_test_support.h"
+#include "ui/balance_window.h"
+#include "ui/details_window.h"
+#include "ui/form_biplane.h"
+#include "ui/form_kachna.h"
+#include "ui/form_klas.h"
+#include "ui/form_wing.h"
+#include "model/model.h"
+#include "ui/platform.h"
+#include "tests/ui/ui_test_support.h"
 
 using namespace lumavek;
 using namespace lumavek::test;
@@ -164,8 +164,9 @@ private slots:
         d.Surfaces[1].Name = "* 5 %";
         const TFormat format = CzechFormat(",");
         const QString html = ui::DetailsHtml(d, format, DetailsDarkPalette());
-        QCOMPARE(html.count(QStringLiteral("<span style=\"background-color: #3c6ec8; color: #ffffff;\">")), 11);
-        QVERIFY(html.contains(QStringLiteral("<span style=\"background-color: #3c6ec8; color: #ffffff;\">  *  5 %: ")));
+        // The band's green faint over the dark page, in its text colour.
+        QCOMPARE(html.count(QStringLiteral("<span style=\"background-color: #204e29; color: #e6e6e6;\">")), 11);
+        QVERIFY(html.contains(QStringLiteral("<span style=\"background-color: #204e29; color: #e6e6e6;\">  *  5 %: ")));
         QVERIFY(html.contains(QStringLiteral("\n  * 5 %: plocha 6,25 dm²")));
         for (const char* heading : {"Plochy", "Předpoklady", "Kroky výpočtu"})
             QVERIFY2(html.contains(QStringLiteral("<b>%1</b>\n").arg(QString::fromUtf8(heading))), heading);
@@ -187,7 +188,14 @@ private slots:
             // Upside down is not taken.
             details.BandLow->setValue(13);
             QCOMPARE(DetailsBandRows(details.Text()), 5);
-            QVERIFY(details.View->toHtml().contains(details.palette().color(QPalette::Highlight).name()));
+            // Marked, in the page's text colour, without the selection's colours.
+            const TDetails record = ui::CalculationRecord::Of(&w)->Details();
+            for (const QPalette& palette : {details.palette(), DetailsDarkPalette()}) {
+                const QString html = ui::DetailsHtml(record, CzechFormat(","), palette);
+                QCOMPARE(html.count(QStringLiteral("<span style=\"background-color: ")), 5);
+                QVERIFY(!html.contains(palette.color(QPalette::Highlight).name()));
+                QCOMPARE(html.count(QStringLiteral("; color: ") + palette.color(QPalette::Text).name() + QStringLiteral(";\">")), 5);
+            }
         }
         // Kept for the next details window and the balance check.
         ui::DetailsWindow again(&w);

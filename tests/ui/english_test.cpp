@@ -15,18 +15,18 @@
 #include <QTranslator>
 #include <memory>
 
-#include "balance_window.h"
-#include "details_window.h"
-#include "drawing_window.h"
-#include "form1.h"
-#include "form_biplane.h"
-#include "form_kachna.h"
-#include "form_wing.h"
-#include "form_winf.h"
-#include "application.h"
-#include "form_klas.h"
-#include "language.h"
-#include "ui_test_support.h"
+#include "ui/balance_window.h"
+#include "ui/details_window.h"
+#include "ui/drawing_window.h"
+#include "ui/form1.h"
+#include "ui/form_biplane.h"
+#include "ui/form_kachna.h"
+#include "ui/form_wing.h"
+#include "ui/form_winf.h"
+#include "forms/application.h"
+#include "ui/form_klas.h"
+#include "common/language.h"
+#include "tests/ui/ui_test_support.h"
 
 using namespace lumavek;
 using namespace lumavek::test;

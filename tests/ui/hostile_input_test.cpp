@@ -20,14 +20,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "form_wing.h"
-#include "message_box.h"
-#include "model_files.h"
-#include "model_save.h"
-#include "program.h"
-#include "shown_text.h"
-#include "settings.h"
-#include "ui_test_support.h"
+#include "ui/form_wing.h"
+#include "common/message_box.h"
+#include "ui/model_files.h"
+#include "model/model_save.h"
+#include "app/program.h"
+#include "common/shown_text.h"
+#include "common/settings.h"
+#include "tests/ui/ui_test_support.h"
 
 using namespace lumavek;
 using namespace lumavek::test;

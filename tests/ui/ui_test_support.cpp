@@ -1,8 +1,8 @@
-#include "ui_test_support.h"
+#include "tests/ui/ui_test_support.h"
 
-#include "language.h"
-#include "legibility.h"
-#include "model_windows.h"
+#include "tests/support/legibility.h"
+#include "ui/model_windows.h"
+#include "common/language.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "numbers.h"
+#include "numbers/numbers.h"
 
 #include <bit>
 #include <charconv>
@@ -10,7 +10,7 @@
 #include <locale.h>
 #include <optional>
 
-#include "fp_checked.h"
+#include "numbers/fp_checked.h"
 
 namespace lumavek {
 
