@@ -31,6 +31,8 @@
 #include "model_menu.h"
 #include "model_save.h"
 #include "status_warning.h"
+#include "surface_panels.h"
+#include "surface_panels_dialog.h"
 
 namespace lumavek::ui {
 namespace {
@@ -153,6 +155,9 @@ void CalculatorWindow::BuildMenus()
     AddMenuAction(modelMenu, "ActionDrawing", QStringLiteral("&Výkres a šablona…"), QKeySequence::UnknownKey,
                   [this] { DrawingWindow::Open(this); })
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    modelMenu->addSeparator();
+    AddMenuAction(modelMenu, "ActionSurfacePanels", QStringLiteral("Ú&seky ploch…"), QKeySequence::UnknownKey,
+                  [this] { SurfacePanelsDialog::Open(this); });
     // A balance check or another band is a change of the model, like a text.
     CalculationRecord* record = CalculationRecord::Of(this);
     connect(record, &CalculationRecord::BalanceAppended, this, [this] { UpdateTitle(); });
@@ -327,6 +332,7 @@ QList<QLineEdit*> CalculatorWindow::EntryFields() const { return entryFields_; }
 
 void CalculatorWindow::ResetFields()
 {
+    SurfacePanels::Of(this)->Show({});
     for (QLineEdit* field : findChildren<QLineEdit*>())
         if (Tag(field) > 0) field->setText(QString());
 }
@@ -337,10 +343,16 @@ void CalculatorWindow::EntryTextChanged(QLineEdit* field)
     const QString text = field->text();
     if (entryTexts_.value(field) == text) return;
     entryTexts_.insert(field, text);
+    NoteEntryEdit();
+}
+
+void CalculatorWindow::NoteEntryEdit()
+{
     // The results belong to the texts they were calculated from.
     for (QLineEdit* result : findChildren<QLineEdit*>())
         if (Tag(result) > 0 && !entryFields_.contains(result) && !result->text().isEmpty()) result->clear();
     CalculationRecord::Of(this)->MarkStale();
+    UpdateTitle();
 }
 
 bool CalculatorWindow::IsStale() const { return CalculationRecord::Of(const_cast<CalculatorWindow*>(this))->IsStale(); }
@@ -462,7 +474,8 @@ bool CalculatorWindow::IsModelModified() const
     if (EntryTexts() != savedTexts_) return true;
     // The checks and the band are compared as the file would hold them.
     const model::Model current = CurrentModel();
-    return current.balance != saved_.balance || current.marginBand != saved_.marginBand;
+    return current.balance != saved_.balance || current.marginBand != saved_.marginBand
+           || current.surfaces != saved_.surfaces;
 }
 
 model::Model CalculatorWindow::CurrentModel() const
@@ -472,6 +485,7 @@ model::Model CalculatorWindow::CurrentModel() const
     current.reading.reset();
     current.texts.clear();
     for (const QString& text : EntryTexts()) current.texts.push_back(text.toStdString());
+    current.surfaces = SurfacePanels::Of(this)->Surfaces();
     AddToModel(current);
     // The balance checks: those of the file, then those made since, never
     // changed. The band as the file had it until the user sets another.
@@ -504,6 +518,7 @@ void CalculatorWindow::ShowModel(const model::Model& shown, const QString& path,
     for (std::size_t i = 0; i < fields.size() && i < shown.texts.size(); ++i)
         if (auto* field = findChild<QLineEdit*>(FieldObjectName(fields[i].name)))
             field->setText(QString::fromStdString(model::ReplaceSeparator(shown.texts[i], ".", separator)));
+    SurfacePanels::Of(this)->Show(shown.surfaces);
     saved_ = shown;
     CalculationRecord::Of(this)->SetBalance(shown.balance);
     CalculationRecord::Of(this)->SetBand(model::MarginBandOf(shown));
@@ -667,6 +682,7 @@ void CalculatorWindow::ClearForModel()
 {
     // No result, no checks, the usual band: as a freshly opened window.
     toCalculate_.reset();
+    SurfacePanels::Of(this)->Show({});
     CalculationRecord* record = CalculationRecord::Of(this);
     record->SetLast({});
     record->SetBalance({});

@@ -207,6 +207,10 @@ public:
     // emptied, and what shows that calculation no longer agrees with the
     // window.
     bool IsStale() const;
+    // An edit of the model's entries outside the entry fields (its panels):
+    // as a changed text, the results are emptied and the last calculation no
+    // longer stands for the window.
+    void NoteEntryEdit();
 
     // What the picture area tells screen readers about a picture file: the
     // description given for it, or for a field's picture the dimension it
