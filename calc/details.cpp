@@ -310,7 +310,7 @@ TDetails FlyingWingDetails(const TFlyingWingInput& in, double acFraction, std::o
                            std::optional<double> marker, const TMarginBand& band)
 {
     const TFlyingWingStage1 s1 = ComputeFlyingWingStage1(in);
-    const TFlyingWingResult r = ComputeFlyingWingStage2(s1, acFraction);
+    const TFlyingWingResult r = ComputeFlyingWingStage2(s1, Stage2AcFraction(s1, acFraction));
     const std::optional<double> cgByMarker =
         marker ? std::optional<double>(ComputeFlyingWingStage2(s1, *marker).CgPosition) : std::nullopt;
     std::optional<TReadingCheck> check;
@@ -354,7 +354,7 @@ TDetails FlyingWingDetails(const TFlyingWingInput& in, double acFraction, std::o
         w.Taper = s1.Taper;
         w.Chart = static_cast<int>(s1.Chart);
         w.ChartTaper = ChartCurveTaper(s1.Chart);
-        w.AcFraction = acFraction;
+        w.AcFraction = r.AcFraction;
         w.Reading = reading;
         w.Marker = marker;
         if (reading) w.NeutralPointByReading = Store(X(s1.MacLe) + Store(X(*reading) * s1.Mac));

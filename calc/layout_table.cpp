@@ -26,6 +26,12 @@ Texts TextsOf(TFieldTexts texts, const TextsField<Texts> (&table)[N])
     return t;
 }
 
+// The panels of the surface at index in the layout's Surfaces, if entered.
+std::optional<TSurface> PanelsAt(TSurfacePanels panels, std::size_t index)
+{
+    return index < panels.size() ? panels[index] : std::nullopt;
+}
+
 constexpr std::string_view kMm = "mm";
 constexpr std::string_view kMarginUnit = "%bSAT";
 
@@ -38,18 +44,22 @@ constexpr TLayoutSurface kClassicSurfaces[] = {{TSurfaceRole::Wing, kClassicWing
                                                {TSurfaceRole::Tailplane, kClassicTailplane}};
 constexpr TScalarInput kClassicScalars[] = {{"Lkv", kMm}, {"R", kMarginUnit}};
 
-TClassicInput ClassicInput(TFieldTexts texts, std::string_view sep)
+TClassicInput ClassicInput(TFieldTexts texts, std::string_view sep, TSurfacePanels panels)
 {
-    return ClassicInputFromTexts(TextsOf(texts, kClassicFields), sep);
+    TClassicInput in = ClassicInputFromTexts(TextsOf(texts, kClassicFields), sep);
+    in.WingPanels = PanelsAt(panels, 0);
+    in.TailplanePanels = PanelsAt(panels, 1);
+    return in;
 }
-TLayoutResult ClassicResult(TFieldTexts texts, std::string_view sep, double)
+TLayoutResult ClassicResult(TFieldTexts texts, std::string_view sep, double, TSurfacePanels panels)
 {
-    const TClassicResult r = ComputeClassic(ClassicInput(texts, sep));
+    const TClassicResult r = ComputeClassic(ClassicInput(texts, sep, panels));
     return {r.CgPosition, r.CgPercent};
 }
-TDetails ClassicDetailsOf(TFieldTexts texts, std::string_view sep, const TChartValues&, const TMarginBand& band)
+TDetails ClassicDetailsOf(TFieldTexts texts, std::string_view sep, const TChartValues&, const TMarginBand& band,
+                       TSurfacePanels panels)
 {
-    return ClassicDetails(ClassicInput(texts, sep), band);
+    return ClassicDetails(ClassicInput(texts, sep, panels), band);
 }
 
 // ---------------------------------------------------------------- biplane
@@ -63,18 +73,23 @@ constexpr TLayoutSurface kBiplaneSurfaces[] = {{TSurfaceRole::UpperWing, kBiplan
                                                {TSurfaceRole::Tailplane, kBiplaneTailplane}};
 constexpr TScalarInput kBiplaneScalars[] = {{"Lkv", kMm}, {"S", kMm}, {"R", kMarginUnit}};
 
-TBiplaneInput BiplaneInput(TFieldTexts texts, std::string_view sep)
+TBiplaneInput BiplaneInput(TFieldTexts texts, std::string_view sep, TSurfacePanels panels)
 {
-    return BiplaneInputFromTexts(TextsOf(texts, kBiplaneFields), sep);
+    TBiplaneInput in = BiplaneInputFromTexts(TextsOf(texts, kBiplaneFields), sep);
+    in.UpperWingPanels = PanelsAt(panels, 0);
+    in.LowerWingPanels = PanelsAt(panels, 1);
+    in.TailplanePanels = PanelsAt(panels, 2);
+    return in;
 }
-TLayoutResult BiplaneResult(TFieldTexts texts, std::string_view sep, double)
+TLayoutResult BiplaneResult(TFieldTexts texts, std::string_view sep, double, TSurfacePanels panels)
 {
-    const TBiplaneResult r = ComputeBiplane(BiplaneInput(texts, sep));
+    const TBiplaneResult r = ComputeBiplane(BiplaneInput(texts, sep, panels));
     return {r.CgPosition, r.CgPercent};
 }
-TDetails BiplaneDetailsOf(TFieldTexts texts, std::string_view sep, const TChartValues&, const TMarginBand& band)
+TDetails BiplaneDetailsOf(TFieldTexts texts, std::string_view sep, const TChartValues&, const TMarginBand& band,
+                       TSurfacePanels panels)
 {
-    return BiplaneDetails(BiplaneInput(texts, sep), band);
+    return BiplaneDetails(BiplaneInput(texts, sep, panels), band);
 }
 
 // ---------------------------------------------------------------- canard
@@ -86,18 +101,22 @@ constexpr TLayoutSurface kCanardSurfaces[] = {{TSurfaceRole::Wing, kCanardWing},
                                               {TSurfaceRole::Foreplane, kCanardForeplane}};
 constexpr TScalarInput kCanardScalars[] = {{"Lkv", kMm}, {"R", kMarginUnit}};
 
-TCanardInput CanardInput(TFieldTexts texts, std::string_view sep)
+TCanardInput CanardInput(TFieldTexts texts, std::string_view sep, TSurfacePanels panels)
 {
-    return CanardInputFromTexts(TextsOf(texts, kCanardFields), sep);
+    TCanardInput in = CanardInputFromTexts(TextsOf(texts, kCanardFields), sep);
+    in.WingPanels = PanelsAt(panels, 0);
+    in.ForeplanePanels = PanelsAt(panels, 1);
+    return in;
 }
-TLayoutResult CanardResult(TFieldTexts texts, std::string_view sep, double)
+TLayoutResult CanardResult(TFieldTexts texts, std::string_view sep, double, TSurfacePanels panels)
 {
-    const TCanardResult r = ComputeCanard(CanardInput(texts, sep));
+    const TCanardResult r = ComputeCanard(CanardInput(texts, sep, panels));
     return {r.CgPosition, r.CgPercent};
 }
-TDetails CanardDetailsOf(TFieldTexts texts, std::string_view sep, const TChartValues&, const TMarginBand& band)
+TDetails CanardDetailsOf(TFieldTexts texts, std::string_view sep, const TChartValues&, const TMarginBand& band,
+                       TSurfacePanels panels)
 {
-    return CanardDetails(CanardInput(texts, sep), band);
+    return CanardDetails(CanardInput(texts, sep, panels), band);
 }
 
 // ---------------------------------------------------------------- flying wing
@@ -107,20 +126,23 @@ constexpr TSectionFields kFlyingWingWing[] = {{"L", "B1", "B2", "X"}};
 constexpr TLayoutSurface kFlyingWingSurfaces[] = {{TSurfaceRole::Wing, kFlyingWingWing}};
 constexpr TScalarInput kFlyingWingScalars[] = {{"R", kMarginUnit}};
 
-TFlyingWingInput FlyingWingInput(TFieldTexts texts, std::string_view sep)
+TFlyingWingInput FlyingWingInput(TFieldTexts texts, std::string_view sep, TSurfacePanels panels)
 {
-    return FlyingWingInputFromTexts(TextsOf(texts, kFlyingWingFields), sep);
+    TFlyingWingInput in = FlyingWingInputFromTexts(TextsOf(texts, kFlyingWingFields), sep);
+    in.WingPanels = PanelsAt(panels, 0);
+    return in;
 }
-TLayoutResult FlyingWingResult(TFieldTexts texts, std::string_view sep, double acFraction)
+TLayoutResult FlyingWingResult(TFieldTexts texts, std::string_view sep, double acFraction, TSurfacePanels panels)
 {
-    const TFlyingWingResult r =
-        ComputeFlyingWingStage2(ComputeFlyingWingStage1(FlyingWingInput(texts, sep)), acFraction);
+    const TFlyingWingStage1 s1 = ComputeFlyingWingStage1(FlyingWingInput(texts, sep, panels));
+    const TFlyingWingResult r = ComputeFlyingWingStage2(s1, Stage2AcFraction(s1, acFraction));
     return {r.CgPosition, r.CgPercent};
 }
 TDetails FlyingWingDetailsOf(TFieldTexts texts, std::string_view sep, const TChartValues& chart,
-                             const TMarginBand& band)
+                             const TMarginBand& band, TSurfacePanels panels)
 {
-    return FlyingWingDetails(FlyingWingInput(texts, sep), chart.AcFraction, chart.Reading, chart.Marker, band);
+    return FlyingWingDetails(FlyingWingInput(texts, sep, panels), chart.AcFraction, chart.Reading, chart.Marker,
+                             band);
 }
 
 // In the order of TLayout.

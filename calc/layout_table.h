@@ -113,6 +113,11 @@ struct TLayoutResult {
 
 // A layout's texts in the order of its fields, with a given decimal separator.
 using TFieldTexts = std::span<const std::string>;
+// The layout's surfaces entered as panels, in the order of its Surfaces: a
+// surface without a value (or past the end, the empty span for all) is the
+// one trapezoid of its described fields, which hold the outline of one
+// that has a value.
+using TSurfacePanels = std::span<const std::optional<TSurface>>;
 
 struct TLayoutDescription {
     TLayout Layout;
@@ -130,14 +135,16 @@ struct TLayoutDescription {
 
     // The layout's calculation: the first text that is no number and the
     // first failing operation throw, as the window reports them. Texts in
-    // the order of Fields; acFraction for ChartReading layouts only.
-    TLayoutResult (*Result)(TFieldTexts texts, std::string_view separator, double acFraction);
+    // the order of Fields; acFraction for ChartReading layouts only (a
+    // flying wing of several panels takes its lattice's instead).
+    TLayoutResult (*Result)(TFieldTexts texts, std::string_view separator, double acFraction,
+                            TSurfacePanels panels);
     // Its details record, from the same calculation. The windows' results
     // stay with Result: the record forms more (the aspect ratio of every
     // surface ...), which a degenerate tailplane can make fail where the
     // calculation itself gives a CG.
     TDetails (*Details)(TFieldTexts texts, std::string_view separator, const TChartValues& chart,
-                        const TMarginBand& band);
+                        const TMarginBand& band, TSurfacePanels panels);
 };
 
 const TLayoutDescription& LayoutDescription(TLayout layout);

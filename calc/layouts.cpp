@@ -5,6 +5,7 @@
 #include "fp_checked.h"
 #include "numbers.h"
 #include "panel_steps.h"
+#include "vlm.h"
 
 namespace lumavek {
 
@@ -47,6 +48,41 @@ ClassicPanel ClassicPanelGeometry(const TPanelDims& d)
 template <class X>
 double AreaDm2(const TPanelDims& d) { return Store((X(d.RootChord) + d.TipChord) / 2 * d.Span / 10000); }
 
+// A surface entered as panels counts when it has more than one: one panel
+// is its described trapezoid, and the layout's own path keeps every bit.
+bool Several(const std::optional<TSurface>& panels) { return panels && panels->Sections.size() > 1; }
+
+// The classic layout's quantities of a surface, and its area.
+template <class X>
+ClassicPanel ClassicSurface(const TPanelDims& d, const std::optional<TSurface>& panels, double& areaDm2)
+{
+    if (!Several(panels)) {
+        areaDm2 = AreaDm2<X>(d);
+        return ClassicPanelGeometry<X>(d);
+    }
+    const TSurfaceGeometry g = detail::SurfaceGeometry<X>(*panels);
+    areaDm2 = g.AreaDm2;
+    return {g.MacLe, g.Mac, g.QuarterPoint};
+}
+
+// The panel model's record of a surface. Of several panels it holds the
+// surface's geometry and its semi-span; the slopes of one trapezoid have no
+// meaning there and stay 0.
+template <class X>
+TPanelGeometry SurfacePanel(const TPanelDims& d, const std::optional<TSurface>& panels)
+{
+    if (!Several(panels)) return PanelGeometry<X>(d);
+    const TSurfaceGeometry g = detail::SurfaceGeometry<X>(*panels);
+    TPanelGeometry p;
+    p.SemiSpan = Store(X(d.Span) / 2);
+    p.MacStation = g.MacStation;
+    p.MacLe = g.MacLe;
+    p.Mac = g.Mac;
+    p.AcPos = g.QuarterPoint;
+    p.AreaDm2 = g.AreaDm2;
+    return p;
+}
+
 // (L / 100)² over the area, the span squared in extended precision.
 template <class X>
 double AspectRatioOf(double span, double areaDm2)
@@ -71,15 +107,13 @@ template <class X>
 TClassicSteps ClassicSteps(const TClassicInput& in)
 {
     TClassicSteps s;
-    const ClassicPanel W = ClassicPanelGeometry<X>(in.Wing);
-    const ClassicPanel T = ClassicPanelGeometry<X>(in.Tailplane);
+    const ClassicPanel W = ClassicSurface<X>(in.Wing, in.WingPanels, s.WingArea);
+    const ClassicPanel T = ClassicSurface<X>(in.Tailplane, in.TailplanePanels, s.TailArea);
     s.WingMacLe = W.MacLe;
     s.WingMac = W.Mac;
     s.WingAcPos = W.AcPos;
     s.TailMacLe = T.MacLe;
     s.TailAcPos = T.AcPos;
-    s.WingArea = AreaDm2<X>(in.Wing);
-    s.TailArea = AreaDm2<X>(in.Tailplane);
     s.TailArm = Store((X(in.WingTailDistance) + T.AcPos - W.AcPos) / 100);
     s.TailVolume = Store((X(s.TailArea) * s.TailArm) / ((X(k001) * W.Mac) * s.WingArea));
     const double tailFactor = Store(X(k035) * s.TailVolume);
@@ -124,9 +158,9 @@ template <class X>
 TBiplaneSteps BiplaneSteps(const TBiplaneInput& in)
 {
     TBiplaneSteps s;
-    s.Upper = PanelGeometry<X>(in.UpperWing);
-    s.Lower = PanelGeometry<X>(in.LowerWing);
-    s.Tail = PanelGeometry<X>(in.Tailplane);
+    s.Upper = SurfacePanel<X>(in.UpperWing, in.UpperWingPanels);
+    s.Lower = SurfacePanel<X>(in.LowerWing, in.LowerWingPanels);
+    s.Tail = SurfacePanel<X>(in.Tailplane, in.TailplanePanels);
     const TPanelGeometry& up = s.Upper;
     const TPanelGeometry& lo = s.Lower;
     s.UpperArea = up.AreaDm2;
@@ -188,8 +222,8 @@ TCanardSteps CanardSteps(const TCanardInput& in)
     TCanardSteps s;
     // The panel model forms AcPos as MacLe + Mac / 4 from the held Mac, which
     // is the same sum as Mac / 4 + MacLe.
-    s.WingPanel = PanelGeometry<X>(in.Wing);
-    s.ForeplanePanel = PanelGeometry<X>(in.Foreplane);
+    s.WingPanel = SurfacePanel<X>(in.Wing, in.WingPanels);
+    s.ForeplanePanel = SurfacePanel<X>(in.Foreplane, in.ForeplanePanels);
     const TPanelGeometry& W = s.WingPanel;
     const TPanelGeometry& F = s.ForeplanePanel;
     s.WingArea = W.AreaDm2;
@@ -269,9 +303,21 @@ TFlyingWingStage1 FlyingWingStage1(const TFlyingWingInput& in)
     s.Mac = Store(X(B1) - ((X(B1) - B2) * 2) * s.MacStation / L);
     s.MacLe = Store((X(B1) / 4 + s.MacQcShift) - X(s.Mac) / 4);
     s.AreaDm2 = Store(((X(B1) + B2) / 2) * L / 10000);
+    if (Several(in.WingPanels)) {
+        // The wing's own geometry; the sweep stays that of the line joining
+        // the root's and the tip's quarter-chord points.
+        const TSurfaceGeometry g = detail::SurfaceGeometry<X>(*in.WingPanels);
+        s.MacStation = g.MacStation;
+        s.Mac = g.Mac;
+        s.MacLe = g.MacLe;
+        s.MacQcShift = Store(X(g.QuarterPoint) - X(B1) / 4);
+        s.AreaDm2 = g.AreaDm2;
+    }
     s.AspectRatio = Round<X>(AspectRatioOf<X>(L, s.AreaDm2), -1);
     s.Taper = Store(X(B2) / B1);
-    if (s.AspectRatio >= kChartlessAspectRatio)
+    if (Several(in.WingPanels))
+        s.Chart = TWingChart::NoChart;
+    else if (s.AspectRatio >= kChartlessAspectRatio)
         s.Chart = TWingChart::NoChart;
     else if (s.Taper <= kChart1MaxTaper)
         s.Chart = TWingChart::Chart1;
@@ -282,9 +328,27 @@ TFlyingWingStage1 FlyingWingStage1(const TFlyingWingInput& in)
     return s;
 }
 
+// The lattice over the wing's panels as they join, its aerodynamic centre
+// as x/bSAT of the mean chord stage 1 formed. The lattice runs in plain
+// doubles, outside the calculation's modes and flags.
+double LatticeAcFraction(const TSurface& wing, const TFlyingWingStage1& s)
+{
+    std::vector<vlm::TWingStation> stations;
+    for (const TSectionJoint& j : SurfaceJoints(wing)) stations.push_back({j.Station, j.LeadingEdge, j.Chord});
+    const double xAc = vlm::SolveWingConverged(stations).XAc;
+    return Calculate([&]<class X>(X) { return Store((X(xAc) - s.MacLe) / s.Mac); });
+}
+
 TFlyingWingStage1 ComputeFlyingWingStage1(const TFlyingWingInput& in)
 {
-    return Calculate([&]<class X>(X) { return FlyingWingStage1<X>(in); });
+    TFlyingWingStage1 s = Calculate([&]<class X>(X) { return FlyingWingStage1<X>(in); });
+    if (Several(in.WingPanels)) s.LatticeAcFraction = LatticeAcFraction(*in.WingPanels, s);
+    return s;
+}
+
+double Stage2AcFraction(const TFlyingWingStage1& stage1, double acFraction)
+{
+    return stage1.LatticeAcFraction ? *stage1.LatticeAcFraction : acFraction;
 }
 
 template <class X>

@@ -2,13 +2,21 @@
 // The four layouts' calculations, and for each the reading of its window's
 // entry texts in the one order that decides which bad text is reported.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "panel.h"
+#include "surface.h"
 #include "wing_charts.h"
 
 namespace lumavek {
+
+// Every layout's surface is the trapezoid of its described fields, or,
+// where the user entered it as panels, the surface of those panels
+// (XxxPanels): the fields then hold its whole outline (TSurface::Outline),
+// which gives what depends on the outline alone (the root chord the window's
+// percent refer to, the span of an aspect ratio, the tip).
 
 // ---- classic: wing in front, tailplane behind ----
 struct TClassicInput {
@@ -16,6 +24,7 @@ struct TClassicInput {
     TPanelDims Tailplane;
     double WingTailDistance = 0;
     double StaticMargin = 0;
+    std::optional<TSurface> WingPanels{}, TailplanePanels{};
 };
 struct TClassicResult {
     double CgPosition = 0;
@@ -45,6 +54,7 @@ struct TBiplaneInput {
     double WingTailDistance = 0;
     double Stagger = 0;
     double StaticMargin = 0;
+    std::optional<TSurface> UpperWingPanels{}, LowerWingPanels{}, TailplanePanels{};
 };
 struct TBiplaneResult {
     double CgPosition = 0;
@@ -70,6 +80,7 @@ struct TCanardInput {
     TPanelDims Foreplane;
     double WingForeplaneDistance = 0;
     double StaticMargin = 0;
+    std::optional<TSurface> WingPanels{}, ForeplanePanels{};
 };
 struct TCanardResult {
     double CgPosition = 0;  // signed: negative ahead of the wing root's leading edge
@@ -102,6 +113,7 @@ const TChartInfo& ChartInfo(TWingChart chart);
 struct TFlyingWingInput {
     TPanelDims Wing;
     double StaticMargin = 0;
+    std::optional<TSurface> WingPanels{};
 };
 struct TFlyingWingStage1 {
     TFlyingWingInput Input;
@@ -116,6 +128,10 @@ struct TFlyingWingStage1 {
     double AspectRatio = 0;
     double Taper = 0;
     TWingChart Chart = TWingChart::NoChart;
+    // A wing of several panels: the charts, drawn for single trapezoids, do
+    // not apply (Chart is NoChart) and stage 2 takes x/bSAT of the
+    // aerodynamic centre of the wing's own planform by the vortex lattice.
+    std::optional<double> LatticeAcFraction;
 };
 struct TFlyingWingResult {
     double AcFraction = 0;
@@ -127,7 +143,12 @@ struct TFlyingWingResult {
 struct TFlyingWingTexts {
     std::string L, B1, B2, X, R;
 };
+// Throws, besides the calculation's failures, std::invalid_argument and
+// std::runtime_error for a wing of several panels the lattice cannot take.
 TFlyingWingStage1 ComputeFlyingWingStage1(const TFlyingWingInput& in);
+// x/bSAT stage 2 takes: the lattice's for a wing of several panels,
+// otherwise the one given (0.25, read off the chart, the marker's).
+double Stage2AcFraction(const TFlyingWingStage1& stage1, double acFraction);
 TFlyingWingResult ComputeFlyingWingStage2(const TFlyingWingStage1& stage1, double acFraction);
 double ChartValueAtRow(int height, int row, const TChartScale& scale);
 TFlyingWingInput FlyingWingInputFromTexts(const TFlyingWingTexts& t, std::string_view decimalSeparator);

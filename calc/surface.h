@@ -37,16 +37,30 @@ struct TSurfaceGeometry {
     double QuarterPoint = 0;  // x of 25 % of the mean chord
 };
 
-// Geometry of a surface of several sections, which this version does not
-// compute yet: no window, file or command enters one.
-class ESeveralSections : public std::invalid_argument {
-public:
-    ESeveralSections() : std::invalid_argument("surfaces of several sections are not supported") {}
-};
-
-// Throws the calculation's failures, ESeveralSections, and
-// std::invalid_argument for a surface without sections.
+// Throws the calculation's failures, and std::invalid_argument for a
+// surface without sections. One section is the panel model to the last bit.
+// Several: the area is the sum of the sections' areas; the mean chord, its
+// station and its leading edge are the area-weighted means of the sections'
+// own (each section's leading edges counted from the root's), which is exact
+// for straight-edged sections: the mean chord is (2/S)·∫c² dy over the half
+// span, its station and leading edge the area's centroid and (2/S)·∫x·c dy.
+// The quarter-chord point lies a quarter of the mean chord behind its
+// leading edge.
 TSurfaceGeometry ComputeSurfaceGeometry(const TSurface& surface);
+
+// Each section's own geometry, placed on the surface: its station from the
+// centre line and its leading edges behind the root's. For one section it
+// is the surface's geometry.
+std::vector<TSurfaceGeometry> ComputeSectionGeometries(const TSurface& surface);
+
+// The inner end of each section: from the centre line (y) and behind the
+// root's leading edge (x), in mm; one more than the sections, the tip last.
+struct TSectionJoint {
+    double Station = 0;
+    double LeadingEdge = 0;
+    double Chord = 0;
+};
+std::vector<TSectionJoint> SurfaceJoints(const TSurface& surface);
 
 // The surfaces the layouts are made of. Each has a key (the details' and
 // the files' name for it) and its name in the windows and on the drawing.

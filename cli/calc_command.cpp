@@ -187,6 +187,10 @@ void PrintText(const std::string& file, const model::Model& m, const model::Eval
                       : "  x/bSAT " + e.shownAcFraction +
                             " from the marker of your wing (the model has no stored chart reading)\n";
             break;
+        case model::ResultSource::Lattice:
+            out += cs ? "  x/bSAT " + e.shownAcFraction + " (vírová mříž půdorysu křídla z více úseků)\n"
+                      : "  x/bSAT " + e.shownAcFraction + " (vortex lattice of the planform of several panels)\n";
+            break;
         }
     }
     const std::string percent = cs ? e.shownPercent + " % hloubky křídla" : e.shownPercent + " % of the wing's root chord";
@@ -249,6 +253,7 @@ void PrintJson(const std::string& file, const model::Model& m, const model::Eval
     if (e.stage1) {
         const char* source = e.source == model::ResultSource::Reading  ? "reading"
                              : e.source == model::ResultSource::Marker ? "marker"
+                             : e.source == model::ResultSource::Lattice ? "lattice"
                                                                         : "calculation";
         out += ", \"resultSource\": " + Quote(source);
     }

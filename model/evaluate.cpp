@@ -24,6 +24,41 @@ double StoredAcFraction(const Reading& reading)
     return ChartValueAtRow(kChartHeight, reading.row, ChartInfo(chart).Scale);
 }
 
+TSurface SurfaceOf(const SurfaceTexts& texts, std::string_view sep)
+{
+    TSurface surface;
+    double inner = TextToNumber(texts.root, sep);
+    for (const PanelTexts& p : texts.panels) {
+        TSection s;
+        s.RootChord = inner;
+        s.Span = 2 * TextToNumber(p.span, sep);
+        s.TipChord = TextToNumber(p.tip, sep);
+        s.LeOffset = TextToNumber(p.offset, sep);
+        surface.Sections.push_back(s);
+        inner = s.TipChord;
+    }
+    return surface;
+}
+
+std::vector<std::optional<TSurface>> PanelledSurfaces(const Model& model, std::string_view sep)
+{
+    const TLayoutDescription& layout = LayoutDescription(model.layout);
+    std::vector<std::optional<TSurface>> panels(layout.Surfaces.size());
+    for (const auto& [key, texts] : model.surfaces)
+        for (std::size_t i = 0; i < layout.Surfaces.size(); ++i)
+            if (SurfaceRoleNames(layout.Surfaces[i].Role).Key == key) {
+                SurfaceTexts shown = texts;
+                shown.root = ReplaceSeparator(texts.root, ".", sep);
+                for (PanelTexts& p : shown.panels) {
+                    p.span = ReplaceSeparator(p.span, ".", sep);
+                    p.tip = ReplaceSeparator(p.tip, ".", sep);
+                    p.offset = ReplaceSeparator(p.offset, ".", sep);
+                }
+                panels[i] = SurfaceOf(shown, sep);
+            }
+    return panels;
+}
+
 std::optional<double> MarkerAcFraction(const TFlyingWingStage1& s1)
 {
     if (s1.Chart == TWingChart::NoChart) return std::nullopt;
@@ -67,7 +102,10 @@ void Shown(Evaluation& e, double position, double percent, std::string_view sep)
 // the marker's value.
 void EvaluateFlyingWing(const Model& model, std::string_view sep, Evaluation& e, Language lang)
 {
-    const TFlyingWingStage1 s1 = ComputeFlyingWingStage1(FlyingWingInputFromTexts(FlyingWingTexts(model, sep), sep));
+    TFlyingWingInput input = FlyingWingInputFromTexts(FlyingWingTexts(model, sep), sep);
+    const std::vector<std::optional<TSurface>> panels = PanelledSurfaces(model, sep);
+    input.WingPanels = panels.front();
+    const TFlyingWingStage1 s1 = ComputeFlyingWingStage1(input);
     WingStage1 stage1;
     stage1.sweepDeg = s1.SweepDeg;
     stage1.aspectRatio = s1.AspectRatio;
@@ -77,7 +115,12 @@ void EvaluateFlyingWing(const Model& model, std::string_view sep, Evaluation& e,
     e.stage1 = stage1;
     const bool cs = lang == Language::Czech;
     double fraction = kFinalAcFraction;
-    if (s1.Chart == TWingChart::NoChart) {
+    if (s1.LatticeAcFraction) {
+        // A stored reading belongs to a chart, which a wing of several
+        // panels has none of; it is kept in the file and not used.
+        e.source = ResultSource::Lattice;
+        fraction = *s1.LatticeAcFraction;
+    } else if (s1.Chart == TWingChart::NoChart) {
         e.source = ResultSource::Calculation;
     } else if (model.reading) {
         if (model.reading->chart != stage1.chart) {
@@ -110,7 +153,7 @@ void EvaluateFlyingWing(const Model& model, std::string_view sep, Evaluation& e,
         e.marker = marker;
         fraction = *marker;
     }
-    const TLayoutResult r = LayoutDescription(model.layout).Result(TextsWith(model, sep), sep, fraction);
+    const TLayoutResult r = LayoutDescription(model.layout).Result(TextsWith(model, sep), sep, fraction, panels);
     e.acFraction = fraction;
     // The reading field shows three decimals, the marker's value included.
     e.shownAcFraction = NumberToText(RoundToDigit(fraction, -3), sep);
@@ -128,7 +171,8 @@ Evaluation Evaluate(const Model& model, std::string_view sep, Language language)
             EvaluateFlyingWing(model, sep, e, language);
             return e;
         }
-        const TLayoutResult r = layout.Result(TextsWith(model, sep), sep, kFinalAcFraction);
+        const TLayoutResult r =
+            layout.Result(TextsWith(model, sep), sep, kFinalAcFraction, PanelledSurfaces(model, sep));
         if (!layout.CgBySide) {
             Shown(e, r.CgPosition, r.CgPercent, sep);
             return e;

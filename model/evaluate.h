@@ -19,6 +19,7 @@ enum class ResultSource {
     Calculation,  // not a flying wing, or one whose aspect ratio needs no chart (0.25)
     Reading,      // the reading stored with the model
     Marker,       // no reading stored: the marker's value of the user's wing
+    Lattice,      // a flying wing of several panels: its planform's vortex-lattice centre
 };
 
 struct WingStage1 {
@@ -56,6 +57,16 @@ struct Evaluation {
     // neutral point of the marker's value.
     std::vector<Warning> warnings;
 };
+
+// A surface entered as panels, its texts written with separator, as the
+// calculation takes it: each panel a section whose inner chord is the
+// outer chord before it (the root's for the first). Throws the
+// calculation's EConvertError for the first text that is no number (the
+// root, then each panel's span, outer chord and offset).
+TSurface SurfaceOf(const SurfaceTexts& texts, std::string_view separator);
+// The model's surfaces entered as panels ("." in its texts, read with
+// separator as the window would), in the order of its layout's Surfaces.
+std::vector<std::optional<TSurface>> PanelledSurfaces(const Model& model, std::string_view separator);
 
 // The model's calculation with its texts shown with separator (and the
 // calculation's messages carrying the texts so written). The calculation's

@@ -138,7 +138,7 @@ TDetails DetailsOf(const Model& model, const Evaluation& e)
         if (e.source == ResultSource::Reading) chart.Reading = e.acFraction;
         chart.Marker = e.marker;
     }
-    return layout.Details(model.texts, ".", chart, MarginBandOf(model));
+    return layout.Details(model.texts, ".", chart, MarginBandOf(model), PanelledSurfaces(model, "."));
 }
 
 DetailsEvaluation EvaluateDetails(const Model& model, Language language)

@@ -319,41 +319,35 @@ TPlanform PlanformOfWing(double span, double rootChord, double tipChord, double 
     return {rootChord, tipChord, span / 2, leOffset};
 }
 
-TWingSolution SolveWing(const TPlanform& wing, const TLattice& lattice)
+namespace {
+
+void CheckLattice(const TLattice& lattice)
 {
     if (lattice.Strips < 1 || lattice.ChordPanels < 1)
         throw std::invalid_argument("vortex lattice: needs at least one strip and one chordwise panel");
-    if (!(wing.SemiSpan > 0) || !(wing.RootChord > 0) || !(wing.TipChord >= 0) ||
-        !std::isfinite(wing.SemiSpan) || !std::isfinite(wing.RootChord) ||
-        !std::isfinite(wing.TipChord) || !std::isfinite(wing.TipLeOffset))
-        throw std::invalid_argument("vortex lattice: semi-span and root chord must be positive, tip chord not negative");
+}
 
-    const int nStrips = lattice.Strips, nChord = lattice.ChordPanels;
-    const double s = wing.SemiSpan;
-    auto station = [&](int j) {
-        if (lattice.Spacing == TSpanSpacing::Uniform)
-            return s * j / nStrips;
-        return s * std::sin(kPi * j / (2.0 * nStrips));
-    };
-    auto leadingEdge = [&](double y) { return wing.TipLeOffset * y / s; };
-    auto chord = [&](double y) { return wing.RootChord + (wing.TipChord - wing.RootChord) * y / s; };
-    // x of the point at the given fraction of the local chord
-    auto at = [&](double y, double fraction) { return leadingEdge(y) + chord(y) * fraction; };
-
+// The lattice over a half wing between the strip edges given (the root
+// first), where at(y, fraction) is the x of the point at that fraction of
+// the local chord; area is the whole wing's, mac and macLe its mean chord's.
+template <class At>
+TWingSolution SolveOn(const std::vector<double>& edges, int nChord, At at, double area, double mac, double macLe)
+{
+    const int nStrips = static_cast<int>(edges.size()) - 1;
     // Bound legs on the quarter line of each panel: the nodes, station by
     // station, chordwise within a station.
     std::vector<TPoint> nodes;
     nodes.reserve(static_cast<size_t>(nStrips + 1) * nChord);
     for (int j = 0; j <= nStrips; ++j)
         for (int i = 0; i < nChord; ++i)
-            nodes.push_back({at(station(j), (i + 0.25) / nChord), station(j)});
+            nodes.push_back({at(edges[j], (i + 0.25) / nChord), edges[j]});
     const int n = nStrips * nChord;
     std::vector<TPoint> controls;
     std::vector<double> widths;
     controls.reserve(static_cast<size_t>(n));
     widths.reserve(static_cast<size_t>(n));
     for (int j = 0; j < nStrips; ++j) {
-        const double y0 = station(j), y1 = station(j + 1), ym = (y0 + y1) / 2;
+        const double y0 = edges[j], y1 = edges[j + 1], ym = (y0 + y1) / 2;
         for (int i = 0; i < nChord; ++i) {
             controls.push_back({at(ym, (i + 0.75) / nChord), ym});
             widths.push_back(y1 - y0);
@@ -391,10 +385,85 @@ TWingSolution SolveWing(const TPlanform& wing, const TLattice& lattice)
     }
     TWingSolution r;
     // Kutta–Joukowski on both halves, over the dynamic pressure ½ρ at unit speed.
-    r.LiftSlope = 4 * load / wing.Area();
+    r.LiftSlope = 4 * load / area;
     r.XAc = moment / load;
-    r.AcFraction = (r.XAc - wing.MacLe()) / wing.Mac();
+    r.AcFraction = (r.XAc - macLe) / mac;
     return r;
+}
+
+}  // namespace
+
+TWingSolution SolveWing(const TPlanform& wing, const TLattice& lattice)
+{
+    CheckLattice(lattice);
+    if (!(wing.SemiSpan > 0) || !(wing.RootChord > 0) || !(wing.TipChord >= 0) ||
+        !std::isfinite(wing.SemiSpan) || !std::isfinite(wing.RootChord) ||
+        !std::isfinite(wing.TipChord) || !std::isfinite(wing.TipLeOffset))
+        throw std::invalid_argument("vortex lattice: semi-span and root chord must be positive, tip chord not negative");
+
+    const int nStrips = lattice.Strips;
+    const double s = wing.SemiSpan;
+    std::vector<double> edges(static_cast<size_t>(nStrips) + 1);
+    for (int j = 0; j <= nStrips; ++j)
+        edges[j] = lattice.Spacing == TSpanSpacing::Uniform ? s * j / nStrips : s * std::sin(kPi * j / (2.0 * nStrips));
+    auto leadingEdge = [&](double y) { return wing.TipLeOffset * y / s; };
+    auto chord = [&](double y) { return wing.RootChord + (wing.TipChord - wing.RootChord) * y / s; };
+    auto at = [&](double y, double fraction) { return leadingEdge(y) + chord(y) * fraction; };
+    return SolveOn(edges, lattice.ChordPanels, at, wing.Area(), wing.Mac(), wing.MacLe());
+}
+
+std::vector<TWingStation> StationsOf(const TPlanform& wing)
+{
+    return {{0, 0, wing.RootChord}, {wing.SemiSpan, wing.TipLeOffset, wing.TipChord}};
+}
+
+TWingSolution SolvePanelledWing(std::span<const TWingStation> st, const TLattice& lattice)
+{
+    CheckLattice(lattice);
+    if (st.size() < 2) throw std::invalid_argument("vortex lattice: a wing needs a root and a tip");
+    if (!(st[0].Y == 0) || !(st[0].Chord > 0) || !std::isfinite(st[0].Le) || !std::isfinite(st[0].Chord))
+        throw std::invalid_argument("vortex lattice: the root lies on the centre line, its chord positive");
+    for (size_t i = 1; i < st.size(); ++i)
+        if (!(st[i].Y > st[i - 1].Y) || !(st[i].Chord >= 0) || !std::isfinite(st[i].Y) ||
+            !std::isfinite(st[i].Le) || !std::isfinite(st[i].Chord))
+            throw std::invalid_argument("vortex lattice: stations must run outwards, chords not negative");
+    const double s = st.back().Y;
+    // Strips by the spacing's own stations, each panel's share of them laid
+    // between its ends.
+    std::vector<double> edges{0};
+    for (size_t i = 1; i < st.size(); ++i) {
+        const double a = st[i - 1].Y, b = st[i].Y;
+        if (lattice.Spacing == TSpanSpacing::Uniform) {
+            const int m = std::max(1, static_cast<int>(std::lround((b - a) / s * lattice.Strips)));
+            for (int k = 1; k <= m; ++k) edges.push_back(k == m ? b : a + (b - a) * k / m);
+        } else {
+            const double ta = std::asin(std::min(1.0, a / s)), tb = std::asin(std::min(1.0, b / s));
+            const int m = std::max(1, static_cast<int>(std::lround((tb - ta) / (kPi / 2) * lattice.Strips)));
+            for (int k = 1; k <= m; ++k) edges.push_back(k == m ? b : s * std::sin(ta + (tb - ta) * k / m));
+        }
+    }
+    auto at = [&](double y, double fraction) {
+        size_t i = 1;
+        while (i + 1 < st.size() && y > st[i].Y) ++i;
+        const TWingStation &a = st[i - 1], &b = st[i];
+        const double t = (y - a.Y) / (b.Y - a.Y);
+        return a.Le + (b.Le - a.Le) * t + (a.Chord + (b.Chord - a.Chord) * t) * fraction;
+    };
+    // The exact mean chord of straight-edged panels: ∫c², ∫c and ∫x·c.
+    double area = 0, c2 = 0, xc = 0;
+    for (size_t i = 1; i < st.size(); ++i) {
+        const TWingStation &a = st[i - 1], &b = st[i];
+        const double w = b.Y - a.Y;
+        area += w * (a.Chord + b.Chord) / 2;
+        c2 += w * (a.Chord * a.Chord + a.Chord * b.Chord + b.Chord * b.Chord) / 3;
+        xc += w * (2 * a.Le * a.Chord + a.Le * b.Chord + b.Le * a.Chord + 2 * b.Le * b.Chord) / 6;
+    }
+    return SolveOn(edges, lattice.ChordPanels, at, 2 * area, c2 / area, xc / area);
+}
+
+TWingSolution SolveWingConverged(std::span<const TWingStation> stations)
+{
+    return SolvePanelledWing(stations, kConvergedLattice);
 }
 
 double AcFraction(double aspectRatio, double taper, double quarterChordSweepDeg, const TLattice& lattice)

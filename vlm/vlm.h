@@ -3,6 +3,7 @@
 // charts plot; it knows nothing of the charts' pictures.
 #pragma once
 
+#include <span>
 #include <vector>
 
 namespace lumavek::vlm {
@@ -62,6 +63,31 @@ struct TWingSolution {
 // root chord is not positive or whose tip chord is negative (a pointed tip,
 // tip chord 0, is allowed).
 TWingSolution SolveWing(const TPlanform& wing, const TLattice& lattice = kConvergedLattice);
+
+// A half wing of straight-edged panels as its chords from the root to the
+// tip: y outwards (the root at 0, increasing), x of the chord's leading
+// edge, its length.
+struct TWingStation {
+    double Y = 0;
+    double Le = 0;
+    double Chord = 0;
+};
+// The trapezoid's root and tip.
+std::vector<TWingStation> StationsOf(const TPlanform& wing);
+
+// The wing of the stations on a lattice of lattice.Strips strips in all,
+// shared among the panels by the spacing's own stations so that strip edges
+// lie on every joint, each panel at least one strip. AcFraction is taken
+// against the wing's exact mean chord (area-weighted over the panels).
+// Throws std::invalid_argument for fewer than two stations, stations not
+// outwards, a root chord not positive or a negative chord.
+TWingSolution SolvePanelledWing(std::span<const TWingStation> stations, const TLattice& lattice = kConvergedLattice);
+
+// The aerodynamic centre refined until the lattice no longer moves it: the
+// solutions on successively finer lattices extrapolated to an infinitely
+// fine one, to within about 0.002 of the mean chord over the charts' shapes
+// and cranked wings alike.
+TWingSolution SolveWingConverged(std::span<const TWingStation> stations);
 
 // x/bSAT of the wing with root chord 1 and the given shape.
 double AcFraction(double aspectRatio, double taper, double quarterChordSweepDeg,

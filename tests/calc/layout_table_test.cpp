@@ -200,10 +200,10 @@ TEST(LayoutTable, ComputationIsTheCalculationBitForBit)
             const TClassicInput in{Panel(r, "L", "B1", "B2", "Xn"), Panel(r, "Lvop", "B1vop", "B2vop", "Xnv"),
                                    r.values.at("Lkv"), r.values.at("R")};
             const TClassicResult expected = ComputeClassic(in);
-            const TLayoutResult result = layout.Result(r.texts, ".", 0);
+            const TLayoutResult result = layout.Result(r.texts, ".", 0, {});
             EXPECT_EQ(Bits(result.CgPosition), Bits(expected.CgPosition));
             EXPECT_EQ(Bits(result.CgPercent), Bits(expected.CgPercent));
-            const TDetails d = layout.Details(r.texts, ".", none, band);
+            const TDetails d = layout.Details(r.texts, ".", none, band, {});
             ExpectSameDetails(d, ClassicDetails(in, band));
             ExpectSurfaces(layout, r, d);
         }
@@ -214,10 +214,10 @@ TEST(LayoutTable, ComputationIsTheCalculationBitForBit)
                                    Panel(r, "Lv", "B1v", "B2v", "Xv"), r.values.at("Lkv"), r.values.at("S"),
                                    r.values.at("R")};
             const TBiplaneResult expected = ComputeBiplane(in);
-            const TLayoutResult result = layout.Result(r.texts, ".", 0);
+            const TLayoutResult result = layout.Result(r.texts, ".", 0, {});
             EXPECT_EQ(Bits(result.CgPosition), Bits(expected.CgPosition));
             EXPECT_EQ(Bits(result.CgPercent), Bits(expected.CgPercent));
-            const TDetails d = layout.Details(r.texts, ".", none, band);
+            const TDetails d = layout.Details(r.texts, ".", none, band, {});
             ExpectSameDetails(d, BiplaneDetails(in, band));
             ExpectSurfaces(layout, r, d);
         }
@@ -227,10 +227,10 @@ TEST(LayoutTable, ComputationIsTheCalculationBitForBit)
             const TCanardInput in{Panel(r, "L", "B1", "B2", "X"), Panel(r, "Lv", "B1v", "B2v", "Xv"),
                                   r.values.at("Lkv"), r.values.at("R")};
             const TCanardResult expected = ComputeCanard(in);
-            const TLayoutResult result = layout.Result(r.texts, ".", 0);
+            const TLayoutResult result = layout.Result(r.texts, ".", 0, {});
             EXPECT_EQ(Bits(result.CgPosition), Bits(expected.CgPosition));
             EXPECT_EQ(Bits(result.CgPercent), Bits(expected.CgPercent));
-            const TDetails d = layout.Details(r.texts, ".", none, band);
+            const TDetails d = layout.Details(r.texts, ".", none, band, {});
             ExpectSameDetails(d, CanardDetails(in, band));
             ExpectSurfaces(layout, r, d);
         }
@@ -240,11 +240,11 @@ TEST(LayoutTable, ComputationIsTheCalculationBitForBit)
             const TFlyingWingInput in{Panel(r, "L", "B1", "B2", "X"), r.values.at("R")};
             const double fraction = 0.2 + 0.001 * n;
             const TFlyingWingResult expected = ComputeFlyingWingStage2(ComputeFlyingWingStage1(in), fraction);
-            const TLayoutResult result = layout.Result(r.texts, ".", fraction);
+            const TLayoutResult result = layout.Result(r.texts, ".", fraction, {});
             EXPECT_EQ(Bits(result.CgPosition), Bits(expected.CgPosition));
             EXPECT_EQ(Bits(result.CgPercent), Bits(expected.CgPercent));
             const TChartValues chart{fraction, fraction, 0.25};
-            const TDetails d = layout.Details(r.texts, ".", chart, band);
+            const TDetails d = layout.Details(r.texts, ".", chart, band, {});
             ExpectSameDetails(d, FlyingWingDetails(in, fraction, fraction, 0.25, band));
             ExpectSurfaces(layout, r, d);
             ASSERT_TRUE(d.Wing && d.Wing->CgByMarker);
@@ -260,14 +260,14 @@ TEST(LayoutTable, TextsAreTheCalculationsTexts)
 {
     const TLayoutDescription& classic = LayoutDescription(TLayout::Classic);
     const std::vector<std::string> comma = {"1500", "250", "150", "50", "500", "150", "100", "30", "800", "10,5"};
-    EXPECT_EQ(classic.Details(comma, ",", {}, kDefaultMarginBand).StaticMargin, 10.5);
+    EXPECT_EQ(classic.Details(comma, ",", {}, kDefaultMarginBand, {}).StaticMargin, 10.5);
     std::vector<std::string> bad = comma;
     bad[9] = "10.5";
     bad[8] = "8x";
     // The margin is read before the distance.
-    test::ExpectFailure<EConvertError>([&] { classic.Result(bad, ",", 0); },
+    test::ExpectFailure<EConvertError>([&] { classic.Result(bad, ",", 0, {}); },
                                        "'10.5' is not a valid floating point value");
-    test::ExpectFailure<std::invalid_argument>([&] { classic.Result(std::vector<std::string>(5, "1"), ".", 0); },
+    test::ExpectFailure<std::invalid_argument>([&] { classic.Result(std::vector<std::string>(5, "1"), ".", 0, {}); },
                                                "the texts are of another layout");
 }
 
@@ -306,8 +306,8 @@ TEST(Surface, FailsAsThePanelModel)
 }
 
 // The outline of several sections runs from the root's chord to the last
-// section's outer chord; their geometry is not formed yet, and says so.
-TEST(Surface, SeveralSections)
+// section's outer chord.
+TEST(Surface, OutlineOfSeveralSections)
 {
     const TSurface cranked{{{500, 300, 270, 80}, {1000, 270, 130, 250}}};
     const TPanelDims outline = cranked.Outline();
@@ -315,8 +315,6 @@ TEST(Surface, SeveralSections)
     EXPECT_EQ(outline.RootChord, 300);
     EXPECT_EQ(outline.TipChord, 130);
     EXPECT_EQ(outline.LeOffset, 330);
-    test::ExpectFailure<ESeveralSections>([&] { ComputeSurfaceGeometry(cranked); },
-                                          "surfaces of several sections are not supported");
 }
 
 TEST(Surface, RolesKeysAndNames)
