@@ -8,6 +8,7 @@
 #include "calculator_window.h"
 #include "fields.h"
 #include "layout_table.h"
+#include "evaluate.h"
 #include "numbers.h"
 
 namespace lumavek::ui {
@@ -185,20 +186,13 @@ model::SurfaceTexts OnePanelOf(const OutlineTexts& fields)
     return {fields.root, {{decimal_text::Half(fields.span).value_or(std::string()), fields.tip, fields.offset}}};
 }
 
-TSurface SurfaceOf(const model::SurfaceTexts& surface)
+std::vector<std::optional<TSurface>> PanelledSurfaces(const CalculatorWindow* window)
 {
-    TSurface s;
-    std::string inner = surface.root;
-    for (const model::PanelTexts& p : surface.panels) {
-        TSection section;
-        section.Span = TextToNumber(decimal_text::Twice(p.span).value_or(p.span), ".");
-        section.RootChord = TextToNumber(inner, ".");
-        section.TipChord = TextToNumber(p.tip, ".");
-        section.LeOffset = TextToNumber(p.offset, ".");
-        s.Sections.push_back(section);
-        inner = p.tip;
-    }
-    return s;
+    model::Model m = model::Model::Empty(window->Layout());
+    m.surfaces = SurfacePanels::Of(window)->Surfaces();
+    std::vector<std::optional<TSurface>> panels = model::PanelledSurfaces(m, DecimalSeparator().toStdString());
+    panels.resize(LayoutDescription(window->Layout()).Surfaces.size());
+    return panels;
 }
 
 QString SeveralPanelsNote(std::size_t panels)

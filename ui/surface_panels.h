@@ -47,9 +47,11 @@ struct OutlineTexts {
 OutlineTexts OutlineOf(const model::SurfaceTexts& surface);
 // The one panel the described fields give.
 model::SurfaceTexts OnePanelOf(const OutlineTexts& fields);
-// The surface's sections from its texts; throws the calculation's
-// EConvertError for a text that is no number.
-TSurface SurfaceOf(const model::SurfaceTexts& surface);
+// The window's surfaces entered as panels, in the order of its layout's
+// Surfaces, as its calculation takes them (nothing for a surface of its
+// described fields); throws the calculation's EConvertError for a text that
+// is no number.
+std::vector<std::optional<TSurface>> PanelledSurfaces(const CalculatorWindow* window);
 
 // „Plocha ze 3 úseků – upravte v Model ▸ Úseky ploch…“
 QString SeveralPanelsNote(std::size_t panels);

@@ -18,6 +18,7 @@
 #include "application.h"
 #include "calculator_window.h"
 #include "errors.h"
+#include "evaluate.h"
 #include "fields.h"
 #include "key_filter.h"
 #include "layout_table.h"
@@ -134,6 +135,21 @@ bool PanelTable::focusNextPrevChild(bool next)
     if (rowCount() == 0 || !current.isValid() || (next && last) || (!next && first))
         return QWidget::focusNextPrevChild(next);
     return QTableWidget::focusNextPrevChild(next);
+}
+
+void PanelTable::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // Tab in the last cell's editor (Shift+Tab in the first's) takes the
+    // text and goes on to the next control, as Tab past the cells does.
+    const QModelIndex current = currentIndex();
+    const bool last = current.row() == rowCount() - 1 && current.column() == columnCount() - 1;
+    const bool first = current.row() == 0 && current.column() == 0;
+    if ((hint == QAbstractItemDelegate::EditNextItem && last) || (hint == QAbstractItemDelegate::EditPreviousItem && first)) {
+        QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        QWidget::focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
+        return;
+    }
+    QTableWidget::closeEditor(editor, hint);
 }
 
 void PanelTable::keyPressEvent(QKeyEvent* event)
@@ -435,7 +451,7 @@ void SurfacePanelsTab::Preview()
     std::optional<TSurface> surface;
     std::optional<TSurfaceGeometry> geometry;
     try {
-        surface = SurfaceOf(texts);
+        surface = model::SurfaceOf(texts, ".");
         if (surface->Sections.empty()) surface.reset();
     } catch (const std::exception&) {
         surface.reset();
