@@ -75,6 +75,7 @@ void TypeCell(ui::SurfacePanelsTab* tab, int row, int column, const QString& tex
     QLineEdit* editor = OpenEditor(tab);
     QVERIFY2(editor, "Enter opens the cell");
     editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Backspace);
     QTest::keyClicks(editor, text);
     Commit(tab, editor);
 }
