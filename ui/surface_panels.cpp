@@ -1,6 +1,7 @@
 #include "surface_panels.h"
 
 #include <QLineEdit>
+#include <QPalette>
 #include <QVariant>
 #include <algorithm>
 
@@ -210,6 +211,7 @@ namespace {
 const char* const kObjectName = "surfacePanels";
 const char* const kToolTip = "describedToolTip";
 const char* const kDescription = "describedDescription";
+const char* const kPalette = "describedPalette";
 
 const TLayoutSurface* SurfaceOfLayout(model::Layout layout, TSurfaceRole role)
 {
@@ -287,16 +289,26 @@ void SurfacePanels::Lock(TSurfaceRole role, std::size_t panels)
             if (!field->property(kToolTip).isValid()) {
                 field->setProperty(kToolTip, field->toolTip());
                 field->setProperty(kDescription, field->accessibleDescription());
+                field->setProperty(kPalette, field->testAttribute(Qt::WA_SetPalette) ? QVariant(field->palette()) : QVariant());
             }
             field->setReadOnly(true);
+            // On the window's own ground, so that it reads as not for typing.
+            QPalette palette = field->palette();
+            palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+            field->setPalette(palette);
             field->setToolTip(note);
             field->setAccessibleDescription(note);
         } else if (field->property(kToolTip).isValid()) {
             field->setReadOnly(false);
+            // Its own palette again, or none when it took the window's.
+            const QVariant own = field->property(kPalette);
+            field->setPalette(own.isValid() ? own.value<QPalette>() : QPalette());
+            if (!own.isValid()) field->setAttribute(Qt::WA_SetPalette, false);
             field->setToolTip(field->property(kToolTip).toString());
             field->setAccessibleDescription(field->property(kDescription).toString());
             field->setProperty(kToolTip, QVariant());
             field->setProperty(kDescription, QVariant());
+            field->setProperty(kPalette, QVariant());
         }
     }
 }

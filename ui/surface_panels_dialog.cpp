@@ -306,6 +306,8 @@ SurfacePanelsTab::SurfacePanelsTab(CalculatorWindow* window, TSurfaceRole role, 
     rootRow->addStretch(1);
 
     auto* tableLabel = new QLabel(QStringLiteral("Ú&seky od kořene ke konci (rozměry v mm):"), this);
+    // Room above the line for the accent of its "Ú".
+    tableLabel->setContentsMargins(0, 3, 0, 0);
     Table = new PanelTable(this);
     Table->setAccessibleName(QStringLiteral("Úseky: ") + name);
     tableLabel->setBuddy(Table);
@@ -326,6 +328,7 @@ SurfacePanelsTab::SurfacePanelsTab(CalculatorWindow* window, TSurfaceRole role, 
 
     Message = new StatusWarning(this);
     Message->setObjectName(QStringLiteral("PanelMessage"));
+    Message->setContentsMargins(0, 3, 0, 0);
 
     auto* left = new QVBoxLayout;
     left->addLayout(rootRow);
@@ -552,6 +555,8 @@ SurfacePanelsDialog::SurfacePanelsDialog(CalculatorWindow* window) : QDialog(win
         this);
     note->setObjectName(QStringLiteral("PanelsNote"));
     note->setWordWrap(true);
+    // Room above the first line for the accent of its "Ú".
+    note->setContentsMargins(0, 3, 0, 0);
     layout->addWidget(note);
     Tabs = new QTabWidget(this);
     Tabs->setObjectName(QStringLiteral("SurfaceTabs"));
@@ -569,6 +574,8 @@ SurfacePanelsDialog::SurfacePanelsDialog(CalculatorWindow* window) : QDialog(win
     row->addWidget(CloseButton);
     layout->addLayout(row);
     resize(860, 440);
+    // Typing starts in the first surface's panels, not on the tabs.
+    if (!tabs_.empty()) tabs_.front()->Table->setFocus();
 }
 
 SurfacePanelsTab* SurfacePanelsDialog::Tab(TSurfaceRole role) const

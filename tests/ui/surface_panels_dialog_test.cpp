@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -23,6 +24,7 @@
 #include "form_kachna.h"
 #include "form_klas.h"
 #include "form_wing.h"
+#include "legibility.h"
 #include "model.h"
 #include "model_save.h"
 #include "numbers.h"
@@ -305,6 +307,9 @@ private slots:
             QCOMPARE(Field(name)->toolTip(), note);
             QCOMPARE(Field(name)->accessibleDescription(), note);
         }
+        // On the window's ground, not the ground of a field to type into.
+        QCOMPARE(Field("EditL")->palette().color(QPalette::Base), Field("EditL")->palette().color(QPalette::Window));
+        QVERIFY(Field("EditL")->palette().color(QPalette::Base) != Field("EditLvop")->palette().color(QPalette::Base));
         // The tailplane is not touched.
         QVERIFY(!Field("EditLvop")->isReadOnly());
         QCOMPARE(Field("EditLvop")->toolTip(), QStringLiteral("Rozpětí VOP, mm"));
@@ -370,6 +375,8 @@ private slots:
         QCOMPARE(Field("EditXn")->text(), QStringLiteral("20"));
         for (const char* name : {"EditL", "EditB1", "EditB2", "EditXn"}) QVERIFY2(!Field(name)->isReadOnly(), name);
         QCOMPARE(Field("EditL")->toolTip(), QStringLiteral("Rozpětí křídla, mm"));
+        QCOMPARE(Field("EditL")->palette().color(QPalette::Base), Field("EditLvop")->palette().color(QPalette::Base));
+        QVERIFY(!Field("EditL")->testAttribute(Qt::WA_SetPalette));
         QCOMPARE(Field("EditXn")->accessibleDescription(),
                  QStringLiteral("Záporný, leží-li konec náběžné hrany před kořenem."));
         // The last panel stays.
@@ -516,6 +523,40 @@ private slots:
         TypeCell(tab, 0, 1, "");
         QCOMPARE(tab->Area->text(), QStringLiteral("–"));
         QVERIFY(!tab->Plan->Surface());
+    }
+
+    void ReadsInALightAndADarkPalette_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void ReadsInALightAndADarkPalette()
+    {
+        QFETCH(bool, dark);
+        if (dark) QApplication::setPalette(legibility::DarkPalette());
+        const auto restore = qScopeGuard([] { QApplication::setPalette(QPalette()); });
+        ui::TFormKlas& w = Open();
+        Fill(kPanelsKlasTexts);
+        ui::SurfacePanels::Of(&w)->SetSurface(TSurfaceRole::Wing, kGliderWing);
+        ui::SurfacePanelsDialog& dialog = OpenDialog(w);
+        WingTab()->Message->SetWarning(QStringLiteral("Plocha může mít nejvýše 8 úseků."));
+        // The tab shown and the dialog's button (the note above the tabs wraps).
+        QStringList clipped = ClippedTexts(WingTab());
+        clipped += ClippedTexts(&dialog).filter(QStringLiteral("CloseButton"));
+        for (const QString& c : clipped) qWarning("%s", qPrintable(c));
+        QVERIFY(clipped.isEmpty());
+        const QStringList illegible = legibility::IllegibleTexts(&dialog);
+        QVERIFY2(illegible.isEmpty(), qPrintable(illegible.join('\n')));
+        // The plan view: the outline in the text colour on the field ground.
+        const QImage plan = WingTab()->Plan->grab().toImage();
+        const QColor ground = plan.pixelColor(plan.width() / 2, 3);
+        QCOMPARE(ground, dialog.palette().color(QPalette::Base));
+        const QPointF rootLe = WingTab()->Plan->Transform().map(QPointF(300, 0));
+        double best = 0;
+        for (int dy = -2; dy <= 2; ++dy)
+            best = std::max(best, legibility::Contrast(plan.pixelColor(rootLe.toPoint() + QPoint(0, dy)), ground));
+        QVERIFY2(best >= 3, qPrintable(QString::number(best)));
     }
 
     // ---- the window's texts, results and model ----
