@@ -7,6 +7,7 @@
 #include "about.h"
 #include "form1.h"
 #include "model_files.h"
+#include "model_windows.h"
 #include "application.h"
 #include "errors.h"
 #include "pictures.h"
@@ -23,7 +24,10 @@ int RunProgram(int argc, char** argv)
          // Every picture lies below the program's own folder.
          [](QString* problem) { return ui::ExecutableFolder(problem); },
          [](int& count, char** values) { return std::make_unique<ui::Application>(count, values); },
-         [] { ui::SetAboutProgram(kCommandLineProgram); },
+         [] {
+             ui::SetAboutProgram(kCommandLineProgram);
+             ui::RegisterModelWindows();
+         },
          [](const QString& problem) { ui::ReportError(problem); },
          [](const command_line::Outcome& outcome) -> std::unique_ptr<QWidget> {
              auto form = std::make_unique<ui::TForm1>();
@@ -42,6 +46,7 @@ int RunScreenshot(int argc, char** argv)
     return common::RunScreenshot(argc, argv, [] {
         ui::InitialiseApplication();
         ui::SetAboutProgram(kCommandLineProgram);
+        ui::RegisterModelWindows();
         return std::make_unique<ui::TForm1>();
     });
 }

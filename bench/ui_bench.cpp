@@ -14,6 +14,7 @@
 // the process's whole run time is the start-up cost.
 #include "form1.h"
 #include "form_wing.h"
+#include "model_windows.h"
 #include "platform.h"
 #include "widgets.h"
 
@@ -155,6 +156,8 @@ int main(int argc, char** argv)
         return Plain(QString::fromLocal8Bit(argv[2]));
     }
     Application app(argc, argv);
+    // The wing's "Model" menu as the program builds it.
+    RegisterModelWindows();
     if (mode == QLatin1String("chooser")) {
         TForm1 form;
         return ShowUntilPainted(form);

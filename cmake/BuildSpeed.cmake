@@ -56,7 +56,7 @@ function(lumavek_tune_build)
   # source" in their folders). The sources that need moc include its output
   # at their ends. The build has enough other work to keep a second core
   # busy meanwhile.
-  foreach(t common lumavek_ui hangarix_ui window_tests launcher_tests calc_tests command_line_tests chart_tests)
+  foreach(t common forms lumavek_ui hangarix_ui window_tests launcher_tests calc_tests command_line_tests chart_tests)
     if(TARGET ${t})
       set_target_properties(${t} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
     endif()

@@ -15,9 +15,12 @@
 #include <cmath>
 #include <exception>
 
+#include "calculator_window.h"
 #include "fields.h"
 #include "key_filter.h"
 #include "model_details.h"
+#include "model_files.h"
+#include "model_menu.h"
 #include "numbers.h"
 #include "platform.h"
 
@@ -369,6 +372,14 @@ void OpenBalanceWindow(QWidget* calculatorWindow)
 {
     BalanceWindow window(calculatorWindow);
     window.exec();
+}
+
+void RegisterBalanceWindow()
+{
+    RegisterModelMenuEntries("balance", [](QMenu* menu, CalculatorWindow* window) {
+        AddMenuAction(menu, "ActionBalance", QStringLiteral("&Kontrola vyvážení…"), QKeySequence::UnknownKey,
+                      [window] { OpenBalanceWindow(window); });
+    });
 }
 
 }  // namespace lumavek::ui

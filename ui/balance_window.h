@@ -72,5 +72,7 @@ private:
 };
 
 void OpenBalanceWindow(QWidget* calculatorWindow);
+// "Model" ▸ "Kontrola vyvážení…" in every calculator window.
+void RegisterBalanceWindow();
 
 }  // namespace lumavek::ui

@@ -10,61 +10,19 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "calculator_window.h"
+#include "model_files.h"
+#include "model_menu.h"
 #include "platform.h"
 
 namespace lumavek::ui {
 
 namespace {
 
-const char* const kRecordName = "calculationRecord";
 const char* const kNoResult = "Podrobnosti ukazují poslední úspěšný výpočet okna. Nejdříve spočítejte polohu "
                               "těžiště tlačítkem „Výpočet“.";
 
 }  // namespace
-
-CalculationRecord* CalculationRecord::Of(QWidget* window)
-{
-    if (auto* record = window->findChild<CalculationRecord*>(QLatin1String(kRecordName), Qt::FindDirectChildrenOnly))
-        return record;
-    auto* record = new CalculationRecord(window);
-    record->setObjectName(QLatin1String(kRecordName));
-    return record;
-}
-
-void CalculationRecord::SetLast(DetailsSource source)
-{
-    const bool forgotten = source_ && !source;
-    source_ = std::move(source);
-    stale_ = false;
-    emit Changed();
-    if (source_) emit Calculated();
-    else if (forgotten) emit Stale();
-}
-
-void CalculationRecord::MarkStale()
-{
-    if (!source_ || stale_) return;
-    stale_ = true;
-    emit Stale();
-}
-
-TDetails CalculationRecord::Details() const { return source_(band_); }
-
-void CalculationRecord::SetBand(const TMarginBand& band)
-{
-    band_ = band;
-    emit Changed();
-}
-
-void CalculationRecord::SetBalance(std::vector<model::BalanceEntry> entries) { balance_ = std::move(entries); }
-
-void CalculationRecord::AppendBalance(const model::BalanceEntry& entry)
-{
-    balance_.push_back(entry);
-    emit BalanceAppended(entry);
-}
-
-void RememberCalculation(QWidget* window, DetailsSource source) { CalculationRecord::Of(window)->SetLast(std::move(source)); }
 
 QString DetailsHtml(const QString& text, const QPalette& palette)
 {
@@ -169,6 +127,14 @@ void OpenDetailsWindow(QWidget* calculatorWindow)
 {
     DetailsWindow window(calculatorWindow);
     window.exec();
+}
+
+void RegisterDetailsWindow()
+{
+    RegisterModelMenuEntries("details", [](QMenu* menu, CalculatorWindow* window) {
+        AddMenuAction(menu, "ActionDetails", QStringLiteral("&Podrobnosti…"), QKeySequence::UnknownKey,
+                      [window] { OpenDetailsWindow(window); });
+    });
 }
 
 }  // namespace lumavek::ui

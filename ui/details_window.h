@@ -1,7 +1,6 @@
 #pragma once
 // "Podrobnosti…": what the last successful calculation of a calculator
-// window rests on, and the record of that calculation the balance check
-// uses too.
+// window rests on.
 
 #include <QDialog>
 #include <QObject>
@@ -10,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "calculation_record.h"
 #include "details.h"
 #include "model.h"
 
@@ -19,61 +19,12 @@ class QTextBrowser;
 
 namespace lumavek::ui {
 
-// The details of a calculation for a margin band.
-using DetailsSource = std::function<TDetails(const TMarginBand&)>;
-
 // What the details and the balance check say while the entry texts are no
 // longer those of the last successful calculation.
 inline const QString kDetailsNotCalculated =
     QStringLiteral("Podrobnosti neodpovídají zadaným hodnotám – stiskněte „Výpočet“.");
 inline const QString kBalanceNotCalculated =
     QStringLiteral("Vypočtené těžiště neodpovídá zadaným hodnotám – stiskněte „Výpočet“.");
-
-// What a calculator window remembers for its details and balance windows:
-// its last successful calculation, whether the entry texts still are those
-// it was made from, the margin band and the balance checks made since it
-// opened (appended, never changed). A child of the window.
-class CalculationRecord : public QObject {
-    Q_OBJECT
-public:
-    // The window's record, made on first use.
-    static CalculationRecord* Of(QWidget* calculatorWindow);
-
-    // A successful calculation (announced as Calculated), or none: the one
-    // before is forgotten (announced as Stale when there was one).
-    void SetLast(DetailsSource source);
-    bool HasResult() const { return static_cast<bool>(source_); }
-    // The entry texts have changed since the last successful calculation;
-    // the next successful one ends it.
-    bool IsStale() const { return stale_; }
-    void MarkStale();
-    // The details of the last calculation with the current band; throws the
-    // calculation's failure (there is none after a successful one).
-    TDetails Details() const;
-
-    TMarginBand Band() const { return band_; }
-    void SetBand(const TMarginBand& band);
-
-    const std::vector<model::BalanceEntry>& Balance() const { return balance_; }
-    void SetBalance(std::vector<model::BalanceEntry> entries);  // from an opened model file
-    void AppendBalance(const model::BalanceEntry& entry);
-
-signals:
-    void Changed();                                           // a new calculation or band
-    void Calculated();                                        // a successful calculation
-    void Stale();                                             // the texts left the last one
-    void BalanceAppended(const lumavek::model::BalanceEntry& entry);  // to be kept in the model
-
-private:
-    using QObject::QObject;
-    DetailsSource source_;
-    bool stale_ = false;
-    TMarginBand band_ = kDefaultMarginBand;
-    std::vector<model::BalanceEntry> balance_;
-};
-
-// Remembers a successful calculation of the window.
-void RememberCalculation(QWidget* calculatorWindow, DetailsSource source);
 
 // Shows the text in a plain monospaced view, the band's rows of the CG range
 // highlighted with the palette's highlight colours.
@@ -102,5 +53,7 @@ private:
 
 // Opens the window for the calculator window, modally.
 void OpenDetailsWindow(QWidget* calculatorWindow);
+// "Model" ▸ "Podrobnosti…" in every calculator window.
+void RegisterDetailsWindow();
 
 }  // namespace lumavek::ui

@@ -30,6 +30,9 @@
 
 #include "calculator_window.h"
 #include "layout_table.h"
+#include "model_document.h"
+#include "model_files.h"
+#include "model_menu.h"
 #include "platform.h"
 #include "settings.h"
 
@@ -306,6 +309,15 @@ DrawingWindow::DrawingWindow(CalculatorWindow* calculator) : QWidget(calculator,
     Redraw();
 }
 
+void DrawingWindow::Register()
+{
+    RegisterModelMenuEntries("drawing", [](QMenu* menu, CalculatorWindow* calculator) {
+        AddMenuAction(menu, "ActionDrawing", QStringLiteral("&Výkres a šablona…"), QKeySequence::UnknownKey,
+                      [calculator] { Open(calculator); })
+            ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    });
+}
+
 DrawingWindow* DrawingWindow::Open(CalculatorWindow* calculator)
 {
     auto* window = calculator->findChild<DrawingWindow*>(QString(), Qt::FindDirectChildrenOnly);
@@ -321,9 +333,10 @@ void DrawingWindow::FollowState()
 {
     // A new drawing after each successful calculation; greyed as soon as a
     // text differs from those it was drawn from.
-    connect(calculator_, &CalculatorWindow::Calculated, this, [this] { Redraw(); });
-    connect(calculator_, &CalculatorWindow::Stale, this, [this] {
-        if (!calculator_ || !calculator_->CalculatedModel()) Redraw();
+    ModelDocument* document = calculator_->Document();
+    connect(document, &ModelDocument::Calculated, this, [this] { Redraw(); });
+    connect(document, &ModelDocument::Stale, this, [this] {
+        if (!calculator_ || !calculator_->Document()->CalculatedModel()) Redraw();
         else view_->SetOutdated(kOutdated);
     });
 }
@@ -331,7 +344,7 @@ void DrawingWindow::FollowState()
 bool DrawingWindow::Redraw()
 {
     if (!calculator_) return false;
-    const std::optional<model::Model>& m = calculator_->CalculatedModel();
+    const std::optional<model::Model>& m = calculator_->Document()->CalculatedModel();
     std::optional<drawing::PlanformDrawing> d;
     QString error;
     if (m) d = drawing::PlanformDrawing::FromModel(*m, &error, DecimalSeparator());
@@ -341,7 +354,7 @@ bool DrawingWindow::Redraw()
         return false;
     }
     view_->SetDrawing(std::move(d), {});
-    view_->SetOutdated(calculator_->IsStale() ? kOutdated : QString());
+    view_->SetOutdated(calculator_->Document()->IsStale() ? kOutdated : QString());
     return true;
 }
 

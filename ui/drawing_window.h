@@ -82,6 +82,8 @@ public:
 
     // Opens (or raises) the drawing window of a calculator window.
     static DrawingWindow* Open(CalculatorWindow* calculator);
+    // "Model" ▸ "Výkres a šablona…" (Ctrl+D) in every calculator window.
+    static void Register();
 
     DrawingView* View() const { return view_; }
     QMenuBar* MenuBar() const { return menuBar_; }

@@ -138,11 +138,11 @@ void TForm1::RunWindow(std::unique_ptr<CalculatorWindow> window)
 {
     while (window) {
         window->exec();
-        std::optional<CalculatorWindow::ModelToOpen> next = window->TakeModelToOpen();
+        std::optional<ModelDocument::ModelToOpen> next = window->Document()->TakeModelToOpen();
         window.reset();
         if (!next) break;
         window = MakeCalculatorWindow(next->Model.layout, this);
-        window->ShowModel(next->Model, next->Path, next->Stamp);
+        window->Document()->ShowModel(next->Model, next->Path, next->Stamp);
     }
 }
 
@@ -154,7 +154,7 @@ bool TForm1::OpenModelFile(const QString& path)
     AddRecentModel(path);
     SetLastModelFolder(path);
     std::unique_ptr<CalculatorWindow> window = MakeCalculatorWindow(read->layout, this);
-    window->ShowModel(*read, path, stamp);
+    window->Document()->ShowModel(*read, path, stamp);
     RunWindow(std::move(window));
     return true;
 }

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "details_window.h"
+#include "calculation_record.h"
 #include "lumavek_calc.h"
 #include "surface_panels.h"
 

@@ -16,9 +16,9 @@
 #include <QPushButton>
 
 #include "application.h"
+#include "calculation_record.h"
 #include "chart_point.h"
 #include "colours.h"
-#include "details_window.h"
 #include "form_winf.h"
 #include "reading_check.h"
 #include "surface_panels.h"

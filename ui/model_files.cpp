@@ -254,25 +254,6 @@ QMenu* AddRecentModelsMenu(QMenu* file, QWidget* window, std::function<void(cons
     return recent;
 }
 
-QAction* AddMenuAction(QMenu* menu, const QString& name, const QString& text,
-                       QKeySequence::StandardKey shortcut, std::function<void()> triggered)
-{
-    QAction* action = menu->addAction(text);
-    action->setObjectName(name);
-    if (shortcut != QKeySequence::UnknownKey) {
-        // The platform's keys; where it has none (some desktops have no
-        // "save as" or "quit" key), the usual ones.
-        QList<QKeySequence> keys = QKeySequence::keyBindings(shortcut);
-        if (keys.isEmpty() && shortcut == QKeySequence::SaveAs) keys = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)};
-        if (keys.isEmpty() && shortcut == QKeySequence::Quit) keys = {QKeySequence(Qt::CTRL | Qt::Key_Q)};
-        action->setShortcuts(keys);
-    }
-    // The window's own shortcut: another window's menu does not take it.
-    action->setShortcutContext(Qt::WindowShortcut);
-    QObject::connect(action, &QAction::triggered, menu, GuardedSlot(std::move(triggered)));
-    return action;
-}
-
 namespace {
 
 std::optional<command_line::Program>& AboutProgramStore()

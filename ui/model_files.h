@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "command_line.h"
+#include "platform.h"
 #include "model.h"
 #include "model_save.h"
 
@@ -80,11 +81,6 @@ QStringList DroppedModels(const QMimeData* data);
 // opening its file through open, then "Vymazat seznam". A file that is gone
 // is offered for removal instead.
 QMenu* AddRecentModelsMenu(QMenu* file, QWidget* window, std::function<void(const QString&)> open);
-
-// An action with a mnemonic text, a standard shortcut (none for
-// QKeySequence::UnknownKey) and an objectName for tests and screen readers.
-QAction* AddMenuAction(QMenu* menu, const QString& name, const QString& text,
-                       QKeySequence::StandardKey shortcut, std::function<void()> triggered);
 
 // "O programu".
 void ShowAbout(QWidget* parent);

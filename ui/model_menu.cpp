@@ -3,8 +3,26 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <cstring>
+#include <utility>
+#include <vector>
 
 namespace lumavek::ui {
+
+namespace {
+
+struct RegisteredEntries {
+    const char* Name;
+    ModelMenuEntries Add;
+};
+
+std::vector<RegisteredEntries>& Registered()
+{
+    static std::vector<RegisteredEntries> entries;
+    return entries;
+}
+
+}  // namespace
 
 QMenu* ModelMenu(QMenuBar* bar)
 {
@@ -19,6 +37,20 @@ QMenu* ModelMenu(QMenuBar* bar)
     else
         bar->addMenu(menu);
     return menu;
+}
+
+void RegisterModelMenuEntries(const char* name, ModelMenuEntries entries)
+{
+    for (const RegisteredEntries& registered : Registered())
+        if (std::strcmp(registered.Name, name) == 0) return;
+    Registered().push_back({name, std::move(entries)});
+}
+
+void AddModelMenuEntries(QMenuBar* bar, CalculatorWindow* window)
+{
+    if (Registered().empty()) return;
+    QMenu* menu = ModelMenu(bar);
+    for (const RegisteredEntries& registered : Registered()) registered.Add(menu, window);
 }
 
 }  // namespace lumavek::ui

@@ -1,10 +1,20 @@
 #pragma once
 // Everything the windows of Lumavek stand on, for the windows that use most
-// of it: the application (application.h), the pictures (pictures.h), the
-// error reports (errors.h) and the screen font (fonts.h). New code includes
-// the part it needs.
+// of it: the forms kit's application (application.h), pictures
+// (pictures.h), error reports (errors.h), screen font (fonts.h) and menus
+// (menu_frame.h), and
+// Lumavek's own application object (lumavek_application.h). New code
+// includes the part it needs.
 
 #include "application.h"
 #include "errors.h"
 #include "fonts.h"
+#include "lumavek_application.h"
+#include "menu_frame.h"
 #include "pictures.h"
+
+// Lumavek's windows are built with the kit: its names are theirs too
+// (ReportError, KeyFilter, PictureArea, …, also as ui::ReportError).
+namespace lumavek::ui {
+using namespace ::forms;
+}  // namespace lumavek::ui

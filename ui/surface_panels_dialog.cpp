@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -22,6 +23,8 @@
 #include "fields.h"
 #include "key_filter.h"
 #include "layout_table.h"
+#include "model_files.h"
+#include "model_menu.h"
 #include "numbers.h"
 #include "planform_drawing.h"
 #include "status_warning.h"
@@ -589,6 +592,16 @@ void SurfacePanelsDialog::Open(CalculatorWindow* window)
 {
     SurfacePanelsDialog dialog(window);
     dialog.exec();
+}
+
+void SurfacePanelsDialog::Register()
+{
+    RegisterModelMenuEntries("surfacePanels", [](QMenu* menu, CalculatorWindow* window) {
+        // Entering the model, apart from what is made of it.
+        menu->addSeparator();
+        AddMenuAction(menu, "ActionSurfacePanels", QStringLiteral("Ú&seky ploch…"), QKeySequence::UnknownKey,
+                      [window] { Open(window); });
+    });
 }
 
 }  // namespace lumavek::ui

@@ -140,6 +140,8 @@ public:
     explicit SurfacePanelsDialog(CalculatorWindow* window);
     // Opens the dialog over the window until it is closed.
     static void Open(CalculatorWindow* window);
+    // "Model ▸ Úseky ploch…" of every calculator window.
+    static void Register();
 
     QTabWidget* Tabs = nullptr;
     QPushButton* CloseButton = nullptr;

@@ -419,11 +419,11 @@ private slots:
             << "{\"format\": \"lumavek-model\", \"version\": 1, \"layout\": \"classic\", \"name\": \"M\", \"note\": \"\", \"fields\": {\"L\": \"1500\", \"B1\": \"250\", \"B2\": \"150\", \"Xn\": \"50\", \"Lvop\": \"500\", \"B1vop\": \"150\", \"B2vop\": \"100\", \"Xnv\": \"30\", \"Lkv\": \"800\", \"R\": \"10\"}, \"marginBand\": {\"low\": \"5.0\", \"high\": \"15\"}, \"balance\": ["
             << firstCheck << "]}\n";
         ui::TFormKlas& w = Open();
-        QVERIFY(w.OpenModelFile(path));
+        QVERIFY(w.Document()->OpenModelFile(path));
         QVERIFY(errors_->Messages().isEmpty());
         auto* record = ui::CalculationRecord::Of(&w);
         QCOMPARE(record->Balance().size(), std::size_t(1));
-        QVERIFY(!w.IsModelModified());
+        QVERIFY(!w.Document()->IsModelModified());
         w.Button1->click();
         {
             ui::BalanceWindow balance(&w);
@@ -436,8 +436,8 @@ private slots:
             balance.EditCg->setText(QStringLiteral("112,5"));
             balance.EvaluateButton->click();
         }
-        QVERIFY(w.IsModelModified());
-        QVERIFY(w.Save());
+        QVERIFY(w.Document()->IsModelModified());
+        QVERIFY(w.Document()->Save());
         auto slurp = [&] {
             std::ifstream in(path.toStdString());
             std::stringstream text;
@@ -454,17 +454,17 @@ private slots:
                             "\"tailBallastAt\": \"845.6666666666666\"}}") !=
                      std::string::npos,
                  saved.c_str());
-        QVERIFY(!w.IsModelModified());
+        QVERIFY(!w.Document()->IsModelModified());
         {
             ui::DetailsWindow details(&w);
             details.BandHigh->setValue(12.5);
         }
-        QVERIFY(w.IsModelModified());
-        QVERIFY(w.Save());
+        QVERIFY(w.Document()->IsModelModified());
+        QVERIFY(w.Document()->Save());
         saved = slurp();
         QVERIFY2(saved.find("\"marginBand\": {\"low\": \"5\", \"high\": \"12.5\"}") != std::string::npos, saved.c_str());
         // A new model: no checks, the usual band, no result.
-        QVERIFY(w.NewModel());
+        QVERIFY(w.Document()->NewModel());
         QVERIFY(record->Balance().empty());
         QVERIFY(!record->HasResult());
         QCOMPARE(record->Band().High, 15.0);

@@ -285,53 +285,6 @@ private slots:
 
     // ---- layout ----
 
-    void controlsHaveTheirPlaces_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("parent");
-        QTest::addColumn<QRect>("geometry");
-        QTest::newRow("paint box") << "PaintBox1" << "FormWing" << QRect(156, 14, 400, 300);
-        QTest::newRow("inputs") << "GroupBox1" << "FormWing" << QRect(8, 8, 123, 305);
-        QTest::newRow("span box") << "GroupBox2" << "GroupBox1" << QRect(5, 16, 113, 41);
-        QTest::newRow("offset box") << "GroupBox5" << "GroupBox1" << QRect(5, 196, 113, 41);
-        QTest::newRow("margin box") << "GroupBox6" << "GroupBox1" << QRect(5, 256, 113, 41);
-        QTest::newRow("span") << "EditL" << "GroupBox2" << QRect(8, 14, 50, 21);
-        QTest::newRow("tip chord") << "EditB2" << "GroupBox4" << QRect(8, 14, 50, 21);
-        QTest::newRow("margin") << "EditR" << "GroupBox6" << QRect(8, 14, 50, 21);
-        QTest::newRow("results") << "GroupBox7" << "FormWing" << QRect(8, 368, 273, 83);
-        QTest::newRow("percent box") << "GroupBox8" << "GroupBox7" << QRect(5, 16, 130, 60);
-        QTest::newRow("position box") << "GroupBox9" << "GroupBox7" << QRect(138, 16, 130, 60);
-        QTest::newRow("percent") << "EditTproc" << "GroupBox8" << QRect(34, 14, 50, 21);
-        QTest::newRow("position") << "EditT" << "GroupBox9" << QRect(34, 14, 50, 21);
-        QTest::newRow("info") << "GroupBox10" << "FormWing" << QRect(285, 320, 273, 209);
-        QTest::newRow("aspect ratio") << "EditStih" << "GroupBox10" << QRect(160, 14, 40, 21);
-        QTest::newRow("sweep") << "EditAlfa" << "GroupBox10" << QRect(160, 42, 40, 21);
-        QTest::newRow("reading") << "EditXC" << "GroupBox10" << QRect(160, 68, 40, 21);
-        QTest::newRow("line") << "Label18" << "GroupBox10" << QRect(4, 86, 264, 0);
-        QTest::newRow("compute 1") << "Button1" << "FormWing" << QRect(16, 327, 123, 33);
-        QTest::newRow("compute 2") << "Button2" << "FormWing" << QRect(150, 327, 123, 33);
-        QTest::newRow("reset") << "Button5" << "FormWing" << QRect(32, 460, 97, 30);
-        QTest::newRow("help") << "ButtonInfo" << "FormWing" << QRect(168, 460, 97, 30);
-        QTest::newRow("close") << "Button3" << "FormWing" << QRect(96, 498, 97, 30);
-    }
-    void controlsHaveTheirPlaces()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, parent);
-        QFETCH(QRect, geometry);
-        ui::TFormWing w;
-        auto* control = w.findChild<QWidget*>(name);
-        QVERIFY(control);
-        QCOMPARE(ParentName(control), parent);
-        // A label's text stands in the given place; the label itself may
-        // reach further round it, as far as the ink of its letters goes.
-        QRect placed = control->geometry();
-        if (qobject_cast<QLabel*>(control)) placed = control->contentsRect().translated(control->pos());
-        // A height of 0: the label's height follows its font.
-        if (geometry.height() == 0) geometry.setHeight(placed.height());
-        QCOMPARE(placed, geometry);
-    }
-
     void labelsHaveTheirPlacesAndTexts_data()
     {
         QTest::addColumn<QString>("name");
@@ -389,29 +342,17 @@ private slots:
         QCOMPARE(w.findChildren<QLineEdit*>().size(), 10);
     }
 
+    // Those of the second calculation, the help and the information; the
+    // rest: CalculatorWindowContractTest.
     void fontsAndColours()
     {
         ui::TFormWing w;
-        QCOMPARE(w.font(), ui::UiFont(8));
-        QCOMPARE(w.Button1->font(), ui::UiFont(8, true, true));
         QCOMPARE(w.Button2->font(), ui::UiFont(8, true, true));
-        QCOMPARE(w.Button5->font(), ui::UiFont(8));
         QCOMPARE(w.ButtonInfo->font(), ui::UiFont(8));
-        QCOMPARE(w.Button3->font(), ui::UiFont(10, true));
         const QColor blue(0, 0, 255), red(255, 0, 0), black(0, 0, 0);
-        // Its font names black, but a push button draws in the button-text colour.
-        QCOMPARE(w.Button3->palette().color(QPalette::ButtonText), w.palette().color(QPalette::ButtonText));
         auto colour = [&](const char* name) {
             return w.findChild<QWidget*>(name)->palette().color(QPalette::WindowText);
         };
-        const auto* result = w.findChild<QGroupBox*>("GroupBox7");
-        QVERIFY(result->autoFillBackground());
-        QCOMPARE(result->palette().color(QPalette::Window), QColor(171, 175, 175));
-        QCOMPARE(colour("GroupBox7"), red);
-        for (const char* inner : {"GroupBox8", "GroupBox9"}) {
-            QCOMPARE(w.findChild<QWidget*>(inner)->palette().color(QPalette::Window), QColor(171, 175, 175));
-            QCOMPARE(colour(inner), w.palette().color(QPalette::WindowText));
-        }
         QCOMPARE(colour("GroupBox10"), blue);
         QCOMPARE(colour("Label22"), blue);
         for (const char* name : {"Label10", "Label11", "Label12", "Label13", "Label14", "Label15", "Label17"})
@@ -1585,7 +1526,7 @@ private slots:
         // model say the same.
         const TDetails details = ui::CalculationRecord::Of(&w)->Details();
         QCOMPARE(std::count(details.Notes.begin(), details.Notes.end(), kHighWarning.toStdString()), warned ? 1 : 0);
-        const auto drawing = drawing::PlanformDrawing::FromModel(w.CurrentModel());
+        const auto drawing = drawing::PlanformDrawing::FromModel(w.Document()->CurrentModel());
         QVERIFY(drawing);
         QCOMPARE(drawing->Warnings(), warned ? QStringList{kHighWarning} : QStringList());
         QCOMPARE(DrawnTexts(*drawing).contains(kHighWarning), warned);
@@ -1673,13 +1614,13 @@ private slots:
         m.texts = {"1000", "300", "90", "210", "5"};
         m.reading = model::Reading{1, 52, "0.515", std::nullopt};
         BoxAnswer box(QStringLiteral("Cancel"));
-        w.ShowModel(m, QString());
+        w.Document()->ShowModel(m, QString());
         QCOMPARE(box.Boxes.size(), 0);
         QCOMPARE(w.EditT->text(), QStringLiteral("185,59"));
         QCOMPARE(w.Warning(), kHighStatus);
         // Another model without it: gone.
         m.reading = model::Reading{1, 200, "0.236", std::nullopt};
-        w.ShowModel(m, QString());
+        w.Document()->ShowModel(m, QString());
         QCOMPARE(w.EditT->text(), QStringLiteral("125,93"));
         QCOMPARE(w.Warning(), QString());
     }

@@ -227,7 +227,7 @@ class ModelFilesTest : public QObject {
         std::unique_ptr<ui::CalculatorWindow> w = ui::MakeCalculatorWindow(layout, nullptr);
         FillWindow(*w, texts);
         const QString path = Path(name);
-        if (!w->SaveTo(path)) qFatal("cannot save the fixture model");
+        if (!w->Document()->SaveTo(path)) qFatal("cannot save the fixture model");
         return path;
     }
 
@@ -425,7 +425,7 @@ private slots:
         saveAnswers_ << Path(QStringLiteral("keys.lumavek"));
         field->setFocus();
         QTest::keyClick(field, Qt::Key_S, Qt::ControlModifier);
-        QTRY_COMPARE(w->ModelPath(), Path(QStringLiteral("keys.lumavek")));
+        QTRY_COMPARE(w->Document()->ModelPath(), Path(QStringLiteral("keys.lumavek")));
         QCOMPARE(field->text(), QStringLiteral("12,5"));
     }
 
@@ -463,7 +463,7 @@ private slots:
             FillWindow(*w, texts);
             saveAnswers_ << path;
             Action(*w, "ActionSave")->trigger();
-            QCOMPARE(w->ModelPath(), path);
+            QCOMPARE(w->Document()->ModelPath(), path);
             QVERIFY(!w->isWindowModified());
             Compute(*w)->click();
             before = AllTexts(*w);
@@ -477,7 +477,7 @@ private slots:
         QVERIFY(stored);
         for (const std::string& text : stored->texts) QVERIFY(text.find(',') == std::string::npos);
         auto w = Open(layout);
-        QVERIFY(w->OpenModelFile(path));
+        QVERIFY(w->Document()->OpenModelFile(path));
         QStringList expected = texts;
         while (expected.size() < Entries(*w).size()) expected.append(QString());
         QCOMPARE(EntryTexts(*w), expected);
@@ -501,7 +501,7 @@ private slots:
         QString position, percent;
         {
             auto w = Open(Layout::Classic);
-            QVERIFY(w->OpenModelFile(path));
+            QVERIFY(w->Document()->OpenModelFile(path));
             Compute(*w)->click();
             position = w->findChild<QLineEdit*>("EditT")->text();
             percent = w->findChild<QLineEdit*>("EditProc")->text();
@@ -509,7 +509,7 @@ private slots:
         QLocale::setDefault(QLocale(QStringLiteral("en_GB")));
         const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale(QStringLiteral("cs_CZ"))); });
         auto w = Open(Layout::Classic);
-        QVERIFY(w->OpenModelFile(path));
+        QVERIFY(w->Document()->OpenModelFile(path));
         QCOMPARE(EntryTexts(*w), (QStringList{"1500.5", "250", "150", "-50.25", "500", "150", "100", "30", "800",
                                               "10.5"}));
         QVERIFY(!w->isWindowModified());
@@ -549,17 +549,17 @@ private slots:
             row = ui::WingState().Session.Reading()->Row;
             wing.Button2->click();
             QCOMPARE(errors_->Messages(), QStringList());
-            QVERIFY(wing.SaveTo(path));
+            QVERIFY(wing.Document()->SaveTo(path));
             before = AllTexts(wing);
             QVERIFY(!before.value("EditT").isEmpty());
-            const model::Model saved = wing.CurrentModel();
+            const model::Model saved = wing.Document()->CurrentModel();
             QVERIFY(saved.reading);
             QCOMPARE(saved.reading->marker.has_value(), fromMarker);
         }
         ui::ResetWingState();
         auto w = Open(Layout::FlyingWing);
         auto& wing = static_cast<ui::TFormWing&>(*w);
-        QVERIFY(wing.OpenModelFile(path));
+        QVERIFY(wing.Document()->OpenModelFile(path));
         QCOMPARE(errors_->Messages(), QStringList());
         QVERIFY(ui::WingState().Session.Frozen());
         QCOMPARE(ui::WingState().Session.Reading()->Row, row);
@@ -650,7 +650,7 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Lumavek 1.0 \"Klasická konstrukce\""));
         FillWindow(*w, {"1500"});
         QVERIFY(!w->isWindowModified());  // no file: no mark in the title (closing asks all the same)
-        QVERIFY(w->SaveTo(Path("Artist 68.lumavek")));
+        QVERIFY(w->Document()->SaveTo(Path("Artist 68.lumavek")));
         QCOMPARE(w->windowTitle(), QStringLiteral("Artist 68[*] – Lumavek 1.0 \"Klasická konstrukce\""));
         QVERIFY(!w->isWindowModified());
         auto* field = w->findChild<QLineEdit*>("EditL");
@@ -682,7 +682,7 @@ private slots:
         TheWatchdog().ExpectBoxes(true);
         const QString path = SavedModel(Layout::Classic, Example(Layout::Classic), "Artist 68.lumavek");
         auto w = Open(Layout::Classic);
-        QVERIFY(w->OpenModelFile(path));
+        QVERIFY(w->Document()->OpenModelFile(path));
         w->findChild<QLineEdit*>("EditL")->setText("1600");
         QStringList asked;
         AnswerBox(answer, &asked);
@@ -718,7 +718,7 @@ private slots:
         TheWatchdog().ExpectBoxes(true);
         const QString path = SavedModel(Layout::Canard, Example(Layout::Canard), "canard.lumavek");
         auto w = Open(Layout::Canard);
-        QVERIFY(w->OpenModelFile(path));
+        QVERIFY(w->Document()->OpenModelFile(path));
         Compute(*w)->click();
         w->findChild<QLineEdit*>("EditR")->setText("12");
         QStringList asked;
@@ -727,12 +727,12 @@ private slots:
         QTRY_COMPARE(asked.size(), 1);
         if (emptied) {
             for (const QString& text : AllTexts(*w)) QVERIFY(text.isEmpty());
-            QCOMPARE(w->ModelPath(), QString());
+            QCOMPARE(w->Document()->ModelPath(), QString());
             QCOMPARE(w->windowTitle(), QStringLiteral("Lumavek 1.0 \"Kachna\""));
             QCOMPARE(w->Picture()->Picture(), ui::EmbeddedPicture(QStringLiteral("sketch_canard.gif")));
         } else {
             QCOMPARE(w->findChild<QLineEdit*>("EditR")->text(), QStringLiteral("12"));
-            QCOMPARE(w->ModelPath(), path);
+            QCOMPARE(w->Document()->ModelPath(), path);
         }
     }
 
@@ -770,7 +770,7 @@ private slots:
         QCOMPARE(dialogStarts_.size(), answer == "Save" ? 1 : 0);
         if (!dialogAnswer.isEmpty()) {
             QCOMPARE(ModelFiles(), QStringList{dialogAnswer});
-            QCOMPARE(w->ModelPath(), Path(dialogAnswer));
+            QCOMPARE(w->Document()->ModelPath(), Path(dialogAnswer));
             const auto saved = model::Open(Path(dialogAnswer));
             QVERIFY(saved);
             QStringList texts;
@@ -875,7 +875,7 @@ private slots:
         if (answer == "Cancel") expected[0] = QStringLiteral("1700");
         else if (how != "new") expected = Example(Layout::Classic);
         QCOMPARE(EntryTexts(*w), expected);
-        QCOMPARE(w->ModelPath(), answer == "Discard" && how != "new" ? classic : QString());
+        QCOMPARE(w->Document()->ModelPath(), answer == "Discard" && how != "new" ? classic : QString());
         QCOMPARE(ModelFiles(), QStringList{"classic.lumavek"});
         QCOMPARE(SavedText(classic, "L"), QStringLiteral("1500"));
     }
@@ -904,17 +904,17 @@ private slots:
         const QString path = SavedModel(Layout::Classic, Example(Layout::Classic), "shared.lumavek");
         const QByteArray opened = Bytes(path);
         auto w = Open(Layout::Classic);
-        QVERIFY(w->OpenModelFile(path));
+        QVERIFY(w->Document()->OpenModelFile(path));
         w->findChild<QLineEdit*>("EditL")->setText("1700");
         // The first save: nobody else has written the file.
-        QVERIFY(w->Save());
+        QVERIFY(w->Document()->Save());
         QCOMPARE(SavedText(path, "L"), QStringLiteral("1700"));
         const QDateTime savedAt = QFileInfo(path).lastModified();
         if (change == "another window") {
             auto other = Open(Layout::Classic);
-            QVERIFY(other->OpenModelFile(path));
+            QVERIFY(other->Document()->OpenModelFile(path));
             other->findChild<QLineEdit*>("EditR")->setText("12");
-            QVERIFY(other->Save());
+            QVERIFY(other->Document()->Save());
         } else if (change == "digit" || change == "backup") {
             QByteArray bytes = Bytes(path);
             if (change == "digit") bytes.replace("\"R\": \"10\"", "\"R\": \"11\"");
@@ -939,7 +939,7 @@ private slots:
         QList<Question> asked;
         if (!answer.isEmpty()) AnswerQuestion(answer, &asked);
         if (answer == "SaveAs") saveAnswers_ << Path("mine.lumavek");
-        const bool saved = w->Save();
+        const bool saved = w->Document()->Save();
         QCOMPARE(saved, answer != "Cancel");
         if (answer.isEmpty()) {
             QCOMPARE(asked.size(), 0);
@@ -955,11 +955,11 @@ private slots:
         if (answer == "SaveAs") {
             // This model in the new file, the other program's left as it was.
             QCOMPARE(Bytes(path), theirs);
-            QCOMPARE(w->ModelPath(), Path("mine.lumavek"));
+            QCOMPARE(w->Document()->ModelPath(), Path("mine.lumavek"));
             QCOMPARE(SavedText(Path("mine.lumavek"), "L"), QStringLiteral("1800"));
         } else if (answer == "Cancel") {
             QCOMPARE(Bytes(path), theirs);
-            QCOMPARE(w->ModelPath(), path);
+            QCOMPARE(w->Document()->ModelPath(), path);
             QVERIFY(w->isWindowModified());
         } else {
             QCOMPARE(SavedText(path, "L"), QStringLiteral("1800"));
@@ -970,9 +970,9 @@ private slots:
         if (answer != "Cancel") {
             asked.clear();
             w->findChild<QLineEdit*>("EditL")->setText("1900");
-            QVERIFY(w->Save());
+            QVERIFY(w->Document()->Save());
             QCOMPARE(asked.size(), 0);
-            QCOMPARE(SavedText(w->ModelPath(), "L"), QStringLiteral("1900"));
+            QCOMPARE(SavedText(w->Document()->ModelPath(), "L"), QStringLiteral("1900"));
         }
         QCOMPARE(errors_->Messages(), QStringList());
     }
@@ -1003,14 +1003,14 @@ private slots:
             WriteBytes(path, bytes);
             w->EditL->setText("2100");
             AnswerBox("Cancel", &asked);
-            saved = w->Save();
+            saved = w->Document()->Save();
             w->EditL->setText("2000");
             w->close();
         };
         if (handedOver) {
             WhenModal<ui::TFormKlas>([&](ui::TFormKlas* w) {
                 saveAnswers_ << path;
-                w->OpenModel();
+                w->Document()->OpenModel();
                 WhenModal<ui::TFormWing>(inWing);
             });
             QVERIFY(chooser.OpenModelFile(classic));
@@ -1038,7 +1038,7 @@ private slots:
         TheWatchdog().ExpectBoxes(true);
         auto w = Open(Layout::Classic);
         if (withFile) {
-            QVERIFY(w->OpenModelFile(SavedModel(Layout::Classic, Example(Layout::Classic), "m.lumavek")));
+            QVERIFY(w->Document()->OpenModelFile(SavedModel(Layout::Classic, Example(Layout::Classic), "m.lumavek")));
             w->findChild<QLineEdit*>("EditR")->setText("12");
         } else {
             FillWindow(*w, Example(Layout::Classic));
@@ -1134,10 +1134,10 @@ private slots:
         QDir(dir_->path()).mkdir("sub");
         auto w = Open(Layout::Biplane);
         saveAnswers_ << Path("sub/biplane");
-        QVERIFY(w->SaveAs());
-        QCOMPARE(w->ModelPath(), Path("sub/biplane.lumavek"));  // the extension added
+        QVERIFY(w->Document()->SaveAs());
+        QCOMPARE(w->Document()->ModelPath(), Path("sub/biplane.lumavek"));  // the extension added
         QVERIFY(QFileInfo::exists(Path("sub/biplane.lumavek")));
-        QVERIFY(!w->OpenModel());  // cancelled
+        QVERIFY(!w->Document()->OpenModel());  // cancelled
         QCOMPARE(dialogStarts_.last(), Path("sub"));
         QCOMPARE(ui::LastModelFolder(), Path("sub"));
     }
@@ -1183,11 +1183,11 @@ private slots:
         auto w = Open(Layout::Classic);
         Drop(w.get(), {classic});
         QTRY_COMPARE(EntryTexts(*w), Example(Layout::Classic));
-        QCOMPARE(w->ModelPath(), classic);
+        QCOMPARE(w->Document()->ModelPath(), classic);
         // Not a model file: nothing.
         Drop(w.get(), {Path("settings.ini")});
         QCoreApplication::processEvents();
-        QCOMPARE(w->ModelPath(), classic);
+        QCOMPARE(w->Document()->ModelPath(), classic);
         // On an entry field of a fresh window: the model, not a text for the
         // field.
         // The "1" typed there is asked about first.
@@ -1234,10 +1234,10 @@ private slots:
             AnswerBox("Discard", &asked);
             saveAnswers_.clear();
             ui::SetFileDialogAnswer([&](bool, const QString&) { return wing; });
-            w->OpenModel();
+            w->Document()->OpenModel();
             WhenModal<ui::TFormWing>([&](ui::TFormWing* opened) {
                 wingTexts = EntryTexts(*opened);
-                wingPath = opened->ModelPath();
+                wingPath = opened->Document()->ModelPath();
                 opened->close();
             });
         });
@@ -1291,20 +1291,20 @@ private slots:
             file.write(contents);
         }
         auto w = Open(Layout::Classic);
-        QVERIFY(w->OpenModelFile(good));
+        QVERIFY(w->Document()->OpenModelFile(good));
         w->findChild<QLineEdit*>("EditR")->setText("11");
         Compute(*w)->click();
         const QMap<QString, QString> before = AllTexts(*w);
         const QString title = w->windowTitle();
         const QStringList recent = ui::RecentModels();
         errors_->Clear();
-        QVERIFY(!w->OpenModelFile(bad));
+        QVERIFY(!w->Document()->OpenModelFile(bad));
         QCOMPARE(errors_->Messages().size(), 1);
         const QString message = errors_->Messages().first();
         QVERIFY2(message.contains(QStringLiteral("„%1“").arg(bad)), qPrintable(message));
         QVERIFY2(message.contains(says), qPrintable(message));
         QCOMPARE(AllTexts(*w), before);
-        QCOMPARE(w->ModelPath(), good);
+        QCOMPARE(w->Document()->ModelPath(), good);
         QCOMPARE(w->windowTitle(), title);
         QVERIFY(w->isWindowModified());
         QCOMPARE(ui::RecentModels(), recent);
@@ -1316,10 +1316,10 @@ private slots:
         auto w = Open(Layout::Classic);
         FillWindow(*w, Example(Layout::Classic));
         QDir(dir_->path()).mkdir("folder.lumavek");
-        QVERIFY(!w->SaveTo(Path("folder.lumavek")));
+        QVERIFY(!w->Document()->SaveTo(Path("folder.lumavek")));
         QCOMPARE(errors_->Messages().size(), 1);
         QVERIFY(errors_->Messages().first().contains(QStringLiteral("nelze uložit")));
-        QCOMPARE(w->ModelPath(), QString());
+        QCOMPARE(w->Document()->ModelPath(), QString());
         QCOMPARE(w->windowTitle(), QStringLiteral("Lumavek 1.0 \"Klasická konstrukce\""));
     }
 

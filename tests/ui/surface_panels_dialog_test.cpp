@@ -84,7 +84,7 @@ void TypeCell(ui::SurfacePanelsTab* tab, int row, int column, const QString& tex
 
 model::SurfaceTexts Surface(const ui::CalculatorWindow& w, std::string_view key)
 {
-    for (const auto& [k, s] : w.CurrentModel().surfaces)
+    for (const auto& [k, s] : w.Document()->CurrentModel().surfaces)
         if (k == key) return s;
     return {};
 }
@@ -241,7 +241,7 @@ private slots:
         // Shown without a change, the window keeps its texts and knows no panels.
         dialog_.reset();
         QCOMPARE(Field("EditL")->text(), QStringLiteral("1501"));
-        QVERIFY(w.CurrentModel().surfaces.empty());
+        QVERIFY(w.Document()->CurrentModel().surfaces.empty());
         QVERIFY(!Field("EditL")->isReadOnly());
     }
 
@@ -257,7 +257,7 @@ private slots:
         QCOMPARE(Field("EditL")->text(), QStringLiteral("1500,0"));
         TypeCell(tab, 0, 0, "800,5");
         QCOMPARE(Field("EditL")->text(), QStringLiteral("1601"));
-        QVERIFY(w.CurrentModel().surfaces.empty());
+        QVERIFY(w.Document()->CurrentModel().surfaces.empty());
         QVERIFY(!Field("EditL")->isReadOnly());
     }
 
@@ -368,7 +368,7 @@ private slots:
         QCOMPARE(tab->Table->rowCount(), 1);
         // One panel: the described fields are the surface again, editable,
         // with their own tooltips and descriptions.
-        QVERIFY(w.CurrentModel().surfaces.empty());
+        QVERIFY(w.Document()->CurrentModel().surfaces.empty());
         QCOMPARE(Field("EditL")->text(), QStringLiteral("1400"));
         QCOMPARE(Field("EditB1")->text(), QStringLiteral("220"));
         QCOMPARE(Field("EditB2")->text(), QStringLiteral("170"));
@@ -568,15 +568,15 @@ private slots:
         ui::SurfacePanels::Of(&w)->SetSurface(TSurfaceRole::Wing, kGliderWing);
         w.Calculate();
         QVERIFY(!Field("EditT")->text().isEmpty());
-        QVERIFY(!w.IsStale());
+        QVERIFY(!w.Document()->IsStale());
         OpenDialog(w);
         // A middle panel's chord: no described field changes.
         TypeCell(WingTab(), 1, 1, "175");
         QCOMPARE(Field("EditB2")->text(), QStringLiteral("100"));
         QVERIFY(Field("EditT")->text().isEmpty());
         QVERIFY(Field("EditProc")->text().isEmpty());
-        QVERIFY(w.IsStale());
-        QVERIFY(w.IsModelModified());
+        QVERIFY(w.Document()->IsStale());
+        QVERIFY(w.Document()->IsModelModified());
     }
 
     void TheCalculationTakesThePanels()
@@ -588,7 +588,7 @@ private slots:
         QCOMPARE(Field("EditL")->text(), QStringLiteral("1800"));
         w.Calculate();
         QVERIFY2(errors_->Messages().isEmpty(), qPrintable(errors_->Messages().join('\n')));
-        const model::Evaluation e = model::Evaluate(w.CurrentModel(), ",");
+        const model::Evaluation e = model::Evaluate(w.Document()->CurrentModel(), ",");
         QVERIFY(!e.error);
         QCOMPARE(Field("EditT")->text(), QString::fromStdString(e.shownPosition));
         // The neutral point 104,94 mm less 10 % of the mean chord 227,08 mm.
@@ -606,7 +606,7 @@ private slots:
         QCOMPARE(w.findChild<QLineEdit*>("EditX")->text(), QStringLiteral("330"));
         w.Calculate();
         QVERIFY2(errors_->Messages().isEmpty(), qPrintable(errors_->Messages().join('\n')));
-        const model::Evaluation e = model::Evaluate(w.CurrentModel(), ",");
+        const model::Evaluation e = model::Evaluate(w.Document()->CurrentModel(), ",");
         QVERIFY(!e.error);
         QCOMPARE(e.source, model::ResultSource::Lattice);
         QVERIFY(!w.findChild<QLineEdit*>("EditT")->text().isEmpty());
@@ -623,19 +623,19 @@ private slots:
         ui::TFormKlas& w = Open();
         Fill(kPanelsKlasTexts);
         ui::SurfacePanels::Of(&w)->SetSurface(TSurfaceRole::Wing, kGliderWing);
-        const model::Model m = w.CurrentModel();
+        const model::Model m = w.Document()->CurrentModel();
         QCOMPARE(m.surfaces.size(), std::size_t(1));
         QCOMPARE(m.surfaces.front().first, std::string("wing"));
         QCOMPARE(m.surfaces.front().second, kGliderWing);
         QCOMPARE(m.Text("L"), std::string("3400"));
         ui::TFormKlas other;
-        other.ShowModel(m, QString());
+        other.Document()->ShowModel(m, QString());
         QCOMPARE(ui::SurfacePanels::Of(&other)->Surfaces(), m.surfaces);
         QVERIFY(other.findChild<QLineEdit*>("EditL")->isReadOnly());
-        QCOMPARE(other.CurrentModel(), m);
+        QCOMPARE(other.Document()->CurrentModel(), m);
         // "Nový model" and "Vynulovat" leave no panels behind.
         w.ResetFields();
-        QVERIFY(w.CurrentModel().surfaces.empty());
+        QVERIFY(w.Document()->CurrentModel().surfaces.empty());
         QVERIFY(!Field("EditL")->isReadOnly());
     }
 
@@ -651,8 +651,8 @@ private slots:
         w.Calculate();
         const QString result = Field("EditT")->text();
         QVERIFY(!result.isEmpty());
-        QVERIFY(w.SaveTo(path));
-        QVERIFY(!w.IsModelModified());
+        QVERIFY(w.Document()->SaveTo(path));
+        QVERIFY(!w.Document()->IsModelModified());
         const model::Expected<model::Model> read = model::Read(path.toStdString());
         QVERIFY2(read.has_value(), read.has_value() ? "" : read.error().Message().c_str());
         QCOMPARE(read->surfaces.size(), std::size_t(1));
@@ -662,9 +662,9 @@ private slots:
         QVERIFY(file.readAll().contains("\"version\": 2"));
         ui::TFormKlas other;
         ShowAndActivate(&other);
-        QVERIFY(other.OpenModelFile(path));
-        QCOMPARE(other.CurrentModel().surfaces, read->surfaces);
-        QVERIFY(!other.IsModelModified());
+        QVERIFY(other.Document()->OpenModelFile(path));
+        QCOMPARE(other.Document()->CurrentModel().surfaces, read->surfaces);
+        QVERIFY(!other.Document()->IsModelModified());
         QCOMPARE(other.findChild<QLineEdit*>("EditL")->text(), QStringLiteral("2600"));
         QVERIFY(other.findChild<QLineEdit*>("EditL")->isReadOnly());
         // Calculated again from the file: the same result to the last digit.
@@ -680,20 +680,20 @@ private slots:
         for (int i = 0; i < kPanelsKlasTexts.size(); ++i) plain.texts[std::size_t(i)] = kPanelsKlasTexts[i].toStdString();
         QVERIFY(!model::Save(path, plain));
         ui::TFormKlas& w = Open();
-        QVERIFY(w.OpenModelFile(path));
+        QVERIFY(w.Document()->OpenModelFile(path));
         // Looked at, the dialog changes nothing.
         OpenDialog(w);
         dialog_.reset();
-        QVERIFY(!w.IsModelModified());
-        QVERIFY(w.CurrentModel().surfaces.empty());
+        QVERIFY(!w.Document()->IsModelModified());
+        QVERIFY(w.Document()->CurrentModel().surfaces.empty());
         // A one-panel surface edited in the dialog is an edit of the fields.
         OpenDialog(w);
         TypeCell(WingTab(), 0, 1, "140");
         dialog_.reset();
-        QVERIFY(w.IsModelModified());
-        QVERIFY(w.CurrentModel().surfaces.empty());
+        QVERIFY(w.Document()->IsModelModified());
+        QVERIFY(w.Document()->CurrentModel().surfaces.empty());
         QCOMPARE(Field("EditB2")->text(), QStringLiteral("140"));
-        QVERIFY(w.Save());
+        QVERIFY(w.Document()->Save());
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();

@@ -1,6 +1,7 @@
 #include "ui_test_support.h"
 
 #include "legibility.h"
+#include "model_windows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -316,6 +317,8 @@ int RunUiTest(int argc, char** argv, QObject* test)
     // runs the same tests on a real X server).
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ui::Application app(argc, argv);
+    // The calculator windows' "Model" menu, as the program registers it.
+    ui::RegisterModelWindows();
     // The examples are written with a decimal comma; Qt's own locale data
     // gives it without any locale installed on the machine.
     QLocale::setDefault(QLocale(QStringLiteral("cs_CZ")));

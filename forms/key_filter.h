@@ -21,7 +21,7 @@ class QLineEdit;
 class QMimeData;
 class QPoint;
 
-namespace lumavek::ui {
+namespace forms {
 
 enum class FieldKind {
     Number,        // digits and the decimal separator
@@ -127,4 +127,4 @@ private:
     Caret beforeDrag_;
 };
 
-}  // namespace lumavek::ui
+}  // namespace forms

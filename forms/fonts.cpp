@@ -2,7 +2,7 @@
 
 #include "form_font.h"
 
-namespace lumavek::ui {
+namespace forms {
 
 QString UiFontFamily() { return common::FormFontFamily(); }
 
@@ -13,4 +13,4 @@ QFont UiFont(int points, bool bold, bool underline)
     return font;
 }
 
-}  // namespace lumavek::ui
+}  // namespace forms

@@ -1,11 +1,11 @@
 #pragma once
-// The screen font of Lumavek's windows (common/form_font.h), with the
+// The screen font of the toolset's windows (common/form_font.h), with the
 // underline some captions were designed with.
 
 #include <QFont>
 #include <QString>
 
-namespace lumavek::ui {
+namespace forms {
 
 // The screen font the windows were laid out for, at a size given in points
 // of a 96-dpi screen, rendered at the matching pixel size so that every
@@ -15,4 +15,4 @@ QFont UiFont(int points, bool bold = false, bool underline = false);
 // The family UiFont uses.
 QString UiFontFamily();
 
-}  // namespace lumavek::ui
+}  // namespace forms

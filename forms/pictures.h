@@ -1,5 +1,5 @@
 #pragma once
-// Lumavek's pictures: where they lie (below the program's folder), reading
+// A program's pictures: where they lie (below the program's folder), reading
 // their files safely, decoding GIFs, choosing the @2x picture for a
 // high-density screen, the pictures compiled into the program and the
 // window icon.
@@ -11,14 +11,14 @@
 #include <optional>
 #include <stdexcept>
 
-namespace lumavek::ui {
+namespace forms {
 
 // The folder of the running executable with a trailing separator, resolved
 // to the real file (symbolic links followed); empty when it cannot be found,
 // with the message to show in `problem`.
 QString ExecutableFolder(QString* problem = nullptr);
-// The folder the calculator windows read their pictures below. The chooser
-// sets it when it is created; tests set a folder of their own.
+// The folder the windows read their pictures below. The program sets it
+// when its first window is created; tests set a folder of their own.
 QString AppFolder();
 void SetAppFolder(const QString& folder);
 // AppFolder + "images" + separator + name.
@@ -65,4 +65,4 @@ QImage LoadGifForRatio(const QString& path, qreal devicePixelRatio);
 // The device pixel ratio pictures are chosen for: the highest of the screens.
 qreal PictureRatio();
 
-}  // namespace lumavek::ui
+}  // namespace forms

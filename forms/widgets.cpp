@@ -12,7 +12,7 @@
 #include "errors.h"
 #include "pictures.h"
 
-namespace lumavek::ui {
+namespace forms {
 
 PictureArea::PictureArea(QWidget* parent) : QWidget(parent) {}
 
@@ -73,12 +73,12 @@ void InstallAccessibleWidgets()
     installed = true;
     // A picture that starts something is a button with a press action; the
     // others, and the paint box, are graphics.
-    common::RegisterAccessible(QStringLiteral("lumavek::ui::PictureArea"), [](QObject* object) -> QAccessibleInterface* {
+    common::RegisterAccessible(QStringLiteral("forms::PictureArea"), [](QObject* object) -> QAccessibleInterface* {
         auto* area = static_cast<PictureArea*>(object);
         if (area->Activatable()) return new common::ActivatableAccessible(area, [area] { emit area->Clicked(); });
         return new QAccessibleWidget(area, QAccessible::Graphic);
     });
-    common::RegisterAccessible(QStringLiteral("lumavek::ui::PaintBox"), [](QObject* object) -> QAccessibleInterface* {
+    common::RegisterAccessible(QStringLiteral("forms::PaintBox"), [](QObject* object) -> QAccessibleInterface* {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
     });
 }
@@ -219,6 +219,6 @@ void DrawCrossHair(QPainter& painter, QPoint at, QSize area, const QColor& colou
     painter.fillRect(QRect(0, at.y(), area.width(), 1), colour);
 }
 
-}  // namespace lumavek::ui
+}  // namespace forms
 
 #include "moc_widgets.cpp"

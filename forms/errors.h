@@ -1,5 +1,5 @@
 #pragma once
-// Where every failure of Lumavek's windows ends: one report (a message box,
+// Where every failure of a program's windows ends: one report (a message box,
 // or the tests' interceptor), and the guard that keeps exceptions out of
 // Qt's frames.
 
@@ -8,7 +8,7 @@
 #include <functional>
 #include <utility>
 
-namespace lumavek::ui {
+namespace forms {
 
 // The text of the error box: the message, with a full stop appended when its
 // last character's code is greater than that of the full stop.
@@ -47,4 +47,4 @@ auto GuardedSlot(Handler handler)
     return [handler = std::move(handler)]() { Guarded(handler); };
 }
 
-}  // namespace lumavek::ui
+}  // namespace forms

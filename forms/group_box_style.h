@@ -15,7 +15,7 @@
 #include <QProxyStyle>
 #include <QRect>
 
-namespace lumavek::ui {
+namespace forms {
 
 // The style the windows are drawn with: the base style (Fusion when none is
 // given) with the group boxes' frame drawn from memory, the menu bar's
@@ -42,4 +42,4 @@ private:
     mutable QIcon extension_[2];
 };
 
-}  // namespace lumavek::ui
+}  // namespace forms

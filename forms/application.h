@@ -1,7 +1,7 @@
 #pragma once
-// Lumavek's application object and what it sets up (name, version, style,
-// font, icon, translations, left-to-right layout), the window captions'
-// title, the program's own folder, and the two small conventions the
+// The application object of every program of the toolset and what it sets
+// up (name, version, style, font, icon, translations, left-to-right
+// layout), the window captions' title, and the two small conventions the
 // windows share: the decimal separator and the integer Tag of controls.
 
 #include <QApplication>
@@ -11,11 +11,18 @@
 class QObject;
 class QWidget;
 
-namespace lumavek::ui {
+namespace forms {
 
-// Caption of the main window and of every error message box.
-inline const QString kApplicationTitle = QStringLiteral("Lumavek 1.0");
+// Who the running program is: its name (the window class on X11, the
+// application id on Wayland), the id of its menu entry, and the caption of
+// its main window and of every error message box.
+struct Program {
+    QString Name;             // "Lumavek"
+    QString DesktopFileName;  // "cz.hangarix.Lumavek"
+    QString Title;            // "Lumavek 1.0"
+};
 
+// The caption of every error message box (the program's title).
 QString ApplicationTitle();
 void SetApplicationTitle(const QString& title);
 
@@ -33,7 +40,7 @@ int Tag(const QObject* object);
 // window icon and the fonts.
 class Application : public QApplication {
 public:
-    Application(int& argc, char** argv);
+    Application(int& argc, char** argv, const Program& program);
     // Frees the windows handed over with KeepUntilApplicationEnds.
     ~Application() override;
     bool notify(QObject* receiver, QEvent* event) override;
@@ -44,12 +51,13 @@ public:
 // widget machinery is still there to take it down).
 void KeepUntilApplicationEnds(QWidget* window);
 
-// What every application object sets up; the tests call it for their own.
-void InitialiseApplication();
+// What every application object sets up for its program; the tests call it
+// for their own.
+void InitialiseApplication(const Program& program);
 
 // Loads Qt's own translations for the locale (the fields' context menus, the
 // buttons of standard boxes), replacing those loaded before. False when the
 // machine has none for that language.
 bool LoadQtTranslations(const QLocale& locale);
 
-}  // namespace lumavek::ui
+}  // namespace forms

@@ -21,12 +21,12 @@
 #include "toolset_version.h"
 #include "widgets.h"
 
-namespace lumavek::ui {
+namespace forms {
 namespace {
 
 QString& TitleStore()
 {
-    static QString title = kApplicationTitle;
+    static QString title;
     return title;
 }
 
@@ -51,13 +51,13 @@ int Tag(const QObject* object)
     return tag.isValid() ? tag.toInt() : 0;
 }
 
-void InitialiseApplication()
+void InitialiseApplication(const Program& program)
 {
     // The window class on X11 (the menu entry's StartupWMClass) and the
     // application id on Wayland: how a dock finds the menu entry and its icon.
-    QApplication::setApplicationName(QStringLiteral("Lumavek"));
+    QApplication::setApplicationName(program.Name);
     QApplication::setApplicationVersion(QStringLiteral(TOOLSET_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("cz.hangarix.Lumavek"));
+    QGuiApplication::setDesktopFileName(program.DesktopFileName);
     common::settings::SetUp();
     // The windows are laid out pixel by pixel; one style everywhere keeps
     // every caption inside its control.
@@ -65,7 +65,7 @@ void InitialiseApplication()
         QApplication::setStyle(new WindowStyle(fusion));
     QApplication::setFont(UiFont(8));
     QApplication::setWindowIcon(WindowIcon());
-    SetApplicationTitle(kApplicationTitle);
+    SetApplicationTitle(program.Title);
     // The windows are Czech and placed by coordinates. Qt's translation for
     // a right-to-left language (Arabic, Hebrew) would mirror them: captions
     // flush right, "což je:" drawn as ":což je", menus opening leftwards.
@@ -76,9 +76,9 @@ void InitialiseApplication()
     InstallAccessibleWidgets();
 }
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+Application::Application(int& argc, char** argv, const Program& program) : QApplication(argc, argv)
 {
-    InitialiseApplication();
+    InitialiseApplication(program);
 }
 
 Application::~Application()
@@ -123,4 +123,4 @@ bool LoadQtTranslations(const QLocale& locale)
     return true;
 }
 
-}  // namespace lumavek::ui
+}  // namespace forms

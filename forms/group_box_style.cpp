@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-namespace lumavek::ui {
+namespace forms {
 namespace {
 
 // Fusion's group-box frame with its middle row and column, all alike, cut
@@ -145,6 +145,6 @@ QRect WindowStyle::subControlRect(ComplexControl control, const QStyleOptionComp
     return rect.translated(left, above);
 }
 
-}  // namespace lumavek::ui
+}  // namespace forms
 
 #include "moc_group_box_style.cpp"

@@ -5,7 +5,7 @@
 #include "application.h"
 #include "message_box.h"
 
-namespace lumavek::ui {
+namespace forms {
 namespace {
 
 ErrorInterceptor& InterceptorStore()
@@ -49,4 +49,4 @@ ErrorInterceptor SetErrorInterceptor(ErrorInterceptor interceptor)
     return std::exchange(InterceptorStore(), std::move(interceptor));
 }
 
-}  // namespace lumavek::ui
+}  // namespace forms

@@ -16,7 +16,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace lumavek::ui {
+namespace forms {
 
 // What the file system says of a file that was read.
 struct TFileStamp {
@@ -52,4 +52,4 @@ inline constexpr int kLargestKeptHeight = 1200;
 std::int64_t GifDecodes();
 std::int64_t KeptPictureBytes();
 
-}  // namespace lumavek::ui
+}  // namespace forms

@@ -16,7 +16,7 @@
 #include "decoded_pictures.h"
 #include "program_folder.h"
 
-namespace lumavek::ui {
+namespace forms {
 namespace {
 
 QString& AppFolderStore()
@@ -174,4 +174,4 @@ qreal PictureRatio()
     return ratio;
 }
 
-}  // namespace lumavek::ui
+}  // namespace forms

@@ -12,7 +12,7 @@
 #include <mutex>
 #include <vector>
 
-namespace lumavek::ui {
+namespace forms {
 namespace {
 
 // The program reads 49 pictures, each also at twice the size, well within
@@ -125,4 +125,4 @@ std::int64_t KeptPictureBytes()
     return Store().Bytes;
 }
 
-}  // namespace lumavek::ui
+}  // namespace forms

@@ -15,7 +15,7 @@
 
 class QPainter;
 
-namespace lumavek::ui {
+namespace forms {
 
 // The frame shape both programs draw (frames around pictures; on the
 // chooser the fill shows the highlight).
@@ -118,4 +118,4 @@ private:
 // screen pixels at any device pixel ratio.
 void DrawCrossHair(QPainter& painter, QPoint at, QSize area, const QColor& colour);
 
-}  // namespace lumavek::ui
+}  // namespace forms

@@ -15,9 +15,10 @@
 #include <QMouseEvent>
 #include <memory>
 
-#include "platform.h"
+#include "application.h"
+#include "errors.h"
 
-namespace lumavek::ui {
+namespace forms {
 
 QChar EnteredCharacter(QChar typed, const QString& separator)
 {
@@ -277,6 +278,6 @@ bool KeyFilter::eventFilter(QObject* watched, QEvent* event)
     return consumed;
 }
 
-}  // namespace lumavek::ui
+}  // namespace forms
 
 #include "moc_key_filter.cpp"
