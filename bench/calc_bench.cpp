@@ -85,6 +85,21 @@ void FlyingWingMarker(benchmark::State& state)
 }
 BENCHMARK(FlyingWingMarker)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
+// "Výpočet 1" of a cranked flying wing: stage 1 with the lattice over its
+// two panels, the whole result at once.
+void FlyingWingCrankedMarker(benchmark::State& state)
+{
+    const TSurface wing{{{500, 300, 270, 80}, {1000, 270, 130, 250}}};
+    TFlyingWingInput in{wing.Outline(), 5};
+    in.WingPanels = wing;
+    for (auto _ : state) {
+        const TFlyingWingStage1 s = ComputeFlyingWingStage1(in);
+        const TFlyingWingResult r = ComputeFlyingWingStage2(s, Stage2AcFraction(s, kFinalAcFraction));
+        benchmark::DoNotOptimize(NumberToText(r.CgPosition, kSep));
+    }
+}
+BENCHMARK(FlyingWingCrankedMarker)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
 }  // namespace
 
 BENCHMARK_MAIN();

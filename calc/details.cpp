@@ -36,17 +36,27 @@ double Taper(const TPanelDims& d)
     return d.RootChord == 0 ? 0 : Store(X(d.TipChord) / d.RootChord);
 }
 
+// The surface as entered: its panels when it has several, otherwise the one
+// trapezoid of its fields.
+TSurface Entered(const TPanelDims& dims, const std::optional<TSurface>& panels)
+{
+    return panels && panels->Sections.size() > 1 ? *panels : TSurface::OneSection(dims);
+}
+
 // A surface of a layout with the numbers its calculation holds; the
-// station, which none holds, from the surface's own geometry.
+// station, which none holds, from the surface's own geometry, and each
+// panel's of a surface of several.
 template <class X>
-TSurfaceDetails Surface(TSurfaceRole role, double rootLe, const TPanelDims& dims, double areaDm2, double mac,
-                        double macLe, double quarterPoint)
+TSurfaceDetails Surface(TSurfaceRole role, double rootLe, const TPanelDims& dims,
+                        const std::optional<TSurface>& panels, double areaDm2, double mac, double macLe,
+                        double quarterPoint)
 {
     TSurfaceDetails s;
     s.Role = role;
     s.Key = SurfaceRoleNames(role).Key;
     s.Name = SurfaceRoleNames(role).Name;
-    s.Surface = TSurface::OneSection(dims);
+    s.Surface = Entered(dims, panels);
+    if (s.Surface.Sections.size() > 1) s.Sections = detail::SectionGeometries<X>(s.Surface);
     s.RootLe = rootLe;
     s.AreaDm2 = areaDm2;
     s.AspectRatio = AspectRatio<X>(dims.Span, areaDm2);
@@ -113,8 +123,32 @@ void TaperNotes(TDetails& d, const TPanelDims& dims, const char* name)
         d.Notes.push_back(std::string("Hloubka na konci je větší než hloubka u kořene (") + name + ").");
 }
 
+// "ze 3 úseků", "z 5 úseků"
+std::string OfPanels(std::size_t n)
+{
+    return std::string(n == 2 || n == 3 || n == 4 || n == 7 ? "ze " : "z ") + std::to_string(n) + " úseků";
+}
+
+// How the mean chord of a surface of several panels is formed, once for
+// all such surfaces of the layout.
+void PanelAssumptions(TDetails& d)
+{
+    std::string which;
+    for (const TSurfaceDetails& s : d.Surfaces)
+        if (s.Surface.Sections.size() > 1)
+            which += std::string(which.empty() ? "" : ", ") + std::string(SurfaceRoleNames(s.Role).DrawnName) + " " +
+                     OfPanels(s.Surface.Sections.size());
+    if (which.empty()) return;
+    d.Assumptions.push_back("Plocha z více úseků (" + which +
+                            "): její plocha je součet ploch úseků, hloubka SAT průměr hloubek SAT úseků vážený "
+                            "jejich plochou, vzdálenost SAT od osy a její náběžná hrana vážené průměry týchž "
+                            "veličin úseků (náběžné hrany od náběžné hrany kořene); to je přesně (2/S)·∫c² dy "
+                            "přes polovinu rozpětí.");
+}
+
 void CommonAssumptions(TDetails& d, const char* chordOf)
 {
+    PanelAssumptions(d);
     d.Assumptions.push_back(std::string("Těžištní rezerva se udává v % hloubky SAT ") + chordOf +
                             "; procenta v okně jsou z hloubky křídla u kořene.");
     d.Assumptions.push_back("Poloha těžiště je zaokrouhlena na setiny milimetru a procenta v okně se počítají "
@@ -142,7 +176,7 @@ TDetails ClassicDetails(const TClassicInput& in, const TMarginBand& band)
     const TClassicSteps s = ComputeClassicSteps(in);
     // The classic calculation holds only what it uses of each surface; the
     // surface's geometry gives the tailplane's chord.
-    const TSurfaceGeometry tail = ComputeSurfaceGeometry(TSurface::OneSection(in.Tailplane));
+    const TSurfaceGeometry tail = ComputeSurfaceGeometry(Entered(in.Tailplane, in.TailplanePanels));
     return Calculate([&]<class X>(X) {
         TDetails d;
         d.Layout = TDetailsLayout::Classic;
@@ -155,8 +189,8 @@ TDetails ClassicDetails(const TClassicInput& in, const TMarginBand& band)
                    {"MarginLength", s.MarginLength}, {"CgRaw", s.CgRaw},
                    {"CgPosition", s.Result.CgPosition}, {"CgPercent", s.Result.CgPercent}};
         d.Surfaces.push_back(
-            Surface<X>(TSurfaceRole::Wing, 0, in.Wing, s.WingArea, s.WingMac, s.WingMacLe, s.WingAcPos));
-        d.Surfaces.push_back(Surface<X>(TSurfaceRole::Tailplane, in.WingTailDistance, in.Tailplane, s.TailArea,
+            Surface<X>(TSurfaceRole::Wing, 0, in.Wing, in.WingPanels, s.WingArea, s.WingMac, s.WingMacLe, s.WingAcPos));
+        d.Surfaces.push_back(Surface<X>(TSurfaceRole::Tailplane, in.WingTailDistance, in.Tailplane, in.TailplanePanels, s.TailArea,
                                         tail.Mac, s.TailMacLe, s.TailAcPos));
         d.TailArm = Store(X(s.TailArm) * 100);
         d.TailVolume = s.TailVolume;
@@ -202,11 +236,11 @@ TDetails BiplaneDetails(const TBiplaneInput& in, const TMarginBand& band)
                                        {"TailVolume", s.TailVolume},       {"TailShift", s.TailShift},
                                        {"MarginLength", s.MarginLength},   {"CgRaw", s.CgRaw},
                                        {"CgPosition", s.Result.CgPosition}, {"CgPercent", s.Result.CgPercent}});
-        d.Surfaces.push_back(Surface<X>(TSurfaceRole::UpperWing, 0, in.UpperWing, s.UpperArea, s.Upper.Mac,
+        d.Surfaces.push_back(Surface<X>(TSurfaceRole::UpperWing, 0, in.UpperWing, in.UpperWingPanels, s.UpperArea, s.Upper.Mac,
                                         s.Upper.MacLe, s.Upper.AcPos));
-        d.Surfaces.push_back(Surface<X>(TSurfaceRole::LowerWing, in.Stagger, in.LowerWing, s.LowerArea, s.Lower.Mac,
+        d.Surfaces.push_back(Surface<X>(TSurfaceRole::LowerWing, in.Stagger, in.LowerWing, in.LowerWingPanels, s.LowerArea, s.Lower.Mac,
                                         s.Lower.MacLe, s.Lower.AcPos));
-        d.Surfaces.push_back(Surface<X>(TSurfaceRole::Tailplane, in.WingTailDistance, in.Tailplane, s.TailArea,
+        d.Surfaces.push_back(Surface<X>(TSurfaceRole::Tailplane, in.WingTailDistance, in.Tailplane, in.TailplanePanels, s.TailArea,
                                         s.Tail.Mac, s.Tail.MacLe, s.Tail.AcPos));
         d.TailArm = Store(X(s.TailArm) * 100);
         d.TailVolume = s.TailVolume;
@@ -267,10 +301,10 @@ TDetails CanardDetails(const TCanardInput& in, const TMarginBand& band)
                         {"CgPercent", s.Result.CgPercent}});
         const TPanelGeometry& W = s.WingPanel;
         const TPanelGeometry& F = s.ForeplanePanel;
-        TSurfaceDetails wing = Surface<X>(TSurfaceRole::Wing, 0, in.Wing, s.WingArea, W.Mac, W.MacLe, W.AcPos);
+        TSurfaceDetails wing = Surface<X>(TSurfaceRole::Wing, 0, in.Wing, in.WingPanels, s.WingArea, W.Mac, W.MacLe, W.AcPos);
         wing.AspectRatio = s.WingAspectRatio;
         TSurfaceDetails fore = Surface<X>(TSurfaceRole::Foreplane, -in.WingForeplaneDistance, in.Foreplane,
-                                          s.ForeplaneArea, F.Mac, F.MacLe, F.AcPos);
+                                          in.ForeplanePanels, s.ForeplaneArea, F.Mac, F.MacLe, F.AcPos);
         fore.AspectRatio = s.ForeplaneAspectRatio;
         d.Surfaces = {wing, fore};
         d.TailArm = Store(X(s.ForeplaneArm) * 100);
@@ -339,7 +373,8 @@ TDetails FlyingWingDetails(const TFlyingWingInput& in, double acFraction, std::o
         wing.Role = TSurfaceRole::Wing;
         wing.Key = SurfaceRoleNames(TSurfaceRole::Wing).Key;
         wing.Name = SurfaceRoleNames(TSurfaceRole::Wing).Name;
-        wing.Surface = TSurface::OneSection(in.Wing);
+        wing.Surface = Entered(in.Wing, in.WingPanels);
+        if (wing.Surface.Sections.size() > 1) wing.Sections = detail::SectionGeometries<X>(wing.Surface);
         wing.AreaDm2 = s1.AreaDm2;
         wing.AspectRatio = s1.AspectRatio;
         wing.Taper = s1.Taper;
@@ -353,6 +388,7 @@ TDetails FlyingWingDetails(const TFlyingWingInput& in, double acFraction, std::o
         w.SweepDeg = s1.SweepDeg;
         w.Taper = s1.Taper;
         w.Chart = static_cast<int>(s1.Chart);
+        w.Lattice = s1.LatticeAcFraction.has_value();
         w.ChartTaper = ChartCurveTaper(s1.Chart);
         w.AcFraction = r.AcFraction;
         w.Reading = reading;
@@ -373,7 +409,15 @@ TDetails FlyingWingDetails(const TFlyingWingInput& in, double acFraction, std::o
         d.CgPosition = r.CgPosition;
         d.CgPercentOfRootChord = r.CgPercent;
         Finish<X>(d);
-        if (s1.Chart == TWingChart::NoChart) {
+        if (s1.LatticeAcFraction) {
+            d.Assumptions.push_back("Grafy platí jen pro lichoběžníková křídla: neutrální bod samokřídla " +
+                                    OfPanels(wing.Surface.Sections.size()) +
+                                    " je aerodynamický střed jeho vlastního půdorysu podle metody vírové mříže "
+                                    "(pásy mříže končí na spojích úseků, výsledek je zpřesněn na mříž nekonečně "
+                                    "jemnou), x/bSAT = " + Shown(*s1.LatticeAcFraction, -3) + ".");
+            d.Assumptions.push_back("Úhel šípu je úhel spojnice bodů 25 % hloubky u kořene a na konci křídla, "
+                                    "štíhlost je čtverec rozpětí dělený plochou.");
+        } else if (s1.Chart == TWingChart::NoChart) {
             d.Assumptions.push_back("Při štíhlosti 6 a více leží aerodynamický střed ve 25 % SAT.");
         } else {
             d.Assumptions.push_back("Při štíhlosti pod 6 se poloha aerodynamického středu x/bSAT odečítá z grafu " +
@@ -381,8 +425,9 @@ TDetails FlyingWingDetails(const TFlyingWingInput& in, double acFraction, std::o
                                     Shown(w.ChartTaper) + " (graf platí pro celou třídu zúžení).");
             d.Assumptions.push_back("Křivky grafu jsou pro štíhlost 1 až 5 a úhel šípu 0° až 60°.");
         }
-        d.Assumptions.push_back("SAT samokřídla je hloubka lichoběžníkového křídla v místě SAT, "
-                                "úhel šípu je úhel čáry 25 % hloubek.");
+        if (!s1.LatticeAcFraction)
+            d.Assumptions.push_back("SAT samokřídla je hloubka lichoběžníkového křídla v místě SAT, "
+                                    "úhel šípu je úhel čáry 25 % hloubek.");
         d.Assumptions.push_back("Vliv kýlů, winglet a vzepětí se nezapočítává.");
         CommonAssumptions(d, "křídla");
         CommonNotes(d);
@@ -411,6 +456,14 @@ std::string DetailsText(const TDetails& d, std::string_view sep)
                n(s.MacLe) + " mm za náběžnou hranou kořene, 25 % SAT " + n(s.QuarterPoint) + " mm";
         if (s.RootLe != 0) out += " (náběžná hrana kořene " + n(s.RootLe) + " mm za náběžnou hranou křídla)";
         out += "\n";
+        for (std::size_t i = 0; i < s.Sections.size(); ++i) {
+            const TSurfaceGeometry& p = s.Sections[i];
+            const TSection& section = s.Surface.Sections[i];
+            out += "    Úsek " + std::to_string(i + 1) + " (rozpětí " + n(section.Span / 2) + " mm, hloubka " +
+                   n(section.RootChord) + " až " + n(section.TipChord) + " mm, úkos " + n(section.LeOffset) +
+                   " mm): plocha " + n(p.AreaDm2) + " dm², hloubka SAT " + n(p.Mac) + " mm, " + n(p.MacStation) +
+                   " mm od osy, náběžná hrana SAT " + n(p.MacLe) + " mm za náběžnou hranou kořene\n";
+        }
     }
     switch (d.Layout) {
     case TDetailsLayout::Classic:
@@ -429,8 +482,10 @@ std::string DetailsText(const TDetails& d, std::string_view sep)
     case TDetailsLayout::FlyingWing: {
         const TFlyingWingDetails& w = *d.Wing;
         out += "Samokřídlo: štíhlost " + n(w.AspectRatio, -1) + ", úhel šípu " + n(w.SweepDeg, -1) + "°, zúžení " +
-               n(w.Taper, -3) + ", " + (w.Chart ? "graf " + std::to_string(w.Chart) : "graf není potřeba") +
-               ", x/bSAT " + n(w.AcFraction, -3) + "\n";
+               n(w.Taper, -3) + ", " +
+               (w.Lattice ? std::string("graf neplatí (více úseků)")
+                          : w.Chart ? "graf " + std::to_string(w.Chart) : "graf není potřeba") +
+               ", x/bSAT " + n(w.AcFraction, -3) + (w.Lattice ? " z vírové mříže půdorysu" : "") + "\n";
         if (w.Reading)
             out += "  Odečtení z grafu " + n(*w.Reading, -3) + ": neutrální bod " + n(*w.NeutralPointByReading) +
                    " mm\n";

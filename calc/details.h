@@ -42,6 +42,9 @@ struct TSurfaceDetails {
     std::string Key;   // wing, tailplane, upperWing, lowerWing, foreplane
     std::string Name;  // Czech, for the window
     TSurface Surface;   // its sections as entered
+    // A surface of several panels: each panel's geometry, its station from
+    // the centre line and its leading edges behind the root's (empty for one).
+    std::vector<TSurfaceGeometry> Sections;
     double RootLe = 0;  // x of its root leading edge on the model's axis
     double AreaDm2 = 0;
     double AspectRatio = 0;
@@ -61,7 +64,8 @@ struct TCgRangeRow {
 
 struct TFlyingWingDetails {
     double AspectRatio = 0, SweepDeg = 0, Taper = 0;
-    int Chart = 0;            // 0: none needed
+    int Chart = 0;            // 0: none needed, or none applies (Lattice)
+    bool Lattice = false;     // several panels: x/bSAT of the planform's vortex lattice
     double ChartTaper = 0;    // the taper the chart's curves are drawn for
     double AcFraction = 0;    // x/bSAT the result used
     std::optional<double> Reading, Marker;  // x/bSAT read off the chart, of the marker

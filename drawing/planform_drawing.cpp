@@ -165,6 +165,17 @@ DrawingColours DrawingColours::FromPalette(const QPalette& palette)
 
 std::vector<QPointF> DrawnSurface::Outline() const
 {
+    if (joints.size() > 2) {
+        std::vector<QPointF> corners;
+        for (std::size_t i = joints.size(); i-- > 1;)
+            corners.emplace_back(-joints[i].Station, rootLe + joints[i].LeadingEdge);
+        for (const TSectionJoint& j : joints) corners.emplace_back(j.Station, rootLe + j.LeadingEdge);
+        for (std::size_t i = joints.size(); i-- > 0;)
+            corners.emplace_back(joints[i].Station, rootLe + joints[i].LeadingEdge + joints[i].Chord);
+        for (std::size_t i = 1; i < joints.size(); ++i)
+            corners.emplace_back(-joints[i].Station, rootLe + joints[i].LeadingEdge + joints[i].Chord);
+        return corners;
+    }
     const double s = SemiSpan();
     const double tipLe = rootLe + dims.LeOffset;
     const double tipTe = tipLe + dims.TipChord;
@@ -185,6 +196,13 @@ DrawnSurface Surface(const TSurfaceDetails& details)
     DrawnSurface s;
     s.name = Text(std::string(SurfaceRoleNames(details.Role).DrawnName));
     s.dims = details.Surface.Outline();
+    try {
+        s.joints = SurfaceJoints(details.Surface);
+    } catch (const std::exception&) {
+        // Joints beyond a double's range: the outline alone, which is then
+        // refused as too large to draw.
+        s.joints.clear();
+    }
     s.rootLe = details.RootLe;
     s.macStation = details.MacStation;
     s.macLe = details.RootLe + details.MacLe;
@@ -261,6 +279,7 @@ std::optional<PlanformDrawing> PlanformDrawing::FromModel(const model::Model& m,
     for (const DrawnSurface& s : d.surfaces_) {
         ok = ok && Drawable(s.macLe) && Drawable(s.mac) && Drawable(s.macStation);
         for (const QPointF& c : s.Outline()) ok = ok && Drawable(c.x()) && Drawable(c.y());
+        ok = ok && s.joints.size() >= 2;
         ok = ok && Drawable(s.rootLe - s.dims.TipChord) && Drawable(s.rootLe + s.dims.LeOffset - s.dims.RootChord) &&
              Drawable(s.rootLe + s.dims.RootChord + s.dims.TipChord) &&
              Drawable(s.rootLe + s.dims.LeOffset + s.dims.TipChord + s.dims.RootChord);
@@ -275,9 +294,10 @@ QRectF PlanformDrawing::PlanformBounds(bool withConstruction) const
     for (const DrawnSurface& s : surfaces_) {
         const std::vector<QPointF> outline = s.Outline();
         QPolygonF poly(outline.begin(), outline.end());
-        // The mean chord's construction reaches beyond the outline.
+        // The mean chord's construction reaches beyond the outline; only a
+        // surface of one panel has it.
         const double tipLe = s.rootLe + s.dims.LeOffset;
-        if (withConstruction)
+        if (withConstruction && s.Panels() == 1)
             poly << QPointF(0, s.rootLe - s.dims.TipChord) << QPointF(0, s.rootLe + s.dims.RootChord + s.dims.TipChord)
              << QPointF(s.SemiSpan(), tipLe - s.dims.RootChord)
              << QPointF(s.SemiSpan(), tipLe + s.dims.TipChord + s.dims.RootChord);
@@ -366,6 +386,12 @@ void PlanformDrawing::Paint(QPainter& p, const PaintOptions& o) const
         p.setPen(Pen(c.ink, kOutlinePen * o.lineScale, s.dashed ? Qt::DashLine : Qt::SolidLine));
         p.setBrush(s.dashed ? QBrush(Qt::NoBrush) : QBrush(c.surfaceFill));
         p.drawPolygon(outline.data(), static_cast<int>(outline.size()));
+        // Where the panels meet: their chords on both halves.
+        for (std::size_t i = 1; i + 1 < s.joints.size(); ++i) {
+            const TSectionJoint& j = s.joints[i];
+            for (double x : {j.Station, -j.Station})
+                DrawClippedLine(p, QPointF(x, s.rootLe + j.LeadingEdge), QPointF(x, s.rootLe + j.LeadingEdge + j.Chord));
+        }
     }
 
     // The CG band across the wing, translucent over the surfaces.
@@ -380,6 +406,9 @@ void PlanformDrawing::Paint(QPainter& p, const PaintOptions& o) const
     // Each surface's mean chord, constructed on the right half: the root
     // chord extended by the tip chord, the tip chord by the root chord, the
     // diagonals crossing on the mid-chord line at the mean chord's station.
+    // A surface of several panels has no such construction: its mean chord
+    // stands at its own station and leading edge, which for a cranked
+    // surface is no chord of the outline.
     p.setBrush(Qt::NoBrush);
     for (const DrawnSurface& s : surfaces_) {
         const double semi = s.SemiSpan(), b1 = s.dims.RootChord, b2 = s.dims.TipChord;
@@ -392,7 +421,7 @@ void PlanformDrawing::Paint(QPainter& p, const PaintOptions& o) const
             {QPointF(0, s.rootLe + b1 / 2), QPointF(semi, tipLe + b2 / 2)},
         };
         // A thumbnail shows the mean chords without their construction.
-        if (o.dimensions)
+        if (o.dimensions && s.Panels() == 1)
             for (const QLineF& line : lines) DrawClippedLine(p, line.p1(), line.p2());
         // The mean chord on both halves, its ends ticked, its quarter point ringed.
         p.setPen(Pen(c.mac, kOutlinePen * o.lineScale));

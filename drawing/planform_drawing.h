@@ -24,6 +24,7 @@
 
 #include "model.h"
 #include "panel.h"
+#include "surface.h"
 
 class QPainter;
 
@@ -35,7 +36,11 @@ namespace lumavek::drawing {
 // (the leading edge on the common axis).
 struct DrawnSurface {
     QString name;  // "křídlo", "VOP", "horní křídlo" ...
-    TPanelDims dims;
+    TPanelDims dims;  // the whole outline
+    // The chords where its panels meet, from the root to the tip: stations
+    // from the centre line, leading edges behind its own root's (two for a
+    // surface of one panel).
+    std::vector<TSectionJoint> joints;
     double rootLe = 0;
     bool dashed = false;  // the biplane's lower wing
     double macStation = 0;
@@ -43,9 +48,11 @@ struct DrawnSurface {
     double mac = 0;
 
     // Corners of the outline, in drawing coordinates: left tip LE, root LE,
-    // right tip LE, right tip TE, root TE, left tip TE.
+    // right tip LE, right tip TE, root TE, left tip TE; a surface of several
+    // panels has every joint's leading and trailing edge on its way.
     std::vector<QPointF> Outline() const;
     double SemiSpan() const { return dims.Span / 2; }
+    int Panels() const { return joints.size() > 2 ? static_cast<int>(joints.size()) - 1 : 1; }
 };
 
 // A CG shown besides the one of the entered margin (the flying wing's CG

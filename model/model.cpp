@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <charconv>
 #include <cstring>
 #include <initializer_list>
@@ -262,6 +264,65 @@ std::string Error::Reason(Language lang) const
     case Code::BandOrder:
         return pick("Dolní mez pásma těžištní rezervy musí být menší než horní.",
                     "The lower limit of the margin band must be below the upper one.");
+    case Code::SurfacesNotObject:
+        return pick("Plochy z úseků „surfaces“ nejsou objekt JSON.",
+                    "The surfaces of panels ('surfaces') are no JSON object.");
+    case Code::SurfaceUnknown:
+        return pick("Uspořádání " + Quoted(lang, detail2) + " nemá plochu " + d + ".",
+                    "The layout " + Quoted(lang, detail2) + " has no surface " + d + ".");
+    case Code::SurfaceNotObject:
+        return pick("Plocha " + d + " není objekt JSON.", "The surface " + d + " is no JSON object.");
+    case Code::SurfaceUnknownKey:
+        return pick("Plocha " + d + " nezná položku " + Quoted(lang, detail2) + ".",
+                    "The surface " + d + " has an unknown entry " + Quoted(lang, detail2) + ".");
+    case Code::SurfaceMissing:
+        return pick("V ploše " + d + " chybí " + Quoted(lang, detail2) + ".",
+                    "The surface " + d + " has no " + Quoted(lang, detail2) + ".");
+    case Code::PanelsNotList:
+        return pick("Úseky „panels“ plochy " + d + " nejsou seznam JSON.",
+                    "The panels ('panels') of the surface " + d + " are no JSON list.");
+    case Code::PanelCount:
+        return pick("Plocha " + d + " má " + std::to_string(number) + " úseků, smí jich mít 1 až 8.",
+                    "The surface " + d + " has " + std::to_string(number) + " panels; it may have 1 to 8.");
+    case Code::PanelNotObject:
+        return pick("Úsek č. " + std::to_string(panel) + " plochy " + d + " není objekt JSON.",
+                    "Panel no. " + std::to_string(panel) + " of the surface " + d + " is no JSON object.");
+    case Code::PanelMissing:
+        return pick("V úseku č. " + std::to_string(panel) + " plochy " + d + " chybí " + Quoted(lang, detail2) + ".",
+                    "Panel no. " + std::to_string(panel) + " of the surface " + d + " has no " +
+                        Quoted(lang, detail2) + ".");
+    case Code::PanelUnknownKey:
+        return pick("Úsek č. " + std::to_string(panel) + " plochy " + d + " nezná položku " + Quoted(lang, detail2) +
+                        ".",
+                    "Panel no. " + std::to_string(panel) + " of the surface " + d + " has an unknown entry " +
+                        Quoted(lang, detail2) + ".");
+    case Code::PanelValue:
+        return panel == 0
+                   ? pick("Hodnota " + Quoted(lang, detail2) + " plochy " + d +
+                              " není číslo zapsané textem s desetinnou tečkou.",
+                          "The value " + Quoted(lang, detail2) + " of the surface " + d +
+                              " is no number written as text with a decimal point.")
+                   : pick("Hodnota " + Quoted(lang, detail2) + " úseku č. " + std::to_string(panel) + " plochy " + d +
+                              " není číslo zapsané textem s desetinnou tečkou.",
+                          "The value " + Quoted(lang, detail2) + " of panel no. " + std::to_string(panel) +
+                              " of the surface " + d + " is no number written as text with a decimal point.");
+    case Code::PanelMinus:
+        return panel == 0
+                   ? pick("Hodnota " + Quoted(lang, detail2) + " plochy " + d + " nepřijímá znaménko minus.",
+                          "The value " + Quoted(lang, detail2) + " of the surface " + d + " takes no minus sign.")
+                   : pick("Hodnota " + Quoted(lang, detail2) + " úseku č. " + std::to_string(panel) + " plochy " + d +
+                              " nepřijímá znaménko minus.",
+                          "The value " + Quoted(lang, detail2) + " of panel no. " + std::to_string(panel) +
+                              " of the surface " + d + " takes no minus sign.");
+    case Code::PanelSpanZero:
+        return pick("Rozpětí „span“ úseku č. " + std::to_string(panel) + " plochy " + d + " musí být větší než nula.",
+                    "The span ('span') of panel no. " + std::to_string(panel) + " of the surface " + d +
+                        " must be greater than zero.");
+    case Code::SurfaceOutline:
+        return pick("Pole " + d + " neodpovídá úsekům plochy " + Quoted(lang, detail2) + ": jejich obrys dává " +
+                        detail3 + ".",
+                    "The field " + d + " does not match the panels of the surface " + Quoted(lang, detail2) +
+                        ": their outline gives " + detail3 + ".");
     case Code::SaveFolderMissing:
         return pick("Složka " + d + " neexistuje.", "The folder " + d + " does not exist.");
     case Code::SaveAccessDenied:
@@ -413,8 +474,145 @@ std::optional<Error> CheckReading(std::string_view file, const Reading& r)
     return std::nullopt;
 }
 
-constexpr std::string_view kKnownKeys[] = {"format", "version",    "layout",  "name",  "note",     "fields",
+constexpr std::string_view kKnownKeys[] = {"format",  "version",    "layout",  "name",  "note",     "fields", "surfaces",
                                            "reading", "marginBand", "balance", "saved", "generator"};
+
+// ------------------------------------------------ surfaces of panels
+
+Error PanelProblem(Error::Code code, std::string_view file, std::string_view surface, std::size_t panel,
+                   std::string detail2 = {})
+{
+    Error e = Problem(code, file, std::string(surface), std::move(detail2));
+    e.panel = panel;
+    return e;
+}
+
+// A panel's or a root's text: typeable into a field of its sign, a number.
+std::optional<Error> CheckPanelText(std::string_view file, std::string_view surface, std::size_t panel,
+                                    const char* key, const std::string& text, bool isSigned)
+{
+    const TypeableVerdict verdict = CheckTypeable(text, isSigned, ".");
+    if (verdict.verdict == Typeable::MinusUnsigned) return PanelProblem(Error::Code::PanelMinus, file, surface, panel, key);
+    bool number = verdict.verdict == Typeable::Yes && !text.empty() && CodePoints(text) <= kMaxFieldLength;
+    double value = 0;
+    if (number) {
+        try {
+            value = TextToNumber(text, ".");
+        } catch (const std::exception&) {
+            number = false;
+        }
+    }
+    if (!number) return PanelProblem(Error::Code::PanelValue, file, surface, panel, key);
+    if (std::string_view(key) == "span" && !(value > 0))
+        return PanelProblem(Error::Code::PanelSpanZero, file, surface, panel, key);
+    return std::nullopt;
+}
+
+// The fields hold the outline of the panels: within the rounding of adding
+// the panels' texts up.
+bool SameNumber(double a, double b)
+{
+    const double scale = std::max({1.0, std::fabs(a), std::fabs(b)});
+    return std::fabs(a - b) <= 1e-9 * scale;
+}
+
+std::optional<Error> CheckSurfaces(std::string_view file, const Model& m)
+{
+    const TLayoutDescription& layout = LayoutDescription(m.layout);
+    for (const auto& [key, surface] : m.surfaces) {
+        const TLayoutSurface* of = nullptr;
+        for (const TLayoutSurface& s : layout.Surfaces)
+            if (SurfaceRoleNames(s.Role).Key == key) of = &s;
+        if (!of) return Problem(Error::Code::SurfaceUnknown, file, key, std::string(layout.Key));
+        if (surface.panels.empty() || surface.panels.size() > kMaxPanels) {
+            Error e = Problem(Error::Code::PanelCount, file, key);
+            e.number = static_cast<int>(surface.panels.size());
+            return e;
+        }
+        if (auto p = CheckPanelText(file, key, 0, "root", surface.root, false)) return p;
+        for (std::size_t i = 0; i < surface.panels.size(); ++i) {
+            const PanelTexts& panel = surface.panels[i];
+            if (auto p = CheckPanelText(file, key, i + 1, "span", panel.span, false)) return p;
+            if (auto p = CheckPanelText(file, key, i + 1, "tip", panel.tip, false)) return p;
+            if (auto p = CheckPanelText(file, key, i + 1, "offset", panel.offset, true)) return p;
+        }
+        // The outline as the fields would show it.
+        double span = 0, offset = 0;
+        for (const PanelTexts& panel : surface.panels) {
+            span += 2 * TextToNumber(panel.span, ".");
+            offset += TextToNumber(panel.offset, ".");
+        }
+        const TSectionFields& fields = of->Sections.front();
+        const std::pair<std::string_view, double> outline[] = {
+            {fields.Span, span},
+            {fields.RootChord, TextToNumber(surface.root, ".")},
+            {fields.TipChord, TextToNumber(surface.panels.back().tip, ".")},
+            {fields.LeOffset, offset}};
+        for (const auto& [field, value] : outline) {
+            const auto index = FieldIndex(m.layout, field);
+            bool same = false;
+            if (index && *index < m.texts.size()) {
+                try {
+                    same = SameNumber(TextToNumber(m.texts[*index], "."), value);
+                } catch (const std::exception&) {
+                    same = false;
+                }
+            }
+            if (!same) {
+                Error e = Problem(Error::Code::SurfaceOutline, file, std::string(field), key);
+                e.detail3 = ExactText(value);
+                return e;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Error> ReadSurfaces(std::string_view file, const Value& v, Model& m)
+{
+    if (v.kind != Value::Kind::Object) return Problem(Error::Code::SurfacesNotObject, file);
+    const TLayoutDescription& layout = LayoutDescription(m.layout);
+    std::vector<std::pair<std::string, SurfaceTexts>> read;
+    for (const auto& [key, value] : v.members) {
+        bool known = false;
+        for (const TLayoutSurface& s : layout.Surfaces) known = known || SurfaceRoleNames(s.Role).Key == key;
+        if (!known) return Problem(Error::Code::SurfaceUnknown, file, key, std::string(layout.Key));
+        if (value.kind != Value::Kind::Object) return Problem(Error::Code::SurfaceNotObject, file, key);
+        for (const auto& [k, unused] : value.members)
+            if (k != "root" && k != "panels") return Problem(Error::Code::SurfaceUnknownKey, file, key, k);
+        SurfaceTexts surface;
+        const Value* root = value.Find("root");
+        if (!root) return Problem(Error::Code::SurfaceMissing, file, key, "root");
+        if (root->kind != Value::Kind::String) return PanelProblem(Error::Code::PanelValue, file, key, 0, "root");
+        surface.root = root->text;
+        const Value* panels = value.Find("panels");
+        if (!panels) return Problem(Error::Code::SurfaceMissing, file, key, "panels");
+        if (panels->kind != Value::Kind::Array) return Problem(Error::Code::PanelsNotList, file, key);
+        for (std::size_t i = 0; i < panels->items.size(); ++i) {
+            const Value& p = panels->items[i];
+            if (p.kind != Value::Kind::Object) return PanelProblem(Error::Code::PanelNotObject, file, key, i + 1);
+            for (const auto& [k, unused] : p.members)
+                if (k != "span" && k != "tip" && k != "offset")
+                    return PanelProblem(Error::Code::PanelUnknownKey, file, key, i + 1, k);
+            PanelTexts panel;
+            for (const auto& [k, target] : {std::pair<const char*, std::string*>{"span", &panel.span},
+                                            {"tip", &panel.tip},
+                                            {"offset", &panel.offset}}) {
+                const Value* t = p.Find(k);
+                if (!t) return PanelProblem(Error::Code::PanelMissing, file, key, i + 1, k);
+                if (t->kind != Value::Kind::String) return PanelProblem(Error::Code::PanelValue, file, key, i + 1, k);
+                *target = t->text;
+            }
+            surface.panels.push_back(std::move(panel));
+        }
+        read.emplace_back(key, std::move(surface));
+    }
+    // In the layout's order, whatever the file's.
+    for (const TLayoutSurface& s : layout.Surfaces)
+        for (auto& entry : read)
+            if (entry.first == SurfaceRoleNames(s.Role).Key) m.surfaces.push_back(std::move(entry));
+    return CheckSurfaces(file, m);
+}
 
 // ------------------------------------------------ balance checks and band
 
@@ -730,7 +928,8 @@ Expected<Model> Parse(std::string_view bytes, std::string_view file)
         const std::string& t = version->text;
         const bool whole = !t.empty() && t.find_first_not_of("0123456789") == std::string::npos && t != "0";
         if (!whole) return Problem(Error::Code::BadVersion, file);
-        if (t != "1") return Problem(Error::Code::NewerVersion, file, t);
+        if (t != std::to_string(kVersion) && t != std::to_string(kPanelsVersion))
+            return Problem(Error::Code::NewerVersion, file, t);
     }
 
     Model m;
@@ -766,6 +965,9 @@ Expected<Model> Parse(std::string_view bytes, std::string_view file)
     }
     for (std::size_t i = 0; i < specs.size(); ++i)
         if (!seen[i]) return Problem(Error::Code::MissingField, file, std::string(specs[i].name));
+
+    if (const Value* surfaces = root.Find("surfaces"))
+        if (auto problem = ReadSurfaces(file, *surfaces, m)) return *problem;
 
     if (const Value* reading = root.Find("reading")) {
         if (!LayoutDescription(m.layout).ChartReading) return Problem(Error::Code::ReadingNotAllowed, file);
@@ -868,6 +1070,14 @@ std::optional<Error> Check(const Model& model, std::string_view file)
                               std::string(specs[std::min(model.texts.size(), specs.size() - 1)].name)));
     for (std::size_t i = 0; i < specs.size(); ++i)
         if (auto problem = CheckField(file, specs[i], model.texts[i])) return saving(*problem);
+    {
+        // Each surface once, as a reader's object holds it.
+        for (std::size_t i = 0; i < model.surfaces.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j)
+                if (model.surfaces[i].first == model.surfaces[j].first)
+                    return saving(Problem(Error::Code::DuplicateKey, file, model.surfaces[i].first));
+        if (auto problem = CheckSurfaces(file, model)) return saving(*problem);
+    }
     if (model.reading) {
         if (!LayoutDescription(model.layout).ChartReading) return saving(Problem(Error::Code::ReadingNotAllowed, file));
         if (auto problem = CheckReading(file, *model.reading)) return saving(*problem);
@@ -898,9 +1108,13 @@ std::optional<Error> Check(const Model& model, std::string_view file)
 std::string Serialize(const Model& m)
 {
     using json::Quote;
+    // Surfaces of one panel are what the fields say: only a model with a
+    // surface of several needs the newer version and its panels.
+    bool panelled = false;
+    for (const auto& [key, surface] : m.surfaces) panelled = panelled || surface.panels.size() > 1;
     std::string out = "{\n";
     out += "  \"format\": " + Quote(kFormat) + ",\n";
-    out += "  \"version\": " + std::to_string(kVersion) + ",\n";
+    out += "  \"version\": " + std::to_string(panelled ? kPanelsVersion : kVersion) + ",\n";
     out += "  \"layout\": " + Quote(LayoutKey(m.layout)) + ",\n";
     out += "  \"name\": " + Quote(m.name) + ",\n";
     out += "  \"note\": " + Quote(m.note) + ",\n";
@@ -911,6 +1125,21 @@ std::string Serialize(const Model& m)
         out += i + 1 < specs.size() ? ",\n" : "\n";
     }
     out += "  }";
+    if (panelled) {
+        out += ",\n  \"surfaces\": {";
+        for (std::size_t i = 0; i < m.surfaces.size(); ++i) {
+            const auto& [key, surface] = m.surfaces[i];
+            out += std::string(i ? ",\n    " : "\n    ") + Quote(key) + ": {\"root\": " + Quote(surface.root) +
+                   ", \"panels\": [";
+            for (std::size_t j = 0; j < surface.panels.size(); ++j) {
+                const PanelTexts& p = surface.panels[j];
+                out += std::string(j ? ", " : "") + "{\"span\": " + Quote(p.span) + ", \"tip\": " + Quote(p.tip) +
+                       ", \"offset\": " + Quote(p.offset) + "}";
+            }
+            out += "]}";
+        }
+        out += "\n  }";
+    }
     if (m.reading) {
         out += ",\n  \"reading\": {\"chart\": " + std::to_string(m.reading->chart) +
                ", \"row\": " + std::to_string(m.reading->row) + ", \"value\": " + Quote(m.reading->value);

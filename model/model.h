@@ -24,6 +24,10 @@ namespace lumavek::model {
 
 inline constexpr std::string_view kFormat = "lumavek-model";
 inline constexpr int kVersion = 1;
+// The version of a file that holds a surface of several panels; a model
+// whose surfaces all have one panel is written as version 1, which every
+// earlier version of the program reads.
+inline constexpr int kPanelsVersion = 2;
 inline constexpr std::string_view kExtension = ".lumavek";
 // A model file is a few hundred bytes; anything above this is refused before
 // it is read.
@@ -120,7 +124,9 @@ struct Model {
     // The surfaces entered as panels, by the surface's key (wing, tailplane,
     // upperWing, lowerWing, foreplane) in the layout's order. A surface not
     // named here is the one trapezoid of its described fields; those
-    // fields always hold a surface's whole outline.
+    // fields always hold a surface's whole outline. A file holds them only
+    // when one of them has several panels (version 2): surfaces of one
+    // panel alone are written as the fields, and read back without entries.
     std::vector<std::pair<std::string, SurfaceTexts>> surfaces;
     std::optional<MarginBandTexts> marginBand;  // absent: 5 to 15 %
     std::vector<BalanceEntry> balance;          // oldest first
@@ -171,6 +177,9 @@ struct Error {
         BalanceNotList, BalanceEntryNotObject, BalanceMissing, BalanceUnknownKey, BalanceMethod, BalanceDate,
         BalanceValue, BalanceNotObject, BalanceNotPositive, BalanceNegative, BalanceBandOrder,
         BandNotObject, BandMissing, BandUnknownKey, BandValue, BandOrder,
+        SurfacesNotObject, SurfaceUnknown, SurfaceNotObject, SurfaceUnknownKey, SurfaceMissing, PanelsNotList,
+        PanelCount, PanelNotObject, PanelMissing, PanelUnknownKey, PanelValue, PanelMinus, PanelSpanZero,
+        SurfaceOutline,
         // saving
         SaveFolderMissing, SaveAccessDenied, SaveReadOnly, SaveNoSpace, SaveIsFolder,
         SaveNotRegular, SaveFailed, SaveTooLarge,
@@ -180,7 +189,9 @@ struct Error {
     std::string detail;  // the field, key, character, layout, number ... the message names
     std::string detail2;
     std::size_t line = 0, column = 0;  // NotJson, TooDeep, NulByte, InvalidUtf8, DuplicateKey
-    int number = 0;                    // ReadFailed: errno
+    int number = 0;                    // ReadFailed: errno; PanelCount: the panels
+    std::size_t panel = 0;             // the panel's number from 1; 0: the surface's root
+    std::string detail3;               // SurfaceOutline: the value the panels give
     // The message says the model cannot be saved rather than opened (also
     // for a model that would not read back).
     bool saving = false;

@@ -32,13 +32,12 @@ TChartPlotArea ChartPlotArea(int rowOffset, int rowsPerUnit)
     return area;
 }
 
-TChartPoint WingOnChart(const vlm::TPlanform& wing, double sweepDeg, int rowOffset, int rowsPerUnit,
-                        const vlm::TLattice& lattice)
+namespace {
+
+// x/bSAT placed on the chart at the sweep.
+TChartPoint PlaceOnChart(double fraction, double sweepDeg, int rowOffset, int rowsPerUnit)
 {
     TChartPoint point;
-    if (!(sweepDeg >= 0 && sweepDeg <= kChartMaxSweepDeg))
-        return point;
-    const double fraction = vlm::SolveWing(wing, lattice).AcFraction;
     const int row = ChartPixel(ChartRowOf(rowOffset, rowsPerUnit, fraction));
     if (row < 0 || row >= kChartHeight)
         return point;
@@ -49,14 +48,29 @@ TChartPoint WingOnChart(const vlm::TPlanform& wing, double sweepDeg, int rowOffs
     return point;
 }
 
+bool SweepOnChart(double sweepDeg) { return sweepDeg >= 0 && sweepDeg <= kChartMaxSweepDeg; }
+
+}  // namespace
+
+TChartPoint WingOnChart(const vlm::TPlanform& wing, double sweepDeg, int rowOffset, int rowsPerUnit,
+                        const vlm::TLattice& lattice)
+{
+    if (!SweepOnChart(sweepDeg)) return TChartPoint();
+    return PlaceOnChart(vlm::SolveWing(wing, lattice).AcFraction, sweepDeg, rowOffset, rowsPerUnit);
+}
+
 TChartPoint SurfaceOnChart(const TSurface& wing, double sweepDeg, const TChartScale& scale)
 {
     // The lattice is laid over a single trapezoid.
     if (wing.Sections.size() != 1) return TChartPoint();
     const TSection& s = wing.Sections.front();
+    if (!SweepOnChart(sweepDeg)) return TChartPoint();
     try {
-        return WingOnChart(vlm::PlanformOfWing(s.Span, s.RootChord, s.TipChord, s.LeOffset), sweepDeg,
-                           scale.RowOffset, scale.RowsPerUnit);
+        // Converged, not the curves' own lattice: the marker says where the
+        // user's wing truly lies, and a curve drawn a little off shows as such.
+        const vlm::TPlanform planform = vlm::PlanformOfWing(s.Span, s.RootChord, s.TipChord, s.LeOffset);
+        const double fraction = vlm::SolveWingConverged(vlm::StationsOf(planform)).AcFraction;
+        return PlaceOnChart(fraction, sweepDeg, scale.RowOffset, scale.RowsPerUnit);
     } catch (const std::exception&) {
         return TChartPoint();
     }

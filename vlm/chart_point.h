@@ -49,7 +49,7 @@ TChartPoint WingOnChart(const vlm::TPlanform& wing, double sweepDeg, int rowOffs
                         const vlm::TLattice& lattice = vlm::kConvergedLattice);
 
 // The marker of the user's own wing on a chart of the given calibration, by
-// the converged lattice: the one way the windows, the evaluation of a file
+// the lattice converged (vlm::SolveWingConverged): the one way the windows, the evaluation of a file
 // and the drawing place a surface on the charts. A planform the lattice
 // cannot take lies off the chart, and the user reads the chart as before.
 TChartPoint SurfaceOnChart(const TSurface& wing, double sweepDeg, const TChartScale& scale);

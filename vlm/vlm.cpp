@@ -463,7 +463,22 @@ TWingSolution SolvePanelledWing(std::span<const TWingStation> st, const TLattice
 
 TWingSolution SolveWingConverged(std::span<const TWingStation> stations)
 {
-    return SolvePanelledWing(stations, kConvergedLattice);
+    // The aerodynamic centre moves with the lattice's box size almost in
+    // proportion to it: halving the boxes halves the error. Richardson's
+    // extrapolation from a lattice and the one of twice its boxes' size
+    // lands within about 0.0006 x/bSAT of the values that lattices of
+    // 80 × 24 and 120 × 36 boxes extrapolate to, over the charts' shapes up
+    // to 60° of sweep and over cranked wings, at a ninth more work than the
+    // finer lattice alone (40 × 12 itself is off by up to 0.004).
+    const TWingSolution fine = SolvePanelledWing(stations, kExtrapolatedLattice);
+    const TWingSolution coarse =
+        SolvePanelledWing(stations, {kExtrapolatedLattice.Strips / 2, kExtrapolatedLattice.ChordPanels / 2,
+                                     kExtrapolatedLattice.Spacing});
+    TWingSolution r;
+    r.LiftSlope = 2 * fine.LiftSlope - coarse.LiftSlope;
+    r.XAc = 2 * fine.XAc - coarse.XAc;
+    r.AcFraction = 2 * fine.AcFraction - coarse.AcFraction;
+    return r;
 }
 
 double AcFraction(double aspectRatio, double taper, double quarterChordSweepDeg, const TLattice& lattice)

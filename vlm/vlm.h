@@ -48,9 +48,13 @@ struct TLattice {
     TSpanSpacing Spacing = TSpanSpacing::TipClustered;
 };
 
-// The lattice whose aerodynamic centre lies within about 0.002 of the
-// converged value over the charts' range of shapes.
+// The lattice the charts' curves are drawn with: its aerodynamic centre lies
+// up to about 0.004 ahead of or behind the converged value at 40° to 60° of
+// sweep, less than a curve's width on the charts.
 inline constexpr TLattice kConvergedLattice{};
+// The finer of the two lattices SolveWingConverged extrapolates from; the
+// other has half as many strips and chordwise panels.
+inline constexpr TLattice kExtrapolatedLattice{40, 12, TSpanSpacing::TipClustered};
 
 struct TWingSolution {
     double LiftSlope = 0;  // per radian, on the whole wing's area

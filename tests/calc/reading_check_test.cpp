@@ -13,8 +13,8 @@ using namespace lumavek;
 
 namespace reading_check_test {
 
-// The worked example with a chart, and the x/bSAT its marker gives by the
-// lattice (the wing's legend shows it as 0,260).
+// The worked example with a chart, and an x/bSAT of its marker (the value
+// of the charts' own lattice, shown as 0,260).
 TFlyingWingStage1 Example(double margin) { return ComputeFlyingWingStage1({{1000, 300, 90, 210}, margin}); }
 constexpr double kMarker = 0.25963287404688756;
 

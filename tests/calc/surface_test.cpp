@@ -10,6 +10,9 @@
 #include <random>
 #include <vector>
 
+#include <optional>
+#include <string>
+
 #include "details.h"
 #include "layouts.h"
 #include "surface.h"
@@ -201,6 +204,74 @@ TEST(SeveralPanels, FailAsTheirSections)
     // Chords that add up to no area.
     const TSurface flat{{{500, 0, 0, 80}, {500, 0, 0, 250}}};
     EXPECT_THROW(ComputeSurfaceGeometry(flat), EMathError);
+}
+
+}  // namespace surface_test
+
+namespace surface_test {
+
+// The details list each panel and say how the mean chord of several is
+// formed; a flying wing of several panels says its neutral point is the
+// lattice's.
+TEST(SeveralPanels, DetailsListThePanels)
+{
+    const TSurface wing = SurfaceOfChords(kGliderWing);
+    TClassicInput in{wing.Outline(), kGliderTail, 800, 0};
+    in.WingPanels = wing;
+    const TDetails d = ClassicDetails(in);
+    ASSERT_EQ(d.Surfaces.size(), 2u);
+    ASSERT_EQ(d.Surfaces[0].Sections.size(), 2u);
+    EXPECT_EQ(d.Surfaces[0].Surface.Sections.size(), 2u);
+    EXPECT_TRUE(d.Surfaces[1].Sections.empty());
+    EXPECT_NEAR(d.Surfaces[0].MacStation, 414.58, 0.005);
+    EXPECT_NEAR(d.Surfaces[0].Sections[1].MacStation, 400 + 500.0 / 3 * (250 + 2 * 150) / 400, 1e-9);
+    EXPECT_NEAR(d.NeutralPoint, 104.94, 0.005);
+    const std::string text = DetailsText(d, ",");
+    EXPECT_NE(text.find("    Úsek 1 (rozpětí 400 mm, hloubka 250 až 250 mm, úkos 0 mm): plocha 20 dm², hloubka SAT "
+                        "250 mm, 200 mm od osy, náběžná hrana SAT 0 mm za náběžnou hranou kořene\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("    Úsek 2 (rozpětí 500 mm, hloubka 250 až 150 mm, úkos 25 mm): plocha 20 dm²"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("  - Plocha z více úseků (křídlo ze 2 úseků): její plocha je součet ploch úseků, hloubka SAT "
+                        "průměr hloubek SAT úseků vážený jejich plochou"),
+              std::string::npos)
+        << text;
+    // One panel each: neither the panels nor the assumption.
+    in.WingPanels.reset();
+    in.Wing = {1500, 250, 150, 50};
+    const std::string plain = DetailsText(ClassicDetails(in), ",");
+    EXPECT_EQ(plain.find("Úsek 1"), std::string::npos);
+    EXPECT_EQ(plain.find("více úseků"), std::string::npos);
+}
+
+TEST(SeveralPanels, FlyingWingDetailsNameTheLattice)
+{
+    const TSurface wing = SurfaceOfChords(kCrankedWing);
+    TFlyingWingInput in{wing.Outline(), 5};
+    in.WingPanels = wing;
+    // Whatever x/bSAT the caller has, the lattice's is taken.
+    const TDetails d = FlyingWingDetails(in, 0.25, std::nullopt, std::nullopt);
+    ASSERT_TRUE(d.Wing);
+    EXPECT_TRUE(d.Wing->Lattice);
+    EXPECT_EQ(d.Wing->Chart, 0);
+    EXPECT_NEAR(d.Wing->AcFraction, 0.249, 0.0006);
+    EXPECT_NEAR(d.NeutralPoint, 187.3, 0.15);
+    EXPECT_NEAR(d.MeanChord, 240.24, 0.005);
+    EXPECT_NEAR(d.Surfaces[0].MacStation, 326.03, 0.005);
+    EXPECT_NEAR(d.Surfaces[0].QuarterPoint, 187.60, 0.005);
+    EXPECT_EQ(d.Surfaces[0].Sections.size(), 2u);
+    const std::string text = DetailsText(d, ",");
+    EXPECT_NE(text.find("graf neplatí (více úseků), x/bSAT 0,249 z vírové mříže půdorysu"), std::string::npos) << text;
+    EXPECT_NE(text.find("neutrální bod samokřídla ze 2 úseků je aerodynamický střed jeho vlastního půdorysu podle "
+                        "metody vírové mříže"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("graf 1"), std::string::npos);
+    // The sweep of the line joining the root's and the tip's quarter-chord
+    // points: 330 + 130/4 − 300/4 behind over 750 mm, atan(287.5 / 750).
+    EXPECT_NEAR(d.Wing->SweepDeg, 21.0, 1e-12);
+    EXPECT_NEAR(d.Wing->AspectRatio, 6.6, 1e-12);
 }
 
 }  // namespace surface_test

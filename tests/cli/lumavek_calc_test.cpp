@@ -207,7 +207,7 @@ TEST_F(CalcTest, ReadingBehindTheNeutralPointIsWarnedAbout)
     Write("read.lumavek", WingRead());
     const std::string czech =
         "Pozor: těžiště z odečtené hodnoty x/bSAT = 0.515 (185.59 mm) leží za neutrálním bodem vašeho křídla "
-        "(141.68 mm): model by byl nestabilní.";
+        "(141.43 mm): model by byl nestabilní.";
     // Text: the line starts with the word, the separator the locale's.
     const Outcome text = Run({"high.lumavek", "read.lumavek"}, "", "cs_CZ.UTF-8");
     EXPECT_EQ(text.status, 0) << text.err;
@@ -236,7 +236,7 @@ TEST_F(CalcTest, ReadingBehindTheNeutralPointIsWarnedAbout)
         const std::string expected =
             std::string(lang) == "C.UTF-8"
                 ? "Warning: the CG by the x/bSAT read off the chart, 0.515 (185.59 mm), lies behind the neutral "
-                  "point of your wing (141.68 mm): the model would be unstable."
+                  "point of your wing (141.43 mm): the model would be unstable."
                 : czech;
         EXPECT_EQ(list->items[0].Find("text")->text, expected);
         EXPECT_EQ(high.value->Find("result")->Find("shown")->Find("position")->text, "185.59");
@@ -516,12 +516,12 @@ TEST_F(CalcTest, EveryFailingFileHasItsLineAndTheRestIsComputed)
     empty.texts[1] = "";
     Write("empty.lumavek", empty);
     std::ofstream(folder_ / "newer.lumavek")
-        << R"({"format": "lumavek-model", "version": 2, "layout": "rocket", "fields": {}})";
+        << R"({"format": "lumavek-model", "version": 3, "layout": "rocket", "fields": {}})";
     const Outcome text = Run({"missing.lumavek", "good.lumavek", "newer.lumavek", "empty.lumavek"});
     EXPECT_EQ(text.status, 1);
     EXPECT_EQ(text.err,
               "missing.lumavek: The file does not exist.\n"
-              "newer.lumavek: The model was saved by a newer version of the program (format 2).\n"
+              "newer.lumavek: The model was saved by a newer version of the program (format 3).\n"
               "empty.lumavek: '' is not a valid floating point value.\n");
     EXPECT_NE(text.out.find("good.lumavek: classic layout"), std::string::npos);
 
@@ -530,9 +530,9 @@ TEST_F(CalcTest, EveryFailingFileHasItsLineAndTheRestIsComputed)
     const auto lines = Lines(json.out);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], R"({"file": "missing.lumavek", "error": "Model „missing.lumavek“ nelze otevřít. Soubor neexistuje."})");
-    EXPECT_EQ(lines[2], R"({"file": "newer.lumavek", "error": "Model „newer.lumavek“ nelze otevřít. Model byl uložen novější verzí programu (formát 2)."})");
+    EXPECT_EQ(lines[2], R"({"file": "newer.lumavek", "error": "Model „newer.lumavek“ nelze otevřít. Model byl uložen novější verzí programu (formát 3)."})");
     EXPECT_EQ(json.err, "missing.lumavek: Soubor neexistuje.\n"
-                        "newer.lumavek: Model byl uložen novější verzí programu (formát 2).\n");
+                        "newer.lumavek: Model byl uložen novější verzí programu (formát 3).\n");
 }
 
 TEST_F(CalcTest, UsageErrors)

@@ -39,6 +39,25 @@ inline model::Model FlyingWing()
 {
     return Make(model::Layout::FlyingWing, {{"L", "2000"}, {"B1", "250"}, {"B2", "150"}, {"X", "200"}, {"R", "5"}});
 }
+// A glider's wing of a straight centre panel and a tapered outer one.
+inline model::Model GliderOfTwoPanels()
+{
+    model::Model m = Make(model::Layout::Classic,
+                          {{"L", "1800"}, {"B1", "250"}, {"B2", "150"}, {"Xn", "25"}, {"Lvop", "520"}, {"B1vop", "140"},
+                           {"B2vop", "100"}, {"Xnv", "20"}, {"Lkv", "800"}, {"R", "0"}},
+                          "Glider");
+    m.surfaces = {{"wing", {"250", {{"400", "250", "0"}, {"500", "150", "25"}}}}};
+    return m;
+}
+// A cranked flying wing: 300, 270 and 130 mm of chord at 0, 250 and 750 mm
+// out, the leading edges 0, 80 and 330 mm back.
+inline model::Model CrankedFlyingWing()
+{
+    model::Model m =
+        Make(model::Layout::FlyingWing, {{"L", "1500"}, {"B1", "300"}, {"B2", "130"}, {"X", "330"}, {"R", "0"}}, "Crank");
+    m.surfaces = {{"wing", {"300", {{"250", "270", "80"}, {"500", "130", "250"}}}}};
+    return m;
+}
 // Aspect ratio below 6: chart 2, read at row 200.
 inline model::Model FlyingWingWithReading()
 {

@@ -198,6 +198,71 @@ TEST(Drawing, MeanChordConstructionCrossesAtTheStation)
     EXPECT_GE(crossings, 3);  // each diagonal with the mid-chord line, and with each other
 }
 
+// Every panel's outline and joint; the mean chord at its own station and
+// leading edge, no chord of the outline, and no construction for it.
+TEST(Drawing, SurfacesOfSeveralPanels)
+{
+    for (const bool thumbnail : {false, true}) {
+        SCOPED_TRACE(thumbnail);
+        const auto d = PlanformDrawing::FromModel(fixtures::CrankedFlyingWing());
+        ASSERT_TRUE(d);
+        RecordingDevice device;
+        {
+            QPainter p(&device);
+            PaintOptions o;
+            o.dimensions = !thumbnail;
+            o.titleBlock = !thumbnail;
+            d->Paint(p, o);
+        }
+        const DrawingColours col = DrawingColours::Paper();
+        const std::vector<QPointF> outline = {{-750, 330}, {-250, 80}, {0, 0},     {250, 80},  {750, 330},
+                                              {750, 460},  {250, 350}, {0, 300},   {-250, 350}, {-750, 460}};
+        bool polygon = false;
+        for (const auto& poly : device.engine.polygons) {
+            if (poly.points.size() != static_cast<int>(outline.size())) continue;
+            bool all = true;
+            for (std::size_t i = 0; i < outline.size(); ++i)
+                all = all && std::abs(poly.points[i].x() - outline[i].x()) <= kTolerance &&
+                      std::abs(poly.points[i].y() - outline[i].y()) <= kTolerance;
+            polygon = polygon || all;
+        }
+        EXPECT_TRUE(polygon);
+        const auto hasLine = [&](const QColor& colour, QPointF a, QPointF b) {
+            for (const auto& l : device.engine.lines)
+                if (l.colour.rgb() == colour.rgb() &&
+                    ((std::abs(l.line.x1() - a.x()) <= kTolerance && std::abs(l.line.y1() - a.y()) <= kTolerance &&
+                      std::abs(l.line.x2() - b.x()) <= kTolerance && std::abs(l.line.y2() - b.y()) <= kTolerance)))
+                    return true;
+            return false;
+        };
+        for (double x : {250.0, -250.0}) EXPECT_TRUE(hasLine(col.ink, {x, 80}, {x, 350})) << "joint at " << x;
+        const DrawnSurface& w = d->Wing();
+        EXPECT_EQ(w.Panels(), 2);
+        EXPECT_NEAR(w.macStation, 326.03, 0.005);
+        EXPECT_NEAR(w.macLe, 127.54, 0.005);
+        EXPECT_NEAR(w.mac, 240.24, 0.005);
+        // The outline's leading edge at 326 mm lies 118.2 mm back: the mean
+        // chord stands ahead of it, where the area puts it.
+        for (double x : {w.macStation, -w.macStation})
+            EXPECT_TRUE(hasLine(col.mac, {x, w.macLe}, {x, w.macLe + w.mac})) << x;
+        int construction = 0;
+        for (const auto& l : device.engine.lines)
+            construction += l.colour.rgb() == col.construction.rgb() && std::abs(l.line.dx()) > 1 &&
+                            std::abs(l.line.dy()) > 1;
+        EXPECT_EQ(construction, 0);
+    }
+    // The glider's tailplane of one panel keeps its construction.
+    const auto glider = PlanformDrawing::FromModel(fixtures::GliderOfTwoPanels());
+    ASSERT_TRUE(glider);
+    EXPECT_EQ(glider->Surfaces()[0].Panels(), 2);
+    EXPECT_EQ(glider->Surfaces()[1].Panels(), 1);
+    const Recorded r(*glider);
+    EXPECT_TRUE(r.HasLine(r.colours.ink, {400, 0}, {400, 250}));
+    EXPECT_NEAR(glider->NeutralPoint(), 104.94, 0.005);
+    const DrawnSurface& tail = glider->Surfaces()[1];
+    EXPECT_TRUE(r.HasLine(r.colours.construction, {0, tail.rootLe + 140 / 2.0}, {260, tail.rootLe + 20 + 100 / 2.0}));
+}
+
 TEST(Drawing, FlyingWingWithAReadingShowsTheMarkersCgToo)
 {
     const model::Model m = fixtures::FlyingWingWithReading();
@@ -225,7 +290,7 @@ TEST(Drawing, FlyingWingWithAReadingShowsTheMarkersCgToo)
 TEST(Drawing, ReadingBehindTheNeutralPointIsWarnedAbout)
 {
     const QString warning = QStringLiteral("Pozor: těžiště z odečtené hodnoty x/bSAT = 0,515 (185,59 mm) leží za "
-                                           "neutrálním bodem vašeho křídla (141,68 mm): model by byl nestabilní.");
+                                           "neutrálním bodem vašeho křídla (141,43 mm): model by byl nestabilní.");
     const auto d = PlanformDrawing::FromModel(fixtures::FlyingWingReadBehindNeutralPoint());
     ASSERT_TRUE(d);
     EXPECT_EQ(d->Warnings(), QStringList{warning});

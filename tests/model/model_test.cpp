@@ -146,6 +146,21 @@ std::string WithReference(const std::string& reference)
                                        reference + "}]");
 }
 
+// The classic model's wing as two panels whose outline is its fields: 1500
+// mm of span, 250 to 150 mm of chord, the tip 50 mm back.
+const std::string kWingPanels =
+    R"({"wing": {"root": "250", "panels": [{"span": "300", "tip": "200", "offset": "20"}, {"span": "450", "tip": "150", "offset": "30"}]}})";
+std::string Panelled(const std::string& surfaces)
+{
+    return Replace(Classic(kClassicFields, R"(, "surfaces": )" + surfaces), R"("version": 1)", R"("version": 2)");
+}
+std::string NinePanels()
+{
+    std::string panels;
+    for (int i = 0; i < 9; ++i) panels += std::string(i ? ", " : "") + R"({"span": "10", "tip": "250", "offset": "0"})";
+    return R"({"wing": {"root": "250", "panels": [)" + panels + "]}}";
+}
+
 struct BadFile {
     const char* what;
     std::string bytes;
@@ -166,8 +181,8 @@ TEST(BadFiles, EachGetsOneMessageNamingTheFile)
          "Soubor není model programu Lumavek (chybí „format“: „lumavek-model“)."},
         {"no format", Replace(Classic(), R"("format": "lumavek-model", )", ""),
          "Soubor není model programu Lumavek (chybí „format“: „lumavek-model“)."},
-        {"newer version", Replace(Classic(), R"("version": 1)", R"("version": 2)"),
-         "Model byl uložen novější verzí programu (formát 2)."},
+        {"newer version", Replace(Classic(), R"("version": 1)", R"("version": 3)"),
+         "Model byl uložen novější verzí programu (formát 3)."},
         {"newer version, unknown layout", Replace(Replace(Classic(), R"("version": 1)", R"("version": 7)"), "classic", "glider"),
          "Model byl uložen novější verzí programu (formát 7)."},
         {"version as text", Replace(Classic(), R"("version": 1)", R"("version": "1")"),
@@ -296,6 +311,51 @@ TEST(BadFiles, EachGetsOneMessageNamingTheFile)
          "Mez „low“ pásma těžištní rezervy není nezáporné číslo zapsané textem s desetinnou tečkou."},
         {"band upside down", Classic(kClassicFields, R"(, "marginBand": {"low": "15", "high": "5"})"),
          "Dolní mez pásma těžištní rezervy musí být menší než horní."},
+        {"surfaces not an object", Panelled("[1]"), "Plochy z úseků „surfaces“ nejsou objekt JSON."},
+        {"a surface of another layout", Panelled(Replace(kWingPanels, "wing", "foreplane")),
+         "Uspořádání „classic“ nemá plochu „foreplane“."},
+        {"a surface as text", Panelled(R"({"wing": "250"})"), "Plocha „wing“ není objekt JSON."},
+        {"a surface's unknown key", Panelled(Replace(kWingPanels, R"("root": "250")", R"("root": "250", "dihedral": "3")")),
+         "Plocha „wing“ nezná položku „dihedral“."},
+        {"no root", Panelled(Replace(kWingPanels, R"("root": "250", )", "")), "V ploše „wing“ chybí „root“."},
+        {"no panels", Panelled(R"({"wing": {"root": "250"}})"), "V ploše „wing“ chybí „panels“."},
+        {"panels not a list", Panelled(R"({"wing": {"root": "250", "panels": {"span": "750"}}})"),
+         "Úseky „panels“ plochy „wing“ nejsou seznam JSON."},
+        {"an empty list of panels", Panelled(R"({"wing": {"root": "250", "panels": []}})"),
+         "Plocha „wing“ má 0 úseků, smí jich mít 1 až 8."},
+        {"nine panels", Panelled(NinePanels()), "Plocha „wing“ má 9 úseků, smí jich mít 1 až 8."},
+        {"a panel as a list", Panelled(Replace(kWingPanels, R"({"span": "450", "tip": "150", "offset": "30"})", "[450]")),
+         "Úsek č. 2 plochy „wing“ není objekt JSON."},
+        {"a panel without its tip", Panelled(Replace(kWingPanels, R"("tip": "150", )", "")),
+         "V úseku č. 2 plochy „wing“ chybí „tip“."},
+        {"a panel's unknown key", Panelled(Replace(kWingPanels, R"("offset": "20")", R"("offset": "20", "twist": "1")")),
+         "Úsek č. 1 plochy „wing“ nezná položku „twist“."},
+        {"a span as a number", Panelled(Replace(kWingPanels, R"("span": "300")", R"("span": 300)")),
+         "Hodnota „span“ úseku č. 1 plochy „wing“ není číslo zapsané textem s desetinnou tečkou."},
+        {"a root as a number", Panelled(Replace(kWingPanels, R"("root": "250")", R"("root": 250)")),
+         "Hodnota „root“ plochy „wing“ není číslo zapsané textem s desetinnou tečkou."},
+        {"a tip with a comma", Panelled(Replace(kWingPanels, R"("tip": "200")", R"("tip": "200,5")")),
+         "Hodnota „tip“ úseku č. 1 plochy „wing“ není číslo zapsané textem s desetinnou tečkou."},
+        {"an empty offset", Panelled(Replace(kWingPanels, R"("offset": "30")", R"("offset": "")")),
+         "Hodnota „offset“ úseku č. 2 plochy „wing“ není číslo zapsané textem s desetinnou tečkou."},
+        {"a span of 0", Panelled(Replace(kWingPanels, R"("span": "450")", R"("span": "0.0")")),
+         "Rozpětí „span“ úseku č. 2 plochy „wing“ musí být větší než nula."},
+        {"a negative span", Panelled(Replace(kWingPanels, R"("span": "300")", R"("span": "-300")")),
+         "Hodnota „span“ úseku č. 1 plochy „wing“ nepřijímá znaménko minus."},
+        {"a negative tip", Panelled(Replace(kWingPanels, R"("tip": "150")", R"("tip": "-150")")),
+         "Hodnota „tip“ úseku č. 2 plochy „wing“ nepřijímá znaménko minus."},
+        {"a negative root", Panelled(Replace(kWingPanels, R"("root": "250")", R"("root": "-250")")),
+         "Hodnota „root“ plochy „wing“ nepřijímá znaménko minus."},
+        {"a span the field does not hold", Panelled(Replace(kWingPanels, R"("span": "450")", R"("span": "500")")),
+         "Pole „L“ neodpovídá úsekům plochy „wing“: jejich obrys dává 1600."},
+        {"a root the field does not hold", Panelled(Replace(kWingPanels, R"("root": "250")", R"("root": "240")")),
+         "Pole „B1“ neodpovídá úsekům plochy „wing“: jejich obrys dává 240."},
+        {"a tip the field does not hold", Panelled(Replace(kWingPanels, R"("tip": "150")", R"("tip": "140")")),
+         "Pole „B2“ neodpovídá úsekům plochy „wing“: jejich obrys dává 140."},
+        {"an offset the field does not hold", Panelled(Replace(kWingPanels, R"("offset": "30")", R"("offset": "-30")")),
+         "Pole „Xn“ neodpovídá úsekům plochy „wing“: jejich obrys dává -10."},
+        {"an outline with an empty field", Replace(Panelled(kWingPanels), R"("B2": "150")", R"("B2": "")"),
+         "Pole „B2“ neodpovídá úsekům plochy „wing“: jejich obrys dává 150."},
     };
     TempFolder folder;
     int index = 0;
@@ -354,10 +414,10 @@ TEST(BadFiles, WhatIsNoFileIsRefusedWithoutWaiting)
 
 TEST(BadFiles, MessagesInEnglishForTheCommandLine)
 {
-    const Expected<Model> read = Parse(Replace(Classic(), R"("version": 1)", R"("version": 2)"), "m.lumavek");
+    const Expected<Model> read = Parse(Replace(Classic(), R"("version": 1)", R"("version": 3)"), "m.lumavek");
     ASSERT_FALSE(read.has_value());
     EXPECT_EQ(read.error().Message(Language::English),
-              "Cannot open the model 'm.lumavek'. The model was saved by a newer version of the program (format 2).");
+              "Cannot open the model 'm.lumavek'. The model was saved by a newer version of the program (format 3).");
 }
 
 TEST(BadFiles, ByteOrderMarkAndCrLfAreRead)
@@ -818,6 +878,169 @@ TEST(Details, TheFlyingWingsReadingAndMarker)
     ASSERT_FALSE(byMarker.error);
     EXPECT_FALSE(byMarker.details.Wing->Reading.has_value());
     EXPECT_EQ(byMarker.details.Wing->AcFraction, *w.Marker);
+}
+
+// ---------------------------------------------------------------- panels
+
+Model PanelledClassic()
+{
+    const Expected<Model> m = Parse(Panelled(kWingPanels), "m");
+    EXPECT_TRUE(m.has_value()) << m.error().Message();
+    return *m;
+}
+
+TEST(Panels, AVersion2FileReadsAndWritesBackByteForByte)
+{
+    const Model m = PanelledClassic();
+    ASSERT_EQ(m.surfaces.size(), 1u);
+    EXPECT_EQ(m.surfaces[0].first, "wing");
+    EXPECT_EQ(m.surfaces[0].second.root, "250");
+    ASSERT_EQ(m.surfaces[0].second.panels.size(), 2u);
+    EXPECT_EQ(m.surfaces[0].second.panels[1], (PanelTexts{"450", "150", "30"}));
+    const std::string bytes = Serialize(m);
+    EXPECT_NE(bytes.find("  \"version\": 2,\n"), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("  },\n  \"surfaces\": {\n    \"wing\": {\"root\": \"250\", \"panels\": [{\"span\": \"300\", "
+                         "\"tip\": \"200\", \"offset\": \"20\"}, {\"span\": \"450\", \"tip\": \"150\", \"offset\": "
+                         "\"30\"}]}\n  },\n  \"saved\""),
+              std::string::npos)
+        << bytes;
+    const Expected<Model> back = Parse(bytes, "m");
+    ASSERT_TRUE(back.has_value()) << back.error().Message();
+    EXPECT_EQ(*back, m);
+    EXPECT_EQ(Serialize(*back), bytes);
+    EXPECT_FALSE(Check(m, "m"));
+}
+
+// Surfaces of one panel are the fields: the file is the one of today.
+TEST(Panels, OnePanelIsWrittenAsVersion1)
+{
+    const Model plain = *Parse(Classic(), "m");
+    Model m = plain;
+    m.surfaces = {{"wing", {"250", {{"750", "150", "50"}}}}, {"tailplane", {"150", {{"250", "100", "30"}}}}};
+    EXPECT_FALSE(Check(m, "m"));
+    EXPECT_EQ(Serialize(m), Serialize(plain));
+    EXPECT_NE(Serialize(m).find("\"version\": 1,"), std::string::npos);
+    EXPECT_EQ(Serialize(m).find("surfaces"), std::string::npos);
+    // Beside a surface of several panels it stands in the file as it is.
+    m.surfaces[0] = PanelledClassic().surfaces[0];
+    const Expected<Model> back = Parse(Serialize(m), "m");
+    ASSERT_TRUE(back.has_value()) << back.error().Message();
+    EXPECT_EQ(back->surfaces, m.surfaces);
+}
+
+// In the layout's order whatever the file's; each layout's keys.
+TEST(Panels, SurfacesOfEveryLayout)
+{
+    const std::string tail = R"("tailplane": {"root": "150", "panels": [{"span": "250", "tip": "100", "offset": "30"}]})";
+    const Expected<Model> m = Parse(Panelled("{" + tail + ", " + kWingPanels.substr(1)), "m");
+    ASSERT_TRUE(m.has_value()) << m.error().Message();
+    ASSERT_EQ(m->surfaces.size(), 2u);
+    EXPECT_EQ(m->surfaces[0].first, "wing");
+    EXPECT_EQ(m->surfaces[1].first, "tailplane");
+    const struct {
+        Layout layout;
+        std::vector<std::string> keys;
+    } rows[] = {{Layout::Classic, {"wing", "tailplane"}},
+                {Layout::Biplane, {"upperWing", "lowerWing", "tailplane"}},
+                {Layout::Canard, {"wing", "foreplane"}},
+                {Layout::FlyingWing, {"wing"}}};
+    for (const auto& row : rows) {
+        Model model = Model::Empty(row.layout);
+        const TLayoutDescription& layout = LayoutDescription(row.layout);
+        ASSERT_EQ(layout.Surfaces.size(), row.keys.size());
+        for (std::size_t i = 0; i < row.keys.size(); ++i) {
+            const TSectionFields& f = layout.Surfaces[i].Sections.front();
+            model.Text(f.Span) = "1000";
+            model.Text(f.RootChord) = "200";
+            model.Text(f.TipChord) = "100";
+            model.Text(f.LeOffset) = "-10";
+            model.surfaces.push_back({row.keys[i], {"200", {{"200", "150", "-20"}, {"300", "100", "10"}}}});
+        }
+        EXPECT_FALSE(Check(model, "m")) << Check(model, "m")->Reason();
+        const Expected<Model> back = Parse(Serialize(model), "m");
+        ASSERT_TRUE(back.has_value()) << back.error().Message();
+        EXPECT_EQ(back->surfaces, model.surfaces);
+        // A key of another layout is refused on saving as on reading.
+        model.surfaces.push_back({"rudder", {"200", {{"200", "150", "-20"}}}});
+        ASSERT_TRUE(Check(model, "m"));
+        EXPECT_EQ(Check(model, "m")->code, Error::Code::SurfaceUnknown);
+        EXPECT_TRUE(Check(model, "m")->saving);
+    }
+}
+
+TEST(Panels, MessagesInEnglish)
+{
+    const struct {
+        std::string bytes, reason;
+    } rows[] = {
+        {Panelled(NinePanels()), "The surface 'wing' has 9 panels; it may have 1 to 8."},
+        {Panelled(Replace(kWingPanels, R"("span": "450")", R"("span": "0")")),
+         "The span ('span') of panel no. 2 of the surface 'wing' must be greater than zero."},
+        {Panelled(Replace(kWingPanels, R"("span": "450")", R"("span": "500")")),
+         "The field 'L' does not match the panels of the surface 'wing': their outline gives 1600."},
+        {Panelled(Replace(kWingPanels, R"("tip": "200")", R"("tip": "-200")")),
+         "The value 'tip' of panel no. 1 of the surface 'wing' takes no minus sign."},
+        {Panelled(Replace(kWingPanels, "wing", "upperWing")), "The layout 'classic' has no surface 'upperWing'."},
+    };
+    for (const auto& row : rows) {
+        const Expected<Model> read = Parse(row.bytes, "m");
+        ASSERT_FALSE(read.has_value()) << row.reason;
+        EXPECT_EQ(read.error().Reason(Language::English), row.reason);
+    }
+}
+
+// The model computes with its panels, with the window's separator.
+TEST(Panels, EvaluateTakesThePanels)
+{
+    Model glider = Model::Empty(Layout::Classic);
+    glider.texts = {"1800", "250", "150", "25", "520", "140", "100", "20", "800", "0"};
+    const Evaluation trapezoid = Evaluate(glider, ",");
+    glider.surfaces = {{"wing", {"250", {{"400", "250", "0"}, {"500", "150", "25"}}}}};
+    ASSERT_FALSE(Check(glider, "m"));
+    const Evaluation e = Evaluate(glider, ",");
+    ASSERT_FALSE(e.error) << *e.error;
+    EXPECT_EQ(e.shownPosition, "104,94");
+    EXPECT_NE(trapezoid.shownPosition, e.shownPosition);
+    const DetailsEvaluation d = EvaluateDetails(glider);
+    ASSERT_FALSE(d.error) << *d.error;
+    EXPECT_NEAR(d.details.TailArm, 777.22, 0.005);
+    EXPECT_NEAR(d.details.TailVolume, 0.534, 0.0005);
+    EXPECT_NEAR(d.details.NeutralPoint, 104.94, 0.005);
+    // A panel text read with the window's separator, as the fields are.
+    glider.surfaces[0].second.panels[0].span = "400.0";
+    EXPECT_EQ(Evaluate(glider, ",").shownPosition, "104,94");
+    const std::vector<std::optional<TSurface>> panels = PanelledSurfaces(glider, ",");
+    ASSERT_EQ(panels.size(), 2u);
+    ASSERT_TRUE(panels[0]);
+    EXPECT_FALSE(panels[1]);
+    ASSERT_EQ(panels[0]->Sections.size(), 2u);
+    EXPECT_EQ(panels[0]->Sections[1].RootChord, 250);
+    EXPECT_EQ(panels[0]->Sections[1].Span, 1000);
+}
+
+// A cranked flying wing takes its lattice's x/bSAT at once, reading or no
+// reading, and the details say so.
+TEST(Panels, CrankedFlyingWingByTheLattice)
+{
+    Model wing = Model::Empty(Layout::FlyingWing);
+    wing.texts = {"1500", "300", "130", "330", "0"};
+    wing.surfaces = {{"wing", {"300", {{"250", "270", "80"}, {"500", "130", "250"}}}}};
+    ASSERT_FALSE(Check(wing, "m"));
+    const Evaluation e = Evaluate(wing, ",");
+    ASSERT_FALSE(e.error) << *e.error;
+    EXPECT_EQ(e.source, ResultSource::Lattice);
+    ASSERT_TRUE(e.stage1);
+    EXPECT_EQ(e.stage1->chart, 0);
+    EXPECT_EQ(e.stage1->shownAspectRatio, "6,6");
+    EXPECT_NEAR(e.cgPosition, 187.3, 0.15);
+    EXPECT_NEAR(e.acFraction, 0.249, 0.0006);
+    wing.reading = Reading{1, 200, "0.236", std::nullopt};
+    EXPECT_EQ(Evaluate(wing, ",").cgPosition, e.cgPosition);
+    const DetailsEvaluation d = EvaluateDetails(wing);
+    ASSERT_FALSE(d.error) << *d.error;
+    EXPECT_EQ(d.details.CgPosition, e.cgPosition);
+    EXPECT_NEAR(d.details.MeanChord, 240.24, 0.005);
+    EXPECT_NEAR(d.details.MeanChordLeadingEdge, 127.54, 0.005);
 }
 
 }  // namespace

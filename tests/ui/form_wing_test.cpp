@@ -48,15 +48,15 @@ const QStringList kFinalAtOnce = {"2000", "250", "150", "200", "5"};
 const QStringList kWithChart = {"1000", "300", "90", "210", "5"};
 // Example 2 read at 0,515: the question and the warning.
 const QString kHighQuestion = QStringLiteral(
-    "Odečtená hodnota x/bSAT = 0,515 se liší od hodnoty vypočtené pro vaše křídlo (0,260) o 25,5 % SAT. "
+    "Odečtená hodnota x/bSAT = 0,515 se liší od hodnoty vypočtené pro vaše křídlo (0,259) o 25,6 % SAT. "
     "Těžiště z odečtené hodnoty by leželo za neutrálním bodem vašeho křídla: model by byl nestabilní.");
 // The warning of the details, the drawing and the sheets, and the shorter
 // one of the status bar.
 const QString kHighWarning = QStringLiteral(
     "Pozor: těžiště z odečtené hodnoty x/bSAT = 0,515 (185,59 mm) leží za neutrálním bodem vašeho křídla "
-    "(141,68 mm): model by byl nestabilní.");
+    "(141,43 mm): model by byl nestabilní.");
 const QString kHighStatus = QStringLiteral(
-    "Pozor: těžiště z odečtené hodnoty leží za neutrálním bodem vašeho křídla (141,68 mm): model by byl nestabilní.");
+    "Pozor: těžiště z odečtené hodnoty leží za neutrálním bodem vašeho křídla (141,43 mm): model by byl nestabilní.");
 
 QImage Argb(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); }
 
@@ -228,7 +228,7 @@ private:
         return true;
     }
     // Example 2 with the reading stopped high over the chart, on row 52:
-    // 0,515 (the wing's own value is 0,260). fresh: in a new window.
+    // 0,515 (the wing's own value is 0,259). fresh: in a new window.
     ui::TFormWing& FreezeHigh(bool fresh = true)
     {
         ui::TFormWing& w = fresh ? Open() : *window_;
@@ -739,11 +739,11 @@ private slots:
         auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
             KeyOn(QApplication::focusWidget(), k, modifiers);
         };
-        // From the marker of the wing, at 132, 187, to 123, 200.
-        QCOMPARE(w.CrossHair(), QPoint(132, 187));
+        // From the marker of the wing, at 132, 188, to 123, 200.
+        QCOMPARE(w.CrossHair(), QPoint(132, 188));
         QCOMPARE(w.CrossHair(), MarkerCentre());
         key(Qt::Key_Down, Qt::ShiftModifier);
-        for (int i = 0; i < 3; ++i) key(Qt::Key_Down);
+        for (int i = 0; i < 2; ++i) key(Qt::Key_Down);
         key(Qt::Key_Left, Qt::ShiftModifier);
         key(Qt::Key_Right);
         QCOMPARE(w.CrossHair(), QPoint(123, 200));
@@ -779,7 +779,7 @@ private slots:
     }
 
     // The arrows keep the cross-hair on the 400 × 300 surface; from the
-    // marker at 132, 187 each edge lies outside the plot area, where nothing
+    // marker at 132, 188 each edge lies outside the plot area, where nothing
     // is read.
     void arrowsStopAtTheEdges_data()
     {
@@ -788,8 +788,8 @@ private slots:
         QTest::addColumn<QString>("reading");
         QTest::newRow("up") << int(Qt::Key_Up) << QPoint(132, 0) << "";
         QTest::newRow("down") << int(Qt::Key_Down) << QPoint(132, 299) << "";
-        QTest::newRow("left") << int(Qt::Key_Left) << QPoint(0, 187) << "";
-        QTest::newRow("right") << int(Qt::Key_Right) << QPoint(399, 187) << "";
+        QTest::newRow("left") << int(Qt::Key_Left) << QPoint(0, 188) << "";
+        QTest::newRow("right") << int(Qt::Key_Right) << QPoint(399, 188) << "";
     }
     void arrowsStopAtTheEdges()
     {
@@ -895,9 +895,10 @@ private slots:
         w.Button1->click();
         QVERIFY2(errors_->Messages().isEmpty(), qPrintable(errors_->Messages().join('\n')));
         QVERIFY(Shows(chart));
-        // The wing's own planform on the charts' lattice.
-        const double value = vlm::SolveWing(vlm::PlanformOfWing(texts[0].toDouble(), texts[1].toDouble(),
-                                                                texts[2].toDouble(), texts[3].toDouble()))
+        // The wing's own planform on the lattice converged.
+        const double value = vlm::SolveWingConverged(vlm::StationsOf(vlm::PlanformOfWing(
+                                                         texts[0].toDouble(), texts[1].toDouble(),
+                                                         texts[2].toDouble(), texts[3].toDouble())))
                                  .AcFraction;
         const double sweep = ui::WingState().Session.Stage1().SweepDeg;
         QCOMPARE(w.EditAlfa->text(), QString::number(sweep).replace('.', ','));
@@ -1265,10 +1266,10 @@ private slots:
         QCOMPARE(w.EditT->text().isEmpty(), reading.isEmpty());
     }
 
-    // Fault mended: on the worked example the marker reads 0,26; moving
+    // Fault mended: on the worked example the marker reads 0,258; moving
     // straight down to "Výpočet 2" without a click read 0,055 below the axis
     // as the pointer left the chart, and "Výpočet 2" took it: 87,22 mm
-    // instead of 131,06 mm. Through the top it read 0,613, too far aft.
+    // instead of 130,63 mm. Through the top it read 0,613, too far aft.
     void leavingTheChartKeepsNoReading_data()
     {
         // The row the pointer was last seen on before it left the paint box.
@@ -1288,7 +1289,7 @@ private slots:
         w.Button1->click();
         const QPoint marker = MarkerCentre();
         MoveMouse(w.PaintBox1, marker);
-        QCOMPARE(w.EditXC->text(), QStringLiteral("0,26"));
+        QCOMPARE(w.EditXC->text(), QStringLiteral("0,258"));
         // The pointer's last rows over the paint box before it leaves.
         for (int y = marker.y(); y != edge; y += step) MoveMouse(w.PaintBox1, QPoint(marker.x(), y + step));
         QVERIFY(w.EditXC->text().isEmpty());
@@ -1304,10 +1305,10 @@ private slots:
         MoveMouse(w.PaintBox1, marker);
         QTest::mouseClick(w.PaintBox1, Qt::LeftButton, {}, marker);
         for (int y = marker.y(); y != edge; y += step) MoveMouse(w.PaintBox1, QPoint(marker.x(), y + step));
-        QCOMPARE(w.EditXC->text(), QStringLiteral("0,26"));
+        QCOMPARE(w.EditXC->text(), QStringLiteral("0,258"));
         w.Button2->click();
         QVERIFY2(errors_->Messages().isEmpty(), qPrintable(errors_->Messages().join('\n')));
-        QCOMPARE(w.EditT->text(), QStringLiteral("131,06"));
+        QCOMPARE(w.EditT->text(), QStringLiteral("130,63"));
     }
 
     // ---- "Výpočet 2" takes a frozen reading ----
@@ -1396,9 +1397,9 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<bool>("byKey");
         QTest::addColumn<QString>("position");
-        // The marker's row reads 0,26, which would give 131,06.
-        QTest::newRow("worked example, legend") << kWithChart << false << "130,98";
-        QTest::newRow("worked example, M") << kWithChart << true << "130,98";
+        // The marker's row reads 0,258, which would give 130,63.
+        QTest::newRow("worked example, legend") << kWithChart << false << "130,74";
+        QTest::newRow("worked example, M") << kWithChart << true << "130,74";
         const QStringList chart3 = {"800", "200", "160", "100", "10"};
         QTest::newRow("chart 3, legend") << chart3 << false << "";
         QTest::newRow("chart 3, M") << chart3 << true << "";
@@ -1462,8 +1463,8 @@ private slots:
     // ---- a reading far from the wing's own value ----
 
     // Fault mended: the example read high over the chart (0,515, the wing's
-    // own value 0,260) was taken without a word: CG 185,59 mm, 44 mm behind
-    // the neutral point the wing's value gives (141,68 mm).
+    // own value 0,259) was taken without a word: CG 185,59 mm, 44 mm behind
+    // the neutral point the wing's value gives (141,43 mm).
     void readingFarFromTheWingsValueIsAskedAbout_data()
     {
         QTest::addColumn<QString>("answer");
@@ -1471,8 +1472,8 @@ private slots:
         QTest::addColumn<QString>("reading");   // EditXC afterwards
         QTest::addColumn<bool>("fromMarker");
         QTest::addColumn<bool>("warned");
-        QTest::newRow("Enter: the default") << "Return" << "130,98" << "0,260" << true << false;
-        QTest::newRow("the wing's value") << "UseMarker" << "130,98" << "0,260" << true << false;
+        QTest::newRow("Enter: the default") << "Return" << "130,74" << "0,259" << true << false;
+        QTest::newRow("the wing's value") << "UseMarker" << "130,74" << "0,259" << true << false;
         QTest::newRow("the reading") << "UseReading" << "185,59" << "0,515" << false << true;
         QTest::newRow("cancel") << "Cancel" << "" << "0,515" << false << false;
         QTest::newRow("Escape") << "Escape" << "" << "0,515" << false << false;
@@ -1549,7 +1550,7 @@ private slots:
             w.Button2->click();
             QCOMPARE(box.Boxes.size(), 1);
         }
-        QCOMPARE(w.EditT->text(), QStringLiteral("130,98"));
+        QCOMPARE(w.EditT->text(), QStringLiteral("130,74"));
         QCOMPARE(w.Warning(), QString());
         // The window's size stays whether the line says anything or not.
         const QSize size = w.size();
@@ -1584,7 +1585,7 @@ private slots:
         QTest::newRow("row 200, 0,236") << "5" << 200 << "125,93" << "";
         QTest::newRow("0,300 with a margin of 2 %")
             << "2" << 166 << "146,03"
-            << "Pozor: těžiště z odečtené hodnoty leží za neutrálním bodem vašeho křídla (141,68 mm): model by byl "
+            << "Pozor: těžiště z odečtené hodnoty leží za neutrálním bodem vašeho křídla (141,43 mm): model by byl "
                "nestabilní.";
     }
     void readingNearTheWingsValueAsksNothing()

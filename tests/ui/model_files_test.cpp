@@ -1262,7 +1262,7 @@ private slots:
         QTest::newRow("not JSON") << QByteArray("hello") << "";
         QTest::newRow("wrong format") << QByteArray(R"({"format": "x", "version": 1})") << "";
         QTest::newRow("newer version")
-            << QByteArray(R"({"format": "lumavek-model", "version": 2, "layout": "classic"})")
+            << QByteArray(R"({"format": "lumavek-model", "version": 3, "layout": "classic"})")
             << "novější verzí programu";
         QTest::newRow("letters in a field")
             << QByteArray(R"({"format": "lumavek-model", "version": 1, "layout": "classic", "name": "", "note": "",

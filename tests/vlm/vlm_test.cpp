@@ -286,19 +286,19 @@ TEST(WingOnChart, PointOutsideThePictureIsOffTheChart)
 }
 
 // The user's wing placed on a chart as a surface: its one section's
-// trapezoid on the converged lattice, and off the chart when the lattice
+// trapezoid on the lattice converged, and off the chart when the lattice
 // cannot take it instead of failing.
 TEST(SurfaceOnChart, IsTheWingOfItsSection)
 {
     const lumavek::TChartScale scale{25, 530};
     const lumavek::TChartPoint p =
         lumavek::SurfaceOnChart(lumavek::TSurface::OneSection({1000, 300, 90, 210}), 17.5, scale);
-    const lumavek::TChartPoint expected =
-        lumavek::WingOnChart(PlanformOfWing(1000, 300, 90, 210), 17.5, scale.RowOffset, scale.RowsPerUnit);
+    const double converged = SolveWingConverged(StationsOf(PlanformOfWing(1000, 300, 90, 210))).AcFraction;
     ASSERT_TRUE(p.OnChart);
-    EXPECT_EQ(p.AcFraction, expected.AcFraction);
-    EXPECT_EQ(p.Row, expected.Row);
-    EXPECT_EQ(p.Column, expected.Column);
+    EXPECT_EQ(p.AcFraction, converged);
+    EXPECT_NEAR(p.AcFraction, 0.2585, 0.00005);
+    EXPECT_EQ(p.Row, lumavek::ChartPixel(lumavek::ChartRowOf(scale.RowOffset, scale.RowsPerUnit, converged)));
+    EXPECT_EQ(p.Column, lumavek::ChartPixel(lumavek::ChartColumnOfSweep(17.5)));
     EXPECT_FALSE(lumavek::SurfaceOnChart(lumavek::TSurface::OneSection({1000, 0, 90, 210}), 17.5, scale).OnChart);
     EXPECT_FALSE(lumavek::SurfaceOnChart(lumavek::TSurface::OneSection({1000, 300, 90, 210}), 61, scale).OnChart);
     EXPECT_FALSE(lumavek::SurfaceOnChart(lumavek::TSurface{}, 17.5, scale).OnChart);
@@ -316,3 +316,84 @@ TEST(Planform, OfTheWindowsWing)
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- converged
+
+namespace converged_test {
+
+using namespace lumavek::vlm;
+
+// The reference: lattices of 80 × 24 and 120 × 36 boxes extrapolated as
+// the error falls with the box size.
+double Reference(const std::vector<TWingStation>& wing)
+{
+    const double a = SolvePanelledWing(wing, {80, 24}).AcFraction;
+    const double b = SolvePanelledWing(wing, {120, 36}).AcFraction;
+    return 3 * b - 2 * a;
+}
+
+const std::vector<TWingStation> kCranked = {{0, 0, 300}, {250, 80, 270}, {750, 330, 130}};
+
+// Within 0.002 x/bSAT of the fine lattices' value, where the charts' own
+// lattice is off by more (the rectangular wing swept 45°) or nearly so.
+TEST(SolveWingConverged, AgreesWithFineLattices)
+{
+    const struct {
+        double aspectRatio, taper, sweep;
+        double curvesOff;  // at least, the charts' lattice against the reference
+    } shapes[] = {{4, 1, 45, 0.0025}, {2, 0.5, 60, 0.0015}, {5, 0.5, 55, 0.001}};
+    for (const auto& shape : shapes) {
+        const std::vector<TWingStation> wing = StationsOf(PlanformFromShape(shape.aspectRatio, shape.taper, shape.sweep));
+        const double reference = Reference(wing);
+        EXPECT_NEAR(SolveWingConverged(wing).AcFraction, reference, 0.001) << shape.sweep;
+        EXPECT_GT(std::fabs(SolveWing(PlanformFromShape(shape.aspectRatio, shape.taper, shape.sweep)).AcFraction -
+                            reference),
+                  shape.curvesOff)
+            << shape.sweep;
+    }
+    EXPECT_NEAR(SolveWingConverged(kCranked).AcFraction, Reference(kCranked), 0.001);
+}
+
+// The cranked flying wing of two panels: its neutral point 187.3 mm behind
+// the root's leading edge, x/bSAT 0.249 of its mean chord of 240.24 mm at
+// 127.54 mm; a uniform lattice of 40 × 12 boxes puts it at 187.9 mm.
+TEST(SolveWingConverged, CrankedFlyingWing)
+{
+    const TWingSolution r = SolveWingConverged(kCranked);
+    EXPECT_NEAR(r.XAc, 187.3, 0.15);
+    EXPECT_NEAR(r.AcFraction, 0.249, 0.0006);
+    EXPECT_NEAR(r.AcFraction, (r.XAc - 127.54) / 240.24, 0.00002);
+    EXPECT_NEAR(SolvePanelledWing(kCranked, {40, 12, TSpanSpacing::Uniform}).XAc, 187.9, 0.05);
+}
+
+// A trapezoid cut in two at any station is the same wing to the lattice:
+// the strips' edges move onto the joint, the centre hardly moves.
+TEST(SolvePanelledWing, TrapezoidCutInTwoIsTheTrapezoid)
+{
+    const TPlanform wing = PlanformOfWing(1000, 300, 90, 210);
+    const double whole = SolvePanelledWing(StationsOf(wing)).AcFraction;
+    for (double cut : {0.2, 0.5, 0.83}) {
+        const double y = cut * wing.SemiSpan;
+        const std::vector<TWingStation> two = {
+            {0, 0, 300}, {y, wing.TipLeOffset * cut, 300 + (90 - 300) * cut}, {wing.SemiSpan, wing.TipLeOffset, 90}};
+        EXPECT_NEAR(SolvePanelledWing(two).AcFraction, whole, 0.0015) << cut;
+        EXPECT_NEAR(SolveWingConverged(two).AcFraction, SolveWingConverged(StationsOf(wing)).AcFraction, 0.0005)
+            << cut;
+    }
+    // One panel on the spacing's own stations is the trapezoid's lattice.
+    EXPECT_NEAR(whole, SolveWing(wing).AcFraction, 1e-9);
+}
+
+TEST(SolvePanelledWing, RefusesWhatIsNoWing)
+{
+    const std::vector<TWingStation> bad[] = {
+        {{0, 0, 300}},
+        {{0, 0, 300}, {250, 80, 270}, {250, 90, 200}},
+        {{0, 0, 0}, {250, 80, 270}},
+        {{10, 0, 300}, {250, 80, 270}},
+        {{0, 0, 300}, {250, 80, -1}},
+    };
+    for (const auto& wing : bad) EXPECT_THROW(SolvePanelledWing(wing), std::invalid_argument);
+}
+
+}  // namespace converged_test
