@@ -185,35 +185,6 @@ void PanelTable::keyPressEvent(QKeyEvent* event)
 
 namespace {
 
-// The outline of both halves and the joints, in drawing millimetres: x
-// spanwise, y chordwise towards the tail.
-struct PlanOutline {
-    QPolygonF outline;
-    std::vector<QLineF> joints;
-    QRectF bounds;
-};
-
-PlanOutline OutlineOf(const TSurface& surface)
-{
-    PlanOutline plan;
-    std::vector<double> y{0}, le{0}, chord{surface.Sections.front().RootChord};
-    for (const TSection& s : surface.Sections) {
-        y.push_back(y.back() + s.Span / 2);
-        le.push_back(le.back() + s.LeOffset);
-        chord.push_back(s.TipChord);
-    }
-    const std::size_t n = y.size();
-    for (std::size_t i = 0; i < n; ++i) plan.outline << QPointF(y[i], le[i]);
-    for (std::size_t i = n; i-- > 0;) plan.outline << QPointF(y[i], le[i] + chord[i]);
-    for (std::size_t i = 1; i < n; ++i) plan.outline << QPointF(-y[i], le[i] + chord[i]);
-    for (std::size_t i = n; i-- > 1;) plan.outline << QPointF(-y[i], le[i]);
-    for (std::size_t i = 1; i + 1 < n; ++i)
-        for (double side : {1.0, -1.0})
-            plan.joints.emplace_back(QPointF(side * y[i], le[i]), QPointF(side * y[i], le[i] + chord[i]));
-    plan.bounds = plan.outline.boundingRect();
-    return plan;
-}
-
 bool Finite(const QRectF& r)
 {
     return std::isfinite(r.left()) && std::isfinite(r.top()) && std::isfinite(r.right()) && std::isfinite(r.bottom());
@@ -233,15 +204,38 @@ SurfacePlanView::SurfacePlanView(QWidget* parent) : QWidget(parent)
 
 void SurfacePlanView::SetSurface(std::optional<TSurface> surface, std::optional<TSurfaceGeometry> geometry)
 {
+    outline_.clear();
+    joints_.clear();
+    if (surface && !surface->Sections.empty()) {
+        try {
+            // The surface as the drawing draws it, its own root at the datum.
+            drawing::DrawnSurface drawn;
+            drawn.dims = surface->Outline();
+            drawn.joints = SurfaceJoints(*surface);
+            const std::vector<QPointF> corners = drawn.Outline();
+            outline_ = QPolygonF(corners.begin(), corners.end());
+            for (std::size_t i = 1; i + 1 < drawn.joints.size(); ++i) {
+                const TSectionJoint& j = drawn.joints[i];
+                for (double side : {1.0, -1.0})
+                    joints_.emplace_back(QPointF(side * j.Station, j.LeadingEdge),
+                                         QPointF(side * j.Station, j.LeadingEdge + j.Chord));
+            }
+        } catch (const std::exception&) {
+            // Too large to place: nothing is drawn.
+            surface.reset();
+            outline_.clear();
+            joints_.clear();
+        }
+    }
     surface_ = std::move(surface);
-    geometry_ = geometry;
+    geometry_ = surface_ ? geometry : std::nullopt;
     update();
 }
 
 QTransform SurfacePlanView::Transform() const
 {
-    if (!surface_ || surface_->Sections.empty()) return {};
-    const QRectF b = OutlineOf(*surface_).bounds;
+    if (!surface_ || outline_.isEmpty()) return {};
+    const QRectF b = outline_.boundingRect();
     const double w = width() - 2 * kPlanMargin, h = height() - 2 * kPlanMargin;
     if (!Finite(b) || b.width() <= 0 || b.height() <= 0 || w <= 0 || h <= 0) return {};
     const double scale = std::min(w / b.width(), h / b.height());
@@ -262,16 +256,16 @@ void SurfacePlanView::paintEvent(QPaintEvent*)
     p.drawRect(rect().adjusted(0, 0, -1, -1));
     const QTransform t = Transform();
     if (t.isIdentity()) return;
-    const PlanOutline plan = OutlineOf(*surface_);
+    const QRectF bounds = outline_.boundingRect();
     p.setRenderHint(QPainter::Antialiasing, true);
     // In pixels, so that the lines keep their width at any scale.
     p.setPen(QPen(c.ink, 1.5));
     p.setBrush(c.surfaceFill);
-    p.drawPolygon(t.map(plan.outline));
+    p.drawPolygon(t.map(outline_));
     p.setPen(QPen(c.construction, 1, Qt::DashLine));
-    for (const QLineF& joint : plan.joints) p.drawLine(t.map(joint));
+    for (const QLineF& joint : joints_) p.drawLine(t.map(joint));
     p.setPen(QPen(c.construction, 1, Qt::DashDotLine));
-    p.drawLine(t.map(QLineF(0, plan.bounds.top() - 5, 0, plan.bounds.bottom() + 5)));
+    p.drawLine(t.map(QLineF(0, bounds.top() - 5, 0, bounds.bottom() + 5)));
     if (!geometry_) return;
     const TSurfaceGeometry& g = *geometry_;
     p.setPen(QPen(c.mac, 2));

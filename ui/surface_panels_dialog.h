@@ -6,6 +6,8 @@
 // its texts.
 
 #include <QDialog>
+#include <QLineF>
+#include <QPolygonF>
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -89,6 +91,9 @@ protected:
 private:
     std::optional<TSurface> surface_;
     std::optional<TSurfaceGeometry> geometry_;
+    // In drawing millimetres: x spanwise, y chordwise towards the tail.
+    QPolygonF outline_;
+    std::vector<QLineF> joints_;
 };
 
 class SurfacePanelsTab : public QWidget {

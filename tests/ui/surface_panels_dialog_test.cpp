@@ -34,6 +34,7 @@
 #include "surface_panels.h"
 #include "surface_panels_dialog.h"
 #include "ui_test_support.h"
+#include "../drawing/recording_device.h"
 
 using namespace lumavek;
 using namespace lumavek::test;
@@ -519,6 +520,33 @@ private slots:
         QVERIFY(drawn.left() >= 0 && drawn.right() <= tab->Plan->width());
         QVERIFY(drawn.top() >= 0 && drawn.bottom() <= tab->Plan->height());
         QVERIFY(qAbs(drawn.width() - (tab->Plan->width() - 24)) < 1 || qAbs(drawn.height() - (tab->Plan->height() - 24)) < 1);
+        // Every panel's outline and the joint between them, where the
+        // transform puts the chord at 250 mm from the centre line.
+        drawing::testing::RecordingDevice device;
+        tab->Plan->render(&device);
+        const auto& recorded = device.engine;
+        // The outline, besides the ground and the frame.
+        std::vector<QPolygonF> polygons;
+        for (const auto& polygon : recorded.polygons)
+            if (polygon.points.size() > 5) polygons.push_back(polygon.points);
+        QCOMPARE(polygons.size(), std::size_t(1));
+        const QPolygonF outline = t.map(QPolygonF{{-750, 330}, {-250, 80}, {0, 0}, {250, 80}, {750, 330}, {750, 460},
+                                                 {250, 350}, {0, 300}, {-250, 350}, {-750, 460}});
+        QCOMPARE(polygons.front().size(), outline.size());
+        for (const QPointF& corner : outline) {
+            bool found = false;
+            for (const QPointF& p : polygons.front()) found = found || QLineF(p, corner).length() < 0.01;
+            QVERIFY2(found, qPrintable(QStringLiteral("%1 %2").arg(corner.x()).arg(corner.y())));
+        }
+        std::vector<QLineF> joints;
+        for (const auto& line : recorded.lines)
+            if (line.style == Qt::DashLine) joints.push_back(line.line);
+        QCOMPARE(joints.size(), std::size_t(2));
+        for (const QLineF& joint : joints) {
+            QVERIFY(qAbs(joint.dx()) < 0.01);
+            QVERIFY(qAbs(qAbs(joint.x1() - t.map(QPointF(0, 0)).x()) - 250 * t.m11()) < 0.01);
+            QVERIFY(qAbs(joint.length() - 270 * t.m11()) < 0.01);
+        }
         // A text that is no number leaves no figures and no plan.
         TypeCell(tab, 0, 1, "");
         QCOMPARE(tab->Area->text(), QStringLiteral("–"));
