@@ -624,6 +624,69 @@ private slots:
         QVERIFY2(qAbs(cg - (104.94 - 22.708)) < 0.02, qPrintable(Field("EditT")->text()));
     }
 
+    void EveryWindowCalculatesWithItsPanels_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QStringList>("surface");  // root, then span, tip, offset of each panel
+        QTest::addColumn<QString>("percentField");
+        QTest::newRow("classic tailplane")
+            << int(model::Layout::Classic) << kPanelsKlasTexts << int(TSurfaceRole::Tailplane)
+            << QStringList{"150", "100", "140", "5", "150", "100", "25"} << "EditProc";
+        QTest::newRow("biplane lower wing")
+            << int(model::Layout::Biplane)
+            << QStringList{"1200", "250", "150", "50", "1000", "220", "140", "40", "400", "120", "80", "30", "650", "60", "10"}
+            << int(TSurfaceRole::LowerWing) << QStringList{"220", "250", "200", "10", "250", "140", "30"} << "EditTproc";
+        QTest::newRow("biplane upper wing")
+            << int(model::Layout::Biplane)
+            << QStringList{"1200", "250", "150", "50", "1000", "220", "140", "40", "400", "120", "80", "30", "650", "60", "10"}
+            << int(TSurfaceRole::UpperWing) << QStringList{"250", "300", "250", "0", "300", "150", "50"} << "EditTproc";
+        QTest::newRow("canard foreplane")
+            << int(model::Layout::Canard) << QStringList{"1000", "200", "200", "0", "400", "100", "100", "0", "500", "10"}
+            << int(TSurfaceRole::Foreplane) << QStringList{"100", "100", "100", "0", "100", "60", "20"} << "EditTproc";
+        QTest::newRow("canard wing")
+            << int(model::Layout::Canard) << QStringList{"1000", "200", "200", "0", "400", "100", "100", "0", "500", "10"}
+            << int(TSurfaceRole::Wing) << QStringList{"200", "200", "200", "0", "300", "120", "60"} << "EditTproc";
+    }
+    void EveryWindowCalculatesWithItsPanels()
+    {
+        QFETCH(int, layout);
+        QFETCH(QStringList, texts);
+        QFETCH(int, role);
+        QFETCH(QStringList, surface);
+        QFETCH(QString, percentField);
+        std::unique_ptr<ui::CalculatorWindow> w;
+        switch (model::Layout(layout)) {
+        case model::Layout::Classic: w = std::make_unique<ui::TFormKlas>(); break;
+        case model::Layout::Biplane: w = std::make_unique<ui::TFormBiplane>(); break;
+        case model::Layout::Canard: w = std::make_unique<ui::TFormKachna>(); break;
+        case model::Layout::FlyingWing: w = std::make_unique<ui::TFormWing>(); break;
+        }
+        const auto fields = model::Fields(model::Layout(layout));
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            w->findChild<QLineEdit*>("Edit" + QString::fromUtf8(fields[i].name.data(), fields[i].name.size()))
+                ->setText(texts[int(i)]);
+        model::SurfaceTexts panels{surface[0].toStdString(), {}};
+        for (int i = 1; i + 2 < surface.size(); i += 3)
+            panels.panels.push_back({surface[i].toStdString(), surface[i + 1].toStdString(), surface[i + 2].toStdString()});
+        // The outline stays that of the one trapezoid the fields held.
+        const QString before = [&] {
+            w->Calculate();
+            return w->findChild<QLineEdit*>(percentField)->text();
+        }();
+        ui::SurfacePanels::Of(w.get())->SetSurface(TSurfaceRole(role), panels);
+        QVERIFY(w->findChild<QLineEdit*>(percentField)->text().isEmpty());
+        w->Calculate();
+        QVERIFY2(errors_->Messages().isEmpty(), qPrintable(errors_->Messages().join('\n')));
+        const model::Evaluation e = model::Evaluate(w->Document()->CurrentModel(), ",");
+        QVERIFY(!e.error);
+        QCOMPARE(w->findChild<QLineEdit*>(percentField)->text(), QString::fromStdString(e.shownPercent));
+        QVERIFY(w->findChild<QLineEdit*>(percentField)->text() != before);
+        DontSaveWhenAsked();
+        w->close();
+    }
+
     void TheFlyingWingOfSeveralPanelsGivesItsResultAtOnce()
     {
         ui::TFormWing w;
