@@ -116,6 +116,14 @@ PanelTable::PanelTable(QWidget* parent) : QTableWidget(0, 3, parent)
     setObjectName(QStringLiteral("PanelTable"));
     setHorizontalHeaderLabels({QStringLiteral("Rozpětí úseku"), QStringLiteral("Hloubka na konci úseku"),
                                QStringLiteral("Úkos náběžné hrany úseku")});
+    // What each column holds, said whole where the header is short.
+    const char* const explained[] = {
+        "Rozpětí úseku na jedné polovině plochy, od jeho vnitřní hloubky k vnější, mm",
+        "Hloubka na vnějším konci úseku, mm",
+        "Úkos náběžné hrany úseku: o kolik leží náběžná hrana jeho vnějšího konce za náběžnou hranou vnitřního, mm; "
+        "záporný, leží-li před ní",
+    };
+    for (int column = 0; column < 3; ++column) horizontalHeaderItem(column)->setToolTip(QString::fromUtf8(explained[column]));
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     horizontalHeader()->setHighlightSections(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
