@@ -230,7 +230,15 @@ QString FieldName(std::string_view field)
 SurfacePanels::SurfacePanels(CalculatorWindow* window) : QObject(window), window_(window)
 {
     setObjectName(QLatin1String(kObjectName));
-    for (const TLayoutSurface& s : LayoutDescription(window->Layout()).Surfaces)
+}
+
+void SurfacePanels::Watch()
+{
+    // From the first panels on: the window may ask for its model before its
+    // fields are made.
+    if (watching_) return;
+    watching_ = true;
+    for (const TLayoutSurface& s : LayoutDescription(window_->Layout()).Surfaces)
         for (QLineEdit* field : Fields(s.Role))
             connect(field, &QLineEdit::textChanged, this, [this, field] { FieldEdited(field); });
 }
@@ -315,6 +323,7 @@ void SurfacePanels::Lock(TSurfaceRole role, std::size_t panels)
 
 void SurfacePanels::Show(const std::vector<std::pair<std::string, model::SurfaceTexts>>& surfaces)
 {
+    if (!surfaces.empty()) Watch();
     for (const TLayoutSurface& s : LayoutDescription(window_->Layout()).Surfaces) Lock(s.Role, 1);
     surfaces_.clear();
     for (const TLayoutSurface& s : LayoutDescription(window_->Layout()).Surfaces) {
@@ -343,6 +352,7 @@ model::SurfaceTexts SurfacePanels::Surface(TSurfaceRole role) const
 
 void SurfacePanels::SetSurface(TSurfaceRole role, const model::SurfaceTexts& surface)
 {
+    Watch();
     const std::string key(SurfaceRoleNames(role).Key);
     const auto it = std::find_if(surfaces_.begin(), surfaces_.end(), [&](const auto& e) { return e.first == key; });
     if (surface.panels.size() <= 1) {

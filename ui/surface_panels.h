@@ -88,11 +88,13 @@ private:
     void WriteFields(TSurfaceRole role, const OutlineTexts& texts);
     void Lock(TSurfaceRole role, std::size_t panels);
     void FieldEdited(QLineEdit* field);
+    void Watch();
 
     CalculatorWindow* window_;
     std::vector<std::pair<std::string, model::SurfaceTexts>> surfaces_;
     // The fields are being written from the panels: not an edit of them.
     bool writing_ = false;
+    bool watching_ = false;
 };
 
 }  // namespace lumavek::ui
