@@ -67,71 +67,81 @@ const char* VerdictKey(TVerdict v)
     return "";
 }
 
-std::string VerdictText(TVerdict v)
+TText VerdictText(TVerdict v)
 {
     switch (v) {
-    case TVerdict::NoseHeavy: return "těžký na čumák: těžiště leží před pásmem";
-    case TVerdict::Within: return "v pořádku: těžiště leží v pásmu";
-    case TVerdict::Behind: return "těžký na ocas: těžiště leží za pásmem";
-    case TVerdict::Unstable: return "nestabilní: těžiště leží za neutrálním bodem";
+    case TVerdict::NoseHeavy: return {TTextCode::VerdictNoseHeavy};
+    case TVerdict::Within: return {TTextCode::VerdictWithin};
+    case TVerdict::Behind: return {TTextCode::VerdictBehind};
+    case TVerdict::Unstable: return {TTextCode::VerdictUnstable};
     }
     return {};
 }
 
+TText VerdictShortText(TVerdict v)
+{
+    switch (v) {
+    case TVerdict::NoseHeavy: return {TTextCode::VerdictNoseHeavyShort};
+    case TVerdict::Within: return {TTextCode::VerdictWithinShort};
+    case TVerdict::Behind: return {TTextCode::VerdictBehindShort};
+    case TVerdict::Unstable: return {TTextCode::VerdictUnstableShort};
+    }
+    return {};
+}
+
+EBalanceInput::EBalanceInput(TText text)
+    : std::invalid_argument(Render(text, TFormat{})), text_(std::move(text))
+{
+}
+
 namespace {
 
-void Require(bool ok, const char* message)
+void Require(bool ok, TTextCode message)
 {
-    if (!ok) throw EBalanceInput(message);
+    if (!ok) throw EBalanceInput(TText{message});
 }
 
 bool Finite(double v) { return std::isfinite(v); }
 
 void CheckInput(const TBalanceInput& in, const TBalanceReference& ref)
 {
-    Require(Finite(ref.MeanChord) && ref.MeanChord > 0,
-            "Hloubka SAT musí být kladná; bez ní nelze těžištní rezervu určit.");
+    using C = TTextCode;
+    Require(Finite(ref.MeanChord) && ref.MeanChord > 0, C::BalanceInputMeanChord);
     if (in.BallastAt) {
-        Require(Finite(*in.BallastAt), "Zadejte, kam zátěž umístíte.");
-        Require(*in.BallastAt != ref.TargetCg,
-                "Zátěž v cílovém těžišti polohu těžiště nezmění; zadejte jiné místo zátěže.");
+        Require(Finite(*in.BallastAt), C::BalanceInputBallastAt);
+        Require(*in.BallastAt != ref.TargetCg, C::BalanceInputBallastAtTarget);
     }
     switch (in.Method) {
     case TBalanceMethod::Measured:
-        Require(Finite(in.Cg), "Zadejte polohu, ve které se model vyvažuje.");
-        if (in.Mass) Require(Finite(*in.Mass) && *in.Mass > 0, "Hmotnost modelu musí být větší než nula.");
+        Require(Finite(in.Cg), C::BalanceInputCg);
+        if (in.Mass) Require(Finite(*in.Mass) && *in.Mass > 0, C::BalanceInputMass);
         break;
     case TBalanceMethod::TwoSupports:
-        Require(Finite(in.Front.X) && Finite(in.Rear.X), "Zadejte polohy obou podpěr.");
-        Require(Finite(in.Front.Mass) && in.Front.Mass > 0,
-                "Údaj váhy pod přední podpěrou musí být větší než nula.");
-        Require(Finite(in.Rear.Mass) && in.Rear.Mass > 0, "Údaj váhy pod zadní podpěrou musí být větší než nula.");
-        Require(in.Front.X != in.Rear.X, "Podpěry nesmějí stát na stejném místě.");
+        Require(Finite(in.Front.X) && Finite(in.Rear.X), C::BalanceInputSupports);
+        Require(Finite(in.Front.Mass) && in.Front.Mass > 0, C::BalanceInputFrontMass);
+        Require(Finite(in.Rear.Mass) && in.Rear.Mass > 0, C::BalanceInputRearMass);
+        Require(in.Front.X != in.Rear.X, C::BalanceInputSupportsApart);
         break;
     case TBalanceMethod::HeldAtTarget: {
         const double held = in.HeldAt.value_or(ref.TargetCg);
-        Require(Finite(held), "Zadejte, kde je model podepřen.");
-        Require(Finite(in.Tail.X), "Zadejte polohu zadní podpěry.");
-        Require(Finite(in.Tail.Mass) && in.Tail.Mass > 0,
-                "Údaj váhy pod zadní podpěrou musí být větší než nula; ukazuje-li nulu, těžiště leží v cíli "
-                "nebo před ním: použijte změřenou polohu těžiště.");
-        Require(in.Tail.X != held, "Zadní podpěra nesmí stát v cílovém těžišti.");
-        Require(in.BallastAt.has_value(), "Zadejte, kam zátěž umístíte.");
-        Require(*in.BallastAt != held, "Zátěž v cílovém těžišti polohu těžiště nezmění; zadejte jiné místo zátěže.");
-        Require(in.Tail.X > held, "Zadní podpěra musí stát za cílovým těžištěm.");
-        Require(*in.BallastAt < held, "Zátěž musí ležet před cílovým těžištěm (na čumáku).");
+        Require(Finite(held), C::BalanceInputHeldAt);
+        Require(Finite(in.Tail.X), C::BalanceInputTailX);
+        Require(Finite(in.Tail.Mass) && in.Tail.Mass > 0, C::BalanceInputTailMass);
+        Require(in.Tail.X != held, C::BalanceInputTailAtTarget);
+        Require(in.BallastAt.has_value(), C::BalanceInputBallastAt);
+        Require(*in.BallastAt != held, C::BalanceInputBallastAtTarget);
+        Require(in.Tail.X > held, C::BalanceInputTailBehindTarget);
+        Require(*in.BallastAt < held, C::BalanceInputBallastAhead);
         if (in.Mass) {
-            Require(Finite(*in.Mass) && *in.Mass > 0, "Hmotnost modelu musí být větší než nula.");
-            Require(*in.Mass > in.Tail.Mass, "Hmotnost modelu musí být větší než údaj váhy pod zadní podpěrou.");
+            Require(Finite(*in.Mass) && *in.Mass > 0, C::BalanceInputMass);
+            Require(*in.Mass > in.Tail.Mass, C::BalanceInputMassOverTail);
         }
         break;
     }
     }
-    if (in.ScaleStep) Require(Finite(*in.ScaleStep) && *in.ScaleStep >= 0, "Krok váhy nesmí být záporný.");
-    if (in.PositionStep)
-        Require(Finite(*in.PositionStep) && *in.PositionStep >= 0, "Krok měření polohy nesmí být záporný.");
-    if (in.BatteryMass)
-        Require(Finite(*in.BatteryMass) && *in.BatteryMass > 0, "Hmotnost akumulátoru musí být větší než nula.");
+    if (in.ScaleStep) Require(Finite(*in.ScaleStep) && *in.ScaleStep >= 0, C::BalanceInputScaleStep);
+    if (in.PositionStep) Require(Finite(*in.PositionStep) && *in.PositionStep >= 0, C::BalanceInputPositionStep);
+    if (in.BatteryMass) Require(Finite(*in.BatteryMass) && *in.BatteryMass > 0, C::BalanceInputBatteryMass);
 }
 
 template <class X>
@@ -232,66 +242,75 @@ TBalanceResult ComputeBalance(const TBalanceInput& in, const TBalanceReference& 
     return Calculate([&]<class X>(X) { return Balance<X>(in, ref); });
 }
 
-std::string BalanceAdvice(const TBalanceResult& r, std::string_view sep)
+std::optional<TText> BalanceAdvice(const TBalanceResult& r)
 {
-    auto n = [&](double v, int digit = -1) { return NumberToText(RoundToDigit(v, digit), sep); };
+    using C = TTextCode;
+    auto n = [](double v, int digit = -1) { return NumberArg(v, digit); };
     // Held at the target without the model's mass: the tail's reading says
     // only how much nose ballast brings the CG onto the target.
     if (!r.Verdict) {
-        if (r.BallastMass && r.BallastAt)
-            return "Přidejte " + n(*r.BallastMass, 0) + " g zátěže v místě " + n(*r.BallastAt, -2) + " mm.";
-        return {};
+        if (r.BallastMass && r.BallastAt) return TText{C::AdviceHeldBallast, {n(*r.BallastMass, 0), n(*r.BallastAt, -2)}};
+        return std::nullopt;
     }
     const double shift = r.Shift.value_or(0);
     // How far the CG lies from the target, as the rounded numbers show it.
-    const std::string apart = n(std::fabs(shift), -2);
+    const TTextArg apart = n(std::fabs(shift), -2);
     const bool onTarget = RoundToDigit(std::fabs(shift), -2) == 0;
     if (*r.Verdict == TVerdict::Within) {
-        std::string out = "Vyváženo v pásmu, není třeba nic měnit.";
-        if (!onTarget)
-            out += " Těžiště leží " + apart + " mm " + (shift > 0 ? "před" : "za") + " cílovým těžištěm.";
-        return out;
+        if (onTarget) return TText{C::AdviceWithin};
+        return TText{C::AdviceWithinApart, {apart, WordArg(shift > 0 ? C::WordAhead : C::WordBehind)}};
     }
-    if (onTarget) return "Těžiště leží v cílovém těžišti, to však leží mimo pásmo: upravte těžištní rezervu nebo pásmo.";
-    std::vector<std::string> ways;
+    if (onTarget) return TText{C::AdviceTargetOutsideBand};
+    std::vector<TText> ways;
     if (r.BallastMass && r.BallastAt)
-        ways.push_back("přidejte " + n(*r.BallastMass, 0) + " g zátěže " + (shift < 0 ? "na čumák" : "na ocas") +
-                       " v místě " + n(*r.BallastAt, -2) + " mm");
+        ways.push_back({C::WayBallast,
+                        {n(*r.BallastMass, 0), WordArg(shift < 0 ? C::WordOnNose : C::WordOnTail), n(*r.BallastAt, -2)}});
     if (r.BatteryShift) {
         const double d = *r.BatteryShift;
-        ways.push_back("posuňte akumulátor o " + n(std::fabs(d)) + " mm " + (d < 0 ? "dopředu" : "dozadu") +
-                       (r.BatteryShiftUnlikely ? " (pravděpodobně neproveditelné)" : ""));
+        ways.push_back({r.BatteryShiftUnlikely ? C::WayBatteryUnlikely : C::WayBattery,
+                        {n(std::fabs(d)), WordArg(d < 0 ? C::WordForwards : C::WordBackwards)}});
     }
-    if (ways.size() == 2) return "Buď " + ways[0] + ", nebo " + ways[1] + ".";
-    // Both ways start with "p": a capital of ASCII.
-    if (ways.size() == 1) return char(ways[0][0] - 'a' + 'A') + ways[0].substr(1) + ".";
-    std::string out = "Těžiště je třeba posunout o " + apart + " mm " + (shift < 0 ? "dopředu" : "dozadu") + "; ";
-    if (!r.Mass)
-        out += "pro zátěž a posun akumulátoru zadejte i hmotnost modelu.";
-    else
-        out += std::string("zadejte místo zátěže ") + (shift < 0 ? "před" : "za") +
-               " cílovým těžištěm nebo hmotnost akumulátoru.";
+    if (ways.size() == 2) return TText{C::AdviceEither, {TextArg(ways[0]), TextArg(ways[1])}};
+    if (ways.size() == 1) return TText{C::AdviceOne, {TextArg(ways[0], true)}};
+    const TTextArg direction = WordArg(shift < 0 ? C::WordForwards : C::WordBackwards);
+    if (!r.Mass) return TText{C::AdviceShiftNeedsMass, {apart, direction}};
+    return TText{C::AdviceShiftNeedsPlace, {apart, direction, WordArg(shift < 0 ? C::WordAhead : C::WordBehind)}};
+}
+
+std::string BalanceAdviceText(const TBalanceResult& r, const TFormat& format)
+{
+    const std::optional<TText> advice = BalanceAdvice(r);
+    return advice ? Render(*advice, format) : std::string();
+}
+
+std::vector<TText> BalanceLines(const TBalanceResult& r, const TBalanceReference& ref)
+{
+    using C = TTextCode;
+    auto n = [](double v, int digit = -1) { return NumberArg(v, digit); };
+    std::vector<TText> out;
+    if (r.Mass) out.push_back({C::BalanceMass, {n(*r.Mass, 0)}});
+    if (r.CgPosition) {
+        if (r.CgUncertainty)
+            out.push_back({C::BalanceCgUncertain, {n(*r.CgPosition, -2), n(*r.CgUncertainty, -2), n(ref.TargetCg, -2)}});
+        else
+            out.push_back({C::BalanceCg, {n(*r.CgPosition, -2), n(ref.TargetCg, -2)}});
+    }
+    if (r.Margin) {
+        if (r.MarginUncertainty)
+            out.push_back({C::BalanceMarginUncertain,
+                           {n(*r.Margin), n(*r.MarginUncertainty), n(ref.Band.Low), n(ref.Band.High)}});
+        else
+            out.push_back({C::BalanceMargin, {n(*r.Margin), n(ref.Band.Low), n(ref.Band.High)}});
+    }
+    if (r.Verdict) out.push_back({C::BalanceVerdict, {TextArg(VerdictText(*r.Verdict))}});
+    if (std::optional<TText> advice = BalanceAdvice(r)) out.push_back(std::move(*advice));
     return out;
 }
 
-std::string BalanceText(const TBalanceResult& r, const TBalanceReference& ref, std::string_view sep)
+std::string BalanceText(const TBalanceResult& r, const TBalanceReference& ref, const TFormat& format)
 {
-    auto n = [&](double v, int digit = -1) { return NumberToText(RoundToDigit(v, digit), sep); };
     std::string out;
-    if (r.Mass) out += "Hmotnost modelu " + n(*r.Mass, 0) + " g\n";
-    if (r.CgPosition) {
-        out += "Těžiště " + n(*r.CgPosition, -2) + " mm";
-        if (r.CgUncertainty) out += " ± " + n(*r.CgUncertainty, -2) + " mm";
-        out += " (cíl " + n(ref.TargetCg, -2) + " mm)\n";
-    }
-    if (r.Margin) {
-        out += "Skutečná těžištní rezerva " + n(*r.Margin) + " %";
-        if (r.MarginUncertainty) out += " ± " + n(*r.MarginUncertainty) + " %";
-        out += " SAT (pásmo " + n(ref.Band.Low) + " až " + n(ref.Band.High) + " %)\n";
-    }
-    if (r.Verdict) out += "Posudek: " + VerdictText(*r.Verdict) + "\n";
-    const std::string advice = BalanceAdvice(r, sep);
-    if (!advice.empty()) out += advice + "\n";
+    for (const TText& line : BalanceLines(r, ref)) out += Render(line, format) + "\n";
     return out;
 }
 

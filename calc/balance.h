@@ -6,9 +6,10 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "details.h"
+#include "texts.h"
 
 namespace lumavek {
 
@@ -59,7 +60,8 @@ bool SameReference(const TBalanceReference& a, const TBalanceReference& b);
 
 enum class TVerdict { NoseHeavy, Within, Behind, Unstable };
 const char* VerdictKey(TVerdict v);   // nose-heavy, within, behind, unstable
-std::string VerdictText(TVerdict v);  // Czech
+TText VerdictText(TVerdict v);       // "těžký na čumák: těžiště leží před pásmem"
+TText VerdictShortText(TVerdict v);  // "těžký na čumák"
 
 struct TBalanceResult {
     std::optional<double> CgPosition, Mass;
@@ -77,10 +79,16 @@ struct TBalanceResult {
     bool BatteryShiftUnlikely = false;            // longer than the wing's root chord
 };
 
-// An input the check cannot take; the message is Czech and says which.
+// An input the check cannot take; the text says which (what(): in Czech).
 class EBalanceInput : public std::invalid_argument {
 public:
     using std::invalid_argument::invalid_argument;
+    explicit EBalanceInput(TText text);
+    // The check's own; none for a message of the window's.
+    const std::optional<TText>& Text() const noexcept { return text_; }
+
+private:
+    std::optional<TText> text_;
 };
 
 TBalanceResult ComputeBalance(const TBalanceInput& in, const TBalanceReference& ref);
@@ -89,11 +97,17 @@ TBalanceResult ComputeBalance(const TBalanceInput& in, const TBalanceReference& 
 double MarginOf(double cg, const TBalanceReference& ref);
 TVerdict VerdictOf(double margin, const TMarginBand& band);
 
-// The result in one or a few Czech lines, numbers with the separator: the
-// readings' answer, then what to do (the last line, BalanceAdvice).
-std::string BalanceText(const TBalanceResult& r, const TBalanceReference& ref, std::string_view separator);
+// The result in one or a few lines: the readings' answer, the verdict (its
+// line's code BalanceVerdict), then what to do (the last line,
+// BalanceAdvice).
+std::vector<TText> BalanceLines(const TBalanceResult& r, const TBalanceReference& ref);
+// The lines as text, each ending in a line feed.
+std::string BalanceText(const TBalanceResult& r, const TBalanceReference& ref, const TFormat& format);
 // Within the band, that nothing needs to change; outside it, the ways onto
-// the target as alternatives in one sentence.
-std::string BalanceAdvice(const TBalanceResult& r, std::string_view separator);
+// the target as alternatives in one sentence. None when there is nothing to
+// say (held at the target without ballast).
+std::optional<TText> BalanceAdvice(const TBalanceResult& r);
+// The advice as text, empty without one.
+std::string BalanceAdviceText(const TBalanceResult& r, const TFormat& format);
 
 }  // namespace lumavek

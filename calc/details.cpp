@@ -103,58 +103,44 @@ void Finish(TDetails& d)
     }
 }
 
-std::string Shown(double v, int digit = -2) { return NumberToText(RoundToDigit(v, digit), ","); }
-
 void CommonNotes(TDetails& d)
 {
     if (d.CgPosition < 0)
-        d.Notes.push_back("Těžiště leží před náběžnou hranou kořene křídla.");
+        d.Notes.push_back({TTextCode::NoteCgAheadOfRoot});
     else if (d.CgPosition > d.RootChord)
-        d.Notes.push_back("Těžiště leží za odtokovou hranou kořene křídla.");
+        d.Notes.push_back({TTextCode::NoteCgBehindRoot});
     if (d.StaticMargin < kMarginNoteLow)
-        d.Notes.push_back("Těžištní rezerva je záporná: těžiště leží za neutrálním bodem a model bude nestabilní.");
+        d.Notes.push_back({TTextCode::NoteMarginNegative});
     else if (d.StaticMargin > kMarginNoteHigh)
-        d.Notes.push_back("Těžištní rezerva nad 30 % je neobvykle velká: model bude těžký na čumák.");
+        d.Notes.push_back({TTextCode::NoteMarginLarge, {IntegerArg(static_cast<long long>(kMarginNoteHigh))}});
 }
 
-void TaperNotes(TDetails& d, const TPanelDims& dims, const char* name)
+void TaperNotes(TDetails& d, const TPanelDims& dims, TTextCode name)
 {
-    if (dims.TipChord > dims.RootChord)
-        d.Notes.push_back(std::string("Hloubka na konci je větší než hloubka u kořene (") + name + ").");
+    if (dims.TipChord > dims.RootChord) d.Notes.push_back({TTextCode::NoteTipChordLarger, {WordArg(name)}});
 }
 
-// "ze 3 úseků", "z 5 úseků"
-std::string OfPanels(std::size_t n)
-{
-    return std::string(n == 2 || n == 3 || n == 4 || n == 7 ? "ze " : "z ") + std::to_string(n) + " úseků";
-}
-
-// How the mean chord of a surface of several panels is formed, once for
-// all such surfaces of the layout.
+// How the mean chord of a surface of several panels is formed, said once
+// when the layout has such a surface.
 void PanelAssumptions(TDetails& d)
 {
-    std::string which;
     for (const TSurfaceDetails& s : d.Surfaces)
-        if (s.Surface.Sections.size() > 1)
-            which += std::string(which.empty() ? "" : ", ") + std::string(SurfaceRoleNames(s.Role).DrawnName) + " " +
-                     OfPanels(s.Surface.Sections.size());
-    if (which.empty()) return;
-    d.Assumptions.push_back("Plocha z více úseků (" + which +
-                            "): její plocha je součet ploch úseků, hloubka SAT průměr hloubek SAT úseků vážený "
-                            "jejich plochou, vzdálenost SAT od osy a její náběžná hrana vážené průměry týchž "
-                            "veličin úseků (náběžné hrany od náběžné hrany kořene); to je přesně (2/S)·∫c² dy "
-                            "přes polovinu rozpětí.");
+        if (s.Surface.Sections.size() > 1) {
+            d.Assumptions.push_back({TTextCode::AssumptionPanelsMac});
+            return;
+        }
 }
 
-void CommonAssumptions(TDetails& d, const char* chordOf)
+void CommonAssumptions(TDetails& d, TTextCode chordOf)
 {
     PanelAssumptions(d);
-    d.Assumptions.push_back(std::string("Těžištní rezerva se udává v % hloubky SAT ") + chordOf +
-                            "; procenta v okně jsou z hloubky křídla u kořene.");
-    d.Assumptions.push_back("Poloha těžiště je zaokrouhlena na setiny milimetru a procenta v okně se počítají "
-                            "ze zaokrouhlené polohy.");
-    d.Assumptions.push_back("Vliv trupu, vrtule, podvozku a profilu se nezapočítává.");
+    d.Assumptions.push_back({TTextCode::AssumptionMarginOfMac, {WordArg(chordOf)}});
+    d.Assumptions.push_back({TTextCode::AssumptionRounded});
+    d.Assumptions.push_back({TTextCode::AssumptionNoFuselage});
 }
+
+// The tail's effect factor as the assumptions name it.
+TTextArg TailFactorArg(const TDetails& d) { return NumberArg(d.TailFactor, -2); }
 
 }  // namespace
 
@@ -205,14 +191,13 @@ TDetails ClassicDetails(const TClassicInput& in, const TMarginBand& band)
         d.CgPosition = s.Result.CgPosition;
         d.CgPercentOfRootChord = s.Result.CgPercent;
         Finish<X>(d);
-        d.Assumptions.push_back("Aerodynamický střed křídla i VOP leží ve 25 % jejich SAT.");
-        d.Assumptions.push_back("Neutrální bod leží za aerodynamickým středem křídla o 0,35 × objemový koeficient "
-                                "VOP × hloubka SAT křídla (0,35 vyjadřuje účinnost VOP v proudu za křídlem).");
-        CommonAssumptions(d, "křídla");
+        d.Assumptions.push_back({TTextCode::AssumptionClassicQuarter});
+        d.Assumptions.push_back({TTextCode::AssumptionClassicNeutralPoint, {TailFactorArg(d)}});
+        CommonAssumptions(d, TTextCode::WordOfWing);
         CommonNotes(d);
-        if (d.TailArm < d.MeanChord) d.Notes.push_back("Rameno VOP je kratší než hloubka SAT křídla.");
-        TaperNotes(d, in.Wing, "křídlo");
-        TaperNotes(d, in.Tailplane, "VOP");
+        if (d.TailArm < d.MeanChord) d.Notes.push_back({TTextCode::NoteTailArmShort});
+        TaperNotes(d, in.Wing, TTextCode::WordWing);
+        TaperNotes(d, in.Tailplane, TTextCode::WordTailplane);
         return d;
     });
 }
@@ -257,21 +242,17 @@ TDetails BiplaneDetails(const TBiplaneInput& in, const TMarginBand& band)
         d.CgPosition = s.Result.CgPosition;
         d.CgPercentOfRootChord = s.Result.CgPercent;
         Finish<X>(d);
-        d.Assumptions.push_back("Obě křídla nahrazuje jedno náhradní křídlo: jeho SAT je průměr SAT obou křídel "
-                                "vážený jejich plochou a její náběžná hrana se posouvá podle stupnění.");
-        d.Assumptions.push_back("Aerodynamický střed náhradního křídla leží ve 25 % jeho SAT, aerodynamický střed "
-                                "VOP ve 25 % její SAT.");
-        d.Assumptions.push_back("Neutrální bod leží za aerodynamickým středem náhradního křídla o 0,35 × objemový "
-                                "koeficient VOP × hloubka SAT náhradního křídla.");
-        d.Assumptions.push_back("Vzájemné ovlivnění křídel (rozestup, rozdílné úhly nastavení) se nezapočítává.");
-        CommonAssumptions(d, "náhradního křídla");
+        d.Assumptions.push_back({TTextCode::AssumptionBiplaneEquivalent});
+        d.Assumptions.push_back({TTextCode::AssumptionBiplaneQuarter});
+        d.Assumptions.push_back({TTextCode::AssumptionBiplaneNeutralPoint, {TailFactorArg(d)}});
+        d.Assumptions.push_back({TTextCode::AssumptionBiplaneInterference});
+        CommonAssumptions(d, TTextCode::WordOfEquivalentWing);
         CommonNotes(d);
-        if (d.TailArm < d.MeanChord) d.Notes.push_back("Rameno VOP je kratší než hloubka SAT náhradního křídla.");
-        if (std::fabs(in.Stagger) > in.UpperWing.RootChord)
-            d.Notes.push_back("Stupnění křídel je větší než hloubka horního křídla u kořene.");
-        TaperNotes(d, in.UpperWing, "horní křídlo");
-        TaperNotes(d, in.LowerWing, "dolní křídlo");
-        TaperNotes(d, in.Tailplane, "VOP");
+        if (d.TailArm < d.MeanChord) d.Notes.push_back({TTextCode::NoteTailArmShortEquivalent});
+        if (std::fabs(in.Stagger) > in.UpperWing.RootChord) d.Notes.push_back({TTextCode::NoteStaggerLarge});
+        TaperNotes(d, in.UpperWing, TTextCode::WordUpperWing);
+        TaperNotes(d, in.LowerWing, TTextCode::WordLowerWing);
+        TaperNotes(d, in.Tailplane, TTextCode::WordTailplane);
         return d;
     });
 }
@@ -321,19 +302,15 @@ TDetails CanardDetails(const TCanardInput& in, const TMarginBand& band)
         d.CgPosition = s.Result.CgPosition;
         d.CgPercentOfRootChord = s.Result.CgPercent;
         Finish<X>(d);
-        d.Assumptions.push_back("Aerodynamický střed křídla i přední plochy leží ve 25 % jejich SAT.");
-        d.Assumptions.push_back("Sklon vztlakové čáry každé plochy je úměrný λ / (λ + 2); poměr sklonů přední "
-                                "plochy a křídla násobí objemový koeficient přední plochy.");
-        d.Assumptions.push_back("Neutrální bod leží před aerodynamickým středem křídla o poměr sklonů × objemový "
-                                "koeficient přední plochy × hloubka SAT křídla.");
-        CommonAssumptions(d, "křídla");
-        d.Assumptions.push_back("Procenta v okně jsou vždy kladná; před nebo za náběžnou hranou říká pole "
-                                "„mm před“ nebo „mm za“.");
+        d.Assumptions.push_back({TTextCode::AssumptionCanardQuarter});
+        d.Assumptions.push_back({TTextCode::AssumptionCanardLiftSlope});
+        d.Assumptions.push_back({TTextCode::AssumptionCanardNeutralPoint});
+        CommonAssumptions(d, TTextCode::WordOfWing);
+        d.Assumptions.push_back({TTextCode::AssumptionCanardPercentPositive});
         CommonNotes(d);
-        if (std::fabs(d.TailArm) < d.MeanChord)
-            d.Notes.push_back("Rameno přední plochy je kratší než hloubka SAT křídla.");
-        TaperNotes(d, in.Wing, "křídlo");
-        TaperNotes(d, in.Foreplane, "přední plocha");
+        if (std::fabs(d.TailArm) < d.MeanChord) d.Notes.push_back({TTextCode::NoteForeplaneArmShort});
+        TaperNotes(d, in.Wing, TTextCode::WordWing);
+        TaperNotes(d, in.Foreplane, TTextCode::WordForeplane);
         return d;
     });
 }
@@ -410,110 +387,133 @@ TDetails FlyingWingDetails(const TFlyingWingInput& in, double acFraction, std::o
         d.CgPercentOfRootChord = r.CgPercent;
         Finish<X>(d);
         if (s1.LatticeAcFraction) {
-            d.Assumptions.push_back("Grafy platí jen pro lichoběžníková křídla: neutrální bod samokřídla " +
-                                    OfPanels(wing.Surface.Sections.size()) +
-                                    " je aerodynamický střed jeho vlastního půdorysu podle metody vírové mříže "
-                                    "(pásy mříže končí na spojích úseků, výsledek je zpřesněn na mříž nekonečně "
-                                    "jemnou), x/bSAT = " + Shown(*s1.LatticeAcFraction, -3) + ".");
-            d.Assumptions.push_back("Úhel šípu je úhel spojnice bodů 25 % hloubky u kořene a na konci křídla, "
-                                    "štíhlost je čtverec rozpětí dělený plochou.");
+            d.Assumptions.push_back({TTextCode::AssumptionWingLattice, {NumberArg(*s1.LatticeAcFraction, -3)}});
+            d.Assumptions.push_back({TTextCode::AssumptionWingLatticeShape});
         } else if (s1.Chart == TWingChart::NoChart) {
-            d.Assumptions.push_back("Při štíhlosti 6 a více leží aerodynamický střed ve 25 % SAT.");
+            d.Assumptions.push_back({TTextCode::AssumptionWingQuarter});
         } else {
-            d.Assumptions.push_back("Při štíhlosti pod 6 se poloha aerodynamického středu x/bSAT odečítá z grafu " +
-                                    std::to_string(w.Chart) + ", jehož křivky jsou nakresleny pro zúžení " +
-                                    Shown(w.ChartTaper) + " (graf platí pro celou třídu zúžení).");
-            d.Assumptions.push_back("Křivky grafu jsou pro štíhlost 1 až 5 a úhel šípu 0° až 60°.");
+            d.Assumptions.push_back(
+                {TTextCode::AssumptionWingChart, {IntegerArg(w.Chart), NumberArg(w.ChartTaper, -2)}});
+            d.Assumptions.push_back({TTextCode::AssumptionWingChartRange});
         }
-        if (!s1.LatticeAcFraction)
-            d.Assumptions.push_back("SAT samokřídla je hloubka lichoběžníkového křídla v místě SAT, "
-                                    "úhel šípu je úhel čáry 25 % hloubek.");
-        d.Assumptions.push_back("Vliv kýlů, winglet a vzepětí se nezapočítává.");
-        CommonAssumptions(d, "křídla");
+        if (!s1.LatticeAcFraction) d.Assumptions.push_back({TTextCode::AssumptionWingMac});
+        d.Assumptions.push_back({TTextCode::AssumptionWingNoFins});
+        CommonAssumptions(d, TTextCode::WordOfWing);
         CommonNotes(d);
-        TaperNotes(d, in.Wing, "křídlo");
+        TaperNotes(d, in.Wing, TTextCode::WordWing);
         if (s1.Chart != TWingChart::NoChart &&
             (s1.AspectRatio < kChartLowestAspectRatio || s1.AspectRatio > kChartHighestAspectRatio))
-            d.Notes.push_back("Štíhlost křídla leží mimo křivky grafu (1 až 5): odečtení je jen odhad.");
+            d.Notes.push_back({TTextCode::NoteAspectRatioOffChart});
         // The reading against the wing's own value first: an unstable model
         // matters more than any other note.
-        if (check && check->Differs) d.Notes.insert(d.Notes.begin(), ReadingDiffersText(*check, ","));
-        if (check && check->BehindNeutralPoint) d.Notes.insert(d.Notes.begin(), ReadingBehindWarning(*check, ","));
+        if (check && check->Differs) d.Notes.insert(d.Notes.begin(), ReadingDiffers(*check));
+        if (check && check->BehindNeutralPoint) d.Notes.insert(d.Notes.begin(), ReadingBehindWarning(*check));
         return d;
     });
 }
 
 // ---------------------------------------------------------------- text
 
-std::string DetailsText(const TDetails& d, std::string_view sep)
+TTextArg SurfaceNameArg(const TSurfaceDetails& s)
 {
-    auto n = [&](double v, int digit = -2) { return NumberToText(RoundToDigit(v, digit), sep); };
-    std::string out = "Plochy\n";
+    static const std::pair<const char*, TTextCode> names[] = {
+        {"wing", TTextCode::SurfaceWing},           {"tailplane", TTextCode::SurfaceTailplane},
+        {"upperWing", TTextCode::SurfaceUpperWing}, {"lowerWing", TTextCode::SurfaceLowerWing},
+        {"foreplane", TTextCode::SurfaceForeplane},
+    };
+    for (const auto& [key, code] : names)
+        if (s.Key == key) return WordArg(code);
+    return VerbatimArg(s.Name);
+}
+
+std::vector<TDetailsLine> DetailsLines(const TDetails& d)
+{
+    using K = TDetailsLine::TKind;
+    using C = TTextCode;
+    const auto n = [](double v, int digit = -2) { return NumberArg(v, digit); };
+    std::vector<TDetailsLine> out;
+    const auto add = [&](K kind, int level, TText text) { out.push_back({kind, level, std::move(text)}); };
+    add(K::Heading, 0, {C::DetailsSurfaces});
     for (const TSurfaceDetails& s : d.Surfaces) {
-        out += "  " + s.Name + ": plocha " + n(s.AreaDm2) + " dm², štíhlost " + n(s.AspectRatio) + ", zúžení " +
-               n(s.Taper, -3) + "\n";
-        out += "    SAT: hloubka " + n(s.Mac) + " mm, " + n(s.MacStation) + " mm od osy, náběžná hrana SAT " +
-               n(s.MacLe) + " mm za náběžnou hranou kořene, 25 % SAT " + n(s.QuarterPoint) + " mm";
-        if (s.RootLe != 0) out += " (náběžná hrana kořene " + n(s.RootLe) + " mm za náběžnou hranou křídla)";
-        out += "\n";
+        add(K::Line, 1, {C::DetailsSurface, {SurfaceNameArg(s), n(s.AreaDm2), n(s.AspectRatio), n(s.Taper, -3)}});
+        std::vector<TTextArg> mac{n(s.Mac), n(s.MacStation), n(s.MacLe), n(s.QuarterPoint)};
+        if (s.RootLe != 0) mac.push_back(n(s.RootLe));
+        add(K::Line, 2, {s.RootLe != 0 ? C::DetailsSurfaceMacOwnRoot : C::DetailsSurfaceMac, std::move(mac)});
         for (std::size_t i = 0; i < s.Sections.size(); ++i) {
             const TSurfaceGeometry& p = s.Sections[i];
             const TSection& section = s.Surface.Sections[i];
-            out += "    Úsek " + std::to_string(i + 1) + " (rozpětí " + n(section.Span / 2) + " mm, hloubka " +
-                   n(section.RootChord) + " až " + n(section.TipChord) + " mm, úkos " + n(section.LeOffset) +
-                   " mm): plocha " + n(p.AreaDm2) + " dm², hloubka SAT " + n(p.Mac) + " mm, " + n(p.MacStation) +
-                   " mm od osy, náběžná hrana SAT " + n(p.MacLe) + " mm za náběžnou hranou kořene\n";
+            add(K::Line, 2,
+                {C::DetailsPanel,
+                 {IntegerArg(static_cast<long long>(i + 1)), n(section.Span / 2), n(section.RootChord),
+                  n(section.TipChord), n(section.LeOffset), n(p.AreaDm2), n(p.Mac), n(p.MacStation), n(p.MacLe)}});
         }
     }
     switch (d.Layout) {
     case TDetailsLayout::Classic:
     case TDetailsLayout::Biplane:
-        out += "Rameno VOP " + n(d.TailArm) + " mm, objemový koeficient VOP " + n(d.TailVolume, -3) +
-               ", součinitel vlivu VOP " + n(d.TailFactor) + ", posun neutrálního bodu " + n(d.TailShift) + " mm\n";
+        add(K::Heading, 0, {C::DetailsTail, {n(d.TailArm), n(d.TailVolume, -3), n(d.TailFactor), n(d.TailShift)}});
         if (d.Layout == TDetailsLayout::Biplane)
-            out += "Náhradní křídlo: hloubka SAT " + n(d.EquivalentMac) + " mm, posun stupněním " +
-                   n(d.StaggerShift) + " mm\n";
+            add(K::Heading, 0, {C::DetailsEquivalentWing, {n(d.EquivalentMac), n(d.StaggerShift)}});
         break;
     case TDetailsLayout::Canard:
-        out += "Rameno přední plochy " + n(d.TailArm) + " mm, objemový koeficient přední plochy " +
-               n(d.TailVolume, -3) + ", poměr sklonů vztlakových čar " + n(d.TailFactor, -3) +
-               ", posun neutrálního bodu dopředu " + n(d.TailShift) + " mm\n";
+        add(K::Heading, 0,
+            {C::DetailsForeplane, {n(d.TailArm), n(d.TailVolume, -3), n(d.TailFactor, -3), n(d.TailShift)}});
         break;
     case TDetailsLayout::FlyingWing: {
         const TFlyingWingDetails& w = *d.Wing;
-        out += "Samokřídlo: štíhlost " + n(w.AspectRatio, -1) + ", úhel šípu " + n(w.SweepDeg, -1) + "°, zúžení " +
-               n(w.Taper, -3) + ", " +
-               (w.Lattice ? std::string("graf neplatí (více úseků)")
-                          : w.Chart ? "graf " + std::to_string(w.Chart) : "graf není potřeba") +
-               ", x/bSAT " + n(w.AcFraction, -3) + (w.Lattice ? " z vírové mříže půdorysu" : "") + "\n";
-        if (w.Reading)
-            out += "  Odečtení z grafu " + n(*w.Reading, -3) + ": neutrální bod " + n(*w.NeutralPointByReading) +
-                   " mm\n";
-        if (w.Marker)
-            out += "  Značka vašeho křídla " + n(*w.Marker, -4) + ": neutrální bod " + n(*w.NeutralPointByMarker) +
-                   " mm\n";
-        if (w.DifferencePercent) out += "  Rozdíl odečtení a značky " + n(*w.DifferencePercent) + " % SAT\n";
+        if (w.Lattice) {
+            add(K::Heading, 0,
+                {C::DetailsFlyingWingLattice,
+                 {n(w.AspectRatio, -1), n(w.SweepDeg, -1), n(w.Taper, -3), n(w.AcFraction, -3)}});
+        } else {
+            const TText chart = w.Chart ? TText{C::DetailsChart, {IntegerArg(w.Chart)}} : TText{C::DetailsNoChart};
+            add(K::Heading, 0,
+                {C::DetailsFlyingWing,
+                 {n(w.AspectRatio, -1), n(w.SweepDeg, -1), n(w.Taper, -3), TextArg(chart), n(w.AcFraction, -3)}});
+        }
+        if (w.Reading) add(K::Line, 1, {C::DetailsReading, {n(*w.Reading, -3), n(*w.NeutralPointByReading)}});
+        if (w.Marker) add(K::Line, 1, {C::DetailsMarker, {n(*w.Marker, -4), n(*w.NeutralPointByMarker)}});
+        if (w.DifferencePercent) add(K::Line, 1, {C::DetailsDifference, {n(*w.DifferencePercent)}});
         break;
     }
     }
-    out += "Hloubka SAT " + n(d.MeanChord) + " mm, její náběžná hrana " + n(d.MeanChordLeadingEdge) +
-           " mm za náběžnou hranou kořene\n";
-    out += "Neutrální bod " + n(d.NeutralPoint) + " mm za náběžnou hranou kořene, " +
-           n(d.NeutralPointPercentOfMeanChord) + " % SAT\n";
-    out += "Těžiště " + n(d.CgPosition) + " mm, " + n(d.CgPercentOfRootChord) + " % hloubky u kořene (jako v okně), " +
-           n(d.CgPercentOfMeanChord) + " % SAT, těžištní rezerva " + n(d.StaticMargin) + " %\n";
-    out += "Rozsah těžiště (rezerva: poloha, % SAT; * v pásmu " + n(d.Band.Low) + " až " + n(d.Band.High) + " %)\n";
+    add(K::Heading, 0, {C::DetailsMeanChord, {n(d.MeanChord), n(d.MeanChordLeadingEdge)}});
+    add(K::Heading, 0, {C::DetailsNeutralPoint, {n(d.NeutralPoint), n(d.NeutralPointPercentOfMeanChord)}});
+    add(K::Heading, 0,
+        {C::DetailsCg, {n(d.CgPosition), n(d.CgPercentOfRootChord), n(d.CgPercentOfMeanChord), n(d.StaticMargin)}});
+    add(K::Heading, 0, {C::DetailsRange, {n(d.Band.Low), n(d.Band.High)}});
     for (const TCgRangeRow& row : d.CgRange)
-        out += std::string(row.InBand ? "  * " : "    ") + (row.Margin < 10 ? " " : "") + std::to_string(row.Margin) +
-               " %: " + n(row.CgPosition) + " mm, " + n(row.CgPercentOfMeanChord) + " % SAT\n";
-    out += "Předpoklady\n";
-    for (const std::string& a : d.Assumptions) out += "  - " + a + "\n";
+        add(row.InBand ? K::RangeRowInBand : K::RangeRow, 1,
+            {C::DetailsRangeRow, {IntegerArg(row.Margin, 2), n(row.CgPosition), n(row.CgPercentOfMeanChord)}});
+    add(K::Heading, 0, {C::DetailsAssumptions});
+    for (const TText& a : d.Assumptions) add(K::Item, 1, a);
     if (!d.Notes.empty()) {
-        out += "Upozornění\n";
-        for (const std::string& a : d.Notes) out += "  - " + a + "\n";
+        add(K::Heading, 0, {C::DetailsNotes});
+        for (const TText& a : d.Notes) add(K::Item, 1, a);
     }
-    out += "Kroky výpočtu\n";
-    for (const TNamedValue& v : d.Steps) out += "  " + v.Name + " = " + NumberToText(v.Value, sep) + "\n";
+    add(K::Heading, 0, {C::DetailsSteps});
+    for (const TNamedValue& v : d.Steps) add(K::Line, 1, {C::DetailsStep, {VerbatimArg(v.Name), ExactArg(v.Value)}});
+    return out;
+}
+
+std::string DetailsLineText(const TDetailsLine& line, const TFormat& format)
+{
+    using K = TDetailsLine::TKind;
+    std::string out(2 * static_cast<std::size_t>(line.Level), ' ');
+    switch (line.Kind) {
+    case K::Item: out += "- "; break;
+    case K::RangeRow: out += "  "; break;
+    case K::RangeRowInBand: out += "* "; break;
+    case K::Heading:
+    case K::Line: break;
+    }
+    return out + Render(line.Text, format);
+}
+
+std::string DetailsText(const TDetails& d, const TFormat& format)
+{
+    std::string out;
+    for (const TDetailsLine& line : DetailsLines(d)) out += DetailsLineText(line, format) + "\n";
     return out;
 }
 

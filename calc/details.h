@@ -20,6 +20,7 @@
 #include "layout_table.h"
 #include "layouts.h"
 #include "surface.h"
+#include "texts.h"
 #include "wing_charts.h"
 
 namespace lumavek {
@@ -40,7 +41,7 @@ struct TNamedValue {
 struct TSurfaceDetails {
     TSurfaceRole Role = TSurfaceRole::Wing;
     std::string Key;   // wing, tailplane, upperWing, lowerWing, foreplane
-    std::string Name;  // Czech, for the window
+    std::string Name;  // Czech; the texts name a surface of a known key by its code (SurfaceNameArg)
     TSurface Surface;   // its sections as entered
     // A surface of several panels: each panel's geometry, its station from
     // the centre line and its leading edges behind the root's (empty for one).
@@ -100,8 +101,8 @@ struct TDetails {
     double CgPercentOfMeanChord = 0;
     TMarginBand Band;
     std::vector<TCgRangeRow> CgRange;  // margins 0 to 20 %
-    std::vector<std::string> Assumptions;
-    std::vector<std::string> Notes;  // plausibility, never blocking
+    std::vector<TText> Assumptions;
+    std::vector<TText> Notes;  // plausibility, never blocking
 };
 
 // Each throws the calculation's own failures.
@@ -113,9 +114,25 @@ TDetails CanardDetails(const TCanardInput& in, const TMarginBand& band = kDefaul
 TDetails FlyingWingDetails(const TFlyingWingInput& in, double acFraction, std::optional<double> reading,
                            std::optional<double> marker, const TMarginBand& band = kDefaultMarginBand);
 
-// The details as plain Czech text (the window's "Kopírovat", lumavek-calc
-// --details), numbers with the given decimal separator.
-std::string DetailsText(const TDetails& d, std::string_view separator);
+// The details as lines of text: the top-level lines (Heading: the headings
+// and the lines that stand alone, such as the neutral point's), the lines
+// under them (Level 1, 2: indented by two spaces each), the assumptions and
+// notes as a list, the CG range's rows with those in the band marked. The
+// details window shows them by their kind, the text by their indent.
+struct TDetailsLine {
+    enum class TKind { Heading, Line, Item, RangeRow, RangeRowInBand };
+    TKind Kind = TKind::Line;
+    int Level = 0;
+    TText Text;
+};
+std::vector<TDetailsLine> DetailsLines(const TDetails& d);
+// One line as plain text: its indent, mark and text in the format.
+std::string DetailsLineText(const TDetailsLine& line, const TFormat& format);
+// The details as plain text (the window's "Kopírovat", lumavek-calc
+// --details), one line each.
+std::string DetailsText(const TDetails& d, const TFormat& format);
+// How the texts name a surface of the record: by its key, else by its Name.
+TTextArg SurfaceNameArg(const TSurfaceDetails& s);
 
 // Where the flying wing's chart curves lie: the taper each chart is drawn
 // for and the aspect ratios of its curves.

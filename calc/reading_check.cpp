@@ -45,38 +45,38 @@ std::string AcFractionText(double value, std::string_view sep)
 }
 
 namespace {
-std::string Shown(double v, int digit, std::string_view sep) { return NumberToText(RoundToDigit(v, digit), sep); }
+TTextArg AcFraction(double value) { return FixedArg(value, 3); }
+TTextArg NeutralPointWord(const TReadingCheck& c)
+{
+    return WordArg(c.AtNeutralPoint ? TTextCode::WordAtNeutralPoint : TTextCode::WordBehindNeutralPoint);
+}
 }  // namespace
 
-std::string ReadingDiffersText(const TReadingCheck& c, std::string_view sep)
+TText ReadingDiffers(const TReadingCheck& c)
 {
-    return "Odečtená hodnota x/bSAT = " + AcFractionText(c.Reading, sep) +
-           " se liší od hodnoty vypočtené pro vaše křídlo (" + AcFractionText(c.Marker, sep) + ") o " +
-           Shown(std::fabs(c.DifferencePercent), -1, sep) + " % SAT.";
+    return {TTextCode::ReadingDiffers,
+            {AcFraction(c.Reading), AcFraction(c.Marker), NumberArg(std::fabs(c.DifferencePercent), -1)}};
 }
 
-std::string ReadingOutcomeText(const TReadingCheck& c, std::string_view sep)
+TText ReadingOutcome(const TReadingCheck& c)
 {
-    if (c.BehindNeutralPoint)
-        return "Těžiště z odečtené hodnoty by leželo za neutrálním bodem vašeho křídla: model by byl nestabilní.";
-    const char* side = c.CgApart < 0 ? "před těžištěm" : "za těžištěm";
-    return "Těžiště z odečtené hodnoty (" + Shown(c.CgByReading, -2, sep) + " mm) by leželo o " +
-           Shown(std::fabs(c.CgApart), -2, sep) + " mm " + side + " z hodnoty vašeho křídla (" +
-           Shown(c.CgByMarker, -2, sep) + " mm).";
+    if (c.BehindNeutralPoint) return {TTextCode::ReadingOutcomeUnstable};
+    return {TTextCode::ReadingOutcomeApart,
+            {NumberArg(c.CgByReading, -2), NumberArg(std::fabs(c.CgApart), -2),
+             WordArg(c.CgApart < 0 ? TTextCode::WordAheadOfCg : TTextCode::WordBehindCg),
+             NumberArg(c.CgByMarker, -2)}};
 }
 
-std::string ReadingBehindStatusText(const TReadingCheck& c, std::string_view sep)
+TText ReadingBehindStatus(const TReadingCheck& c)
 {
-    return std::string("Pozor: těžiště z odečtené hodnoty leží ") + (c.AtNeutralPoint ? "v neutrálním bodě" : "za neutrálním bodem") +
-           " vašeho křídla (" + Shown(c.NeutralPointByMarker, -2, sep) + " mm): model by byl nestabilní.";
+    return {TTextCode::ReadingBehindStatus, {NeutralPointWord(c), NumberArg(c.NeutralPointByMarker, -2)}};
 }
 
-std::string ReadingBehindWarning(const TReadingCheck& c, std::string_view sep)
+TText ReadingBehindWarning(const TReadingCheck& c)
 {
-    const auto n = [&](double v, int digit) { return Shown(v, digit, sep); };
-    return "Pozor: těžiště z odečtené hodnoty x/bSAT = " + AcFractionText(c.Reading, sep) + " (" +
-           n(c.CgByReading, -2) + " mm) leží " + (c.AtNeutralPoint ? "v neutrálním bodě" : "za neutrálním bodem") + " vašeho křídla (" +
-           n(c.NeutralPointByMarker, -2) + " mm): model by byl nestabilní.";
+    return {TTextCode::ReadingBehindNeutralPoint,
+            {AcFraction(c.Reading), NumberArg(c.CgByReading, -2), NeutralPointWord(c),
+             NumberArg(c.NeutralPointByMarker, -2)}};
 }
 
 }  // namespace lumavek

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "layouts.h"
+#include "texts.h"
 
 namespace lumavek {
 
@@ -44,23 +45,21 @@ struct TReadingCheck {
 // (there are none after a successful stage 1).
 TReadingCheck CheckReading(const TFlyingWingStage1& stage1, double reading, double marker);
 
-// What the window says before it takes a reading that Differs, Czech,
-// numbers with the separator: how far the reading lies from the wing's own
-// value, and then either that its CG would lie behind the neutral point or
-// how far the two CGs lie apart.
-std::string ReadingDiffersText(const TReadingCheck& check, std::string_view separator);
-std::string ReadingOutcomeText(const TReadingCheck& check, std::string_view separator);
+// What the window says before it takes a reading that Differs: how far the
+// reading lies from the wing's own value, and then either that its CG would
+// lie behind the neutral point or how far the two CGs lie apart.
+TText ReadingDiffers(const TReadingCheck& check);
+TText ReadingOutcome(const TReadingCheck& check);
 // An x/bSAT as the reading field and the marker's legend show it: three
 // decimals, trailing zeros kept.
 std::string AcFractionText(double value, std::string_view separator);
 
 // The warning every output carries for a result with BehindNeutralPoint:
-// one Czech sentence starting "Pozor:", numbers with the separator.
-std::string ReadingBehindWarning(const TReadingCheck& check, std::string_view separator);
+// one sentence starting "Pozor:". Its code's key is what lumavek-calc
+// --json calls it ("reading-behind-neutral-point").
+TText ReadingBehindWarning(const TReadingCheck& check);
 // The same for the window's status bar, one line in the window's width: the
 // window shows the reading and the CG in its fields.
-std::string ReadingBehindStatusText(const TReadingCheck& check, std::string_view separator);
-// What lumavek-calc --json calls it.
-inline constexpr const char* kReadingBehindWarningCode = "reading-behind-neutral-point";
+TText ReadingBehindStatus(const TReadingCheck& check);
 
 }  // namespace lumavek

@@ -2,6 +2,9 @@
 
 #include <cerrno>
 #include <charconv>
+#include <exception>
+#include <optional>
+#include <vector>
 #include <cstdio>
 #include <cstring>
 #include <system_error>
@@ -152,71 +155,121 @@ std::string Quoted(Language lang, std::string_view text)
     return lang == Language::Czech ? "„" + std::string(text) + "“" : "'" + std::string(text) + "'";
 }
 
-void PrintText(const std::string& file, const model::Model& m, const model::Evaluation& e, std::string_view sep,
-               Language lang)
+// The surfaces the model enters as panels, as typed, one line each.
+std::string PanelsText(const model::Model& m, const TFormat& format)
 {
-    const bool cs = lang == Language::Czech;
-    std::string out = file + ": " + LayoutName(m.layout, lang);
-    if (!m.name.empty()) out += " " + Quoted(lang, m.name);
+    using C = TTextCode;
+    const auto shown = [&](const std::string& text) {
+        return VerbatimArg(model::ReplaceSeparator(text, ".", format.Separator));
+    };
+    std::string out;
+    for (const auto& [key, surface] : m.surfaces) {
+        std::string name = key;
+        for (const TSurfaceRole role : {TSurfaceRole::Wing, TSurfaceRole::Tailplane, TSurfaceRole::UpperWing,
+                                        TSurfaceRole::LowerWing, TSurfaceRole::Foreplane})
+            if (format.Lang == Language::Czech && SurfaceRoleNames(role).Key == key)
+                name = SurfaceRoleNames(role).Name;
+        out += "  " + Render({C::CalcSurfacePanels,
+                              {VerbatimArg(name), IntegerArg(static_cast<long long>(surface.panels.size())),
+                               shown(surface.root)}},
+                             format);
+        for (std::size_t i = 0; i < surface.panels.size(); ++i) {
+            const model::PanelTexts& p = surface.panels[i];
+            out += "; " + Render({C::CalcPanel,
+                                  {IntegerArg(static_cast<long long>(i + 1)), shown(p.span), shown(p.tip), shown(p.offset)}},
+                                 format);
+        }
+        out += "\n";
+    }
+    return out;
+}
+
+// Each surface's geometry at full precision: its panels' or its one
+// trapezoid's; null for a surface whose geometry fails.
+std::string GeometryJson(const model::Model& m)
+{
+    using model::json::Quote;
+    const TLayoutDescription& layout = LayoutDescription(m.layout);
+    std::vector<std::optional<TSurface>> panels;
+    try {
+        panels = model::PanelledSurfaces(m, ".");
+    } catch (const std::exception&) {
+        panels.clear();
+    }
+    const auto geometry = [](const TSurfaceGeometry& g) {
+        return "\"area\": " + JsonNumber(g.AreaDm2) + ", \"meanChord\": " + JsonNumber(g.Mac) +
+               ", \"meanChordStation\": " + JsonNumber(g.MacStation) + ", \"meanChordLeadingEdge\": " +
+               JsonNumber(g.MacLe) + ", \"quarterPoint\": " + JsonNumber(g.QuarterPoint);
+    };
+    std::string out = ", \"geometry\": {";
+    for (std::size_t i = 0; i < layout.Surfaces.size(); ++i) {
+        const TLayoutSurface& ls = layout.Surfaces[i];
+        out += std::string(i ? ", " : "") + Quote(SurfaceRoleNames(ls.Role).Key) + ": ";
+        try {
+            TSurface surface;
+            if (i < panels.size() && panels[i] && panels[i]->Sections.size() > 1) {
+                surface = *panels[i];
+            } else {
+                const TSectionFields& f = ls.Sections.front();
+                surface = TSurface::OneSection({TextToNumber(m.Text(f.Span), "."), TextToNumber(m.Text(f.RootChord), "."),
+                                                TextToNumber(m.Text(f.TipChord), "."),
+                                                TextToNumber(m.Text(f.LeOffset), ".")});
+            }
+            std::string one = "{" + geometry(ComputeSurfaceGeometry(surface)) + ", \"panels\": [";
+            const std::vector<TSurfaceGeometry> sections = ComputeSectionGeometries(surface);
+            for (std::size_t k = 0; k < sections.size(); ++k) {
+                const TSection& section = surface.Sections[k];
+                one += std::string(k ? ", " : "") + "{\"span\": " + JsonNumber(section.Span / 2) +
+                       ", \"innerChord\": " + JsonNumber(section.RootChord) + ", \"tipChord\": " +
+                       JsonNumber(section.TipChord) + ", \"offset\": " + JsonNumber(section.LeOffset) + ", " +
+                       geometry(sections[k]) + "}";
+            }
+            out += one + "]}";
+        } catch (const std::exception&) {
+            out += "null";
+        }
+    }
+    return out + "}";
+}
+
+void PrintText(const std::string& file, const model::Model& m, const model::Evaluation& e, const TFormat& format)
+{
+    using C = TTextCode;
+    const auto text = [&](TText t) { return Render(t, format); };
+    const auto shown = [](const std::string& s) { return VerbatimArg(s); };
+    std::string out = file + ": " + LayoutName(m.layout, format.Lang);
+    if (!m.name.empty()) out += " " + text({C::CalcModelName, {shown(m.name)}});
     out += "\n";
-    if (!m.note.empty()) out += (cs ? "  Poznámka: " : "  Note: ") + m.note + "\n";
+    if (!m.note.empty()) out += "  " + text({C::CalcModelNote, {shown(m.note)}}) + "\n";
     const auto fields = model::Fields(m.layout);
     for (std::size_t i = 0; i < fields.size(); ++i) {
         std::string name(fields[i].name);
         name.resize(6, ' ');
-        out += "  " + name + " " + model::ReplaceSeparator(m.texts[i], ".", sep) + "\n";
+        out += "  " + name + " " + model::ReplaceSeparator(m.texts[i], ".", format.Separator) + "\n";
     }
+    out += PanelsText(m, format);
     if (e.stage1) {
         const model::WingStage1& s = *e.stage1;
-        const std::string chart = s.chart == 0 ? (cs ? "graf není potřeba" : "no chart needed")
-                                               : (cs ? "graf " : "chart ") + std::to_string(s.chart);
-        out += cs ? "  Štíhlost křídla " + s.shownAspectRatio + ", úhel šípu křídla " + s.shownSweep + "°, " + chart + "\n"
-                  : "  Aspect ratio " + s.shownAspectRatio + ", sweep angle " + s.shownSweep + "°, " + chart + "\n";
-        switch (e.source) {
-        case model::ResultSource::Calculation:
-            out += cs ? "  x/bSAT " + e.shownAcFraction + " (štíhlost 6 a více)\n"
-                      : "  x/bSAT " + e.shownAcFraction + " (aspect ratio 6 or more)\n";
-            break;
-        case model::ResultSource::Reading:
-            out += cs ? "  x/bSAT " + e.shownAcFraction + " (uložené odečtení z grafu)\n"
-                      : "  x/bSAT " + e.shownAcFraction + " (the stored chart reading)\n";
-            break;
-        case model::ResultSource::Marker:
-            out += cs ? "  x/bSAT " + e.shownAcFraction +
-                            " ze značky vašeho křídla (model nemá uložené odečtení z grafu)\n"
-                      : "  x/bSAT " + e.shownAcFraction +
-                            " from the marker of your wing (the model has no stored chart reading)\n";
-            break;
-        case model::ResultSource::Lattice:
-            out += cs ? "  x/bSAT " + e.shownAcFraction + " (vírová mříž půdorysu křídla z více úseků)\n"
-                      : "  x/bSAT " + e.shownAcFraction + " (vortex lattice of the planform of several panels)\n";
-            break;
-        }
+        const TText chart = e.source == model::ResultSource::Lattice ? TText{C::CalcNoChartPanels}
+                            : s.chart == 0 ? TText{C::CalcNoChart}
+                                           : TText{C::CalcChart, {IntegerArg(s.chart)}};
+        out += "  " + text({C::CalcStage1, {shown(s.shownAspectRatio), shown(s.shownSweep), TextArg(chart)}}) + "\n";
+        const C source = e.source == model::ResultSource::Reading  ? C::CalcAcFractionReading
+                         : e.source == model::ResultSource::Marker ? C::CalcAcFractionMarker
+                         : e.source == model::ResultSource::Lattice ? C::CalcAcFractionLattice
+                                                                    : C::CalcAcFractionFinal;
+        out += "  " + text({source, {shown(e.shownAcFraction)}}) + "\n";
     }
-    const std::string percent = cs ? e.shownPercent + " % hloubky křídla" : e.shownPercent + " % of the wing's root chord";
-    std::string where;
+    TText where{C::CalcCgFrom, {shown(e.shownPosition)}};
     if (LayoutDescription(m.layout).CgBySide) {
         switch (e.side) {
-        case model::Evaluation::Side::Ahead:
-            where = cs ? e.shownPosition + " mm před náběžnou hranou křídla"
-                       : e.shownPosition + " mm ahead of the wing's leading edge";
-            break;
-        case model::Evaluation::Side::Behind:
-            where = cs ? e.shownPosition + " mm za náběžnou hranou křídla"
-                       : e.shownPosition + " mm behind the wing's leading edge";
-            break;
-        case model::Evaluation::Side::None:
-            where = cs ? "na náběžné hraně křídla" : "on the wing's leading edge";
-            break;
+        case model::Evaluation::Side::Ahead: where = {C::CalcCgAhead, {shown(e.shownPosition)}}; break;
+        case model::Evaluation::Side::Behind: where = {C::CalcCgBehind, {shown(e.shownPosition)}}; break;
+        case model::Evaluation::Side::None: where = {C::CalcCgOnEdge}; break;
         }
-    } else {
-        where = cs ? e.shownPosition + " mm od náběžné hrany křídla"
-                   : e.shownPosition + " mm from the wing's leading edge";
     }
-    const std::string label = e.source == model::ResultSource::Marker
-                                  ? (cs ? "  Výsledek ze značky: těžiště " : "  Result from the marker: CG ")
-                                  : (cs ? "  Výsledek: těžiště " : "  Result: CG ");
-    out += label + where + ", " + percent + "\n";
+    const C result = e.source == model::ResultSource::Marker ? C::CalcResultFromMarker : C::CalcResult;
+    out += "  " + text({result, {TextArg(where), TextArg({C::CalcPercent, {shown(e.shownPercent)}})}}) + "\n";
     // Unindented, so that it stands out and a script finds it at the line's start.
     for (const model::Warning& w : e.warnings) out += w.text + "\n";
     std::fputs(out.c_str(), stdout);
@@ -232,6 +285,21 @@ void PrintJson(const std::string& file, const model::Model& m, const model::Eval
     for (std::size_t i = 0; i < fields.size(); ++i)
         out += (i ? ", " : "") + Quote(fields[i].name) + ": " + Quote(m.texts[i]);
     out += "}";
+    if (!m.surfaces.empty()) {
+        out += ", \"surfaces\": {";
+        for (std::size_t i = 0; i < m.surfaces.size(); ++i) {
+            const auto& [key, surface] = m.surfaces[i];
+            out += std::string(i ? ", " : "") + Quote(key) + ": {\"root\": " + Quote(surface.root) + ", \"panels\": [";
+            for (std::size_t k = 0; k < surface.panels.size(); ++k) {
+                const model::PanelTexts& p = surface.panels[k];
+                out += std::string(k ? ", " : "") + "{\"span\": " + Quote(p.span) + ", \"tip\": " + Quote(p.tip) +
+                       ", \"offset\": " + Quote(p.offset) + "}";
+            }
+            out += "]}";
+        }
+        out += "}";
+    }
+    out += GeometryJson(m);
     if (e.stage1) {
         out += ", \"stage1\": {\"aspectRatio\": " + JsonNumber(e.stage1->aspectRatio) +
                ", \"sweepDeg\": " + JsonNumber(e.stage1->sweepDeg) + ", \"chart\": " + std::to_string(e.stage1->chart) +
@@ -281,11 +349,8 @@ void Failure(const std::string& file, const std::string& reason, const std::stri
 
 int Run(const std::vector<std::string>& args)
 {
-    const Language lang = command_line::MessageLanguage(command_line::ProcessEnvironment()) ==
-                                  command_line::Language::Czech
-                              ? Language::Czech
-                              : Language::English;
-    if (IsDrawingCommand(args)) return RunDrawingCommand(args, lang);
+    const Language lang = command_line::MessageLanguage(command_line::ProcessEnvironment());
+    if (IsDrawingCommand(args)) return RunDrawingCommand(args, {lang, "."});
     static char buffer[1 << 16];
     std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
 
@@ -316,9 +381,10 @@ int Run(const std::vector<std::string>& args)
     if (files.empty())
         return UsageError(lang, lang == Language::Czech ? "chybí soubor s modelem" : "no model file given");
 
-    // The texts as the window shows them in this locale; JSON always with
-    // the point, like the file.
-    const std::string separator = json ? "." : LocaleDecimalSeparator();
+    // One format for the whole run: the words in the locale's language, the
+    // numbers as the window shows them in this locale; JSON always with the
+    // point, like the file.
+    const TFormat format{lang, json ? "." : LocaleDecimalSeparator()};
     int status = kAllComputed;
     for (const std::string& path : files) {
         const std::string shown = path == "-" ? "-" : DisplayName(path);
@@ -328,29 +394,29 @@ int Run(const std::vector<std::string>& args)
             status = kSomeFailed;
             continue;
         }
-        const model::Evaluation e = model::Evaluate(*read, separator, lang);
+        const model::Evaluation e = model::Evaluate(*read, format);
         if (e.error) {
             Failure(shown, *e.error, *e.error, json);
             status = kSomeFailed;
             continue;
         }
         if (details) {
-            const model::DetailsEvaluation d = model::EvaluateDetails(*read, lang);
+            const model::DetailsEvaluation d = model::EvaluateDetails(*read, format);
             if (d.error) {
                 Failure(shown, *d.error, *d.error, json);
                 status = kSomeFailed;
                 continue;
             }
             if (json) {
-                PrintJson(shown, *read, e, DetailsJsonMembers(*read, d));
+                PrintJson(shown, *read, e, DetailsJsonMembers(*read, d, format));
             } else {
-                PrintText(shown, *read, e, separator, lang);
-                std::fputs(DetailsText(*read, d, separator).c_str(), stdout);
+                PrintText(shown, *read, e, format);
+                std::fputs(DetailsText(*read, d, format).c_str(), stdout);
             }
         } else if (json) {
             PrintJson(shown, *read, e);
         } else {
-            PrintText(shown, *read, e, separator, lang);
+            PrintText(shown, *read, e, format);
         }
     }
     return FinishOutput(lang, status);

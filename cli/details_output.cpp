@@ -9,14 +9,20 @@ using model::json::Quote;
 
 namespace {
 
-std::string MethodText(model::BalanceMethod m)
+TText MethodText(model::BalanceMethod m)
 {
     switch (m) {
-    case model::BalanceMethod::Measured: return "změřená poloha těžiště";
-    case model::BalanceMethod::TwoSupports: return "dvě podpěry";
-    case model::BalanceMethod::HeldAtTarget: return "podepřen v cílovém těžišti";
+    case model::BalanceMethod::Measured: return {TTextCode::MethodMeasured};
+    case model::BalanceMethod::TwoSupports: return {TTextCode::MethodTwoSupports};
+    case model::BalanceMethod::HeldAtTarget: return {TTextCode::MethodHeldAtTarget};
     }
     return {};
+}
+
+// A check's failure: its input's text in the format, else the calculation's message.
+std::string ErrorText(const model::BalanceAnswer& a, const TFormat& format)
+{
+    return a.errorText ? Render(*a.errorText, format) : *a.error;
 }
 
 std::string Indented(const std::string& text, const std::string& indent)
@@ -32,10 +38,10 @@ std::string Indented(const std::string& text, const std::string& indent)
     return out;
 }
 
-std::string Strings(const std::vector<std::string>& list)
+std::string Strings(const std::vector<TText>& list, const TFormat& format)
 {
     std::string out = "[";
-    for (std::size_t i = 0; i < list.size(); ++i) out += (i ? ", " : "") + Quote(list[i]);
+    for (std::size_t i = 0; i < list.size(); ++i) out += (i ? ", " : "") + Quote(Render(list[i], format));
     return out + "]";
 }
 
@@ -46,26 +52,28 @@ std::string Optional(const char* key, const std::optional<double>& v)
 
 }  // namespace
 
-std::string DetailsText(const model::Model& m, const model::DetailsEvaluation& d, std::string_view sep)
+std::string DetailsText(const model::Model& m, const model::DetailsEvaluation& d, const TFormat& format)
 {
-    std::string out = "  Podrobnosti\n" + Indented(lumavek::DetailsText(d.details, sep), "    ");
+    const auto text = [&](TText t) { return Render(t, format); };
+    std::string out = "  " + text({TTextCode::CalcDetails}) + "\n" +
+                      Indented(lumavek::DetailsText(d.details, format), "    ");
     if (!m.balance.empty()) {
-        out += "  Kontroly vyvážení\n";
+        out += "  " + text({TTextCode::CalcBalanceChecks}) + "\n";
         for (std::size_t i = 0; i < m.balance.size(); ++i) {
-            out += "    " + m.balance[i].date + ", " + MethodText(m.balance[i].method) + "\n";
+            out += "    " + m.balance[i].date + ", " + text(MethodText(m.balance[i].method)) + "\n";
             const model::BalanceAnswer& a = d.balance[i];
             if (a.error)
-                out += "      " + *a.error + "\n";
+                out += "      " + ErrorText(a, format) + "\n";
             else
-                out += Indented(BalanceText(a.result, a.reference, sep), "      ");
-            const std::string note = model::BalanceNote(a, sep);
-            if (!note.empty()) out += "      Poznámka: " + note + "\n";
+                out += Indented(BalanceText(a.result, a.reference, format), "      ");
+            const std::string note = model::BalanceNote(a, format);
+            if (!note.empty()) out += "      " + text({TTextCode::CalcBalanceNote, {VerbatimArg(note)}}) + "\n";
         }
     }
     return out;
 }
 
-std::string DetailsJsonMembers(const model::Model& m, const model::DetailsEvaluation& d)
+std::string DetailsJsonMembers(const model::Model& m, const model::DetailsEvaluation& d, const TFormat& format)
 {
     const TDetails& t = d.details;
     std::string out = ", \"details\": {\"steps\": {";
@@ -93,7 +101,18 @@ std::string DetailsJsonMembers(const model::Model& m, const model::DetailsEvalua
                JsonNumber(s.AspectRatio) + ", \"taper\": " + JsonNumber(s.Taper) + ", \"meanChord\": " +
                JsonNumber(s.Mac) + ", \"meanChordStation\": " + JsonNumber(s.MacStation) +
                ", \"meanChordLeadingEdge\": " + JsonNumber(s.MacLe) + ", \"quarterPoint\": " +
-               JsonNumber(s.QuarterPoint) + "}";
+               JsonNumber(s.QuarterPoint);
+        if (!s.Sections.empty()) {
+            out += ", \"panels\": [";
+            for (std::size_t k = 0; k < s.Sections.size(); ++k) {
+                const TSurfaceGeometry& p = s.Sections[k];
+                out += std::string(k ? ", " : "") + "{\"area\": " + JsonNumber(p.AreaDm2) + ", \"meanChord\": " +
+                       JsonNumber(p.Mac) + ", \"meanChordStation\": " + JsonNumber(p.MacStation) +
+                       ", \"meanChordLeadingEdge\": " + JsonNumber(p.MacLe) + "}";
+            }
+            out += "]";
+        }
+        out += "}";
     }
     out += "]";
     if (t.Layout != TDetailsLayout::FlyingWing)
@@ -103,14 +122,15 @@ std::string DetailsJsonMembers(const model::Model& m, const model::DetailsEvalua
         const TFlyingWingDetails& w = *t.Wing;
         out += ", \"flyingWing\": {\"aspectRatio\": " + JsonNumber(w.AspectRatio) + ", \"sweepDeg\": " +
                JsonNumber(w.SweepDeg) + ", \"taper\": " + JsonNumber(w.Taper) + ", \"chart\": " +
-               std::to_string(w.Chart) + ", \"acFraction\": " + JsonNumber(w.AcFraction) +
+               std::to_string(w.Chart) + ", \"lattice\": " + (w.Lattice ? "true" : "false") +
+               ", \"acFraction\": " + JsonNumber(w.AcFraction) +
                Optional("reading", w.Reading) + Optional("marker", w.Marker) +
                Optional("neutralPointByReading", w.NeutralPointByReading) +
                Optional("neutralPointByMarker", w.NeutralPointByMarker) +
                Optional("differencePercentOfMeanChord", w.DifferencePercent) + "}";
     }
-    out += ", \"assumptions\": " + Strings(t.Assumptions);
-    out += ", \"notes\": " + Strings(t.Notes) + "}";
+    out += ", \"assumptions\": " + Strings(t.Assumptions, format);
+    out += ", \"notes\": " + Strings(t.Notes, format) + "}";
     if (!m.balance.empty()) {
         out += ", \"balance\": [";
         for (std::size_t i = 0; i < d.balance.size(); ++i) {
@@ -127,9 +147,9 @@ std::string DetailsJsonMembers(const model::Model& m, const model::DetailsEvalua
                                     Optional("rootChord", ref.RootChord) + Optional("tailBallastAt", ref.TailBallastAt) +
                                     ", \"kept\": " + (a.referenceKept ? "true" : "false") +
                                     ", \"differsToday\": " + (a.differsToday ? "true" : "false") + "}";
-            const std::string note = model::BalanceNote(a, ".");
+            const std::string note = model::BalanceNote(a, format);
             if (a.error) {
-                out += "\"error\": " + Quote(*a.error) + ", " + reference + "}";
+                out += "\"error\": " + Quote(ErrorText(a, format)) + ", " + reference + "}";
                 continue;
             }
             const TBalanceResult& r = a.result;
@@ -151,7 +171,7 @@ std::string DetailsJsonMembers(const model::Model& m, const model::DetailsEvalua
                 add("\"heldAt\": " + JsonNumber(*r.HeldAt));
                 add(std::string("\"heldAtKept\": ") + (a.heldAtKept ? "true" : "false"));
             }
-            const std::string advice = BalanceAdvice(r, ".");
+            const std::string advice = BalanceAdviceText(r, format);
             if (!advice.empty()) add("\"advice\": " + Quote(advice));
             add(reference);
             if (a.todayMargin)

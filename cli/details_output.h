@@ -3,17 +3,18 @@
 // balance checks, as text and as JSON members of a file's object.
 
 #include <string>
-#include <string_view>
 
 #include "model_details.h"
+#include "text_format.h"
 
 namespace lumavek::cli {
 
-// Czech text (the windows' words), numbers with the separator.
-std::string DetailsText(const model::Model& m, const model::DetailsEvaluation& d, std::string_view separator);
+// The details as text in the run's format.
+std::string DetailsText(const model::Model& m, const model::DetailsEvaluation& d, const TFormat& format);
 
 // ", \"details\": {...}, \"balance\": [...]": members to append to the
-// file's object; numbers at full double precision.
-std::string DetailsJsonMembers(const model::Model& m, const model::DetailsEvaluation& d);
+// file's object; numbers at full double precision, the texts in format's
+// language (numbers in them with its separator, the point for JSON).
+std::string DetailsJsonMembers(const model::Model& m, const model::DetailsEvaluation& d, const TFormat& format);
 
 }  // namespace lumavek::cli

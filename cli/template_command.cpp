@@ -74,8 +74,9 @@ bool IsDrawingCommand(const std::vector<std::string>& args)
     return !args.empty() && (args[0] == "--template" || args[0] == "--thumbnail");
 }
 
-int RunDrawingCommand(const std::vector<std::string>& args, Language lang)
+int RunDrawingCommand(const std::vector<std::string>& args, const TFormat& format)
 {
+    const Language lang = format.Lang;
     std::string modelPath;
     if (args[0] == "--thumbnail") {
         if (args.size() != 4)
@@ -117,7 +118,8 @@ int RunDrawingCommand(const std::vector<std::string>& args, Language lang)
         std::fprintf(stderr, "%s: %s\n", shown.c_str(), read.error().Reason(lang).c_str());
         return kSomeFailed;
     }
-    const model::Evaluation e = model::Evaluate(*read, ".", lang);
+    // The drawing is made from the file's texts, as they are written there.
+    const model::Evaluation e = model::Evaluate(*read, {lang, "."});
     if (e.error) {
         std::fprintf(stderr, "%s: %s\n", shown.c_str(), e.error->c_str());
         return kSomeFailed;

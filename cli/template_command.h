@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model.h"
+#include "text_format.h"
 
 namespace lumavek::cli {
 
@@ -21,6 +22,7 @@ bool IsDrawingCommand(const std::vector<std::string>& args);
 // Checks the command and the model, then replaces this process with the
 // helper; returns only when it cannot (the exit status: 1 for a bad model or
 // a missing helper, 2 for a usage error).
-int RunDrawingCommand(const std::vector<std::string>& args, model::Language language);
+// Its messages are in format's language; the model's texts are the file's.
+int RunDrawingCommand(const std::vector<std::string>& args, const TFormat& format);
 
 }  // namespace lumavek::cli

@@ -10,10 +10,12 @@
 #include <string_view>
 #include <vector>
 
+#include "text_format.h"
+
 namespace command_line {
 
 // The messages are Czech when the user's locale is Czech, English otherwise.
-enum class Language { English, Czech };
+using lumavek::Language;
 
 struct Outcome;
 

@@ -236,7 +236,7 @@ std::optional<PlanformDrawing> PlanformDrawing::FromModel(const model::Model& m,
         if (error) *error = message;
         return std::nullopt;
     };
-    const model::Evaluation e = model::Evaluate(m, sep);
+    const model::Evaluation e = model::Evaluate(m, CzechFormat(sep));
     if (e.error) return fail(Text(*e.error));
     d.cgLabel_ = QStringLiteral("těžiště");
     TDetails details;

@@ -43,6 +43,8 @@ void SetApplicationTitle(const QString& title) { TitleStore() = title; }
 
 QString DecimalSeparator() { return QLocale().decimalPoint(); }
 
+lumavek::TFormat WindowFormat() { return lumavek::CzechFormat(DecimalSeparator().toStdString()); }
+
 void SetTag(QWidget* widget, int tag) { widget->setProperty("Tag", tag); }
 
 int Tag(const QObject* object)

@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QString>
 
+#include "text_format.h"
+
 class QObject;
 class QWidget;
 
@@ -29,6 +31,9 @@ void SetApplicationTitle(const QString& title);
 // The decimal separator of the user's locale (QLocale's default, which is the
 // system locale unless a test sets another one).
 QString DecimalSeparator();
+// The format the windows write their texts in: Czech, numbers with
+// DecimalSeparator().
+lumavek::TFormat WindowFormat();
 
 // The integer Tag of a control: the reset empties text fields with a Tag
 // above 0 and the chooser's highlight reads the Tag of its pictures.

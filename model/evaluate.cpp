@@ -7,6 +7,7 @@
 #include "chart_point.h"
 #include "numbers.h"
 #include "reading_check.h"
+#include "texts.h"
 
 namespace lumavek::model {
 
@@ -82,14 +83,6 @@ std::vector<std::string> TextsWith(const Model& model, std::string_view sep)
     return texts;
 }
 
-std::string ReadingBehindWarningInEnglish(const TReadingCheck& c, std::string_view sep)
-{
-    const auto n = [&](double v, int digit) { return NumberToText(RoundToDigit(v, digit), sep); };
-    return "Warning: the CG by the x/bSAT read off the chart, " + AcFractionText(c.Reading, sep) + " (" +
-           n(c.CgByReading, -2) + " mm), lies " + (c.AtNeutralPoint ? "at" : "behind") + " the neutral point of your wing (" +
-           n(c.NeutralPointByMarker, -2) + " mm): the model would be unstable.";
-}
-
 void Shown(Evaluation& e, double position, double percent, std::string_view sep)
 {
     e.cgPosition = position;
@@ -100,8 +93,9 @@ void Shown(Evaluation& e, double position, double percent, std::string_view sep)
 
 // The flying wing: stage 1, then stage 2 with 0.25, the stored reading or
 // the marker's value.
-void EvaluateFlyingWing(const Model& model, std::string_view sep, Evaluation& e, Language lang)
+void EvaluateFlyingWing(const Model& model, const TFormat& format, Evaluation& e)
 {
+    const std::string& sep = format.Separator;
     TFlyingWingInput input = FlyingWingInputFromTexts(FlyingWingTexts(model, sep), sep);
     const std::vector<std::optional<TSurface>> panels = PanelledSurfaces(model, sep);
     input.WingPanels = panels.front();
@@ -113,7 +107,6 @@ void EvaluateFlyingWing(const Model& model, std::string_view sep, Evaluation& e,
     stage1.shownSweep = NumberToText(s1.SweepDeg, sep);
     stage1.shownAspectRatio = NumberToText(s1.AspectRatio, sep);
     e.stage1 = stage1;
-    const bool cs = lang == Language::Czech;
     double fraction = kFinalAcFraction;
     if (s1.LatticeAcFraction) {
         // A stored reading belongs to a chart, which a wing of several
@@ -124,10 +117,9 @@ void EvaluateFlyingWing(const Model& model, std::string_view sep, Evaluation& e,
         e.source = ResultSource::Calculation;
     } else if (model.reading) {
         if (model.reading->chart != stage1.chart) {
-            e.error = cs ? "Uložené odečtení je z grafu " + std::to_string(model.reading->chart) +
-                               ", rozměry křídla ale vedou ke grafu " + std::to_string(stage1.chart) + "."
-                         : "The stored reading is of chart " + std::to_string(model.reading->chart) +
-                               ", but the wing's dimensions lead to chart " + std::to_string(stage1.chart) + ".";
+            e.error = Render(TText{TTextCode::EvaluateReadingOtherChart,
+                              {IntegerArg(model.reading->chart), IntegerArg(stage1.chart)}},
+                             format);
             return;
         }
         e.source = ResultSource::Reading;
@@ -136,17 +128,13 @@ void EvaluateFlyingWing(const Model& model, std::string_view sep, Evaluation& e,
         if (const std::optional<double> marker = e.marker) {
             const TReadingCheck check = CheckReading(s1, fraction, *marker);
             if (check.BehindNeutralPoint)
-                e.warnings.push_back(
-                    {kReadingBehindWarningCode,
-                     cs ? ReadingBehindWarning(check, sep) : ReadingBehindWarningInEnglish(check, sep)});
+                e.warnings.push_back({TextKey(TTextCode::ReadingBehindNeutralPoint),
+                                      Render(ReadingBehindWarning(check), format)});
         }
     } else {
         const std::optional<double> marker = MarkerAcFraction(s1);
         if (!marker) {
-            e.error = cs ? std::string("Model nemá uložené odečtení z grafu a křídlo leží mimo graf; "
-                                       "hodnotu x/bSAT je třeba odečíst v okně.")
-                         : std::string("The model has no stored chart reading and the wing lies off the chart; "
-                                       "read x/bSAT in the window.");
+            e.error = Render(TText{TTextCode::EvaluateOffChart}, format);
             return;
         }
         e.source = ResultSource::Marker;
@@ -162,13 +150,14 @@ void EvaluateFlyingWing(const Model& model, std::string_view sep, Evaluation& e,
 
 }  // namespace
 
-Evaluation Evaluate(const Model& model, std::string_view sep, Language language)
+Evaluation Evaluate(const Model& model, const TFormat& format)
 {
+    const std::string& sep = format.Separator;
     Evaluation e;
     try {
         const TLayoutDescription& layout = LayoutDescription(model.layout);
         if (layout.ChartReading) {
-            EvaluateFlyingWing(model, sep, e, language);
+            EvaluateFlyingWing(model, format, e);
             return e;
         }
         const TLayoutResult r =

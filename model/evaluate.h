@@ -11,6 +11,7 @@
 
 #include "layouts.h"
 #include "model.h"
+#include "text_format.h"
 
 namespace lumavek::model {
 
@@ -31,8 +32,8 @@ struct WingStage1 {
 
 // Something the result is right by its formulas but wrong for the model.
 struct Warning {
-    std::string code;  // stable, for programs: "reading-behind-neutral-point"
-    std::string text;  // one sentence, "Pozor: …" in Czech
+    std::string code;  // stable, for programs: "reading-behind-neutral-point" (the text's key)
+    std::string text;  // one sentence in the evaluation's format, "Pozor: …" in Czech
 };
 
 struct Evaluation {
@@ -68,11 +69,11 @@ TSurface SurfaceOf(const SurfaceTexts& texts, std::string_view separator);
 // separator as the window would), in the order of its layout's Surfaces.
 std::vector<std::optional<TSurface>> PanelledSurfaces(const Model& model, std::string_view separator);
 
-// The model's calculation with its texts shown with separator (and the
-// calculation's messages carrying the texts so written). The calculation's
-// own messages are the windows'; what is said of the chart reading follows
-// language.
-Evaluation Evaluate(const Model& model, std::string_view separator, Language language = Language::Czech);
+// The model's calculation with its texts shown in the format: numbers with
+// its separator (the calculation's messages carrying the texts so written),
+// what is said of the chart reading in its language. The calculation's own
+// messages are the windows' in every language.
+Evaluation Evaluate(const Model& model, const TFormat& format);
 
 // x/bSAT of the marker of the user's wing on the chart stage 1 names;
 // nothing when no chart is needed or the wing lies off the chart.

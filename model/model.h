@@ -19,6 +19,7 @@
 
 #include "fields.h"
 #include "layouts.h"
+#include "text_format.h"
 
 namespace lumavek::model {
 
@@ -159,7 +160,7 @@ Model ModelOf(const TFlyingWingTexts& t, std::string_view separator);
 
 // Messages are Czech, the windows' language; the command-line calculator
 // says them in English outside a Czech locale.
-enum class Language { Czech, English };
+using lumavek::Language;
 
 // What is wrong with a model file, or why it could not be saved.
 struct Error {

@@ -99,33 +99,41 @@ BalanceAnswer AnswerBalance(const BalanceEntry& entry, const TDetails& details)
             a.todayVerdict = VerdictOf(*a.todayMargin, today.Band);
         }
         if (a.differsToday && today.TargetCg != a.reference.TargetCg) a.todayTarget = today.TargetCg;
+    } catch (const EBalanceInput& failure) {
+        a.errorText = failure.Text();
+        a.error = WithFullStop(failure.what());
     } catch (const std::exception& failure) {
         a.error = WithFullStop(failure.what());
     }
     return a;
 }
 
-std::string BalanceNote(const BalanceAnswer& a, std::string_view sep)
+std::vector<TText> BalanceNotes(const BalanceAnswer& a)
 {
-    const auto n = [&](double v, int digit) { return NumberToText(RoundToDigit(v, digit), sep); };
-    std::vector<std::string> parts;
-    if (!a.referenceKept) parts.push_back("rozměry při měření nejsou uloženy");
+    using C = TTextCode;
+    const auto n = [](double v, int digit) { return NumberArg(v, digit); };
+    std::vector<TText> parts;
+    if (!a.referenceKept) parts.push_back({C::BalanceNoteNotKept});
     if (a.differsToday) {
-        std::string part = "změřeno při jiných rozměrech modelu";
-        if (a.todayMargin) {
-            const std::string verdict = VerdictText(*a.todayVerdict);
-            part += "; podle dnešních rozměrů rezerva " + n(*a.todayMargin, -1) + " % (" +
-                    verdict.substr(0, verdict.find(':')) + ")";
-        }
-        if (a.todayTarget) part += std::string(a.todayMargin ? ", cíl " : "; dnešní cíl ") + n(*a.todayTarget, -2) + " mm";
-        parts.push_back(part);
+        parts.push_back({C::BalanceNoteDiffers});
+        if (a.todayMargin && a.todayTarget)
+            parts.push_back({C::BalanceNoteTodayMarginTarget,
+                             {n(*a.todayMargin, -1), TextArg(VerdictShortText(*a.todayVerdict)), n(*a.todayTarget, -2)}});
+        else if (a.todayMargin)
+            parts.push_back({C::BalanceNoteTodayMargin, {n(*a.todayMargin, -1), TextArg(VerdictShortText(*a.todayVerdict))}});
+        else if (a.todayTarget)
+            parts.push_back({C::BalanceNoteTodayTarget, {n(*a.todayTarget, -2)}});
     }
     if (!a.heldAtKept)
-        parts.push_back(std::string("místo podepření není uloženo: počítáno s ") +
-                        (a.referenceKept ? "cílovým těžištěm při měření " : "dnešním cílovým těžištěm ") +
-                        n(a.reference.TargetCg, -2) + " mm");
+        parts.push_back({a.referenceKept ? C::BalanceNoteHeldAtThen : C::BalanceNoteHeldAtToday,
+                         {n(a.reference.TargetCg, -2)}});
+    return parts;
+}
+
+std::string BalanceNote(const BalanceAnswer& a, const TFormat& format)
+{
     std::string out;
-    for (const std::string& p : parts) out += (out.empty() ? "" : "; ") + p;
+    for (const std::string& p : Render(BalanceNotes(a), format)) out += (out.empty() ? "" : "; ") + p;
     return out;
 }
 
@@ -141,12 +149,12 @@ TDetails DetailsOf(const Model& model, const Evaluation& e)
     return layout.Details(model.texts, ".", chart, MarginBandOf(model), PanelledSurfaces(model, "."));
 }
 
-DetailsEvaluation EvaluateDetails(const Model& model, Language language)
+DetailsEvaluation EvaluateDetails(const Model& model, const TFormat& format)
 {
     DetailsEvaluation out;
     // The result as the window computes it first: its failure, and for the
     // flying wing the x/bSAT and where it came from.
-    const Evaluation e = Evaluate(model, ".", language);
+    const Evaluation e = Evaluate(model, {format.Lang, "."});
     if (e.error) {
         out.error = e.error;
         return out;

@@ -11,6 +11,7 @@
 #include "details.h"
 #include "evaluate.h"
 #include "model.h"
+#include "texts.h"
 
 namespace lumavek::model {
 
@@ -30,7 +31,12 @@ TBalanceReference ReferenceOf(const BalanceReferenceTexts& texts);
 void KeepReference(BalanceEntry& entry, const TDetails& details);
 
 struct BalanceAnswer {
-    std::optional<std::string> error;  // Czech: why the check gives no answer
+    // Why the check gives no answer, as the windows say it (Czech) ...
+    std::optional<std::string> error;
+    // ... and as a text, for an input the check cannot take (none for a
+    // failure of the calculation, whose messages are the same in every
+    // language).
+    std::optional<TText> errorText;
     TBalanceResult result;             // from its readings against its reference
     TBalanceReference reference;       // its own; the model's of today for a check that kept none
     bool referenceKept = false;
@@ -42,11 +48,13 @@ struct BalanceAnswer {
     std::optional<double> todayTarget;  // the model's target of today, when it is another
 };
 
-// What the answer rests on, when it is not plainly the model of today:
-// "změřeno při jiných rozměrech modelu; podle dnešních rozměrů rezerva …",
-// "rozměry při měření nejsou uloženy", the held place not kept. Empty
-// otherwise.
-std::string BalanceNote(const BalanceAnswer& answer, std::string_view separator);
+// What the answer rests on, when it is not plainly the model of today, in
+// parts: "změřeno při jiných rozměrech modelu", "podle dnešních rozměrů
+// rezerva …", "rozměry při měření nejsou uloženy", the held place not kept.
+// Empty otherwise.
+std::vector<TText> BalanceNotes(const BalanceAnswer& answer);
+// The parts in one line, "; " between them.
+std::string BalanceNote(const BalanceAnswer& answer, const TFormat& format);
 
 struct DetailsEvaluation {
     std::optional<std::string> error;  // the calculation's failure, as Evaluate says it
@@ -54,7 +62,9 @@ struct DetailsEvaluation {
     std::vector<BalanceAnswer> balance;  // one for each of the model's checks
 };
 
-DetailsEvaluation EvaluateDetails(const Model& model, Language language = Language::Czech);
+// The calculation's failure is said in format's language; the details are
+// computed from the file's texts.
+DetailsEvaluation EvaluateDetails(const Model& model, const TFormat& format = {});
 
 // The details of a model whose evaluation e succeeded, by its layout's one
 // computation (for the flying wing with the x/bSAT e used, the reading and

@@ -83,16 +83,15 @@ QString BalanceHistoryLine(const model::BalanceEntry& entry, const TDetails& det
     QStringList parts;
     if (r.CgPosition) parts << QStringLiteral("těžiště %1 mm").arg(Shown(*r.CgPosition, -2));
     if (r.Margin) parts << QStringLiteral("rezerva %1 %").arg(Shown(*r.Margin, -1));
-    if (r.Verdict) parts << QString::fromStdString(VerdictText(*r.Verdict)).section(QLatin1Char(':'), 0, 0);
+    if (r.Verdict) parts << QString::fromStdString(Render(VerdictShortText(*r.Verdict), WindowFormat()));
     // Held at the target without the mass, the ballast is all it found.
     if (!r.Verdict && r.BallastMass)
         parts << QStringLiteral("zátěž %1 g v místě %2 mm").arg(Shown(*r.BallastMass, 0), Shown(*r.BallastAt, -2));
     line += parts.join(QStringLiteral(", "));
     // What it rests on, each part on a line of its own so that the list
     // stays as narrow as the window.
-    const std::string note = model::BalanceNote(a, DecimalSeparator().toStdString());
-    if (!note.empty())
-        line += QStringLiteral("\n    ") + QString::fromStdString(note).replace(QStringLiteral("; "), QStringLiteral("\n    "));
+    for (const std::string& part : Render(model::BalanceNotes(a), WindowFormat()))
+        line += QStringLiteral("\n    ") + QString::fromStdString(part);
     return line;
 }
 
@@ -349,13 +348,14 @@ void BalanceWindow::Evaluate()
     const model::BalanceAnswer answer = model::AnswerBalance(entry, details);
     if (answer.error) throw EBalanceInput(*answer.error);
     const TBalanceResult& r = answer.result;
-    const std::string sep = DecimalSeparator().toStdString();
+    const TFormat format = WindowFormat();
     // The verdict has a line of its own above.
-    QStringList lines = QString::fromStdString(BalanceText(r, answer.reference, sep)).trimmed().split(QLatin1Char('\n'));
-    lines.removeIf([](const QString& line) { return line.startsWith(QLatin1String("Posudek: ")); });
+    QStringList lines;
+    for (const TText& line : BalanceLines(r, answer.reference))
+        if (line.Code != TTextCode::BalanceVerdict) lines << QString::fromStdString(Render(line, format));
     Result->setText(lines.join(QLatin1Char('\n')));
     if (r.Verdict) {
-        Verdict->setText(QString::fromStdString(VerdictText(*r.Verdict)));
+        Verdict->setText(QString::fromStdString(Render(VerdictText(*r.Verdict), format)));
         QPalette p = Verdict->palette();
         p.setColor(QPalette::WindowText, *r.Verdict == TVerdict::Unstable ? UnstableColour(palette())
                                                                            : palette().color(QPalette::WindowText));

@@ -22,24 +22,35 @@ namespace {
 const char* const kNoResult = "Podrobnosti ukazují poslední úspěšný výpočet okna. Nejdříve spočítejte polohu "
                               "těžiště tlačítkem „Výpočet“.";
 
+const QString kHtmlStart = QStringLiteral("<pre style=\"font-family: monospace; white-space: pre-wrap;\">");
+const QString kHtmlEnd = QStringLiteral("\n</pre>");  // after the text's last line feed
+
 }  // namespace
 
-QString DetailsHtml(const QString& text, const QPalette& palette)
+QString DetailsHtml(const TDetails& details, const TFormat& format, const QPalette& palette)
 {
     const QString highlight = palette.color(QPalette::Highlight).name();
     const QString highlighted = palette.color(QPalette::HighlightedText).name();
-    QString html = QStringLiteral("<pre style=\"font-family: monospace; white-space: pre-wrap;\">");
-    for (const QString& line : text.split(QLatin1Char('\n'))) {
-        const QString escaped = line.toHtmlEscaped();
-        // The range's rows inside the band are marked with an asterisk.
-        if (line.trimmed().startsWith(QLatin1String("* ")))
+    QString html = kHtmlStart;
+    for (const TDetailsLine& line : DetailsLines(details)) {
+        const QString escaped = QString::fromStdString(DetailsLineText(line, format)).toHtmlEscaped();
+        switch (line.Kind) {
+        case TDetailsLine::TKind::RangeRowInBand:
             html += QStringLiteral("<span style=\"background-color: %1; color: %2;\">%3</span>\n")
                         .arg(highlight, highlighted, escaped);
-        else if (!line.startsWith(QLatin1Char(' ')) && !line.isEmpty())
-            html += QStringLiteral("<b>%1</b>\n").arg(escaped);
-        else
-            html += escaped + QLatin1Char('\n');
+            break;
+        case TDetailsLine::TKind::Heading: html += QStringLiteral("<b>%1</b>\n").arg(escaped); break;
+        default: html += escaped + QLatin1Char('\n'); break;
+        }
     }
+    return html + kHtmlEnd;
+}
+
+QString DetailsMessageHtml(const QString& message)
+{
+    QString html = kHtmlStart;
+    for (const QString& line : message.split(QLatin1Char('\n')))
+        html += line.isEmpty() ? QStringLiteral("\n") : QStringLiteral("<b>%1</b>\n").arg(line.toHtmlEscaped());
     return html + QStringLiteral("</pre>");
 }
 
@@ -113,14 +124,18 @@ void DetailsWindow::Refresh()
         CopyButton->setEnabled(false);
     } else {
         try {
-            text_ = QString::fromStdString(DetailsText(record_->Details(), DecimalSeparator().toStdString()));
+            const TDetails details = record_->Details();
+            const TFormat format = WindowFormat();
+            text_ = QString::fromStdString(DetailsText(details, format));
             CopyButton->setEnabled(true);
+            View->setHtml(DetailsHtml(details, format, palette()));
+            return;
         } catch (const std::exception& failure) {
             text_ = QString::fromUtf8(failure.what());
             CopyButton->setEnabled(false);
         }
     }
-    View->setHtml(DetailsHtml(text_, palette()));
+    View->setHtml(DetailsMessageHtml(text_));
 }
 
 void OpenDetailsWindow(QWidget* calculatorWindow)

@@ -26,9 +26,12 @@ inline const QString kDetailsNotCalculated =
 inline const QString kBalanceNotCalculated =
     QStringLiteral("Vypočtené těžiště neodpovídá zadaným hodnotám – stiskněte „Výpočet“.");
 
-// Shows the text in a plain monospaced view, the band's rows of the CG range
+// The details in a plain monospaced view, line for line as DetailsText
+// writes them: the top-level lines bold, the band's rows of the CG range
 // highlighted with the palette's highlight colours.
-QString DetailsHtml(const QString& text, const QPalette& palette);
+QString DetailsHtml(const TDetails& details, const TFormat& format, const QPalette& palette);
+// A message in place of the details, in the same view.
+QString DetailsMessageHtml(const QString& message);
 
 class DetailsWindow : public QDialog {
     Q_OBJECT

@@ -465,11 +465,11 @@ TWingSolution SolveWingConverged(std::span<const TWingStation> stations)
 {
     // The aerodynamic centre moves with the lattice's box size almost in
     // proportion to it: halving the boxes halves the error. Richardson's
-    // extrapolation from a lattice and the one of twice its boxes' size
-    // lands within about 0.0006 x/bSAT of the values that lattices of
-    // 80 × 24 and 120 × 36 boxes extrapolate to, over the charts' shapes up
-    // to 60° of sweep and over cranked wings, at a ninth more work than the
-    // finer lattice alone (40 × 12 itself is off by up to 0.004).
+    // extrapolation from 48 × 12 boxes and 24 × 6 lands within about 0.0006
+    // x/bSAT of the values that lattices of 80 × 24 and 120 × 36 boxes
+    // extrapolate to, over the charts' shapes up to 60° of sweep and over
+    // cranked wings, at an eighth more work than the finer lattice alone
+    // (the charts' 40 × 12 alone is off by up to 0.004).
     const TWingSolution fine = SolvePanelledWing(stations, kExtrapolatedLattice);
     const TWingSolution coarse =
         SolvePanelledWing(stations, {kExtrapolatedLattice.Strips / 2, kExtrapolatedLattice.ChordPanels / 2,

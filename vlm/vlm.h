@@ -53,8 +53,9 @@ struct TLattice {
 // sweep, less than a curve's width on the charts.
 inline constexpr TLattice kConvergedLattice{};
 // The finer of the two lattices SolveWingConverged extrapolates from; the
-// other has half as many strips and chordwise panels.
-inline constexpr TLattice kExtrapolatedLattice{40, 12, TSpanSpacing::TipClustered};
+// other has half as many strips and chordwise panels. More strips than the
+// charts' lattice: the spanwise error is the larger one.
+inline constexpr TLattice kExtrapolatedLattice{48, 12, TSpanSpacing::TipClustered};
 
 struct TWingSolution {
     double LiftSlope = 0;  // per radian, on the whole wing's area

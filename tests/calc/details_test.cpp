@@ -19,7 +19,7 @@ const TCanardInput kCanard{{1500, 250, 150, 50}, {500, 100, 80, 10}, 600, 10};
 
 bool HasNote(const TDetails& d, const std::string& part)
 {
-    for (const std::string& n : d.Notes)
+    for (const std::string& n : Render(d.Notes, CzechFormat()))
         if (n.find(part) != std::string::npos) return true;
     return false;
 }
@@ -177,7 +177,7 @@ TEST(Details, CalculationFailuresPassThrough)
 
 TEST(Details, TextNamesEverything)
 {
-    const std::string t = DetailsText(ClassicDetails(kTaperedClassic), ",");
+    const std::string t = DetailsText(ClassicDetails(kTaperedClassic), CzechFormat());
     for (const char* part : {"Neutrální bod 130,23 mm", "42,56 % SAT", "43,92 % hloubky u kořene", "  *  5 %",
                              "0,35", "TailVolume = 0,78745", "Předpoklady"})
         EXPECT_NE(t.find(part), std::string::npos) << part << "\n" << t;
@@ -469,7 +469,7 @@ TEST(Balance, TextSaysWhatToDo)
     in.ScaleStep = 1;
     in.PositionStep = 1;
     in.BatteryMass = 180;
-    const std::string t = BalanceText(ComputeBalance(in, kReference), kReference, ",");
+    const std::string t = BalanceText(ComputeBalance(in, kReference), kReference, CzechFormat());
     for (const char* part : {"Hmotnost modelu 2309 g", "Těžiště 55,83 mm ± 0,56 mm (cíl 110 mm)", "47,1 % ± 0,3 %", "těžký na čumák",
                              "\nPosuňte akumulátor o 694,9 mm dozadu.\n"})
         EXPECT_NE(t.find(part), std::string::npos) << part << "\n" << t;
@@ -528,8 +528,8 @@ TEST(Balance, AdviceForEachVerdict)
         in.BallastAt = c.at;
         in.BatteryMass = c.battery;
         const TBalanceResult r = ComputeBalance(in, *c.reference);
-        EXPECT_EQ(BalanceAdvice(r, ","), c.advice) << c.what;
-        const std::string text = BalanceText(r, *c.reference, ",");
+        EXPECT_EQ(BalanceAdviceText(r, CzechFormat()), c.advice) << c.what;
+        const std::string text = BalanceText(r, *c.reference, CzechFormat());
         EXPECT_EQ(text.substr(text.rfind('\n', text.size() - 2) + 1), std::string(c.advice) + "\n") << c.what;
         EXPECT_EQ(text.find("Odeberte"), std::string::npos) << c.what;
     }
@@ -539,7 +539,7 @@ TEST(Balance, AdviceForEachVerdict)
     held.Method = TBalanceMethod::HeldAtTarget;
     held.Tail = {600, 138};
     held.BallastAt = -200;
-    EXPECT_EQ(BalanceAdvice(ComputeBalance(held, ref), ","), "Přidejte 197 g zátěže v místě -200 mm.");
+    EXPECT_EQ(BalanceAdviceText(ComputeBalance(held, ref), CzechFormat()), "Přidejte 197 g zátěže v místě -200 mm.");
 }
 
 // A check held at the target is worked out about the place it was held at,

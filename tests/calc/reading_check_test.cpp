@@ -83,29 +83,29 @@ TEST(ReadingCheck, TheLimitIsFivePercentOfTheMeanChord)
 TEST(ReadingCheck, TextsOfTheQuestionAndTheWarning)
 {
     const TReadingCheck high = CheckReading(Example(5), 0.515, kMarker);
-    EXPECT_EQ(ReadingDiffersText(high, ","),
+    EXPECT_EQ(Render(ReadingDiffers(high), CzechFormat(",")),
               "Odečtená hodnota x/bSAT = 0,515 se liší od hodnoty vypočtené pro vaše křídlo (0,260) o 25,5 % SAT.");
-    EXPECT_EQ(ReadingOutcomeText(high, ","),
+    EXPECT_EQ(Render(ReadingOutcome(high), CzechFormat(",")),
               "Těžiště z odečtené hodnoty by leželo za neutrálním bodem vašeho křídla: model by byl nestabilní.");
-    EXPECT_EQ(ReadingBehindWarning(high, ","),
+    EXPECT_EQ(Render(ReadingBehindWarning(high), CzechFormat(",")),
               "Pozor: těžiště z odečtené hodnoty x/bSAT = 0,515 (185,59 mm) leží za neutrálním bodem vašeho křídla "
               "(141,68 mm): model by byl nestabilní.");
-    EXPECT_EQ(ReadingBehindWarning(high, "."),
+    EXPECT_EQ(Render(ReadingBehindWarning(high), CzechFormat(".")),
               "Pozor: těžiště z odečtené hodnoty x/bSAT = 0.515 (185.59 mm) leží za neutrálním bodem vašeho křídla "
               "(141.68 mm): model by byl nestabilní.");
     // Ahead of the marker the difference is said without its sign.
     const TReadingCheck low = CheckReading(Example(5), 0.209, kMarker);
-    EXPECT_EQ(ReadingDiffersText(low, ","),
+    EXPECT_EQ(Render(ReadingDiffers(low), CzechFormat(",")),
               "Odečtená hodnota x/bSAT = 0,209 se liší od hodnoty vypočtené pro vaše křídlo (0,260) o 5,1 % SAT.");
-    EXPECT_EQ(ReadingOutcomeText(low, ","),
+    EXPECT_EQ(Render(ReadingOutcome(low), CzechFormat(",")),
               "Těžiště z odečtené hodnoty (120,16 mm) by leželo o 10,82 mm před těžištěm z hodnoty vašeho křídla "
               "(130,98 mm).");
     const TReadingCheck aft = CheckReading(Example(30), 0.515, kMarker);
-    EXPECT_EQ(ReadingOutcomeText(aft, ","),
+    EXPECT_EQ(Render(ReadingOutcome(aft), CzechFormat(",")),
               "Těžiště z odečtené hodnoty (132,13 mm) by leželo o 54,61 mm za těžištěm z hodnoty vašeho křídla "
               "(77,52 mm).");
     const TReadingCheck at = CheckReading(Example(0), 0.25967, kMarker);
-    EXPECT_EQ(ReadingBehindWarning(at, ","),
+    EXPECT_EQ(Render(ReadingBehindWarning(at), CzechFormat(",")),
               "Pozor: těžiště z odečtené hodnoty x/bSAT = 0,260 (141,68 mm) leží v neutrálním bodě vašeho křídla "
               "(141,68 mm): model by byl nestabilní.");
     EXPECT_EQ(AcFractionText(0.5, ","), "0,500");
@@ -120,19 +120,19 @@ TEST(ReadingCheck, DetailsNotes)
     const TDetails high = FlyingWingDetails(in, 0.515, 0.515, kMarker);
     const TReadingCheck c = CheckReading(Example(5), 0.515, kMarker);
     const auto has = [](const TDetails& d, const std::string& note) {
-        for (const std::string& n : d.Notes)
+        for (const std::string& n : Render(d.Notes, CzechFormat()))
             if (n == note) return true;
         return false;
     };
     // First, before the note on the aspect ratio off the curves.
     ASSERT_GE(high.Notes.size(), 3u);
-    EXPECT_EQ(high.Notes[0], ReadingBehindWarning(c, ","));
-    EXPECT_EQ(high.Notes[1], ReadingDiffersText(c, ","));
+    EXPECT_EQ(high.Notes[0], ReadingBehindWarning(c));
+    EXPECT_EQ(high.Notes[1], ReadingDiffers(c));
     EXPECT_TRUE(has(high, "Štíhlost křídla leží mimo křivky grafu (1 až 5): odečtení je jen odhad."));
-    EXPECT_NE(DetailsText(high, ",").find("  - Pozor: těžiště z odečtené hodnoty x/bSAT = 0,515"), std::string::npos);
+    EXPECT_NE(DetailsText(high, CzechFormat()).find("  - Pozor: těžiště z odečtené hodnoty x/bSAT = 0,515"), std::string::npos);
     for (const TDetails& d : {FlyingWingDetails(in, 0.236, 0.236, kMarker), FlyingWingDetails(in, kMarker, kMarker, kMarker),
                               FlyingWingDetails(in, 0.515, 0.515, std::nullopt)})
-        for (const std::string& n : d.Notes) {
+        for (const std::string& n : Render(d.Notes, CzechFormat())) {
             EXPECT_EQ(n.find("Pozor"), std::string::npos) << n;
             EXPECT_EQ(n.find("se liší"), std::string::npos) << n;
         }

@@ -226,21 +226,21 @@ TEST(SeveralPanels, DetailsListThePanels)
     EXPECT_NEAR(d.Surfaces[0].MacStation, 414.58, 0.005);
     EXPECT_NEAR(d.Surfaces[0].Sections[1].MacStation, 400 + 500.0 / 3 * (250 + 2 * 150) / 400, 1e-9);
     EXPECT_NEAR(d.NeutralPoint, 104.94, 0.005);
-    const std::string text = DetailsText(d, ",");
+    const std::string text = DetailsText(d, CzechFormat());
     EXPECT_NE(text.find("    Úsek 1 (rozpětí 400 mm, hloubka 250 až 250 mm, úkos 0 mm): plocha 20 dm², hloubka SAT "
                         "250 mm, 200 mm od osy, náběžná hrana SAT 0 mm za náběžnou hranou kořene\n"),
               std::string::npos)
         << text;
     EXPECT_NE(text.find("    Úsek 2 (rozpětí 500 mm, hloubka 250 až 150 mm, úkos 25 mm): plocha 20 dm²"), std::string::npos)
         << text;
-    EXPECT_NE(text.find("  - Plocha z více úseků (křídlo ze 2 úseků): její plocha je součet ploch úseků, hloubka SAT "
-                        "průměr hloubek SAT úseků vážený jejich plochou"),
+    EXPECT_NE(text.find("  - Plocha z více úseků má plochu rovnou součtu ploch úseků; její hloubka SAT je průměr "
+                        "hloubek SAT úseků vážený jejich plochou"),
               std::string::npos)
         << text;
     // One panel each: neither the panels nor the assumption.
     in.WingPanels.reset();
     in.Wing = {1500, 250, 150, 50};
-    const std::string plain = DetailsText(ClassicDetails(in), ",");
+    const std::string plain = DetailsText(ClassicDetails(in), CzechFormat());
     EXPECT_EQ(plain.find("Úsek 1"), std::string::npos);
     EXPECT_EQ(plain.find("více úseků"), std::string::npos);
 }
@@ -261,9 +261,9 @@ TEST(SeveralPanels, FlyingWingDetailsNameTheLattice)
     EXPECT_NEAR(d.Surfaces[0].MacStation, 326.03, 0.005);
     EXPECT_NEAR(d.Surfaces[0].QuarterPoint, 187.60, 0.005);
     EXPECT_EQ(d.Surfaces[0].Sections.size(), 2u);
-    const std::string text = DetailsText(d, ",");
+    const std::string text = DetailsText(d, CzechFormat());
     EXPECT_NE(text.find("graf neplatí (více úseků), x/bSAT 0,249 z vírové mříže půdorysu"), std::string::npos) << text;
-    EXPECT_NE(text.find("neutrální bod samokřídla ze 2 úseků je aerodynamický střed jeho vlastního půdorysu podle "
+    EXPECT_NE(text.find("neutrální bod samokřídla z více úseků je aerodynamický střed jeho vlastního půdorysu podle "
                         "metody vírové mříže"),
               std::string::npos)
         << text;
@@ -272,6 +272,66 @@ TEST(SeveralPanels, FlyingWingDetailsNameTheLattice)
     // points: 330 + 130/4 − 300/4 behind over 750 mm, atan(287.5 / 750).
     EXPECT_NEAR(d.Wing->SweepDeg, 21.0, 1e-12);
     EXPECT_NEAR(d.Wing->AspectRatio, 6.6, 1e-12);
+}
+
+}  // namespace surface_test
+
+namespace surface_test {
+
+// The biplane's equivalent wing and the canard's wing are formed from the
+// surfaces' geometry as from one trapezoid's.
+TEST(SeveralPanels, BiplaneAndCanardTakeTheSurfacesGeometry)
+{
+    const TSurface upper = SurfaceOfChords(kGliderWing);
+    const TSurface lower = SurfaceOfChords(kCrankedWing);
+    TBiplaneInput b{upper.Outline(), lower.Outline(), kGliderTail, 700, 40, 10};
+    b.UpperWingPanels = upper;
+    b.LowerWingPanels = lower;
+    const TBiplaneSteps s = ComputeBiplaneSteps(b);
+    const TSurfaceGeometry u = ComputeSurfaceGeometry(upper), l = ComputeSurfaceGeometry(lower);
+    EXPECT_EQ(s.Upper.Mac, u.Mac);
+    EXPECT_EQ(s.Lower.MacLe, l.MacLe);
+    EXPECT_EQ(s.Lower.AcPos, l.QuarterPoint);
+    EXPECT_EQ(s.WingArea, u.AreaDm2 + l.AreaDm2);
+    EXPECT_NEAR(s.EquivalentMac, (u.Mac * u.AreaDm2 + l.Mac * l.AreaDm2) / (u.AreaDm2 + l.AreaDm2), 1e-9);
+    EXPECT_NEAR(s.EquivalentAc,
+                s.EquivalentMac / 4 + (40 + l.MacLe - u.MacLe) * l.AreaDm2 / (u.AreaDm2 + l.AreaDm2) + u.MacLe, 1e-9);
+
+    TCanardInput c{upper.Outline(), {500, 100, 80, 10}, 600, 10};
+    c.WingPanels = upper;
+    const TCanardSteps k = ComputeCanardSteps(c);
+    EXPECT_EQ(k.WingPanel.AcPos, u.QuarterPoint);
+    EXPECT_EQ(k.WingArea, u.AreaDm2);
+    EXPECT_NEAR(k.WingAspectRatio, 18.0 * 18.0 / 40, 1e-12);
+    EXPECT_NEAR(k.CgRaw, u.QuarterPoint - k.ForeplaneShift - 0.1 * u.Mac, 1e-9);
+}
+
+// Stage 1 of a cranked flying wing: the surface's mean chord, the outline's
+// sweep, no chart, and the lattice's x/bSAT that stage 2 takes whatever it
+// is given.
+TEST(SeveralPanels, FlyingWingStage1)
+{
+    const TSurface wing = SurfaceOfChords(kCrankedWing);
+    TFlyingWingInput in{wing.Outline(), 0};
+    in.WingPanels = wing;
+    const TFlyingWingStage1 s = ComputeFlyingWingStage1(in);
+    const TSurfaceGeometry g = ComputeSurfaceGeometry(wing);
+    EXPECT_EQ(s.Mac, g.Mac);
+    EXPECT_EQ(s.MacLe, g.MacLe);
+    EXPECT_EQ(s.MacStation, g.MacStation);
+    EXPECT_EQ(s.AreaDm2, g.AreaDm2);
+    EXPECT_EQ(s.Chart, TWingChart::NoChart);
+    ASSERT_TRUE(s.LatticeAcFraction);
+    EXPECT_NEAR(*s.LatticeAcFraction, 0.249, 0.0006);
+    EXPECT_EQ(Stage2AcFraction(s, 0.25), *s.LatticeAcFraction);
+    const TFlyingWingResult r = ComputeFlyingWingStage2(s, Stage2AcFraction(s, 0.25));
+    EXPECT_NEAR(r.CgPosition, 187.3, 0.05);
+    // A wing the lattice cannot take (a root chord of 0) fails as the
+    // calculation does.
+    TFlyingWingInput flat = in;
+    flat.WingPanels = TSurface{{{500, 0, 0, 80}, {1000, 0, 0, 250}}};
+    flat.Wing = flat.WingPanels->Outline();
+    EXPECT_THROW(ComputeFlyingWingStage1(flat), std::exception);
 }
 
 }  // namespace surface_test

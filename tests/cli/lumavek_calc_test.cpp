@@ -16,6 +16,7 @@
 #include <iterator>
 #include <locale>
 #include <random>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -265,7 +266,7 @@ TEST_F(CalcTest, JsonForEachLayout)
     ASSERT_EQ(lines.size(), std::size(models)) << r.out;
     const char* sources[] = {nullptr, nullptr, nullptr, "calculation", "reading", "marker"};
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const Evaluation e = Evaluate(models[i], ".");
+        const Evaluation e = Evaluate(models[i], CzechFormat("."));
         const auto parsed = json::Parse(lines[i]);
         ASSERT_TRUE(parsed.value) << lines[i];
         const json::Value& v = *parsed.value;
@@ -293,7 +294,7 @@ TEST_F(CalcTest, JsonForEachLayout)
             EXPECT_FALSE(v.Find("resultSource"));
         }
     }
-    EXPECT_NE(lines[2].find(R"("shown": {"position": ")" + Evaluate(kCanard, ".").shownPosition +
+    EXPECT_NE(lines[2].find(R"("shown": {"position": ")" + Evaluate(kCanard, CzechFormat(".")).shownPosition +
                             R"(", "side": "ahead", )"),
               std::string::npos)
         << lines[2];
@@ -402,7 +403,7 @@ TEST_F(CalcTest, DetailsJsonForEachLayout)
         EXPECT_GT(Number(supports.Find("ballast")->Find("mass")), 0);
         EXPECT_EQ(Bits(Number(supports.Find("batteryShift"))), Bits(*expected.balance[1].result.BatteryShift));
         EXPECT_EQ(supports.Find("batteryShiftUnlikely")->boolean, true);  // 694 mm, more than the root chord
-        EXPECT_EQ(supports.Find("advice")->text, BalanceAdvice(expected.balance[1].result, "."));
+        EXPECT_EQ(supports.Find("advice")->text, BalanceAdviceText(expected.balance[1].result, CzechFormat(".")));
         const json::Value& held = balance->items[2];
         EXPECT_FALSE(held.Find("cgPosition") || held.Find("margin") || held.Find("verdict")) << lines[i];
         EXPECT_EQ(Bits(Number(held.Find("ballast")->Find("mass"))), Bits(*expected.balance[2].result.BallastMass));
@@ -438,6 +439,93 @@ TEST_F(CalcTest, DetailsTextWithTheLocalesSeparator)
         EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;
     // Without --details the output stays as it was.
     EXPECT_EQ(Run({"m.lumavek"}).out.find("Podrobnosti"), std::string::npos);
+}
+
+// One run, one format: the words in the locale's language (Czech where a
+// text has no English yet) and every number with one separator, the
+// details' assumptions and notes included; JSON with the point in every
+// locale. A table of lines for one model of each layout, then the rule for
+// the whole output.
+TEST_F(CalcTest, EachRunWritesOneSeparatorThroughout)
+{
+    const Model models[] = {kClassic, kBiplane, kCanard, WingReadHigh()};
+    std::vector<std::string> files;
+    for (std::size_t i = 0; i < std::size(models); ++i) {
+        files.push_back("m" + std::to_string(i) + ".lumavek");
+        Write(files.back(), models[i]);
+    }
+    struct Row {
+        std::size_t model;
+        const char* locale;
+        std::string line;
+    };
+    const Row rows[] = {
+        {0, "C", "  Result: CG 108.79 mm from the wing's leading edge, 43.52 % of the wing's root chord"},
+        {0, "C", "    Rameno VOP 771.71 mm, objemový koeficient VOP 0.787, součinitel vlivu VOP 0.35, posun neutrálního "
+                 "bodu 56.27 mm"},
+        {0, "C", "      - Neutrální bod leží za aerodynamickým středem křídla o 0.35 × objemový koeficient VOP × hloubka "
+                 "SAT křídla (0.35 vyjadřuje účinnost VOP v proudu za křídlem)."},
+        {0, "en_US.UTF-8", "      - Neutrální bod leží za aerodynamickým středem křídla o 0.35 × objemový koeficient VOP × "
+                           "hloubka SAT křídla (0.35 vyjadřuje účinnost VOP v proudu za křídlem)."},
+        {0, "cs_CZ.UTF-8", "  Výsledek: těžiště 108,79 mm od náběžné hrany křídla, 43,52 % hloubky křídla"},
+        {0, "cs_CZ.UTF-8", "      - Neutrální bod leží za aerodynamickým středem křídla o 0,35 × objemový koeficient VOP × "
+                           "hloubka SAT křídla (0,35 vyjadřuje účinnost VOP v proudu za křídlem)."},
+        {1, "C", "  Result: CG 78.27 mm from the wing's leading edge, 39.13 % of the wing's root chord"},
+        {1, "C", "      - Neutrální bod leží za aerodynamickým středem náhradního křídla o 0.35 × objemový koeficient "
+                 "VOP × hloubka SAT náhradního křídla."},
+        {1, "cs_CZ.UTF-8", "      - Neutrální bod leží za aerodynamickým středem náhradního křídla o 0,35 × objemový "
+                           "koeficient VOP × hloubka SAT náhradního křídla."},
+        {2, "C", "  Result: CG 57.99 mm ahead of the wing's leading edge, 23.2 % of the wing's root chord"},
+        {2, "C", "    Rameno přední plochy 641.74 mm, objemový koeficient přední plochy 0.566, poměr sklonů vztlakových "
+                 "čar 0.966, posun neutrálního bodu dopředu 111.53 mm"},
+        {2, "cs_CZ.UTF-8", "  Výsledek: těžiště 57,99 mm před náběžnou hranou křídla, 23,2 % hloubky křídla"},
+        {3, "C", "Warning: the CG by the x/bSAT read off the chart, 0.515 (185.59 mm), lies behind the neutral point "
+                 "of your wing (141.43 mm): the model would be unstable."},
+        {3, "C", "      - Warning: the CG by the x/bSAT read off the chart, 0.515 (185.59 mm), lies behind the neutral "
+                 "point of your wing (141.43 mm): the model would be unstable."},
+        {3, "C", "      - Při štíhlosti pod 6 se poloha aerodynamického středu x/bSAT odečítá z grafu 1, jehož křivky "
+                 "jsou nakresleny pro zúžení 0.2 (graf platí pro celou třídu zúžení)."},
+        {3, "C", "      - Odečtená hodnota x/bSAT = 0.515 se liší od hodnoty vypočtené pro vaše křídlo (0.259) o "
+                 "25.6 % SAT."},
+        {3, "cs_CZ.UTF-8", "      - Pozor: těžiště z odečtené hodnoty x/bSAT = 0,515 (185,59 mm) leží za neutrálním bodem "
+                           "vašeho křídla (141,43 mm): model by byl nestabilní."},
+        {3, "cs_CZ.UTF-8", "      - Při štíhlosti pod 6 se poloha aerodynamického středu x/bSAT odečítá z grafu 1, jehož "
+                           "křivky jsou nakresleny pro zúžení 0,2 (graf platí pro celou třídu zúžení)."},
+        {3, "cs_CZ.UTF-8", "      - Odečtená hodnota x/bSAT = 0,515 se liší od hodnoty vypočtené pro vaše křídlo (0,259) "
+                           "o 25,6 % SAT."},
+    };
+    const auto separatorOf = [](const std::string& locale) {
+        try {
+            return std::use_facet<std::numpunct<char>>(std::locale(locale)).decimal_point();
+        } catch (const std::exception&) {
+            return '.';  // a locale the system lacks: the program falls back to C as well
+        }
+    };
+    for (const char* locale : {"C", "en_US.UTF-8", "cs_CZ.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        const bool czech = std::string(locale).starts_with("cs");
+        const char sep = czech ? separatorOf(locale) : '.';
+        for (std::size_t i = 0; i < std::size(models); ++i) {
+            const Outcome r = Run({"--details", files[i]}, "", locale);
+            EXPECT_EQ(r.status, 0) << r.err;
+            for (const Row& row : rows) {
+                if (row.model != i || std::string(row.locale) != locale) continue;
+                // A Czech locale the system lacks gives the point.
+                const std::string line =
+                    czech && sep == '.' ? std::regex_replace(row.line, std::regex("([0-9]),([0-9])"), "$1.$2") : row.line;
+                EXPECT_NE(r.out.find("\n" + line + "\n"), std::string::npos) << line << "\n" << r.out;
+            }
+            // Not one number with the other separator, anywhere.
+            const std::regex other(sep == ',' ? "[0-9][.][0-9]" : "[0-9],[0-9]");
+            std::smatch found;
+            EXPECT_FALSE(std::regex_search(r.out, found, other)) << found.str() << "\n" << r.out;
+            EXPECT_EQ(r.out.find(czech ? "Result:" : "Výsledek:"), std::string::npos) << r.out;
+            // JSON: the point in every text, whatever the locale.
+            const Outcome j = Run({"--details", "--json", files[i]}, "", locale);
+            EXPECT_EQ(j.status, 0) << j.err;
+            EXPECT_FALSE(std::regex_search(j.out, found, std::regex("[0-9],[0-9]"))) << found.str() << "\n" << j.out;
+        }
+    }
 }
 
 // A check held at the target, made with R = 10, answers the same after R
@@ -657,6 +745,98 @@ TEST_F(CalcTest, JsonEqualsTheWindowsCalculationOnRandomModels)
         ++compared;
     }
     EXPECT_GT(compared, 300);
+}
+
+// ---------------------------------------------------------------- panels
+
+Model Cranked()
+{
+    Model m = Made(Layout::FlyingWing, {"1500", "300", "130", "330", "5"}, "Crank");
+    m.surfaces = {{"wing", {"300", {{"250", "270", "80"}, {"500", "130", "250"}}}}};
+    return m;
+}
+Model GliderOfPanels()
+{
+    Model m = Made(Layout::Classic, {"1800", "250", "150", "25", "520", "140", "100", "20", "800", "0"}, "Glider");
+    m.surfaces = {{"wing", {"250", {{"400", "250", "0"}, {"500", "150", "25"}}}}};
+    return m;
+}
+
+TEST_F(CalcTest, PanelsInTextAndJson)
+{
+    Write("crank.lumavek", Cranked());
+    Write("glider.lumavek", GliderOfPanels());
+    const Outcome cs = Run({"crank.lumavek", "glider.lumavek"}, "", "cs_CZ.UTF-8");
+    EXPECT_EQ(cs.status, 0) << cs.err;
+    EXPECT_NE(cs.out.find("  Křídlo (počet úseků 2): kořen 300; úsek 1: rozpětí 250, hloubka na konci 270, úkos 80; úsek 2: "
+                          "rozpětí 500, hloubka na konci 130, úkos 250\n"
+                          "  Štíhlost křídla 6,6, úhel šípu křídla 21°, graf neplatí\n"
+                          "  x/bSAT 0,249 (vírová mříž půdorysu křídla z více úseků)\n"),
+              std::string::npos)
+        << cs.out;
+    EXPECT_NE(cs.out.find("  Výsledek: těžiště 104,94 mm od náběžné hrany křídla"), std::string::npos) << cs.out;
+    const Outcome en = Run({"crank.lumavek"});
+    EXPECT_NE(en.out.find("  wing (panels: 2): root 300; panel 1: span 250, tip chord 270, offset 80; panel 2: span 500, "
+                          "tip chord 130, offset 250\n"
+                          "  Aspect ratio 6.6, sweep angle 21°, no chart applies\n"
+                          "  x/bSAT 0.249 (the vortex lattice of the planform of several panels)\n"),
+              std::string::npos)
+        << en.out;
+
+    const Outcome j = Run({"--json", "crank.lumavek", "glider.lumavek"});
+    const auto lines = Lines(j.out);
+    ASSERT_EQ(lines.size(), 2u) << j.out;
+    const auto crank = json::Parse(lines[0]);
+    ASSERT_TRUE(crank.value) << lines[0];
+    EXPECT_EQ(crank.value->Find("resultSource")->text, "lattice");
+    const json::Value* surfaces = crank.value->Find("surfaces");
+    ASSERT_TRUE(surfaces);
+    const json::Value* wing = surfaces->Find("wing");
+    ASSERT_TRUE(wing);
+    EXPECT_EQ(wing->Find("root")->text, "300");
+    ASSERT_EQ(wing->Find("panels")->items.size(), 2u);
+    EXPECT_EQ(wing->Find("panels")->items[1].Find("offset")->text, "250");
+    // The geometry at full precision: the calculation's own doubles.
+    const json::Value* g = crank.value->Find("geometry")->Find("wing");
+    ASSERT_TRUE(g);
+    const TSurfaceGeometry exact = ComputeSurfaceGeometry(*PanelledSurfaces(Cranked(), ".")[0]);
+    EXPECT_EQ(Bits(Number(g->Find("meanChord"))), Bits(exact.Mac));
+    EXPECT_EQ(Bits(Number(g->Find("meanChordStation"))), Bits(exact.MacStation));
+    EXPECT_EQ(Bits(Number(g->Find("meanChordLeadingEdge"))), Bits(exact.MacLe));
+    EXPECT_EQ(Bits(Number(g->Find("quarterPoint"))), Bits(exact.QuarterPoint));
+    EXPECT_EQ(Number(g->Find("area")), 34.25);
+    ASSERT_EQ(g->Find("panels")->items.size(), 2u);
+    EXPECT_EQ(Number(g->Find("panels")->items[1].Find("area")), 20);
+    EXPECT_NEAR(Number(crank.value->Find("result")->Find("acFraction")), 0.249, 0.0006);
+    // A surface of one trapezoid has its geometry too.
+    const auto glider = json::Parse(lines[1]);
+    ASSERT_TRUE(glider.value);
+    const json::Value* tail = glider.value->Find("geometry")->Find("tailplane");
+    ASSERT_TRUE(tail);
+    EXPECT_NEAR(Number(tail->Find("meanChord")), 121.11, 0.005);
+    EXPECT_EQ(tail->Find("panels")->items.size(), 1u);
+    EXPECT_FALSE(glider.value->Find("surfaces")->Find("tailplane"));
+}
+
+TEST_F(CalcTest, PanelsInTheDetails)
+{
+    Write("crank.lumavek", Cranked());
+    const Outcome text = Run({"--details", "crank.lumavek"}, "", "cs_CZ.UTF-8");
+    EXPECT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("Úsek 2 (rozpětí 500 mm, hloubka 270 až 130 mm, úkos 250 mm): plocha 20 dm²"),
+              std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("vírové mříže"), std::string::npos) << text.out;
+    const Outcome j = Run({"--json", "--details", "crank.lumavek"});
+    const auto parsed = json::Parse(Lines(j.out).at(0));
+    ASSERT_TRUE(parsed.value) << j.out;
+    const json::Value* details = parsed.value->Find("details");
+    ASSERT_TRUE(details);
+    EXPECT_TRUE(details->Find("flyingWing")->Find("lattice")->boolean);
+    const json::Value* panels = details->Find("surfaces")->items.at(0).Find("panels");
+    ASSERT_TRUE(panels);
+    ASSERT_EQ(panels->items.size(), 2u);
+    EXPECT_EQ(Number(panels->items[0].Find("area")), 14.25);
 }
 
 }  // namespace

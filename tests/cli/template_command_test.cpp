@@ -79,6 +79,37 @@ TEST(TemplateCommand, ThumbnailOfTheAskedSize)
     EXPECT_EQ(QImage(out).size(), QSize(256, 256));
 }
 
+// A cranked flying wing's template and thumbnail draw its panels: not the
+// picture of the one trapezoid of its outline.
+TEST(TemplateCommand, SurfacesOfSeveralPanels)
+{
+    QTemporaryDir dir;
+    const QByteArray outline = R"({"format": "lumavek-model", "version": 1, "layout": "flying-wing", "name": "Crank",
+ "note": "", "fields": {"L": "1500", "B1": "300", "B2": "130", "X": "330", "R": "5"}})";
+    QByteArray cranked = outline;
+    cranked.replace("\"version\": 1", "\"version\": 2");
+    cranked.replace("\"R\": \"5\"}", "\"R\": \"5\"}, \"surfaces\": {\"wing\": {\"root\": \"300\", \"panels\": "
+                    "[{\"span\": \"250\", \"tip\": \"270\", \"offset\": \"80\"}, {\"span\": \"500\", \"tip\": \"130\", "
+                    "\"offset\": \"250\"}]}}");
+    const QString one = Write(dir, QStringLiteral("one.lumavek"), outline);
+    const QString two = Write(dir, QStringLiteral("two.lumavek"), cranked);
+    for (const QString& kind : {QStringLiteral("template"), QStringLiteral("thumbnail")}) {
+        SCOPED_TRACE(kind.toStdString());
+        QImage pictures[2];
+        int i = 0;
+        for (const QString& model : {one, two}) {
+            const QString out = dir.filePath(kind + QString::number(i) + QStringLiteral(".png"));
+            const Result r = kind == QLatin1String("template")
+                                 ? Calc({QStringLiteral("--template"), out, QStringLiteral("--dpi"), QStringLiteral("40"), model})
+                                 : Calc({QStringLiteral("--thumbnail"), QStringLiteral("128"), model, out});
+            ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+            pictures[i++] = QImage(out);
+        }
+        ASSERT_FALSE(pictures[1].isNull());
+        EXPECT_NE(pictures[0], pictures[1]);
+    }
+}
+
 struct BadModel {
     const char* name;
     QByteArray bytes;

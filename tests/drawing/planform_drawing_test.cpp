@@ -121,7 +121,7 @@ TEST_P(DrawingGeometry, MarksAndCornersWhereTheCalculationPutsThem)
     const Recorded r(*d);
     const DrawingColours& col = r.colours;
     const double cg = t.CgPosition, np = t.NeutralPoint;
-    EXPECT_EQ(cg, model::Evaluate(c.model, ".").cgPosition);
+    EXPECT_EQ(cg, model::Evaluate(c.model, CzechFormat(".")).cgPosition);
     const double semi = c.surfaces.front().span / 2;
 
     // The record's positions, as they are.
@@ -266,7 +266,7 @@ TEST(Drawing, SurfacesOfSeveralPanels)
 TEST(Drawing, FlyingWingWithAReadingShowsTheMarkersCgToo)
 {
     const model::Model m = fixtures::FlyingWingWithReading();
-    const model::Evaluation e = model::Evaluate(m, ".");
+    const model::Evaluation e = model::Evaluate(m, CzechFormat("."));
     ASSERT_FALSE(e.error);
     ASSERT_EQ(e.source, model::ResultSource::Reading);
     const auto d = PlanformDrawing::FromModel(m);
@@ -275,7 +275,7 @@ TEST(Drawing, FlyingWingWithAReadingShowsTheMarkersCgToo)
     ASSERT_EQ(d->ExtraCgs().size(), 1u);
     model::Model marker = m;
     marker.reading.reset();
-    const model::Evaluation fromMarker = model::Evaluate(marker, ".");
+    const model::Evaluation fromMarker = model::Evaluate(marker, CzechFormat("."));
     ASSERT_EQ(fromMarker.source, model::ResultSource::Marker);
     EXPECT_NEAR(d->ExtraCgs()[0].y, fromMarker.cgPosition, 1e-9);
     EXPECT_EQ(d->ExtraCgs()[0].y, *model::EvaluateDetails(m).details.Wing->CgByMarker);
@@ -331,7 +331,7 @@ TEST(Drawing, TitleBlockNamesModelInputsAndResult)
     const auto d = PlanformDrawing::FromModel(fixtures::Classic(), nullptr, QStringLiteral(","), QDate(2026, 12, 20));
     ASSERT_TRUE(d);
     const Recorded r(*d);
-    const model::Evaluation e = model::Evaluate(fixtures::Classic(), ",");
+    const model::Evaluation e = model::Evaluate(fixtures::Classic(), CzechFormat(","));
     EXPECT_TRUE(r.HasText(QStringLiteral("Artist 68")));
     EXPECT_TRUE(r.HasText(QStringLiteral("Klasická konstrukce")));
     EXPECT_TRUE(r.HasText(QStringLiteral("B1vop = 140 mm")));

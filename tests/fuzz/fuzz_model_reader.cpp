@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // marker, a matter of milliseconds: left to the lattice's own tests.
     if (read->layout != Layout::FlyingWing || read->reading) {
         for (const char* separator : {".", ","}) {
-            const Evaluation e = Evaluate(*read, separator);
+            const Evaluation e = Evaluate(*read, lumavek::CzechFormat(separator));
             if (e.error ? e.error->empty() : e.shownPercent.empty()) std::abort();
         }
     }

@@ -757,7 +757,7 @@ TEST(Evaluate, TheWindowsTextsAndTheFlyingWingsSources)
     Model wing = Model::Empty(Layout::FlyingWing);
     wing.texts = {"1000", "300", "90", "210", "5"};
     wing.reading = Reading{1, 200, "0.236", std::nullopt};
-    Evaluation e = Evaluate(wing, ",");
+    Evaluation e = Evaluate(wing, CzechFormat(","));
     ASSERT_FALSE(e.error) << *e.error;
     EXPECT_EQ(e.source, ResultSource::Reading);
     EXPECT_EQ(e.shownPosition, "125,93");
@@ -768,34 +768,34 @@ TEST(Evaluate, TheWindowsTextsAndTheFlyingWingsSources)
 
     // The marker's value: the same as stage 2 with the lattice's x/bSAT.
     wing.reading.reset();
-    e = Evaluate(wing, ".");
+    e = Evaluate(wing, CzechFormat("."));
     ASSERT_FALSE(e.error) << *e.error;
     EXPECT_EQ(e.source, ResultSource::Marker);
     EXPECT_NEAR(e.acFraction, 0.26, 0.005);
     // A reading stored from the marker gives the marker's result again.
     wing.reading = Reading{1, 187, "0.26", ExactText(e.acFraction)};
-    const Evaluation again = Evaluate(wing, ".");
+    const Evaluation again = Evaluate(wing, CzechFormat("."));
     ASSERT_FALSE(again.error);
     EXPECT_EQ(again.source, ResultSource::Reading);
     EXPECT_EQ(Bits(again.cgPosition), Bits(e.cgPosition));
 
     // A reading of another chart than the wing's.
     wing.reading = Reading{3, 200, "0.136", std::nullopt};
-    e = Evaluate(wing, ".");
+    e = Evaluate(wing, CzechFormat("."));
     ASSERT_TRUE(e.error);
     EXPECT_EQ(*e.error, "Uložené odečtení je z grafu 3, rozměry křídla ale vedou ke grafu 1.");
 
     // No chart needed: the final result at once.
     wing.texts = {"2000", "250", "150", "200", "5"};
     wing.reading.reset();
-    e = Evaluate(wing, ",");
+    e = Evaluate(wing, CzechFormat(","));
     EXPECT_EQ(e.source, ResultSource::Calculation);
     EXPECT_EQ(e.shownPosition, "132,5");
     EXPECT_EQ(e.shownPercent, "53");
 
     // The calculation's message as the window's box shows it.
     wing.texts[1] = "";
-    e = Evaluate(wing, ",");
+    e = Evaluate(wing, CzechFormat(","));
     ASSERT_TRUE(e.error);
     EXPECT_EQ(*e.error, "'' is not a valid floating point value.");
 }
@@ -805,7 +805,7 @@ TEST(Evaluate, TheCanardsPositionAheadOrBehind)
     Model canard = Model::Empty(Layout::Canard);
     // The worked example whose CG lies 36.79 mm ahead of the leading edge.
     canard.texts = {"1000", "250", "150", "50", "400", "100", "80", "20", "600", "10"};
-    const Evaluation e = Evaluate(canard, ",");
+    const Evaluation e = Evaluate(canard, CzechFormat(","));
     ASSERT_FALSE(e.error) << *e.error;
     const TCanardResult direct = ComputeCanard(CanardInputFromTexts(CanardTexts(canard, ","), ","));
     EXPECT_EQ(Bits(e.cgPosition), Bits(direct.CgPosition));
@@ -994,10 +994,10 @@ TEST(Panels, EvaluateTakesThePanels)
 {
     Model glider = Model::Empty(Layout::Classic);
     glider.texts = {"1800", "250", "150", "25", "520", "140", "100", "20", "800", "0"};
-    const Evaluation trapezoid = Evaluate(glider, ",");
+    const Evaluation trapezoid = Evaluate(glider, CzechFormat());
     glider.surfaces = {{"wing", {"250", {{"400", "250", "0"}, {"500", "150", "25"}}}}};
     ASSERT_FALSE(Check(glider, "m"));
-    const Evaluation e = Evaluate(glider, ",");
+    const Evaluation e = Evaluate(glider, CzechFormat());
     ASSERT_FALSE(e.error) << *e.error;
     EXPECT_EQ(e.shownPosition, "104,94");
     EXPECT_NE(trapezoid.shownPosition, e.shownPosition);
@@ -1008,7 +1008,7 @@ TEST(Panels, EvaluateTakesThePanels)
     EXPECT_NEAR(d.details.NeutralPoint, 104.94, 0.005);
     // A panel text read with the window's separator, as the fields are.
     glider.surfaces[0].second.panels[0].span = "400.0";
-    EXPECT_EQ(Evaluate(glider, ",").shownPosition, "104,94");
+    EXPECT_EQ(Evaluate(glider, CzechFormat()).shownPosition, "104,94");
     const std::vector<std::optional<TSurface>> panels = PanelledSurfaces(glider, ",");
     ASSERT_EQ(panels.size(), 2u);
     ASSERT_TRUE(panels[0]);
@@ -1026,7 +1026,7 @@ TEST(Panels, CrankedFlyingWingByTheLattice)
     wing.texts = {"1500", "300", "130", "330", "0"};
     wing.surfaces = {{"wing", {"300", {{"250", "270", "80"}, {"500", "130", "250"}}}}};
     ASSERT_FALSE(Check(wing, "m"));
-    const Evaluation e = Evaluate(wing, ",");
+    const Evaluation e = Evaluate(wing, CzechFormat());
     ASSERT_FALSE(e.error) << *e.error;
     EXPECT_EQ(e.source, ResultSource::Lattice);
     ASSERT_TRUE(e.stage1);
@@ -1035,7 +1035,7 @@ TEST(Panels, CrankedFlyingWingByTheLattice)
     EXPECT_NEAR(e.cgPosition, 187.3, 0.15);
     EXPECT_NEAR(e.acFraction, 0.249, 0.0006);
     wing.reading = Reading{1, 200, "0.236", std::nullopt};
-    EXPECT_EQ(Evaluate(wing, ",").cgPosition, e.cgPosition);
+    EXPECT_EQ(Evaluate(wing, CzechFormat()).cgPosition, e.cgPosition);
     const DetailsEvaluation d = EvaluateDetails(wing);
     ASSERT_FALSE(d.error) << *d.error;
     EXPECT_EQ(d.details.CgPosition, e.cgPosition);

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <fstream>
 #include <sstream>
@@ -147,6 +148,29 @@ private slots:
         QVERIFY(details.Text() != text);
         QVERIFY(details.CopyButton->isEnabled());
         QVERIFY(details.Text().contains(QStringLiteral("Těžiště ") + w.EditT->text() + QStringLiteral(" mm")));
+    }
+
+    // The view is drawn from the record, line for line as the copied text:
+    // the band's rows highlighted and the top-level lines bold by what they
+    // are, whatever their words (a surface named like a band row stays plain).
+    void theViewIsDrawnFromTheRecord()
+    {
+        ui::TFormKlas& w = Open();
+        Fill(kTaperedClassicTexts);
+        w.Button1->click();
+        TDetails d = ui::CalculationRecord::Of(&w)->Details();
+        d.Surfaces[1].Key = "fin";
+        d.Surfaces[1].Name = "* 5 %";
+        const TFormat format = CzechFormat(",");
+        const QString html = ui::DetailsHtml(d, format, DetailsDarkPalette());
+        QCOMPARE(html.count(QStringLiteral("<span style=\"background-color: #3c6ec8; color: #ffffff;\">")), 11);
+        QVERIFY(html.contains(QStringLiteral("<span style=\"background-color: #3c6ec8; color: #ffffff;\">  *  5 %: ")));
+        QVERIFY(html.contains(QStringLiteral("\n  * 5 %: plocha 6,25 dm²")));
+        for (const char* heading : {"Plochy", "Předpoklady", "Kroky výpočtu"})
+            QVERIFY2(html.contains(QStringLiteral("<b>%1</b>\n").arg(QString::fromUtf8(heading))), heading);
+        QTextDocument shown;
+        shown.setHtml(html);
+        QCOMPARE(shown.toPlainText() + QLatin1Char('\n'), QString::fromStdString(DetailsText(d, format)) + QLatin1Char('\n'));
     }
 
     void theBandIsASettingOfTheWindow()

@@ -1526,7 +1526,8 @@ private slots:
         // The details, the drawing and the template from this window's
         // model say the same.
         const TDetails details = ui::CalculationRecord::Of(&w)->Details();
-        QCOMPARE(std::count(details.Notes.begin(), details.Notes.end(), kHighWarning.toStdString()), warned ? 1 : 0);
+        const std::vector<std::string> notes = Render(details.Notes, CzechFormat());
+        QCOMPARE(std::count(notes.begin(), notes.end(), kHighWarning.toStdString()), warned ? 1 : 0);
         const auto drawing = drawing::PlanformDrawing::FromModel(w.Document()->CurrentModel());
         QVERIFY(drawing);
         QCOMPARE(drawing->Warnings(), warned ? QStringList{kHighWarning} : QStringList());

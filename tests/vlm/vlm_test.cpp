@@ -360,7 +360,7 @@ TEST(SolveWingConverged, AgreesWithFineLattices)
 TEST(SolveWingConverged, CrankedFlyingWing)
 {
     const TWingSolution r = SolveWingConverged(kCranked);
-    EXPECT_NEAR(r.XAc, 187.3, 0.15);
+    EXPECT_NEAR(r.XAc, 187.3, 0.05);
     EXPECT_NEAR(r.AcFraction, 0.249, 0.0006);
     EXPECT_NEAR(r.AcFraction, (r.XAc - 127.54) / 240.24, 0.00002);
     EXPECT_NEAR(SolvePanelledWing(kCranked, {40, 12, TSpanSpacing::Uniform}).XAc, 187.9, 0.05);
