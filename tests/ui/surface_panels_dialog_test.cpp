@@ -616,7 +616,7 @@ private slots:
         QCOMPARE(Field("EditL")->text(), QStringLiteral("1800"));
         w.Calculate();
         QVERIFY2(errors_->Messages().isEmpty(), qPrintable(errors_->Messages().join('\n')));
-        const model::Evaluation e = model::Evaluate(w.Document()->CurrentModel(), ",");
+        const model::Evaluation e = model::Evaluate(w.Document()->CurrentModel(), CzechFormat(","));
         QVERIFY(!e.error);
         QCOMPARE(Field("EditT")->text(), QString::fromStdString(e.shownPosition));
         // The neutral point 104,94 mm less 10 % of the mean chord 227,08 mm.
@@ -679,7 +679,7 @@ private slots:
         QVERIFY(w->findChild<QLineEdit*>(percentField)->text().isEmpty());
         w->Calculate();
         QVERIFY2(errors_->Messages().isEmpty(), qPrintable(errors_->Messages().join('\n')));
-        const model::Evaluation e = model::Evaluate(w->Document()->CurrentModel(), ",");
+        const model::Evaluation e = model::Evaluate(w->Document()->CurrentModel(), CzechFormat(","));
         QVERIFY(!e.error);
         QCOMPARE(w->findChild<QLineEdit*>(percentField)->text(), QString::fromStdString(e.shownPercent));
         QVERIFY(w->findChild<QLineEdit*>(percentField)->text() != before);
@@ -697,7 +697,7 @@ private slots:
         QCOMPARE(w.findChild<QLineEdit*>("EditX")->text(), QStringLiteral("330"));
         w.Calculate();
         QVERIFY2(errors_->Messages().isEmpty(), qPrintable(errors_->Messages().join('\n')));
-        const model::Evaluation e = model::Evaluate(w.Document()->CurrentModel(), ",");
+        const model::Evaluation e = model::Evaluate(w.Document()->CurrentModel(), CzechFormat(","));
         QVERIFY(!e.error);
         QCOMPARE(e.source, model::ResultSource::Lattice);
         QVERIFY(!w.findChild<QLineEdit*>("EditT")->text().isEmpty());
