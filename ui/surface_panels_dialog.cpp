@@ -483,6 +483,17 @@ void SurfacePanelsTab::Preview()
     Mac->setText(geometry ? Figure(geometry->Mac, "mm") : none);
     MacStation->setText(geometry ? Figure(geometry->MacStation, "mm") : none);
     MacLe->setText(geometry ? Figure(geometry->MacLe, "mm") : none);
+    // While a panel is being entered, the plan keeps the panels before it
+    // (without a mean chord: the surface is not whole).
+    model::SurfaceTexts before = texts;
+    while (!surface && before.panels.size() > 1) {
+        before.panels.pop_back();
+        try {
+            surface = model::SurfaceOf(before, ".");
+        } catch (const std::exception&) {
+            surface.reset();
+        }
+    }
     Plan->SetSurface(surface, geometry);
 }
 

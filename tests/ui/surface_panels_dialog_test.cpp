@@ -547,9 +547,14 @@ private slots:
             QVERIFY(qAbs(qAbs(joint.x1() - t.map(QPointF(0, 0)).x()) - 250 * t.m11()) < 0.01);
             QVERIFY(qAbs(joint.length() - 270 * t.m11()) < 0.01);
         }
-        // A text that is no number leaves no figures and no plan.
-        TypeCell(tab, 0, 1, "");
+        // A panel being entered leaves no figures; the plan keeps the panels
+        // before it, and none when the first one is not whole.
+        TypeCell(tab, 1, 1, "");
         QCOMPARE(tab->Area->text(), QStringLiteral("–"));
+        QCOMPARE(tab->Span->text(), QStringLiteral("–"));
+        QVERIFY(tab->Plan->Surface());
+        QCOMPARE(tab->Plan->Surface()->Sections.size(), std::size_t(1));
+        TypeCell(tab, 0, 1, "");
         QVERIFY(!tab->Plan->Surface());
     }
 
