@@ -33,6 +33,8 @@ const QString kHowTo = QStringLiteral(
     "střední aerodynamické tětivy (bSAT) a stiskněte „Výpočet“.\n\n"
     "Po klepnutí do pole se vpravo ukáže náčrt s vyznačeným rozměrem. Úkos náběžné hrany "
     "je záporný, leží-li konec náběžné hrany před kořenem.\n\n"
+    "Plochu složenou z více lichoběžníků (úseků) zadáte příkazem Model ▸ Úseky ploch…; "
+    "její pole v okně pak ukazují celý obrys plochy a upravují se jen tam.\n\n"
     "Zadané hodnoty uložíte příkazem Soubor ▸ Uložit; model pak otevřete znovu "
     "příkazem Soubor ▸ Otevřít model….");
 
