@@ -165,6 +165,18 @@ void PanelTable::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint
 
 void PanelTable::keyPressEvent(QKeyEvent* event)
 {
+    // Ctrl+Tab and Ctrl+Page Up/Down go to the surfaces' tabs, not to a cell.
+    if (event->modifiers() & Qt::ControlModifier) {
+        switch (event->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            event->ignore();
+            return;
+        default: break;
+        }
+    }
     if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
         switch (event->key()) {
         case Qt::Key_Insert:

@@ -320,6 +320,17 @@ private slots:
         QCOMPARE(Field("EditL")->text(), QStringLiteral("2000"));
     }
 
+    void CtrlTabGoesToTheNextSurface()
+    {
+        ui::TFormKlas& w = Open();
+        Fill(kPanelsKlasTexts);
+        ui::SurfacePanelsDialog& dialog = OpenDialog(w);
+        QCOMPARE(QApplication::focusWidget(), WingTab()->Table);
+        QTest::keyClick(WingTab()->Table, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(dialog.Tabs->currentIndex(), 1);
+        QCOMPARE(WingTab()->Table->currentColumn(), 0);
+    }
+
     void TabLeavesTheTableAfterItsLastCell()
     {
         ui::TFormKlas& w = Open();
