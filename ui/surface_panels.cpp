@@ -1,5 +1,6 @@
 #include "surface_panels.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QPalette>
 #include <QVariant>
@@ -300,14 +301,13 @@ void SurfacePanels::Lock(TSurfaceRole role, std::size_t panels)
                 field->setProperty(kPalette, field->testAttribute(Qt::WA_SetPalette) ? QVariant(field->palette()) : QVariant());
             }
             field->setReadOnly(true);
-            // On the window's own ground, so that it reads as not for typing.
-            QPalette palette = field->palette();
-            palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-            field->setPalette(palette);
+            Ground(field);
+            field->installEventFilter(this);
             field->setToolTip(note);
             field->setAccessibleDescription(note);
         } else if (field->property(kToolTip).isValid()) {
             field->setReadOnly(false);
+            field->removeEventFilter(this);
             // Its own palette again, or none when it took the window's.
             const QVariant own = field->property(kPalette);
             field->setPalette(own.isValid() ? own.value<QPalette>() : QPalette());
@@ -319,6 +319,24 @@ void SurfacePanels::Lock(TSurfaceRole role, std::size_t panels)
             field->setProperty(kPalette, QVariant());
         }
     }
+}
+
+void SurfacePanels::Ground(QLineEdit* field)
+{
+    // On the window's own ground, so that it reads as not for typing.
+    QPalette palette = field->palette();
+    const QColor ground = palette.color(QPalette::Window);
+    if (palette.color(QPalette::Base) == ground) return;
+    palette.setColor(QPalette::Base, ground);
+    field->setPalette(palette);
+}
+
+bool SurfacePanels::eventFilter(QObject* watched, QEvent* event)
+{
+    // The desktop's colours changed: the ground follows them.
+    if (event->type() == QEvent::PaletteChange)
+        if (auto* field = qobject_cast<QLineEdit*>(watched); field && field->isReadOnly()) Ground(field);
+    return QObject::eventFilter(watched, event);
 }
 
 void SurfacePanels::Show(const std::vector<std::pair<std::string, model::SurfaceTexts>>& surfaces)

@@ -89,6 +89,8 @@ private:
     void Lock(TSurfaceRole role, std::size_t panels);
     void FieldEdited(QLineEdit* field);
     void Watch();
+    void Ground(QLineEdit* field);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     CalculatorWindow* window_;
     std::vector<std::pair<std::string, model::SurfaceTexts>> surfaces_;

@@ -311,6 +311,14 @@ private slots:
         // On the window's ground, not the ground of a field to type into.
         QCOMPARE(Field("EditL")->palette().color(QPalette::Base), Field("EditL")->palette().color(QPalette::Window));
         QVERIFY(Field("EditL")->palette().color(QPalette::Base) != Field("EditLvop")->palette().color(QPalette::Base));
+        // Also after the desktop's colours have changed.
+        QApplication::setPalette(legibility::DarkPalette());
+        const auto restore = qScopeGuard([] { QApplication::setPalette(QPalette()); });
+        // The change reaches the widgets when the event loop turns.
+        QCoreApplication::processEvents();
+        QCOMPARE(Field("EditL")->palette().color(QPalette::Base), legibility::DarkPalette().color(QPalette::Window));
+        QCOMPARE(Field("EditL")->palette().color(QPalette::Text), legibility::DarkPalette().color(QPalette::Text));
+        QApplication::setPalette(QPalette());
         // The tailplane is not touched.
         QVERIFY(!Field("EditLvop")->isReadOnly());
         QCOMPARE(Field("EditLvop")->toolTip(), QStringLiteral("Rozpětí VOP, mm"));
