@@ -211,6 +211,18 @@ bool Finite(const QRectF& r)
 }
 
 constexpr double kPlanMargin = 12;
+// Below the plan: the scale bar and its length.
+constexpr double kScaleBarRoom = 18;
+
+// A round length for the scale bar: 1, 2 or 5 times a power of ten, at most
+// a third of the span.
+double ScaleBarLength(double span)
+{
+    double length = std::pow(10.0, std::floor(std::log10(span / 3)));
+    for (double step : {5.0, 2.0})
+        if (length * step <= span / 3) return length * step;
+    return length;
+}
 
 }  // namespace
 
@@ -256,12 +268,12 @@ QTransform SurfacePlanView::Transform() const
 {
     if (!surface_ || outline_.isEmpty()) return {};
     const QRectF b = outline_.boundingRect();
-    const double w = width() - 2 * kPlanMargin, h = height() - 2 * kPlanMargin;
+    const double w = width() - 2 * kPlanMargin, h = height() - 2 * kPlanMargin - kScaleBarRoom;
     if (!Finite(b) || b.width() <= 0 || b.height() <= 0 || w <= 0 || h <= 0) return {};
     const double scale = std::min(w / b.width(), h / b.height());
     if (!std::isfinite(scale) || scale <= 0) return {};
     QTransform t;
-    t.translate(width() / 2.0, height() / 2.0);
+    t.translate(width() / 2.0, (height() - kScaleBarRoom) / 2.0);
     t.scale(scale, scale);
     t.translate(-b.center().x(), -b.center().y());
     return t;
@@ -286,6 +298,19 @@ void SurfacePlanView::paintEvent(QPaintEvent*)
     for (const QLineF& joint : joints_) p.drawLine(t.map(joint));
     p.setPen(QPen(c.construction, 1, Qt::DashDotLine));
     p.drawLine(t.map(QLineF(0, bounds.top() - 5, 0, bounds.bottom() + 5)));
+    // The scale: a bar of a round length under the plan's left end.
+    const double bar = ScaleBarLength(bounds.width());
+    if (std::isfinite(bar) && bar > 0) {
+        const double y = height() - kPlanMargin + 2, x0 = t.map(QPointF(bounds.left(), 0)).x();
+        const double x1 = x0 + bar * t.m11();
+        p.setPen(QPen(c.ink, 1));
+        p.drawLine(QLineF(x0, y, x1, y));
+        p.drawLine(QLineF(x0, y - 3, x0, y + 3));
+        p.drawLine(QLineF(x1, y - 3, x1, y + 3));
+        const QString label = QString::fromStdString(NumberToText(bar, DecimalSeparator().toStdString())) + QStringLiteral(" mm");
+        const QFontMetrics metrics(font());
+        p.drawText(QPointF(x1 + 6, y + metrics.ascent() / 2.0 - 1), label);
+    }
     if (!geometry_) return;
     const TSurfaceGeometry& g = *geometry_;
     p.setPen(QPen(c.mac, 2));

@@ -537,8 +537,9 @@ private slots:
         QCOMPARE(t.m11(), t.m22());
         const QRectF drawn = t.mapRect(QRectF(QPointF(-750, 0), QPointF(750, 460)));
         QVERIFY(drawn.left() >= 0 && drawn.right() <= tab->Plan->width());
-        QVERIFY(drawn.top() >= 0 && drawn.bottom() <= tab->Plan->height());
-        QVERIFY(qAbs(drawn.width() - (tab->Plan->width() - 24)) < 1 || qAbs(drawn.height() - (tab->Plan->height() - 24)) < 1);
+        // Above the scale bar.
+        QVERIFY(drawn.top() >= 0 && drawn.bottom() <= tab->Plan->height() - 18);
+        QVERIFY(qAbs(drawn.width() - (tab->Plan->width() - 24)) < 1 || qAbs(drawn.height() - (tab->Plan->height() - 24 - 18)) < 1);
         // Every panel's outline and the joint between them, where the
         // transform puts the chord at 250 mm from the centre line.
         drawing::testing::RecordingDevice device;
@@ -566,6 +567,14 @@ private slots:
             QVERIFY(qAbs(qAbs(joint.x1() - t.map(QPointF(0, 0)).x()) - 250 * t.m11()) < 0.01);
             QVERIFY(qAbs(joint.length() - 270 * t.m11()) < 0.01);
         }
+        // The scale bar: 500 mm, the largest round length within a third of the span.
+        bool labelled = false;
+        for (const auto& text : recorded.texts) labelled = labelled || text.text == QStringLiteral("500 mm");
+        QVERIFY(labelled);
+        bool bar = false;
+        for (const auto& line : recorded.lines)
+            bar = bar || (qAbs(line.line.dy()) < 0.01 && qAbs(line.line.length() - 500 * t.m11()) < 0.01);
+        QVERIFY(bar);
         // A panel being entered leaves no figures; the plan keeps the panels
         // before it, and none when the first one is not whole.
         TypeCell(tab, 1, 1, "");
