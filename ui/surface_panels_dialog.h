@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTransform>
 #include <QWidget>
 #include <optional>
 #include <vector>
