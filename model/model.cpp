@@ -306,6 +306,15 @@ std::string Error::Reason(Language lang) const
                               " není číslo zapsané textem s desetinnou tečkou.",
                           "The value " + Quoted(lang, detail2) + " of panel no. " + std::to_string(panel) +
                               " of the surface " + d + " is no number written as text with a decimal point.");
+    case Code::PanelTooLong:
+        return panel == 0
+                   ? pick("Text hodnoty " + Quoted(lang, detail2) + " plochy " + d + " je delší než 64 znaků.",
+                          "The text of the value " + Quoted(lang, detail2) + " of the surface " + d +
+                              " is longer than 64 characters.")
+                   : pick("Text hodnoty " + Quoted(lang, detail2) + " úseku č. " + std::to_string(panel) + " plochy " +
+                              d + " je delší než 64 znaků.",
+                          "The text of the value " + Quoted(lang, detail2) + " of panel no. " + std::to_string(panel) +
+                              " of the surface " + d + " is longer than 64 characters.");
     case Code::PanelMinus:
         return panel == 0
                    ? pick("Hodnota " + Quoted(lang, detail2) + " plochy " + d + " nepřijímá znaménko minus.",
@@ -491,9 +500,10 @@ Error PanelProblem(Error::Code code, std::string_view file, std::string_view sur
 std::optional<Error> CheckPanelText(std::string_view file, std::string_view surface, std::size_t panel,
                                     const char* key, const std::string& text, bool isSigned)
 {
+    if (CodePoints(text) > kMaxFieldLength) return PanelProblem(Error::Code::PanelTooLong, file, surface, panel, key);
     const TypeableVerdict verdict = CheckTypeable(text, isSigned, ".");
     if (verdict.verdict == Typeable::MinusUnsigned) return PanelProblem(Error::Code::PanelMinus, file, surface, panel, key);
-    bool number = verdict.verdict == Typeable::Yes && !text.empty() && CodePoints(text) <= kMaxFieldLength;
+    bool number = verdict.verdict == Typeable::Yes && !text.empty();
     double value = 0;
     if (number) {
         try {
@@ -1127,8 +1137,13 @@ std::string Serialize(const Model& m)
     out += "  }";
     if (panelled) {
         out += ",\n  \"surfaces\": {";
-        for (std::size_t i = 0; i < m.surfaces.size(); ++i) {
-            const auto& [key, surface] = m.surfaces[i];
+        // In the layout's order, as a reader keeps them.
+        std::vector<const std::pair<std::string, SurfaceTexts>*> ordered;
+        for (const TLayoutSurface& ls : LayoutDescription(m.layout).Surfaces)
+            for (const auto& entry : m.surfaces)
+                if (entry.first == SurfaceRoleNames(ls.Role).Key) ordered.push_back(&entry);
+        for (std::size_t i = 0; i < ordered.size(); ++i) {
+            const auto& [key, surface] = *ordered[i];
             out += std::string(i ? ",\n    " : "\n    ") + Quote(key) + ": {\"root\": " + Quote(surface.root) +
                    ", \"panels\": [";
             for (std::size_t j = 0; j < surface.panels.size(); ++j) {

@@ -179,7 +179,7 @@ struct Error {
         BalanceValue, BalanceNotObject, BalanceNotPositive, BalanceNegative, BalanceBandOrder,
         BandNotObject, BandMissing, BandUnknownKey, BandValue, BandOrder,
         SurfacesNotObject, SurfaceUnknown, SurfaceNotObject, SurfaceUnknownKey, SurfaceMissing, PanelsNotList,
-        PanelCount, PanelNotObject, PanelMissing, PanelUnknownKey, PanelValue, PanelMinus, PanelSpanZero,
+        PanelCount, PanelNotObject, PanelMissing, PanelUnknownKey, PanelValue, PanelTooLong, PanelMinus, PanelSpanZero,
         SurfaceOutline,
         // saving
         SaveFolderMissing, SaveAccessDenied, SaveReadOnly, SaveNoSpace, SaveIsFolder,

@@ -88,10 +88,10 @@ std::vector<TWingStation> StationsOf(const TPlanform& wing);
 // outwards, a root chord not positive or a negative chord.
 TWingSolution SolvePanelledWing(std::span<const TWingStation> stations, const TLattice& lattice = kConvergedLattice);
 
-// The aerodynamic centre refined until the lattice no longer moves it: the
-// solutions on successively finer lattices extrapolated to an infinitely
-// fine one, to within about 0.002 of the mean chord over the charts' shapes
-// and cranked wings alike.
+// The aerodynamic centre as the lattice converges on it: the solutions on
+// two lattices, one of twice the other's boxes, extrapolated to infinitely
+// fine boxes, within about 0.0006 of the mean chord over the charts' shapes
+// and cranked wings alike (the charts' own lattice is off by up to 0.004).
 TWingSolution SolveWingConverged(std::span<const TWingStation> stations);
 
 // x/bSAT of the wing with root chord 1 and the given shape.

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "details.h"
+#include "layout_table.h"
 #include "layouts.h"
 #include "surface.h"
 
@@ -332,6 +333,34 @@ TEST(SeveralPanels, FlyingWingStage1)
     flat.WingPanels = TSurface{{{500, 0, 0, 80}, {1000, 0, 0, 250}}};
     flat.Wing = flat.WingPanels->Outline();
     EXPECT_THROW(ComputeFlyingWingStage1(flat), std::exception);
+}
+
+}  // namespace surface_test
+
+namespace surface_test {
+
+// The layout table hands each surface's panels to its layout, by the
+// surface's place in Surfaces.
+TEST(SeveralPanels, TheLayoutTableTakesThePanels)
+{
+    const TLayoutDescription& classic = LayoutDescription(TLayout::Classic);
+    const std::vector<std::string> texts = {"1800", "250", "150", "25", "520", "140", "100", "20", "800", "0"};
+    const std::vector<std::optional<TSurface>> panels = {SurfaceOfChords(kGliderWing)};
+    EXPECT_EQ(classic.Result(texts, ".", 0, panels).CgPosition, 104.94);
+    EXPECT_NE(classic.Result(texts, ".", 0, {}).CgPosition, 104.94);
+    const TDetails d = classic.Details(texts, ".", {}, kDefaultMarginBand, panels);
+    EXPECT_EQ(d.Surfaces[0].Sections.size(), 2u);
+    EXPECT_NEAR(d.NeutralPoint, 104.94, 0.005);
+    // The tailplane's place: the wing stays the fields' trapezoid.
+    const std::vector<std::optional<TSurface>> tail = {std::nullopt, TSurface::OneSection(kGliderTail)};
+    EXPECT_EQ(classic.Result(texts, ".", 0, tail).CgPosition, classic.Result(texts, ".", 0, {}).CgPosition);
+
+    const TLayoutDescription& wing = LayoutDescription(TLayout::FlyingWing);
+    const std::vector<std::string> wingTexts = {"1500", "300", "130", "330", "0"};
+    const std::vector<std::optional<TSurface>> cranked = {SurfaceOfChords(kCrankedWing)};
+    // Whatever x/bSAT is given, the lattice's is taken.
+    EXPECT_EQ(wing.Result(wingTexts, ".", 0.25, cranked).CgPosition, wing.Result(wingTexts, ".", 0.4, cranked).CgPosition);
+    EXPECT_NEAR(wing.Result(wingTexts, ".", 0.25, cranked).CgPosition, 187.3, 0.05);
 }
 
 }  // namespace surface_test

@@ -338,6 +338,8 @@ TEST(BadFiles, EachGetsOneMessageNamingTheFile)
          "Hodnota „tip“ úseku č. 1 plochy „wing“ není číslo zapsané textem s desetinnou tečkou."},
         {"an empty offset", Panelled(Replace(kWingPanels, R"("offset": "30")", R"("offset": "")")),
          "Hodnota „offset“ úseku č. 2 plochy „wing“ není číslo zapsané textem s desetinnou tečkou."},
+        {"a tip of 65 digits", Panelled(Replace(kWingPanels, R"("tip": "200")", R"("tip": ")" + std::string(65, '2') + "\"")),
+         "Text hodnoty „tip“ úseku č. 1 plochy „wing“ je delší než 64 znaků."},
         {"a span of 0", Panelled(Replace(kWingPanels, R"("span": "450")", R"("span": "0.0")")),
          "Rozpětí „span“ úseku č. 2 plochy „wing“ musí být větší než nula."},
         {"a negative span", Panelled(Replace(kWingPanels, R"("span": "300")", R"("span": "-300")")),
@@ -921,11 +923,14 @@ TEST(Panels, OnePanelIsWrittenAsVersion1)
     EXPECT_EQ(Serialize(m), Serialize(plain));
     EXPECT_NE(Serialize(m).find("\"version\": 1,"), std::string::npos);
     EXPECT_EQ(Serialize(m).find("surfaces"), std::string::npos);
-    // Beside a surface of several panels it stands in the file as it is.
+    // Beside a surface of several panels it stands in the file as it is,
+    // in the layout's order whatever the model's.
     m.surfaces[0] = PanelledClassic().surfaces[0];
     const Expected<Model> back = Parse(Serialize(m), "m");
     ASSERT_TRUE(back.has_value()) << back.error().Message();
     EXPECT_EQ(back->surfaces, m.surfaces);
+    std::swap(m.surfaces[0], m.surfaces[1]);
+    EXPECT_EQ(Serialize(m), Serialize(*back));
 }
 
 // In the layout's order whatever the file's; each layout's keys.

@@ -351,7 +351,14 @@ TEST(SolveWingConverged, AgreesWithFineLattices)
                   shape.curvesOff)
             << shape.sweep;
     }
-    EXPECT_NEAR(SolveWingConverged(kCranked).AcFraction, Reference(kCranked), 0.001);
+    // Cranked wings: the worked one, a glider's wing of three panels, and
+    // one whose outer panel is swept forward.
+    const std::vector<TWingStation> wings[] = {
+        kCranked,
+        {{0, 0, 250}, {400, 0, 250}, {700, 30, 200}, {900, 80, 120}},
+        {{0, 0, 400}, {300, 150, 250}, {600, 100, 150}},
+    };
+    for (const auto& wing : wings) EXPECT_NEAR(SolveWingConverged(wing).AcFraction, Reference(wing), 0.001);
 }
 
 // The cranked flying wing of two panels: its neutral point 187.3 mm behind
