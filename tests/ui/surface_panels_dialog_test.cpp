@@ -763,6 +763,23 @@ private slots:
         QVERIFY(!Field("EditL")->isReadOnly());
     }
 
+    void AFilesOnePanelSurfaceStaysTheFieldsOwn()
+    {
+        ui::TFormKlas& w = Open();
+        model::Model m = model::Model::Empty(model::Layout::Classic);
+        for (int i = 0; i < kPanelsKlasTexts.size(); ++i) m.texts[std::size_t(i)] = kPanelsKlasTexts[i].toStdString();
+        m.surfaces = {{"wing", {"250", {{"750", "150", "50"}}}}};
+        w.Document()->ShowModel(m, QString());
+        QCOMPARE(w.Document()->CurrentModel().surfaces, m.surfaces);
+        QVERIFY(!w.Document()->IsModelModified());
+        QVERIFY(!Field("EditL")->isReadOnly());
+        // Typed into, the fields are the surface: the panel goes.
+        TypeInto(Field("EditB2"), "0");
+        QCOMPARE(Field("EditB2")->text(), QStringLiteral("1500"));
+        QVERIFY(w.Document()->CurrentModel().surfaces.empty());
+        QVERIFY(w.Document()->IsModelModified());
+    }
+
     void SavedAndReopened()
     {
         QTemporaryDir dir;
