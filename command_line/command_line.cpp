@@ -33,18 +33,19 @@ std::string OwnHelp(const Program& p, Language language)
 std::string Usage(const Program& p, Language language)
 {
     const std::string command(p.command);
+    const std::string page(p.manualPage.empty() ? p.command : p.manualPage);
     if (language == Language::Czech) {
         return "Použití: " + command + " [VOLBA]" + Files(p.filesCzech) + "\n" + std::string(p.aboutCzech) + "\n\n"
                "  -h, --help     vypíše tuto nápovědu a skončí\n"
                "  -V, --version  vypíše verzi a skončí\n" + OwnHelp(p, language) + "\n"
                "Okno potřebuje displej: grafické sezení (X11 nebo Wayland) nebo ssh -X\n"
-               "z něj. Více v man " + command + ".\n";
+               "z něj. Více v man " + page + ".\n";
     }
     return "Usage: " + command + " [OPTION]" + Files(p.filesEnglish) + "\n" + std::string(p.aboutEnglish) + "\n\n"
            "  -h, --help     show this help and exit\n"
            "  -V, --version  show the version and exit\n" + OwnHelp(p, language) + "\n"
            "The window needs a display: a desktop session (X11 or Wayland), or ssh -X\n"
-           "from one. See man " + command + ".\n";
+           "from one. See man " + page + ".\n";
 }
 
 Outcome UsageError(const Program& p, Language language, std::string_view arg, bool isOption)

@@ -44,6 +44,10 @@ struct Program {
     std::string_view filesCzech = {};
     // The program's own options; null: it takes none.
     const OwnOptions* options = nullptr;
+    // The manual page the usage text points at; empty: the command's own.
+    // The launcher's small programs have no command and are described in
+    // the launcher's page.
+    std::string_view manualPage = {};
 };
 
 // Reads one environment variable; null when it is not set.

@@ -238,3 +238,18 @@ TEST(CommandLine, FileArgumentsForAProgramThatTakesThem)
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_TRUE(refused.files.empty());
 }
+
+// The usage text points at the program's own manual page, or at the page
+// that describes it when it has none of its own.
+TEST(CommandLine, UsagePointsAtTheManualPageThatDescribesTheProgram)
+{
+    const auto help = [](const command_line::Program& p, const char* lang) {
+        return Examine(p, {"--help"}, Env({{"LANG", lang}})).out;
+    };
+    EXPECT_NE(help(kProgram, "C").find("See man prog.\n"), std::string::npos);
+    const command_line::Program described{"Prog", "Prog 2.5", "Does the English thing.", "Dělá českou věc.",
+                                          {}, {}, nullptr, "suite"};
+    EXPECT_NE(help(described, "C").find("See man suite.\n"), std::string::npos);
+    EXPECT_EQ(help(described, "C").find("man Prog"), std::string::npos);
+    EXPECT_NE(help(described, "cs_CZ.UTF-8").find("Více v man suite.\n"), std::string::npos);
+}

@@ -138,7 +138,7 @@ while IFS= read -r -d '' entry; do
     want=755
   else
     case $path in
-      "$app/Hangarix" | "$app/4/Lumavek" | "$app/4/lumavek-template" | "$root/bin/"*) want=755 ;;
+      "$app/Hangarix" | "$app/1/Kolinda" | "$app/2/Merota" | "$app/3/Sarvina" | "$app/4/Lumavek" | "$app/4/lumavek-template" | "$root/bin/"*) want=755 ;;
       *) want=644 ;;
     esac
   fi

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The installed commands at a terminal without a display: --help and
+# The installed commands, and the three small programs the launcher starts
+# (which have none), at a terminal without a display: --help and
 # --version answer and succeed (and fail, saying why, when their answer
 # cannot be written), anything else is a usage error, and with no
 # display to show a window on each says so in one line and fails, instead of
@@ -25,12 +26,23 @@ run() {
   shift
   set +e
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL="${LC_ALL:-C.UTF-8}" \
-    "${display_env[@]}" "$prefix/bin/$command" "$@" >"$scratch/out" 2>"$scratch/err" </dev/null
+    "${display_env[@]}" "$(path_of "$command")" "$@" >"$scratch/out" 2>"$scratch/err" </dev/null
   status=$?
   set -e
   out=$(cat "$scratch/out")
   err=$(cat "$scratch/err")
 }
+# The installed file that runs as $1: a command, or a program of the
+# launcher's folder.
+path_of() {
+  case $1 in
+    Kolinda) echo "$utilities/1/Kolinda" ;;
+    Merota) echo "$utilities/2/Merota" ;;
+    Sarvina) echo "$utilities/3/Sarvina" ;;
+    *) echo "$prefix/bin/$1" ;;
+  esac
+}
+utilities=$(dirname "$(find "$prefix" -path '*/hangarix/Hangarix' -type f | head -n1)")
 lines() { [ -z "$1" ] && echo 0 || printf '%s\n' "$1" | wc -l; }
 display_env=()
 
@@ -40,7 +52,7 @@ while [ -e "/tmp/.X11-unix/X$free_display" ] || [ -e "/tmp/.X$free_display-lock"
   free_display=$((free_display + 1))
 done
 
-for command in hangarix lumavek; do
+for command in hangarix lumavek Kolinda Merota Sarvina; do
   title="${command^} 1.0"
 
   for option in --help -h; do
@@ -66,10 +78,10 @@ for command in hangarix lumavek; do
     for target in full closed; do
       set +e
       if [ "$target" = full ]; then
-        env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 "$prefix/bin/$command" "$option" \
+        env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 "$(path_of "$command")" "$option" \
           >/dev/full 2>"$scratch/err" </dev/null
       else
-        env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 "$prefix/bin/$command" "$option" \
+        env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 "$(path_of "$command")" "$option" \
           >&- 2>"$scratch/err" </dev/null
       fi
       status=$?

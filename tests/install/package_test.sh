@@ -33,7 +33,7 @@ contents=$(dpkg-deb -c "$deb")
 outside=$(awk '{print $6}' <<<"$contents" | grep -v '^\./usr/' | grep -v '^\./$' || true)
 [ -z "$outside" ] || fail "files outside /usr: $outside"
 # The programs are executable in the package itself, not only once unpacked.
-for program in Hangarix 4/Lumavek; do
+for program in Hangarix 1/Kolinda 2/Merota 3/Sarvina 4/Lumavek; do
   grep -q "^-rwxr-xr-x .* \./usr/$app/$program$" <<<"$contents" || fail "$program is not an executable in the package"
 done
 
@@ -63,7 +63,7 @@ dpkg-deb -x "$deb" "$scratch/root"
 # protected.
 case $hardened in
   1)
-    for program in Hangarix 4/Lumavek; do
+    for program in Hangarix 1/Kolinda 2/Merota 3/Sarvina 4/Lumavek; do
       file=$scratch/root/usr/$app/$program
       elf=$(readelf -hlW --dynamic --dyn-syms "$file")
       grep -q 'Type: *DYN' <<<"$elf" || fail "$program is not position-independent"

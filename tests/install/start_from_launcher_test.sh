@@ -5,6 +5,8 @@
 #   - runs the installed `hangarix`, clicks "Výpočet polohy těžiště" and
 #     checks that the installed Lumavek shows its window "Lumavek 1.0" while
 #     the launcher stays open;
+#   - clicks the other three captions and checks that each starts its
+#     installed program from 1/, 2/ and 3/ while the launcher stays open;
 #   - runs the installed `lumavek` and checks that it is the same program.
 #   start_from_launcher_test.sh BUILD_DIR APP_DIR SCRATCH
 # Exits with 77 (skipped) only when Xvfb is not installed.
@@ -101,6 +103,23 @@ kill -0 "$launcher" 2>/dev/null || fail "the launcher did not stay open"
 end_process "$pid"
 kill -0 "$launcher" 2>/dev/null || fail "the launcher ended with Lumavek"
 echo "The installed launcher started $lumavek_file."
+
+# The three small programs, each from its caption: label position, folder,
+# program and the start of its window's caption.
+for entry in "16 36 1/Kolinda Kolinda" "168 60 2/Merota Merota" "16 208 3/Sarvina Sarvina"; do
+  read -r x y file name <<<"$entry"
+  want=$(readlink -f "$prefix/$app/$file")
+  [ -z "$(windows "$name 1\\.0 .*")" ] || fail "a $name window was there before the click"
+  xdotool mousemove --window "$window" $((x + 12)) $((y + 7)) click 1
+  shown=$(wait_window "$name 1\\.0 .*") || fail "$name did not show after the click on its caption"
+  pid=$(xdotool getwindowpid "$shown")
+  started+=("$pid")
+  [ "$(program_of "$shown")" = "$want" ] || fail "the click started $(program_of "$shown"), not $want"
+  [ "$pid" != "$launcher" ] || fail "$name's window belongs to the launcher"
+  end_process "$pid"
+  kill -0 "$launcher" 2>/dev/null || fail "the launcher ended with $name"
+  echo "The installed launcher started $want."
+done
 
 # Lumavek through its own command.
 "$prefix/bin/lumavek" &

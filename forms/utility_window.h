@@ -1,0 +1,91 @@
+#pragma once
+// The window of one of the launcher's small programs: a described window
+// with the menus "Soubor" and "Nápověda" ("Jak na to?", "O programu"), the
+// buttons "Výpočet", "Vynulovat" and "Zavřít", and the reading of its entry
+// fields, where a text that cannot be used is refused with a message box
+// and the focus goes to its field.
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "command_line.h"
+#include "described_window.h"
+#include "application.h"
+
+class QAction;
+class QMenu;
+
+namespace forms {
+
+class UtilityWindow : public DescribedWindow {
+    Q_OBJECT
+public:
+    // about: what "O programu" says (the title and the Czech description);
+    // help: the lines "Jak na to?" shows.
+    UtilityWindow(const QString& caption, QSize clientSize, QPoint position,
+                  const command_line::Program& about, QStringList help);
+
+    QPushButton* Button1 = nullptr;  // "Výpočet"
+    QPushButton* Button2 = nullptr;  // "Vynulovat"
+    QPushButton* Button3 = nullptr;  // "Zavřít"
+
+    // "Výpočet": the results of the entered texts, or a message box about the
+    // first text that cannot be used, with the focus in its field.
+    void Calculate();
+    // "Vynulovat": every entry empty, or at its default, and no result.
+    void Reset();
+    // "Nápověda" ▸ "Jak na to?" and "O programu".
+    void ShowHelp();
+    void ShowAbout();
+    QStringList HelpLines() const { return help_; }
+
+protected:
+    // The three buttons, one below the other in the rectangle's column.
+    void AddButtons(QPoint at, QSize size, int gap);
+    // "Soubor": an entry before "Zavřít".
+    QAction* AddFileAction(const QString& name, const QString& text, QKeySequence::StandardKey shortcut,
+                           std::function<void()> triggered);
+
+    // What the derived window computes and shows; it throws to refuse.
+    virtual void Compute() = 0;
+    // Empties its results that are not result fields (tables, notes).
+    virtual void ClearResults() {}
+    // The defaults the reset puts back.
+    virtual void SetDefaults() {}
+
+    // Refuses the field's text: the focus goes to the field, its text is
+    // selected, and the message is thrown for the message box.
+    [[noreturn]] void Refuse(QLineEdit* field, const QString& message) const;
+    // The number in a field; `what` names it in a message ("průměr vrtule").
+    // Empty, no number, too large: refused.
+    double ReadNumber(QLineEdit* field, const QString& what) const;
+    // A whole number.
+    int ReadWhole(QLineEdit* field, const QString& what) const;
+    static bool IsEmpty(const QLineEdit* field);
+    // Shows a number text of a core in a result field.
+    static void ShowText(QLineEdit* field, const std::string& text);
+
+    void EntryEdited(QLineEdit* field) override;
+
+private:
+    const command_line::Program& about_;
+    QStringList help_;
+    QMenu* file_ = nullptr;
+    QAction* close_ = nullptr;
+    bool separated_ = false;
+};
+
+// What each of the small programs runs from main(): the command line, the
+// application object for the program, and its window.
+struct UtilityRun {
+    const command_line::Program& CommandLine;
+    Program Identity;
+    std::function<std::unique_ptr<QWidget>()> Window;
+};
+int RunUtility(int argc, char** argv, const UtilityRun& run);
+
+}  // namespace forms

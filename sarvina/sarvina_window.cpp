@@ -1,0 +1,512 @@
+#include "sarvina_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "errors.h"
+#include "model.h"
+#include "numbers.h"
+#include "plan_view.h"
+#include "toolset_version.h"
+#include "utility/shown.h"
+
+namespace sarvina {
+
+const command_line::Program kCommandLineProgram{
+    "Sarvina",
+    "Sarvina " TOOLSET_VERSION,
+    "Computes the wing area of a flying model aircraft from its panels or as an\n"
+    "ellipse, its span, aspect ratio and mean chords, and the wing and cube\n"
+    "loadings. The window is in Czech.",
+    "Vypočítá plochu křídla leteckého modelu z jeho úseků nebo jako elipsu,\n"
+    "rozpětí, štíhlost, střední hloubky a plošné i krychlové zatížení.",
+    {},
+    {},
+    nullptr,
+    "hangarix",
+};
+
+const forms::Program kProgram{QStringLiteral("Sarvina"), QStringLiteral("cz.hangarix.Sarvina"),
+                              QStringLiteral("Sarvina " TOOLSET_VERSION)};
+
+int RunProgram(int argc, char** argv)
+{
+    return forms::RunUtility(argc, argv,
+                             {kCommandLineProgram, kProgram, [] { return std::make_unique<TSarvinaWindow>(); }});
+}
+
+namespace {
+
+std::string Separator() { return forms::DecimalSeparator().toStdString(); }
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+constexpr TAreaUnit kAreaUnits[] = {TAreaUnit::SquareDecimetre, TAreaUnit::SquareInch, TAreaUnit::SquareFoot};
+constexpr TMassUnit kMassUnits[] = {TMassUnit::Gram, TMassUnit::Kilogram, TMassUnit::Pound, TMassUnit::Ounce};
+
+// A number of a model file ("." as the separator, already judged typeable).
+double ModelNumber(const std::string& text) { return lumavek::TextToNumber(text, "."); }
+QString FieldText(double value) { return Q(lumavek::NumberToText(value, Separator())); }
+QString FieldText(const std::string& modelText) { return Q(lumavek::model::ReplaceSeparator(modelText, ".", Separator())); }
+
+// One surface of a model as panels (spans of both sides together): its
+// panels when it was entered so, otherwise the trapezoid of its fields.
+struct TSurface {
+    std::string Root;
+    std::vector<std::array<double, 3>> Panels;  // span, tip chord, leading-edge offset
+};
+
+TSurface SurfaceOf(const lumavek::model::Model& m, std::string_view key, const std::string& span,
+                   const std::string& root, const std::string& tip, const std::string& offset)
+{
+    for (const auto& [name, surface] : m.surfaces)
+        if (name == key) {
+            TSurface s{surface.root, {}};
+            for (const lumavek::model::PanelTexts& p : surface.panels)
+                s.Panels.push_back({2 * ModelNumber(p.span), ModelNumber(p.tip),
+                                    p.offset.empty() ? 0 : ModelNumber(p.offset)});
+            return s;
+        }
+    return {root, {{ModelNumber(span), ModelNumber(tip), offset.empty() ? 0 : ModelNumber(offset)}}};
+}
+
+}  // namespace
+
+QStringList TSarvinaWindow::Help()
+{
+    return {
+        "",
+        "         Jak zadat křídlo.",
+        "",
+        "       Křídlo zadejte po úsecích od kořene ke konci:",
+        "     hloubku u kořene a pro každý úsek jeho rozpětí",
+        "     (obou polovin dohromady), hloubku na jeho konci",
+        "     a úkos náběžné hrany (záporný, leží-li konec",
+        "     náběžné hrany před začátkem úseku). Jednoduché",
+        "     lichoběžníkové křídlo je jeden úsek.",
+        "       Eliptické křídlo zadejte rozpětím a hloubkou",
+        "     u kořene; známou plochu zadejte přímo.",
+        "       Soubor ▸ Otevřít model… převezme křídlo a VOP",
+        "     z modelu programu Lumavek.",
+        "",
+        "         Trup, VOP a hmotnost.",
+        "",
+        "       Část křídla zakrytá trupem se podle české praxe",
+        "     do plochy počítá. Bez ní se zatížení vztahuje",
+        "     jen na křídlo mimo trup. Se zadanou plochou VOP",
+        "     ukáže program i zatížení celkové nosné plochy.",
+        "     U každého zatížení je uvedeno, ke které ploše",
+        "     se vztahuje.",
+        "       Krychlové zatížení W/S^1,5 porovnává modely",
+        "     různé velikosti. Pásma druhů modelů (větroň pod 4,",
+        "     cvičný 4 až 7, sportovní 7 až 10 g/dm³ …) jsou",
+        "     zkušenost modelářů, ne fyzikální mez.",
+        "",
+        "        Hodně úspěchů při stavbě a létání!",
+        "",
+    };
+}
+
+TSarvinaWindow::TSarvinaWindow()
+    : UtilityWindow(QStringLiteral("Sarvina " TOOLSET_VERSION " \"Výpočet plochy křídla\""), QSize(765, 658),
+                    QPoint(130, 50), kCommandLineProgram, Help())
+{
+    setObjectName(QStringLiteral("FormSarvina"));
+    const auto entry = [this](QWidget* parent, const QString& name, QRect geometry, forms::FieldKind kind = forms::kNumber) {
+        return AddEntryField(parent, name, geometry, kind, 1, QString());
+    };
+    const auto result = [this](QWidget* parent, const char* name, QRect geometry) {
+        QLineEdit* field = AddResultField(parent, QString::fromLatin1(name), geometry, 1);
+        field->setReadOnly(true);
+        return field;
+    };
+    const auto label = [this](QWidget* parent, const QString& name, const QString& text, QPoint at) {
+        return AddLabel(parent, name, text, at);
+    };
+    const auto radio = [](QWidget* parent, const char* name, const QString& text, QRect geometry) {
+        auto* button = new QRadioButton(text, parent);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setGeometry(geometry);
+        return button;
+    };
+    int labels = 0;
+    const auto next = [&labels] { return QStringLiteral("Label%1").arg(++labels); };
+
+    // ---- the wing
+    QGroupBox* wing = AddGroupBox(this, "GroupBox1", "Křídlo po úsecích", QRect(5, 8, 420, 272));
+    RadioPanels = radio(wing, "RadioPanels", QStringLiteral("Úseky"), QRect(8, 18, 80, 19));
+    RadioEllipse = radio(wing, "RadioEllipse", QStringLiteral("Elipsa"), QRect(96, 18, 80, 19));
+    RadioArea = radio(wing, "RadioArea", QStringLiteral("Jen plocha"), QRect(184, 18, 100, 19));
+    label(wing, next(), QStringLiteral("Hloubka u kořene"), QPoint(8, 46));
+    EditRootChord = entry(wing, QStringLiteral("EditRootChord"), QRect(130, 42, 60, 21));
+    label(wing, next(), QStringLiteral("mm"), QPoint(196, 46));
+    label(wing, next(), QStringLiteral("Úsek"), QPoint(8, 70));
+    label(wing, next(), QStringLiteral("Rozpětí (obě strany)"), QPoint(40, 70));
+    label(wing, next(), QStringLiteral("Hloubka na konci"), QPoint(170, 70));
+    label(wing, next(), QStringLiteral("Úkos náběžné hrany"), QPoint(290, 70));
+    for (int i = 0; i < kPanelRows; ++i) {
+        const int y = 88 + i * 22;
+        label(wing, next(), QStringLiteral("%1.").arg(i + 1), QPoint(12, y + 4));
+        TPanelRow& row = Panels[std::size_t(i)];
+        row.Span = entry(wing, QStringLiteral("EditPanelSpan%1").arg(i + 1), QRect(40, y, 90, 21));
+        row.TipChord = entry(wing, QStringLiteral("EditPanelTip%1").arg(i + 1), QRect(170, y, 90, 21));
+        row.LeOffset = entry(wing, QStringLiteral("EditPanelOffset%1").arg(i + 1), QRect(290, y, 90, 21), forms::kSigned);
+        if (i == 0) {
+            label(wing, next(), QStringLiteral("mm"), QPoint(134, y + 4));
+            label(wing, next(), QStringLiteral("mm"), QPoint(264, y + 4));
+            label(wing, next(), QStringLiteral("mm"), QPoint(384, y + 4));
+        }
+    }
+    QGroupBox* ellipse = AddGroupBox(this, "GroupBox2", "Eliptické křídlo", QRect(5, 286, 205, 72));
+    label(ellipse, next(), QStringLiteral("Rozpětí"), QPoint(8, 22));
+    EditEllipseSpan = entry(ellipse, QStringLiteral("EditEllipseSpan"), QRect(110, 18, 60, 21));
+    label(ellipse, next(), QStringLiteral("mm"), QPoint(176, 22));
+    label(ellipse, next(), QStringLiteral("Hloubka u kořene"), QPoint(8, 46));
+    EditEllipseRoot = entry(ellipse, QStringLiteral("EditEllipseRoot"), QRect(110, 42, 60, 21));
+    label(ellipse, next(), QStringLiteral("mm"), QPoint(176, 46));
+    QGroupBox* area = AddGroupBox(this, "GroupBox3", "Známá plocha", QRect(215, 286, 210, 72));
+    label(area, next(), QStringLiteral("Plocha"), QPoint(8, 22));
+    EditArea = entry(area, QStringLiteral("EditArea"), QRect(70, 18, 60, 21));
+    ComboAreaUnit = new QComboBox(area);
+    ComboAreaUnit->setObjectName(QStringLiteral("ComboAreaUnit"));
+    ComboAreaUnit->setGeometry(136, 18, 66, 21);
+    ComboAreaUnit->addItems({QStringLiteral("dm²"), QStringLiteral("in²"), QStringLiteral("ft²")});
+    label(area, next(), QStringLiteral("Rozpětí"), QPoint(8, 46));
+    EditAreaSpan = entry(area, QStringLiteral("EditAreaSpan"), QRect(70, 42, 60, 21));
+    label(area, next(), QStringLiteral("mm"), QPoint(136, 46));
+
+    // ---- fuselage, tailplane, mass
+    QGroupBox* others = AddGroupBox(this, "GroupBox4", "Trup, VOP a hmotnost", QRect(430, 8, 330, 124));
+    label(others, next(), QStringLiteral("Šířka trupu"), QPoint(8, 22));
+    EditFuselageWidth = entry(others, QStringLiteral("EditFuselageWidth"), QRect(150, 18, 60, 21));
+    label(others, next(), QStringLiteral("mm"), QPoint(216, 22));
+    CheckCovered = new QCheckBox(QStringLiteral("Započítat část křídla zakrytou trupem"), others);
+    CheckCovered->setObjectName(QStringLiteral("CheckCovered"));
+    CheckCovered->setGeometry(8, 44, 314, 19);
+    label(others, next(), QStringLiteral("Plocha VOP"), QPoint(8, 72));
+    EditTailplaneArea = entry(others, QStringLiteral("EditTailplaneArea"), QRect(150, 68, 60, 21));
+    label(others, next(), QStringLiteral("dm², nepovinné"), QPoint(216, 72));
+    label(others, next(), QStringLiteral("Hmotnost modelu"), QPoint(8, 98));
+    EditMass = entry(others, QStringLiteral("EditMass"), QRect(150, 94, 60, 21));
+    ComboMassUnit = new QComboBox(others);
+    ComboMassUnit->setObjectName(QStringLiteral("ComboMassUnit"));
+    ComboMassUnit->setGeometry(216, 94, 60, 21);
+    ComboMassUnit->addItems({QStringLiteral("g"), QStringLiteral("kg"), QStringLiteral("lb"), QStringLiteral("oz")});
+
+    for (QRadioButton* r : {RadioPanels, RadioEllipse, RadioArea})
+        connect(r, &QRadioButton::toggled, this, [this] { PlanformChosen(); });
+    connect(CheckCovered, &QCheckBox::toggled, this, [this] { ClearResults(); });
+    connect(ComboAreaUnit, &QComboBox::currentIndexChanged, this, [this] { ClearResults(); });
+    connect(ComboMassUnit, &QComboBox::currentIndexChanged, this, [this] { ClearResults(); });
+
+    // ---- results
+    QGroupBox* results = AddGroupBox(this, "GroupBox5", "Výsledek", QRect(430, 138, 330, 238));
+    ColourResultGroup(results, {});
+    const auto row = [&](int r, const QString& caption, const char* name, const QString& unit) {
+        const int y = 20 + r * 24;
+        label(results, next(), caption, QPoint(8, y + 4));
+        QLineEdit* field = result(results, name, QRect(170, y, 64, 21));
+        if (!unit.isEmpty()) label(results, next(), unit, QPoint(238, y + 4));
+        return field;
+    };
+    const auto second = [&](int r, const char* name, const QString& unit, int x = 262) {
+        const int y = 20 + r * 24;
+        QLineEdit* field = result(results, name, QRect(x, y, 44, 21));
+        if (!unit.isEmpty()) label(results, next(), unit, QPoint(x + 48, y + 4));
+        return field;
+    };
+    EditWingArea = row(0, QStringLiteral("Plocha křídla"), "EditWingArea", QStringLiteral("dm²"));
+    EditWingAreaM2 = second(0, "EditWingAreaM2", QStringLiteral("m²"));
+    EditCoveredArea = row(1, QStringLiteral("z toho zakrytá trupem"), "EditCoveredArea", QStringLiteral("dm²"));
+    EditCountedArea = row(2, QStringLiteral("Započtená plocha křídla"), "EditCountedArea", QStringLiteral("dm²"));
+    EditLiftingArea = row(3, QStringLiteral("Celková nosná plocha"), "EditLiftingArea", QStringLiteral("dm²"));
+    EditSpan = row(4, QStringLiteral("Rozpětí"), "EditSpan", QStringLiteral("mm"));
+    EditAspectRatio = row(5, QStringLiteral("Štíhlost"), "EditAspectRatio", QString());
+    EditMeanChord = row(6, QStringLiteral("Střední hloubka S/b"), "EditMeanChord", QStringLiteral("mm"));
+    EditMac = row(7, QStringLiteral("Hloubka SAT"), "EditMac", QStringLiteral("mm"));
+    label(results, next(), QStringLiteral("zúžení"), QPoint(238, 20 + 5 * 24 + 4));
+    EditTaper = second(5, "EditTaper", QString(), 278);
+    EditMacStation = row(8, QStringLiteral("Poloha SAT od osy"), "EditMacStation", QStringLiteral("mm"));
+    QPalette black = results->palette();
+    black.setColor(QPalette::WindowText, forms::kDesignedWindowText);
+    for (QLabel* l : results->findChildren<QLabel*>()) l->setPalette(black);
+
+    QGroupBox* plan = AddGroupBox(this, "GroupBox8", "Půdorys křídla", QRect(5, 382, 755, 104));
+    PlanView = new TPlanView(plan);
+    PlanView->setObjectName(QStringLiteral("PlanView"));
+    PlanView->setGeometry(8, 20, 739, 78);
+    PlanView->setAccessibleName(QStringLiteral("Půdorys křídla při pohledu shora"));
+
+    QGroupBox* loading = AddGroupBox(this, "GroupBox6", "Zatížení", QRect(5, 490, 755, 76));
+    const auto loadingRow = [&](int r, const char* labelName, const char* g, const char* oz, const char* cube,
+                                const char* band, QLabel*& caption, QLineEdit*& gField, QLineEdit*& ozField,
+                                QLineEdit*& cubeField, QLineEdit*& bandField) {
+        const int y = 20 + r * 26;
+        caption = label(loading, QString::fromLatin1(labelName), QString(), QPoint(8, y + 4));
+        caption->setFixedWidth(220);
+        gField = result(loading, g, QRect(230, y, 50, 21));
+        label(loading, next(), QStringLiteral("g/dm²"), QPoint(284, y + 4));
+        ozField = result(loading, oz, QRect(324, y, 46, 21));
+        label(loading, next(), QStringLiteral("oz/ft²"), QPoint(374, y + 4));
+        label(loading, next(), QStringLiteral("krychlové"), QPoint(414, y + 4));
+        cubeField = result(loading, cube, QRect(474, y, 46, 21));
+        label(loading, next(), QStringLiteral("g/dm³"), QPoint(524, y + 4));
+        bandField = result(loading, band, QRect(564, y, 183, 21));
+    };
+    loadingRow(0, "LabelWingLoading", "EditWingLoading", "EditWingLoadingOz", "EditWingCube", "EditWingBand",
+               LabelWingLoading, EditWingLoading, EditWingLoadingOz, EditWingCube, EditWingBand);
+    loadingRow(1, "LabelTotalLoading", "EditTotalLoading", "EditTotalLoadingOz", "EditTotalCube", "EditTotalBand",
+               LabelTotalLoading, EditTotalLoading, EditTotalLoadingOz, EditTotalCube, EditTotalBand);
+
+    QGroupBox* notes = AddGroupBox(this, "GroupBox7", "Poznámky k výsledkům", QRect(5, 572, 560, 82));
+    LabelNotes = new QLabel(notes);
+    LabelNotes->setObjectName(QStringLiteral("LabelNotes"));
+    LabelNotes->setGeometry(8, 24, 544, 54);
+    LabelNotes->setWordWrap(true);
+    LabelNotes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    AddButtons(QPoint(572, 576), QSize(188, 24), 3);
+    AddFileAction(QStringLiteral("ActionOpen"), QStringLiteral("&Otevřít model…"), QKeySequence::Open, [this] {
+        const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Otevřít model"), QString(),
+                                                          QStringLiteral("Model Lumavek (*.lumavek)"));
+        if (!path.isEmpty()) OpenModelFile(path);
+    });
+
+    QList<QWidget*> order{RadioPanels, RadioEllipse, RadioArea, EditRootChord};
+    for (const TPanelRow& r : Panels) order << r.Span << r.TipChord << r.LeOffset;
+    order << EditEllipseSpan << EditEllipseRoot << EditArea << ComboAreaUnit << EditAreaSpan << EditFuselageWidth
+          << CheckCovered << EditTailplaneArea << EditMass << ComboMassUnit << Button1 << Button2 << Button3;
+    for (QWidget* previous = nullptr; QWidget* w : order) {
+        w->setFocusPolicy(Qt::StrongFocus);
+        if (previous) QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+
+    Speak(EditRootChord, QStringLiteral("Hloubka křídla u kořene, mm"));
+    for (int i = 0; i < kPanelRows; ++i) {
+        const TPanelRow& r = Panels[std::size_t(i)];
+        Speak(r.Span, QStringLiteral("Rozpětí úseku č. %1 (obě strany), mm").arg(i + 1));
+        Speak(r.TipChord, QStringLiteral("Hloubka na konci úseku č. %1, mm").arg(i + 1));
+        Speak(r.LeOffset, QStringLiteral("Úkos náběžné hrany úseku č. %1, mm").arg(i + 1),
+              QStringLiteral("Záporný, leží-li konec náběžné hrany před začátkem úseku."));
+    }
+    Speak(EditEllipseSpan, QStringLiteral("Rozpětí eliptického křídla, mm"));
+    Speak(EditEllipseRoot, QStringLiteral("Hloubka eliptického křídla u kořene, mm"));
+    Speak(EditArea, QStringLiteral("Plocha křídla"));
+    Speak(EditAreaSpan, QStringLiteral("Rozpětí křídla známé plochy, mm"), QStringLiteral("Nepovinné; bez něj se štíhlost a střední hloubka nepočítají."));
+    Speak(EditFuselageWidth, QStringLiteral("Šířka trupu, mm"));
+    Speak(EditTailplaneArea, QStringLiteral("Plocha VOP, dm²"));
+    Speak(EditMass, QStringLiteral("Hmotnost modelu"));
+    SetDefaults();
+}
+
+void TSarvinaWindow::SetDefaults()
+{
+    RadioPanels->setChecked(true);
+    CheckCovered->setChecked(true);
+    ComboAreaUnit->setCurrentIndex(0);
+    ComboMassUnit->setCurrentIndex(0);
+    PlanformChosen();
+}
+
+void TSarvinaWindow::PlanformChosen()
+{
+    const bool panels = RadioPanels->isChecked(), ellipse = RadioEllipse->isChecked(), area = RadioArea->isChecked();
+    EditRootChord->setEnabled(panels);
+    for (const TPanelRow& r : Panels)
+        for (QLineEdit* f : {r.Span, r.TipChord, r.LeOffset}) f->setEnabled(panels);
+    EditEllipseSpan->setEnabled(ellipse);
+    EditEllipseRoot->setEnabled(ellipse);
+    EditArea->setEnabled(area);
+    ComboAreaUnit->setEnabled(area);
+    EditAreaSpan->setEnabled(area);
+    // The fuselage covers part of a wing whose outline is known.
+    EditFuselageWidth->setEnabled(!area);
+    CheckCovered->setEnabled(!area);
+    ClearResults();
+}
+
+void TSarvinaWindow::ClearResults()
+{
+    PlanView->Clear();
+    LabelNotes->clear();
+    LabelWingLoading->setText(QStringLiteral("Na plochu křídla"));
+    LabelTotalLoading->setText(QStringLiteral("Na celkovou nosnou plochu"));
+    for (QLineEdit* field : findChildren<QLineEdit*>())
+        if (forms::Tag(field) > 0 && !EntryFields().contains(field)) field->clear();
+}
+
+QLineEdit* TSarvinaWindow::FieldOf(TInput input, int panel) const
+{
+    const bool ellipse = RadioEllipse->isChecked(), area = RadioArea->isChecked();
+    const TPanelRow* row = panel >= 0 && panel < kPanelRows ? &Panels[std::size_t(panel)] : nullptr;
+    switch (input) {
+    case TInput::RootChord: return ellipse ? EditEllipseRoot : EditRootChord;
+    case TInput::PanelSpan: return row ? row->Span : Panels[0].Span;
+    case TInput::PanelTipChord: return row ? row->TipChord : Panels[0].TipChord;
+    case TInput::Span: return ellipse ? EditEllipseSpan : area ? EditAreaSpan : Panels[0].Span;
+    case TInput::Area: return EditArea;
+    case TInput::FuselageWidth: return EditFuselageWidth;
+    case TInput::TailplaneArea: return EditTailplaneArea;
+    case TInput::Mass: return EditMass;
+    }
+    return nullptr;
+}
+
+TWingInput TSarvinaWindow::ReadInput() const
+{
+    TWingInput in;
+    if (RadioPanels->isChecked()) {
+        in.Planform = TPlanform::Panels;
+        in.RootChord = ReadNumber(EditRootChord, QStringLiteral("hloubku křídla u kořene"));
+        // The panels end at the first empty row; a row after it is an error
+        // the user would not see in the result.
+        int last = -1;
+        for (int i = 0; i < kPanelRows; ++i) {
+            const TPanelRow& r = Panels[std::size_t(i)];
+            if (!IsEmpty(r.Span) || !IsEmpty(r.TipChord) || !IsEmpty(r.LeOffset)) last = i;
+        }
+        if (last < 0) Refuse(Panels[0].Span, QStringLiteral("Zadejte alespoň jeden úsek křídla."));
+        for (int i = 0; i <= last; ++i) {
+            const TPanelRow& r = Panels[std::size_t(i)];
+            TWingPanel p;
+            p.Span = ReadNumber(r.Span, QStringLiteral("rozpětí úseku č. %1").arg(i + 1));
+            p.TipChord = ReadNumber(r.TipChord, QStringLiteral("hloubku na konci úseku č. %1").arg(i + 1));
+            p.LeOffset = IsEmpty(r.LeOffset) ? 0 : ReadNumber(r.LeOffset, QStringLiteral("úkos náběžné hrany úseku č. %1").arg(i + 1));
+            in.Panels.push_back(p);
+        }
+    } else if (RadioEllipse->isChecked()) {
+        in.Planform = TPlanform::Ellipse;
+        in.EllipseSpan = ReadNumber(EditEllipseSpan, QStringLiteral("rozpětí eliptického křídla"));
+        in.EllipseRootChord = ReadNumber(EditEllipseRoot, QStringLiteral("hloubku eliptického křídla u kořene"));
+    } else {
+        in.Planform = TPlanform::Area;
+        in.Area = AreaInDm2(ReadNumber(EditArea, QStringLiteral("plochu křídla")),
+                            kAreaUnits[std::max(0, ComboAreaUnit->currentIndex())]);
+        in.AreaSpan = IsEmpty(EditAreaSpan) ? 0 : ReadNumber(EditAreaSpan, QStringLiteral("rozpětí křídla"));
+    }
+    if (in.Planform != TPlanform::Area) {
+        in.FuselageWidth = IsEmpty(EditFuselageWidth) ? 0 : ReadNumber(EditFuselageWidth, QStringLiteral("šířku trupu"));
+        in.CountCovered = CheckCovered->isChecked();
+    }
+    in.TailplaneArea = IsEmpty(EditTailplaneArea) ? 0 : ReadNumber(EditTailplaneArea, QStringLiteral("plochu VOP"));
+    in.Mass = IsEmpty(EditMass) ? 0
+                                : MassInGrams(ReadNumber(EditMass, QStringLiteral("hmotnost modelu")),
+                                              kMassUnits[std::max(0, ComboMassUnit->currentIndex())]);
+    return in;
+}
+
+void TSarvinaWindow::Compute()
+{
+    const TWingInput in = ReadInput();
+    TWingResult res;
+    try {
+        res = ComputeWing(in);
+    } catch (const EInputError& e) {
+        Refuse(FieldOf(e.Input(), e.Panel()), QString::fromStdString(e.what()));
+    }
+    const TWingTexts t = ShowWing(res, Separator());
+    PlanView->Show(in);
+    ShowText(EditWingArea, t.Area);
+    ShowText(EditWingAreaM2, t.AreaM2);
+    ShowText(EditCoveredArea, t.CoveredArea);
+    ShowText(EditCountedArea, t.CountedArea);
+    ShowText(EditLiftingArea, t.LiftingArea);
+    ShowText(EditSpan, t.Span);
+    ShowText(EditAspectRatio, t.AspectRatio);
+    ShowText(EditMeanChord, t.MeanChord);
+    ShowText(EditTaper, t.Taper);
+    ShowText(EditMac, t.Mac);
+    ShowText(EditMacStation, t.MacStation);
+    QStringList notes;
+    if (res.HasMac)
+        notes << QStringLiteral("SAT leží %1 mm od osy modelu, její náběžná hrana %2 mm za náběžnou hranou kořene.")
+                     .arg(Q(t.MacStation), Q(t.MacLe));
+    if (res.HasMass) {
+        LabelWingLoading->setText(in.CountCovered || in.Planform == TPlanform::Area
+                                      ? QStringLiteral("Na plochu křídla %1 dm²").arg(Q(t.CountedArea))
+                                      : QStringLiteral("Na křídlo mimo trup %1 dm²").arg(Q(t.CountedArea)));
+        ShowText(EditWingLoading, t.Wing.GramsPerDm2);
+        ShowText(EditWingLoadingOz, t.Wing.OuncesPerFt2);
+        ShowText(EditWingCube, t.Wing.CubeLoading);
+        ShowText(EditWingBand, t.Wing.Band);
+        if (res.HasTailplane) {
+            LabelTotalLoading->setText(QStringLiteral("Na celkovou nosnou plochu %1 dm²").arg(Q(t.LiftingArea)));
+            ShowText(EditTotalLoading, t.Total.GramsPerDm2);
+            ShowText(EditTotalLoadingOz, t.Total.OuncesPerFt2);
+            ShowText(EditTotalCube, t.Total.CubeLoading);
+            ShowText(EditTotalBand, t.Total.Band);
+        }
+    }
+    for (const TWingNoteRecord& n : res.Notes) notes << Q(n.Text);
+    LabelNotes->setText(notes.join(QLatin1Char('\n')));
+}
+
+void TSarvinaWindow::OpenModelFile(const QString& path)
+{
+    const lumavek::model::Expected<lumavek::model::Model> read =
+        lumavek::model::Read(QFile::encodeName(path).toStdString(), path.toStdString());
+    if (!read) throw std::runtime_error(read.error().Message());
+    TakeModel(read.value());
+}
+
+void TSarvinaWindow::TakeModel(const lumavek::model::Model& m)
+{
+    namespace model = lumavek::model;
+    std::optional<TSurface> wing, tail;
+    switch (m.layout) {
+    case model::Layout::Classic: {
+        const lumavek::TClassicTexts t = model::ClassicTexts(m, ".");
+        wing = SurfaceOf(m, "wing", t.L, t.B1, t.B2, t.Xn);
+        tail = SurfaceOf(m, "tailplane", t.Lvop, t.B1vop, t.B2vop, t.Xnv);
+        break;
+    }
+    case model::Layout::Canard: {
+        const lumavek::TCanardTexts t = model::CanardTexts(m, ".");
+        wing = SurfaceOf(m, "wing", t.L, t.B1, t.B2, t.X);
+        tail = SurfaceOf(m, "foreplane", t.Lv, t.B1v, t.B2v, t.Xv);
+        break;
+    }
+    case model::Layout::FlyingWing: {
+        const lumavek::TFlyingWingTexts t = model::FlyingWingTexts(m, ".");
+        wing = SurfaceOf(m, "wing", t.L, t.B1, t.B2, t.X);
+        break;
+    }
+    case model::Layout::Biplane:
+        throw std::runtime_error("Model je dvouplošník; program počítá plochu jednoho křídla. "
+                                 "Zadejte horní a dolní křídlo každé zvlášť.");
+    }
+    if (wing->Panels.size() > std::size_t(kPanelRows))
+        throw std::runtime_error("Křídlo modelu má více úseků, než kolik jich okno pojme.");
+    RadioPanels->setChecked(true);
+    EditRootChord->setText(FieldText(wing->Root));
+    for (int i = 0; i < kPanelRows; ++i) {
+        const TPanelRow& r = Panels[std::size_t(i)];
+        if (i < int(wing->Panels.size())) {
+            const auto& p = wing->Panels[std::size_t(i)];
+            r.Span->setText(FieldText(p[0]));
+            r.TipChord->setText(FieldText(p[1]));
+            r.LeOffset->setText(p[2] == 0 ? QString() : FieldText(p[2]));
+        } else {
+            for (QLineEdit* f : {r.Span, r.TipChord, r.LeOffset}) f->clear();
+        }
+    }
+    EditTailplaneArea->clear();
+    if (tail) {
+        TWingInput in;
+        in.RootChord = ModelNumber(tail->Root);
+        for (const auto& p : tail->Panels) in.Panels.push_back({p[0], p[1], p[2]});
+        EditTailplaneArea->setText(Q(utility::ShowRounded(ComputeWing(in).Area, 2, 0, Separator())));
+    }
+    Calculate();
+}
+
+}  // namespace sarvina
+
+#include "moc_sarvina_window.cpp"
