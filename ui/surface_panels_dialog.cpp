@@ -102,6 +102,8 @@ QWidget* PanelFieldDelegate::createEditor(QWidget* parent, const QStyleOptionVie
     return editor;
 }
 
+QLineEdit* PanelFieldDelegate::OpenEditor() const { return editor_.data(); }
+
 void PanelFieldDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
     const QString text = static_cast<QLineEdit*>(editor)->text();

@@ -41,7 +41,7 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
     // The editor open now and its cell, for the figures shown as it is typed.
-    QLineEdit* OpenEditor() const { return editor_; }
+    QLineEdit* OpenEditor() const;
     QModelIndex OpenIndex() const { return index_; }
 
 signals:
