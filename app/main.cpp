@@ -1,3 +1,3 @@
-#include "program.h"
+#include "app/program.h"
 
 int main(int argc, char** argv) { return lumavek::app::RunProgram(argc, argv); }

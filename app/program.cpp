@@ -1,18 +1,18 @@
-#include "program.h"
+#include "app/program.h"
 
 #include <QFile>
 #include <QStringList>
 #include <memory>
 
-#include "about.h"
-#include "form1.h"
-#include "model_files.h"
-#include "model_windows.h"
-#include "application.h"
-#include "errors.h"
-#include "pictures.h"
-#include "program_run.h"
-#include "screenshot.h"
+#include "app/about.h"
+#include "ui/form1.h"
+#include "ui/model_files.h"
+#include "ui/model_windows.h"
+#include "forms/application.h"
+#include "forms/errors.h"
+#include "forms/pictures.h"
+#include "common/program_run.h"
+#include "common/screenshot.h"
 
 namespace lumavek::app {
 

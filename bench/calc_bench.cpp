@@ -2,9 +2,9 @@
 // the result texts, as a window runs it for one press of its button.
 #include <benchmark/benchmark.h>
 
-#include "chart_point.h"
-#include "lumavek_calc.h"
-#include "vlm.h"
+#include "vlm/chart_point.h"
+#include "calc/lumavek_calc.h"
+#include "vlm/vlm.h"
 
 using namespace lumavek;
 

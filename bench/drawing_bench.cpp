@@ -8,9 +8,9 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
-#include "model.h"
-#include "planform_drawing.h"
-#include "template_output.h"
+#include "model/model.h"
+#include "drawing/planform_drawing.h"
+#include "drawing/template_output.h"
 
 using namespace lumavek;
 

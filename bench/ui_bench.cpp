@@ -12,11 +12,11 @@
 //
 // The window modes end the process right after the window's first paint, so
 // the process's whole run time is the start-up cost.
-#include "form1.h"
-#include "form_wing.h"
-#include "model_windows.h"
-#include "platform.h"
-#include "widgets.h"
+#include "ui/form1.h"
+#include "ui/form_wing.h"
+#include "ui/model_windows.h"
+#include "ui/platform.h"
+#include "forms/widgets.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,10 +1,10 @@
-#include "balance.h"
+#include "calc/balance.h"
 
 #include <cmath>
 #include <vector>
 
-#include "fp_checked.h"
-#include "numbers.h"
+#include "numbers/fp_checked.h"
+#include "numbers/numbers.h"
 
 // The formulas are plain statics of a rigid body at rest, weights parallel
 // (the model stands level), in the first-order error propagation of the

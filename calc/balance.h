@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "details.h"
-#include "texts.h"
+#include "calc/details.h"
+#include "calc/texts.h"
 
 namespace lumavek {
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <iterator>
 
-#include "texts.h"
+#include "calc/texts.h"
 
 namespace lumavek::detail {
 

@@ -1,6 +1,6 @@
 // Every text of the calculation core in Czech, the source language: the
 // windows' words, byte for byte as the windows have always shown them.
-#include "catalogue.h"
+#include "calc/catalogue.h"
 
 namespace lumavek::detail {
 
@@ -119,7 +119,7 @@ constexpr TPattern kCzech[] = {
     {C::DetailsAssumptions, "Předpoklady"},
     {C::DetailsNotes, "Upozornění"},
     {C::DetailsSteps, "Kroky výpočtu"},
-    {C::DetailsStep, "{0} = {1}"},
+    {C::DetailsStep, "{0} = {1}{2}"},
     {C::SurfaceWing, "Křídlo"},
     {C::SurfaceTailplane, "VOP"},
     {C::SurfaceUpperWing, "Horní křídlo"},

@@ -2,7 +2,7 @@
 // has spoken in English so far (its lines of a model's result, the
 // stability warning, the messages of a stored reading). Every other code is
 // written in Czech until it has an English text here.
-#include "catalogue.h"
+#include "calc/catalogue.h"
 
 namespace lumavek::detail {
 

@@ -1,12 +1,13 @@
-#include "details.h"
+#include "calc/details.h"
+#include "calc/step_texts.h"
 
 #include <cmath>
 
-#include "fp_checked.h"
-#include "numbers.h"
-#include "panel_steps.h"
-#include "reading_check.h"
-#include "wing_charts.h"
+#include "numbers/fp_checked.h"
+#include "numbers/numbers.h"
+#include "calc/panel_steps.h"
+#include "calc/reading_check.h"
+#include "calc/wing_charts.h"
 
 namespace lumavek {
 
@@ -492,7 +493,7 @@ std::vector<TDetailsLine> DetailsLines(const TDetails& d)
         for (const TText& a : d.Notes) add(K::Item, 1, a);
     }
     add(K::Heading, 0, {C::DetailsSteps});
-    for (const TNamedValue& v : d.Steps) add(K::Line, 1, {C::DetailsStep, {VerbatimArg(v.Name), ExactArg(v.Value)}});
+    for (const TNamedValue& v : d.Steps) add(K::Line, 1, StepLineText(v));
     return out;
 }
 

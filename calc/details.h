@@ -17,11 +17,11 @@
 #include <string_view>
 #include <vector>
 
-#include "layout_table.h"
-#include "layouts.h"
-#include "surface.h"
-#include "texts.h"
-#include "wing_charts.h"
+#include "calc/layout_table.h"
+#include "calc/layouts.h"
+#include "calc/surface.h"
+#include "calc/texts.h"
+#include "calc/wing_charts.h"
 
 namespace lumavek {
 

@@ -1,8 +1,8 @@
-#include "layout_table.h"
+#include "calc/layout_table.h"
 
 #include <stdexcept>
 
-#include "details.h"
+#include "calc/details.h"
 
 namespace lumavek {
 namespace {

@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "layouts.h"
-#include "surface.h"
+#include "calc/layouts.h"
+#include "calc/surface.h"
 
 namespace lumavek {
 

@@ -1,11 +1,11 @@
-#include "layouts.h"
+#include "calc/layouts.h"
 
 #include <cmath>
 
-#include "fp_checked.h"
-#include "numbers.h"
-#include "panel_steps.h"
-#include "vlm.h"
+#include "numbers/fp_checked.h"
+#include "numbers/numbers.h"
+#include "calc/panel_steps.h"
+#include "vlm/vlm.h"
 
 namespace lumavek {
 

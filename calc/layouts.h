@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "panel.h"
-#include "surface.h"
-#include "wing_charts.h"
+#include "calc/panel.h"
+#include "calc/surface.h"
+#include "calc/wing_charts.h"
 
 namespace lumavek {
 

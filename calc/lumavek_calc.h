@@ -1,4 +1,4 @@
 #pragma once
-#include "layouts.h"
-#include "numbers.h"
-#include "panel.h"
+#include "calc/layouts.h"
+#include "numbers/numbers.h"
+#include "calc/panel.h"

@@ -1,6 +1,6 @@
-#include "panel.h"
+#include "calc/panel.h"
 
-#include "panel_steps.h"
+#include "calc/panel_steps.h"
 
 namespace lumavek {
 

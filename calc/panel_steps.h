@@ -1,9 +1,9 @@
 #pragma once
 // The panel model's steps, for the calculations that build on it.
 
-#include "fp_checked.h"
-#include "panel.h"
-#include "surface.h"
+#include "numbers/fp_checked.h"
+#include "calc/panel.h"
+#include "calc/surface.h"
 
 namespace lumavek::detail {
 

@@ -1,10 +1,10 @@
-#include "reading_check.h"
+#include "calc/reading_check.h"
 
 #include <charconv>
 #include <cmath>
 
-#include "fp_checked.h"
-#include "numbers.h"
+#include "numbers/fp_checked.h"
+#include "numbers/numbers.h"
 
 namespace lumavek {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "layouts.h"
-#include "texts.h"
+#include "calc/layouts.h"
+#include "calc/texts.h"
 
 namespace lumavek {
 

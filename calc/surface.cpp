@@ -1,6 +1,6 @@
-#include "surface.h"
+#include "calc/surface.h"
 
-#include "panel_steps.h"
+#include "calc/panel_steps.h"
 
 namespace lumavek {
 

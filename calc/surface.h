@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "panel.h"
+#include "calc/panel.h"
 
 namespace lumavek {
 

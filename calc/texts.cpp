@@ -1,10 +1,10 @@
-#include "texts.h"
+#include "calc/texts.h"
 
 #include <array>
 #include <charconv>
 
-#include "catalogue.h"
-#include "numbers.h"
+#include "calc/catalogue.h"
+#include "numbers/numbers.h"
 
 namespace lumavek {
 

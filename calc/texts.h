@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "text_format.h"
+#include "numbers/text_format.h"
 
 namespace lumavek {
 

@@ -1,4 +1,4 @@
-#include "calc_command.h"
+#include "cli/calc_command.h"
 
 #include <cerrno>
 #include <charconv>
@@ -9,15 +9,16 @@
 #include <cstring>
 #include <system_error>
 
-#include "command_line.h"
-#include "details_output.h"
-#include "evaluate.h"
-#include "json.h"
-#include "layout_table.h"
-#include "model.h"
-#include "numbers.h"
-#include "template_command.h"
+#include "command_line/command_line.h"
+#include "cli/details_output.h"
+#include "model/evaluate.h"
+#include "model/json.h"
+#include "calc/layout_table.h"
+#include "model/model.h"
+#include "numbers/numbers.h"
+#include "cli/template_command.h"
 #include "toolset_version.h"
+#include "cli/terminal_text.h"
 
 namespace lumavek::cli {
 
@@ -62,7 +63,9 @@ std::string Usage(Language lang)
 {
     if (lang == Language::Czech)
         return "Použití: lumavek-calc [--json] [--details] [--] SOUBOR...\n"
-               "        lumavek-calc --template VÝSTUP.pdf|.svg|.png [--paper A4|A3|letter] [--dpi N] SOUBOR\n"
+               "        lumavek-calc --template VÝSTUP.pdf|.svg|.png [--paper A4|A3|letter] [--layout true|compact]\n"
+               "                     [--dpi N] SOUBOR\n"
+               "        lumavek-calc --ruler VÝSTUP.pdf [--paper A4|A3|letter] SOUBOR\n"
                "        lumavek-calc --thumbnail VELIKOST SOUBOR VÝSTUP.png\n"
                "        lumavek-calc --help | --version\n"
                "Spočítá polohu těžiště uložených modelů programu Lumavek (soubory .lumavek)\n"
@@ -70,6 +73,9 @@ std::string Usage(Language lang)
                "      --json     jeden objekt JSON na řádek pro každý soubor\n"
                "      --details  podrobnosti výpočtu, rozsah těžiště a kontroly vyvážení\n"
                "      --template šablona modelu 1:1 (PDF po listech papíru, SVG, PNG)\n"
+               "      --layout   rozmístění ploch: true skutečné, compact úsporné\n"
+               "                 (VOP vedle křídla; výchozí pro PDF)\n"
+               "      --ruler    pravítko těžiště 1:1 (PDF)\n"
                "      --thumbnail\n"
                "                 malý obrázek půdorysu pro správce souborů\n"
                "  -h, --help     vypíše tuto nápovědu a skončí\n"
@@ -78,7 +84,9 @@ std::string Usage(Language lang)
                "Návratový kód: 0 všechny modely spočítány, 1 některý soubor selhal,\n"
                "2 chybné volby. Více v man lumavek-calc.\n";
     return "Usage: lumavek-calc [--json] [--details] [--] FILE...\n"
-           "       lumavek-calc --template OUT.pdf|.svg|.png [--paper A4|A3|letter] [--dpi N] FILE\n"
+           "       lumavek-calc --template OUT.pdf|.svg|.png [--paper A4|A3|letter] [--layout true|compact]\n"
+           "                    [--dpi N] FILE\n"
+           "       lumavek-calc --ruler OUT.pdf [--paper A4|A3|letter] FILE\n"
            "       lumavek-calc --thumbnail SIZE FILE OUT.png\n"
            "       lumavek-calc --help | --version\n"
            "Computes the centre of gravity of saved Lumavek models (.lumavek files)\n"
@@ -86,6 +94,9 @@ std::string Usage(Language lang)
            "      --json     one JSON object per line for each file\n"
            "      --details  the calculation's details, the CG range and the balance checks\n"
            "      --template the model's 1:1 template (PDF tiled over sheets, SVG, PNG)\n"
+           "      --layout   where the surfaces lie: true as on the model, compact\n"
+           "                 the tailplane beside the wing (the PDF's default)\n"
+           "      --ruler    the 1:1 CG ruler strip (PDF)\n"
            "      --thumbnail\n"
            "                 a small picture of the planform for file managers\n"
            "  -h, --help     show this help and exit\n"
@@ -98,9 +109,10 @@ std::string Usage(Language lang)
 int UsageError(Language lang, const std::string& what)
 {
     if (lang == Language::Czech)
-        std::fprintf(stderr, "lumavek-calc: %s\nNápovědu vypíše „lumavek-calc --help“.\n", what.c_str());
+        std::fprintf(stderr, "lumavek-calc: %s\nNápovědu vypíše „lumavek-calc --help“.\n", TerminalText(what).c_str());
     else
-        std::fprintf(stderr, "lumavek-calc: %s\nTry 'lumavek-calc --help' for more information.\n", what.c_str());
+        std::fprintf(stderr, "lumavek-calc: %s\nTry 'lumavek-calc --help' for more information.\n",
+                     TerminalText(what).c_str());
     return kUsageError;
 }
 
@@ -272,7 +284,7 @@ void PrintText(const std::string& file, const model::Model& m, const model::Eval
     out += "  " + text({result, {TextArg(where), TextArg({C::CalcPercent, {shown(e.shownPercent)}})}}) + "\n";
     // Unindented, so that it stands out and a script finds it at the line's start.
     for (const model::Warning& w : e.warnings) out += w.text + "\n";
-    std::fputs(out.c_str(), stdout);
+    std::fputs(TerminalText(out).c_str(), stdout);
 }
 
 void PrintJson(const std::string& file, const model::Model& m, const model::Evaluation& e,
@@ -342,7 +354,7 @@ void Failure(const std::string& file, const std::string& reason, const std::stri
         std::fputs(("{\"file\": " + Quote(file) + ", \"error\": " + Quote(message) + "}\n").c_str(), stdout);
     }
     std::fflush(stdout);
-    std::fprintf(stderr, "%s: %s\n", file.c_str(), reason.c_str());
+    std::fprintf(stderr, "%s\n", TerminalText(file + ": " + reason).c_str());
 }
 
 }  // namespace
@@ -388,35 +400,44 @@ int Run(const std::vector<std::string>& args)
     int status = kAllComputed;
     for (const std::string& path : files) {
         const std::string shown = path == "-" ? "-" : DisplayName(path);
-        const model::Expected<model::Model> read = path == "-" ? ReadStandardInput() : model::Read(path, shown);
-        if (!read) {
-            Failure(shown, read.error().Reason(lang), read.error().Message(lang), json);
-            status = kSomeFailed;
-            continue;
-        }
-        const model::Evaluation e = model::Evaluate(*read, format);
-        if (e.error) {
-            Failure(shown, *e.error, *e.error, json);
-            status = kSomeFailed;
-            continue;
-        }
-        if (details) {
-            const model::DetailsEvaluation d = model::EvaluateDetails(*read, format);
-            if (d.error) {
-                Failure(shown, *d.error, *d.error, json);
+        // Whatever fails on one file is that file's one message; the results of
+        // the others are kept.
+        try {
+            const model::Expected<model::Model> read = path == "-" ? ReadStandardInput() : model::Read(path, shown);
+            if (!read) {
+                Failure(shown, read.error().Reason(lang), read.error().Message(lang), json);
                 status = kSomeFailed;
                 continue;
             }
-            if (json) {
-                PrintJson(shown, *read, e, DetailsJsonMembers(*read, d, format));
+            const model::Evaluation e = model::Evaluate(*read, format);
+            if (e.error) {
+                Failure(shown, *e.error, *e.error, json);
+                status = kSomeFailed;
+                continue;
+            }
+            if (details) {
+                const model::DetailsEvaluation d = model::EvaluateDetails(*read, format);
+                if (d.error) {
+                    Failure(shown, *d.error, *d.error, json);
+                    status = kSomeFailed;
+                    continue;
+                }
+                if (json) {
+                    PrintJson(shown, *read, e, DetailsJsonMembers(*read, d, format));
+                } else {
+                    // Made before anything of the file is printed.
+                    const std::string more = DetailsText(*read, d, format);
+                    PrintText(shown, *read, e, format);
+                    std::fputs(TerminalText(more).c_str(), stdout);
+                }
+            } else if (json) {
+                PrintJson(shown, *read, e);
             } else {
                 PrintText(shown, *read, e, format);
-                std::fputs(DetailsText(*read, d, format).c_str(), stdout);
             }
-        } else if (json) {
-            PrintJson(shown, *read, e);
-        } else {
-            PrintText(shown, *read, e, format);
+        } catch (const std::exception& failure) {
+            Failure(shown, failure.what(), failure.what(), json);
+            status = kSomeFailed;
         }
     }
     return FinishOutput(lang, status);

@@ -1,7 +1,7 @@
-#include "details_output.h"
+#include "cli/details_output.h"
 
-#include "calc_command.h"
-#include "json.h"
+#include "cli/calc_command.h"
+#include "model/json.h"
 
 namespace lumavek::cli {
 

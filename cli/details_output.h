@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "model_details.h"
-#include "text_format.h"
+#include "model/model_details.h"
+#include "numbers/text_format.h"
 
 namespace lumavek::cli {
 

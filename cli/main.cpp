@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "calc_command.h"
+#include "cli/calc_command.h"
 
 int main(int argc, char** argv)
 {

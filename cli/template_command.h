@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "model.h"
-#include "text_format.h"
+#include "model/model.h"
+#include "numbers/text_format.h"
 
 namespace lumavek::cli {
 

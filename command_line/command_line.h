@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "text_format.h"
+#include "numbers/text_format.h"
 
 namespace command_line {
 

@@ -1,4 +1,4 @@
-#include "display_guard.h"
+#include "command_line/display_guard.h"
 
 #include <QByteArray>
 #include <QList>

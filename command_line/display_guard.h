@@ -5,7 +5,7 @@
 // the program says command_line::NoDisplayLine and exits; otherwise the held
 // messages go out unchanged when the guard ends.
 
-#include "command_line.h"
+#include "command_line/command_line.h"
 
 namespace command_line {
 

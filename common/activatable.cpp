@@ -1,4 +1,4 @@
-#include "activatable.h"
+#include "common/activatable.h"
 
 #include <QAccessible>
 #include <QHash>

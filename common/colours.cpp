@@ -1,4 +1,4 @@
-#include "colours.h"
+#include "common/colours.h"
 
 #include <QPalette>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "form_font.h"
+#include "common/form_font.h"
 
 #include <QFontDatabase>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "plugin_folders.h"
+#include "common/plugin_folders.h"
 
 #include <QCoreApplication>
 #include <QDir>

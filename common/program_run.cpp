@@ -1,16 +1,21 @@
-#include "program_run.h"
+#include "common/program_run.h"
 
+#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <string_view>
 
-#include "display_guard.h"
-#include "plugin_folders.h"
+#include "command_line/display_guard.h"
+#include "common/plugin_folders.h"
 
 namespace common {
 
 int RunProgram(int argc, char** argv, const ProgramRun& run)
 {
+    // A file written past the file-size limit (ulimit -f) would end the
+    // program by this signal, the user's work with it; ignored, the write
+    // fails with EFBIG and the program says so.
+    std::signal(SIGXFSZ, SIG_IGN);
     const command_line::Outcome outcome = command_line::Examine(run.commandLine, argc, argv);
     if (!outcome.openWindow) return command_line::Report(outcome);
 

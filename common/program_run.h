@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-#include "command_line.h"
+#include "command_line/command_line.h"
 
 namespace common {
 

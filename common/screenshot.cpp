@@ -1,4 +1,4 @@
-#include "screenshot.h"
+#include "common/screenshot.h"
 
 #include <QApplication>
 #include <QWidget>

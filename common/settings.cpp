@@ -1,11 +1,16 @@
-#include "settings.h"
+#include "common/settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstdio>
 #include <memory>
+#include <sys/stat.h>
 
 namespace common::settings {
 namespace {
@@ -55,11 +60,44 @@ void TakeOverOldFile(QSettings& current)
     QDir().rmdir(QFileInfo(old).absolutePath());
 }
 
-std::unique_ptr<QSettings> Open()
+// The program's file as Qt names it, without opening it.
+QString FilePath(const QString& organisation)
 {
-    std::unique_ptr<QSettings> settings = Open(kOrganisation);
-    TakeOverOldFile(*settings);
-    return settings;
+    const QString program = QCoreApplication::applicationName();
+    const QString folder = !Folder().isEmpty()
+                               ? Folder()
+                               : QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return QDir(folder).filePath(organisation + QLatin1Char('/') + program + QStringLiteral(".conf"));
+}
+
+// The settings of this run, read once. A FIFO in the file's place would keep
+// the program from ever showing a window and a huge file would cost seconds;
+// such a file is left as it is and the run keeps its settings in a file of
+// its own, saying so once.
+QSettings& Current()
+{
+    static QString path;
+    static std::unique_ptr<QSettings> settings;
+    static QTemporaryDir standIn;
+    const QString wanted = FilePath(kOrganisation);
+    if (settings && path == wanted) {
+        // Written at once and read again only when another run changed it.
+        settings->sync();
+        return *settings;
+    }
+    path = wanted;
+    if (FileReadable(wanted)) {
+        settings = Open(kOrganisation);
+        TakeOverOldFile(*settings);
+    } else {
+        std::fprintf(stderr,
+                     "%s: soubor nastavení %s není obyčejný soubor do %lld KiB; nastavení se v tomto spuštění "
+                     "nebudou ukládat.\n",
+                     QCoreApplication::applicationName().toLocal8Bit().constData(), QFile::encodeName(wanted).constData(),
+                     static_cast<long long>(kLargestFile / 1024));
+        settings = std::make_unique<QSettings>(standIn.filePath(QStringLiteral("settings.conf")), QSettings::IniFormat);
+    }
+    return *settings;
 }
 
 QString PrinterKey(const QString& printer, const QString& key)
@@ -69,6 +107,13 @@ QString PrinterKey(const QString& printer, const QString& key)
 
 }  // namespace
 
+bool FileReadable(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return errno == ENOENT;
+    return S_ISREG(st.st_mode) && st.st_size <= kLargestFile;
+}
+
 void SetUp() { QCoreApplication::setOrganizationName(kOrganisation); }
 
 QString File() { return Open(kOrganisation)->fileName(); }
@@ -77,26 +122,27 @@ void SetFolder(const QString& folder) { Folder() = folder; }
 
 QString OldFile() { return Open(kNoOrganisation)->fileName(); }
 
-QStringList RecentModels() { return Open()->value(kRecentModels).toStringList(); }
+QStringList RecentModels() { return Current().value(kRecentModels).toStringList(); }
 
-void SetRecentModels(const QStringList& paths) { Open()->setValue(kRecentModels, paths); }
+void SetRecentModels(const QStringList& paths) { Current().setValue(kRecentModels, paths); }
 
-QString LastModelFolder() { return Open()->value(kLastModelFolder).toString(); }
+QString LastModelFolder() { return Current().value(kLastModelFolder).toString(); }
 
-void SetLastModelFolder(const QString& folder) { Open()->setValue(kLastModelFolder, folder); }
+void SetLastModelFolder(const QString& folder) { Current().setValue(kLastModelFolder, folder); }
 
 PrinterScale PrinterCorrection(const QString& printer)
 {
-    const std::unique_ptr<QSettings> settings = Open();
-    return {settings->value(PrinterKey(printer, kPrinterX), 1.0).toDouble(),
-            settings->value(PrinterKey(printer, kPrinterY), 1.0).toDouble()};
+    const QSettings& settings = Current();
+    return {settings.value(PrinterKey(printer, kPrinterX), 1.0).toDouble(),
+            settings.value(PrinterKey(printer, kPrinterY), 1.0).toDouble()};
 }
 
 void SetPrinterCorrection(const QString& printer, PrinterScale correction)
 {
-    const std::unique_ptr<QSettings> settings = Open();
-    settings->setValue(PrinterKey(printer, kPrinterX), correction.x);
-    settings->setValue(PrinterKey(printer, kPrinterY), correction.y);
+    QSettings& settings = Current();
+    settings.setValue(PrinterKey(printer, kPrinterX), correction.x);
+    settings.setValue(PrinterKey(printer, kPrinterY), correction.y);
+    settings.sync();
 }
 
 }  // namespace common::settings

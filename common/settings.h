@@ -19,6 +19,13 @@ void SetUp();
 
 // The running program's file (named after the application).
 QString File();
+// The largest settings file read: its recent models, folders and printer
+// corrections take a few KiB.
+inline constexpr qint64 kLargestFile = 1 << 20;
+// Whether the settings file at path may be read: nothing there yet, or a
+// regular file of at most kLargestFile bytes. Asked before the file is
+// opened; a run whose file may not be read keeps its settings elsewhere.
+bool FileReadable(const QString& path);
 // The folder that holds the organisations' folders: the user's
 // configuration folder, or for a test a folder of its own (empty: the
 // user's again).

@@ -1,4 +1,4 @@
-#include "shape.h"
+#include "common/shape.h"
 
 #include <QPainter>
 

@@ -22,9 +22,9 @@
 #include <optional>
 #include <vector>
 
-#include "model.h"
-#include "panel.h"
-#include "surface.h"
+#include "model/model.h"
+#include "calc/panel.h"
+#include "calc/surface.h"
 
 class QPainter;
 
@@ -42,6 +42,9 @@ struct DrawnSurface {
     // surface of one panel).
     std::vector<TSectionJoint> joints;
     double rootLe = 0;
+    // Where its centre line lies: 0 but for a surface the compact
+    // arrangement set beside the wing.
+    double centreX = 0;
     bool dashed = false;  // the biplane's lower wing
     double macStation = 0;
     double macLe = 0;
@@ -80,6 +83,9 @@ struct DrawingColours {
 
 struct PaintOptions {
     DrawingColours colours;
+    // Texts lower than this (drawing millimetres) are left out: on screen,
+    // zoomed out, they would be smudges.
+    double smallestText = 0;
     bool titleBlock = true;
     bool dimensions = true;  // dimension lines and labels (a thumbnail leaves them out)
     // Printer correction printed in the title block (the caller scales).
@@ -95,6 +101,22 @@ public:
     static std::optional<PlanformDrawing> FromModel(const model::Model& model, QString* error = nullptr,
                                                     const QString& decimalSeparator = QStringLiteral(","),
                                                     const QDate& date = QDate::currentDate());
+
+    // The true arrangement: every surface at its place on the model. The
+    // compact one sets the tailplane (or foreplane) beside the wing, its
+    // distance from the wing given as a dimension, so that the template
+    // takes fewer sheets; where it goes is chosen for the paper
+    // (CompactArrangement in sheet_plan.h).
+    bool Compact() const { return moved_ >= 0; }
+    // The drawing with surface `index` moved by (dx, dy) from its true place.
+    PlanformDrawing Moved(int index, QPointF by) const;
+    // Every surface at its true place again.
+    PlanformDrawing TrueArrangement() const;
+    // The surface the compact arrangement moves: the tailplane or the
+    // foreplane; -1 for a flying wing.
+    int MovableSurface() const;
+    // Its true place, while it is moved.
+    double TrueRootLe() const { return trueRootLe_; }
 
     model::Layout Layout() const { return layout_; }
     QString LayoutName() const;
@@ -131,8 +153,25 @@ public:
     // to the device (the caller scales and places).
     void Paint(QPainter& painter, const PaintOptions& options = {}) const;
 
+    // The height of the title block's smallest text (mm).
+    static constexpr double kTitleTextHeight = 3.0;
     // The title block's lines.
     QStringList TitleLines(const PaintOptions& options = {}) const;
+
+    // Where the labels of the marks right of the wing stand (drawing
+    // millimetres, the text's rectangle) and where the root chord's
+    // length label stands: laid out so that none covers another or a mark.
+    struct PlacedLabel {
+        QString text;
+        QRectF rect;  // the text's box: its advance, its ascent and descent
+        QColor colour;
+        double height = 0;  // the text's height as DrawText takes it
+        bool bold = false;
+        std::optional<double> anchor;  // the mark's line it belongs to
+    };
+    std::vector<PlacedLabel> MarkLabels(const PaintOptions& options = {}) const;
+    // The marks' own areas (the CG's symbol, the neutral point's triangle).
+    std::vector<QRectF> MarkAreas() const;
 
 private:
     PlanformDrawing() = default;
@@ -141,6 +180,10 @@ private:
     QRectF TitleRect(const PaintOptions& options) const;
     void PaintDimensions(QPainter& p, const PaintOptions& o) const;
     void PaintTitle(QPainter& p, const PaintOptions& o) const;
+    std::vector<std::pair<QPointF, QPointF>> Leaders(const PaintOptions& o) const;
+    QString MovedDistanceText() const;
+    QRectF MovedDistanceRect() const;
+    double SpanDimensionY() const;
 
     model::Layout layout_ = model::Layout::Classic;
     QString modelName_;
@@ -154,6 +197,8 @@ private:
     QStringList warnings_;
     QString separator_;
     QDate date_;
+    int moved_ = -1;
+    double trueRootLe_ = 0;
 };
 
 // Text at a height given in millimetres, whatever the painter's scale: fonts
@@ -164,5 +209,8 @@ void DrawText(QPainter& painter, QPointF at, const QString& text, double heightM
               double angle = 0, bool bold = false);
 // The width of such a text in millimetres.
 double TextWidth(const QString& text, double heightMm, bool bold = false);
+// The font family of every output of the drawing, the window's and the
+// command line's alike.
+QString DrawingFontFamily();
 
 }  // namespace lumavek::drawing

@@ -1,4 +1,4 @@
-#include "template_output.h"
+#include "drawing/template_output.h"
 
 #include <QFileInfo>
 #include <QPageLayout>
@@ -9,7 +9,11 @@
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
+#include "model/output_path.h"
+
+#include "drawing/sheet_plan.h"
 #include "toolset_version.h"
 
 namespace lumavek::drawing {
@@ -18,21 +22,12 @@ namespace {
 
 constexpr double kMmPerInch = 25.4;
 constexpr double kCrossArm = 3;
-constexpr double kGrid = 100;
-// PNG pictures larger than this (pixels) are refused rather than allocated.
-constexpr double kLargestPicture = 400e6;
 
 QPen InkPen(double width, Qt::PenStyle style = Qt::SolidLine)
 {
     QPen pen(Qt::black, width, style, Qt::FlatCap, Qt::MiterJoin);
     pen.setCosmetic(false);
     return pen;
-}
-
-QString Mm(double value)
-{
-    // Grid coordinates are whole multiples of 100 mm.
-    return QString::number(static_cast<long long>(std::llround(value)));
 }
 
 // The check bars: solid black, exactly 100 mm (times the correction), with
@@ -91,24 +86,80 @@ void PaintFrame(QPainter& p, double pageWidth, double pageHeight, Correction c, 
 
 }  // namespace
 
+namespace {
+
+// Said on every sheet printed or saved with a correction: only that printer
+// prints it true.
+QString CorrectionText(Correction c, const QString& printerName)
+{
+    const auto n = [](double v) { return QString::number(v, 'f', 4).replace(QLatin1Char('.'), QLatin1Char(',')); };
+    return QStringLiteral(" – korekce %1X %2, Y %3")
+        .arg(printerName.isEmpty() ? QString() : QStringLiteral("pro tiskárnu „%1“: ").arg(printerName), n(c.x), n(c.y));
+}
+
+}  // namespace
+
+void PaintTestSheet(QPainter& p, double pageWidth, double pageHeight, const QString& printerName)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    PaintFrame(p, pageWidth, pageHeight, {},
+               QStringLiteral("zkušební list bez korekce") +
+                   (printerName.isEmpty() ? QString() : QStringLiteral(" – tiskárna „%1“").arg(printerName)),
+               {}, 0);
+    p.setPen(Qt::black);
+    DrawText(p, QPointF(kPageMargin, 40),
+             QStringLiteral("Změřte vodorovnou a svislou úsečku a hodnoty zadejte v „Korekci tiskárny“ jako zkušební list."),
+             3, Qt::AlignLeft | Qt::AlignTop);
+    p.restore();
+}
+
 QPageSize::PageSizeId PageSizeId(Paper paper)
 {
     return paper == Paper::A4 ? QPageSize::A4 : paper == Paper::A3 ? QPageSize::A3 : QPageSize::Letter;
 }
 
-QRectF TemplateRegion(const PlanformDrawing& drawing) { return drawing.Bounds(PaintOptions{}); }
+QString TemplateRefusal(const Tiling& t)
+{
+    // Counted in 64 bits: the sheets of a drawing 100 m wide.
+    const long long sheets = t.Pages();
+    if (sheets <= kMostTemplateSheets) return {};
+    return QStringLiteral("Šablona by měla %1 listů papíru, víc než %2. Zkontrolujte rozměry modelu.")
+        .arg(sheets)
+        .arg(kMostTemplateSheets);
+}
+
+QRectF TemplateRegion(const PlanformDrawing& drawing)
+{
+    PaintOptions o;
+    o.titleBlock = false;
+    return Ink::Of(drawing, o).Bounds();
+}
 
 Tiling TemplateTiling(const PlanformDrawing& drawing, Paper paper, Correction c)
 {
-    const QRectF r = TemplateRegion(drawing);
-    return PlanTiling(r.width() * c.x, r.height() * c.y, paper);
+    return PlanSheets(drawing, paper, c.x, c.y);
 }
 
-void PaintTemplatePage(QPainter& p, const PlanformDrawing& d, const Tiling& t, int page, Correction c,
-                       const QString& modelName)
+namespace {
+
+// A registration mark: a cross in a ring, the same on both sheets of a join.
+void RegistrationMark(QPainter& p, QPointF at)
 {
-    const int column = page % t.columns, row = page / t.columns;
-    const QRectF region = TemplateRegion(d);
+    p.setPen(InkPen(0.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(at - QPointF(kCrossArm, 0), at + QPointF(kCrossArm, 0));
+    p.drawLine(at - QPointF(0, kCrossArm), at + QPointF(0, kCrossArm));
+    p.drawEllipse(at, 1.5, 1.5);
+}
+
+}  // namespace
+
+void PaintTemplatePage(QPainter& p, const PlanformDrawing& d, const Tiling& t, int page, Correction c,
+                       const QString& modelName, const QString& printerName)
+{
+    const int grid = t.GridPage(page);
+    const int column = grid % t.columns, row = grid / t.columns;
     const QRectF area(t.areaLeft, t.areaTop, t.areaWidth, t.areaHeight);
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -118,41 +169,43 @@ void PaintTemplatePage(QPainter& p, const PlanformDrawing& d, const Tiling& t, i
     p.setClipRect(area);
     p.translate(area.left() - column * t.StepX(), area.top() - row * t.StepY());
     p.scale(c.x, c.y);
-    p.translate(-region.left(), -region.top());
+    p.translate(-t.originX, -t.originY);
     PaintOptions options;
+    options.titleBlock = false;
     options.correctionX = c.x;
     options.correctionY = c.y;
     d.Paint(p, options);
-    // Registration crosses on the drawing's 100 mm grid: the same crosses on
-    // neighbouring sheets lie on each other when the sheets are joined.
-    const QRectF visible(region.left() + column * t.StepX() / c.x, region.top() + row * t.StepY() / c.y,
-                         area.width() / c.x, area.height() / c.y);
-    p.setPen(InkPen(0.2));
-    for (double gx = std::ceil(visible.left() / kGrid) * kGrid; gx <= visible.right(); gx += kGrid)
-        for (double gy = std::ceil(visible.top() / kGrid) * kGrid; gy <= visible.bottom(); gy += kGrid) {
-            p.drawLine(QPointF(gx - kCrossArm, gy), QPointF(gx + kCrossArm, gy));
-            p.drawLine(QPointF(gx, gy - kCrossArm), QPointF(gx, gy + kCrossArm));
-            DrawText(p, QPointF(gx + 0.8, gy + 0.8), QStringLiteral("x %1 y %2").arg(Mm(gx), Mm(gy)), 1.8,
-                     Qt::AlignLeft | Qt::AlignTop);
-        }
     p.restore();
 
-    // Where the neighbouring sheets overlap this one.
-    p.setPen(InkPen(0.2, Qt::DashLine));
-    if (column > 0) p.drawLine(QPointF(area.left() + kOverlap, area.top()), QPointF(area.left() + kOverlap, area.bottom()));
-    if (column < t.columns - 1)
-        p.drawLine(QPointF(area.right() - kOverlap, area.top()), QPointF(area.right() - kOverlap, area.bottom()));
-    if (row > 0) p.drawLine(QPointF(area.left(), area.top() + kOverlap), QPointF(area.right(), area.top() + kOverlap));
-    if (row < t.rows - 1)
-        p.drawLine(QPointF(area.left(), area.bottom() - kOverlap), QPointF(area.right(), area.bottom() - kOverlap));
+    // Where the neighbouring sheets overlap this one, and the marks that lie
+    // on each other when the two are joined.
+    const struct {
+        int dx, dy;
+        QLineF edge;
+    } joins[] = {
+        {-1, 0, QLineF(area.left() + kOverlap, area.top(), area.left() + kOverlap, area.bottom())},
+        {1, 0, QLineF(area.right() - kOverlap, area.top(), area.right() - kOverlap, area.bottom())},
+        {0, -1, QLineF(area.left(), area.top() + kOverlap, area.right(), area.top() + kOverlap)},
+        {0, 1, QLineF(area.left(), area.bottom() - kOverlap, area.right(), area.bottom() - kOverlap)},
+    };
+    for (const auto& join : joins) {
+        if (!t.Has(column + join.dx, row + join.dy)) continue;
+        p.setPen(InkPen(0.2, Qt::DashLine));
+        p.drawLine(join.edge);
+        for (const QPointF& at : JoinMarks(t, join.dx, join.dy)) RegistrationMark(p, at);
+    }
+    if (t.legendGrid == grid) PaintLegend(p, d, QPointF(t.legendLeft, t.legendTop), c.x, c.y, t.legendWidth);
 
+    const QString name = modelName.isEmpty() ? (d.ModelName().isEmpty() ? QStringLiteral("Model bez názvu") : d.ModelName())
+                                             : modelName;
     QString label = QStringLiteral("list %1/%2 (sloupec %3, řada %4)")
                         .arg(page + 1)
                         .arg(t.Pages())
                         .arg(column + 1)
                         .arg(row + 1);
-    if (!modelName.isEmpty()) label += QStringLiteral(" – ") + modelName;
+    label += QStringLiteral(" – ") + name;
     label += QStringLiteral(" – měřítko 1:1");
+    if (c.x != 1 || c.y != 1) label += CorrectionText(c, printerName);
     // The page map on the first sheet: which sheet goes where.
     constexpr double maxW = 40, maxH = 24;
     const double cell = std::min(maxW / t.columns, maxH / t.rows);
@@ -165,12 +218,14 @@ void PaintTemplatePage(QPainter& p, const PlanformDrawing& d, const Tiling& t, i
         for (int r = 0; r < t.rows; ++r)
             for (int col = 0; col < t.columns; ++col) {
                 const QRectF cellRect(left + col * cell, top + r * cell, cell, cell);
-                p.setPen(InkPen(0.2));
-                p.setBrush(t.Page(col, r) == page ? QColor(200, 200, 200) : QColor(Qt::white));
+                const int printed = t.PrintedPage(t.Page(col, r));
+                // A sheet left out (nothing of the drawing on it) is a dotted cell.
+                p.setPen(InkPen(printed < 0 ? 0.1 : 0.2, printed < 0 ? Qt::DotLine : Qt::SolidLine));
+                p.setBrush(printed == page ? QColor(200, 200, 200) : QColor(Qt::white));
                 p.drawRect(cellRect);
-                if (cell >= 3.5) {
+                if (printed >= 0 && cell >= 3.5) {
                     p.setPen(Qt::black);
-                    DrawText(p, cellRect.center(), QString::number(t.Page(col, r) + 1), std::min(2.5, cell * 0.6),
+                    DrawText(p, cellRect.center(), QString::number(printed + 1), std::min(2.5, cell * 0.6),
                              Qt::AlignHCenter | Qt::AlignVCenter);
                 }
             }
@@ -179,28 +234,65 @@ void PaintTemplatePage(QPainter& p, const PlanformDrawing& d, const Tiling& t, i
     p.restore();
 }
 
-void PaintRulerStrip(QPainter& p, const PlanformDrawing& d, double pageWidth, double pageHeight, Correction c,
-                     int* piecesOut)
+namespace {
+
+constexpr double kStripHeight = 28, kStripGap = 16;
+// Below the sheet's heading, where the first strip starts.
+constexpr double kStripsTop = kPageMargin + 18;
+
+// The ruler's pieces and how many stand on a sheet: each strip with its
+// label below it, the last label above the footer.
+struct RulerLayout {
+    double start = 0, end = 0, pieceLength = 0;
+    int pieces = 1, perSheet = 1;
+    int Sheets() const { return (pieces + perSheet - 1) / perSheet; }
+};
+
+RulerLayout LayOutRuler(const PlanformDrawing& d, double pageWidth, double pageHeight, Correction c)
 {
+    RulerLayout r;
     const double chord = d.Wing().dims.RootChord;
-    const double start = std::floor(std::min({0.0, d.Cg(), d.BandForward()}) / 10) * 10 - 10;
-    const double end = std::ceil(std::max({chord, d.Cg(), d.NeutralPoint()}) / 10) * 10 + 10;
-    const double pieceLength = std::floor((pageWidth - 2 * kPageMargin - kSideStrip - 10) / c.x / 10) * 10;
-    const int pieces = std::max(1, static_cast<int>(std::ceil((end - start) / pieceLength)));
+    r.start = std::floor(std::min({0.0, d.Cg(), d.BandForward()}) / 10) * 10 - 10;
+    r.end = std::ceil(std::max({chord, d.Cg(), d.NeutralPoint()}) / 10) * 10 + 10;
+    r.pieceLength = std::floor((pageWidth - 2 * kPageMargin - kSideStrip - 10) / c.x / 10) * 10;
+    r.pieces = std::max(1, static_cast<int>(std::ceil((r.end - r.start) / r.pieceLength)));
+    const double slot = kStripHeight * c.y + kStripGap;
+    const double room = pageHeight - kPageMargin - kFooterHeight - kStripsTop;
+    // A strip and the 10 mm of its label; each further one a slot lower.
+    r.perSheet = std::max(1, static_cast<int>(std::floor((room - kStripHeight * c.y - 10) / slot)) + 1);
+    return r;
+}
+
+}  // namespace
+
+int RulerSheets(const PlanformDrawing& d, double pageWidth, double pageHeight, Correction c)
+{
+    return LayOutRuler(d, pageWidth, pageHeight, c).Sheets();
+}
+
+void PaintRulerStrip(QPainter& p, const PlanformDrawing& d, double pageWidth, double pageHeight, Correction c,
+                     int* piecesOut, int sheet)
+{
+    const RulerLayout layout = LayOutRuler(d, pageWidth, pageHeight, c);
+    const double chord = d.Wing().dims.RootChord;
+    const double start = layout.start, end = layout.end, pieceLength = layout.pieceLength;
+    const int pieces = layout.pieces;
     if (piecesOut) *piecesOut = pieces;
-    constexpr double kStripHeight = 28, kStripGap = 16;
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::black);
-    DrawText(p, QPointF(kPageMargin, kPageMargin), QStringLiteral("Pravítko těžiště – ") + d.LayoutName(), 4,
+    const QString name = d.ModelName().isEmpty() ? QStringLiteral("Model bez názvu") : d.ModelName();
+    DrawText(p, QPointF(kPageMargin, kPageMargin),
+             QStringLiteral("Pravítko těžiště – ") + name + QStringLiteral(" (") + d.LayoutName() + QStringLiteral(")"), 4,
              Qt::AlignLeft | Qt::AlignTop, 0, true);
     DrawText(p, QPointF(kPageMargin, kPageMargin + 6),
              QStringLiteral("Přiložte doraz k náběžné hraně kořene křídla (na žebro nebo trup) a tužkou označte těžiště."),
              2.8, Qt::AlignLeft | Qt::AlignTop);
     const DrawingColours colours = DrawingColours::Paper();
-    for (int k = 0; k < pieces; ++k) {
+    const int first = sheet * layout.perSheet, last = std::min(pieces, first + layout.perSheet);
+    for (int k = first; k < last; ++k) {
         const double from = start + k * pieceLength, to = std::min(end, from + pieceLength);
-        const double top = kPageMargin + 18 + k * (kStripHeight + kStripGap);
+        const double top = kStripsTop + (k - first) * (kStripHeight * c.y + kStripGap);
         p.save();
         p.translate(kPageMargin + 5, top);
         p.scale(c.x, c.y);
@@ -218,7 +310,11 @@ void PaintRulerStrip(QPainter& p, const PlanformDrawing& d, double pageWidth, do
             const double len = mm % 10 == 0 ? 6 : mm % 5 == 0 ? 4 : 2.5;
             p.setPen(InkPen(mm % 10 == 0 ? 0.2 : 0.12));
             p.drawLine(QPointF(x, 0), QPointF(x, len));
-            if (mm % 10 == 0) DrawText(p, QPointF(x, 6.5), QString::number(mm), 2.2, Qt::AlignHCenter | Qt::AlignTop);
+            // The stop stands left of 0: its "0" beside it, not under it.
+            if (mm == 0)
+                DrawText(p, QPointF(x + 0.4, 6.5), QString::number(mm), 2.2, Qt::AlignLeft | Qt::AlignTop);
+            else if (mm % 10 == 0)
+                DrawText(p, QPointF(x, 6.5), QString::number(mm), 2.2, Qt::AlignHCenter | Qt::AlignTop);
         }
         const auto mark = [&](double x, const QColor& colour, double width, const QString& text, bool low) {
             if (x < from - 1e-9 || x > to + 1e-9) return;
@@ -245,7 +341,12 @@ void PaintRulerStrip(QPainter& p, const PlanformDrawing& d, double pageWidth, do
                  QStringLiteral("díl %1/%2: %3 až %4 mm").arg(k + 1).arg(pieces).arg(from).arg(to), 2.5,
                  Qt::AlignLeft | Qt::AlignTop);
     }
-    PaintFrame(p, pageWidth, pageHeight, c, QStringLiteral("pravítko těžiště – měřítko 1:1"), d.Warnings(), 0);
+    const QString label = (layout.Sheets() > 1 ? QStringLiteral("pravítko těžiště – list %1/%2 – ")
+                                                     .arg(sheet + 1)
+                                                     .arg(layout.Sheets())
+                                               : QStringLiteral("pravítko těžiště – ")) +
+                          name + QStringLiteral(" – měřítko 1:1");
+    PaintFrame(p, pageWidth, pageHeight, c, label, d.Warnings(), 0);
     p.restore();
 }
 
@@ -256,6 +357,21 @@ QString CannotWrite(const QString& path, const QString& reason)
     return QStringLiteral("Soubor „%1“ nelze zapsat: %2").arg(path, reason);
 }
 
+}  // namespace
+
+std::optional<QString> OutputFile(const QString& path, QString* error)
+{
+    const model::OutputPlace place = model::CheckOutputPath(QFile::encodeName(path).toStdString());
+    if (place) return QFile::decodeName(QByteArray::fromStdString(place.file));
+    const std::string reason = place.refusal == model::OutputRefusal::Failed
+                                   ? std::string(std::strerror(place.number))
+                                   : model::RefusalReason(place);
+    if (error) *error = CannotWrite(path, QString::fromStdString(reason));
+    return std::nullopt;
+}
+
+namespace {
+
 bool Commit(QSaveFile& file, const QString& path, QString* error)
 {
     if (file.commit()) return true;
@@ -265,14 +381,21 @@ bool Commit(QSaveFile& file, const QString& path, QString* error)
 
 }  // namespace
 
-bool WriteTemplatePdf(const PlanformDrawing& d, const QString& path, Paper paper, Correction c, QString* error)
+bool WriteTemplatePdf(const PlanformDrawing& d, const QString& path, Paper paper, Correction c, QString* error,
+                      const QString& printerName)
 {
-    QSaveFile file(path);
+    const Tiling t = TemplateTiling(d, paper, c);
+    if (const QString refusal = TemplateRefusal(t); !refusal.isEmpty()) {
+        if (error) *error = CannotWrite(path, refusal);
+        return false;
+    }
+    const std::optional<QString> target = OutputFile(path, error);
+    if (!target) return false;
+    QSaveFile file(*target);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error) *error = CannotWrite(path, file.errorString());
         return false;
     }
-    const Tiling t = TemplateTiling(d, paper, c);
     {
         QPdfWriter writer(&file);
         writer.setResolution(1200);
@@ -294,7 +417,7 @@ bool WriteTemplatePdf(const PlanformDrawing& d, const QString& path, Paper paper
             if (page > 0) writer.newPage();
             p.resetTransform();
             p.scale(scale, scale);
-            PaintTemplatePage(p, d, t, page, c, d.ModelName());
+            PaintTemplatePage(p, d, t, page, c, d.ModelName(), printerName);
         }
         p.end();
     }
@@ -303,7 +426,9 @@ bool WriteTemplatePdf(const PlanformDrawing& d, const QString& path, Paper paper
 
 bool WriteRulerPdf(const PlanformDrawing& d, const QString& path, Paper paper, Correction c, QString* error)
 {
-    QSaveFile file(path);
+    const std::optional<QString> target = OutputFile(path, error);
+    if (!target) return false;
+    QSaveFile file(*target);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error) *error = CannotWrite(path, file.errorString());
         return false;
@@ -317,16 +442,23 @@ bool WriteRulerPdf(const PlanformDrawing& d, const QString& path, Paper paper, C
                                          QPageLayout::Millimeter));
         QPainter p(&writer);
         const double scale = writer.resolution() / kMmPerInch;
-        p.scale(scale, scale);
         const PaperSize size = PaperMm(paper);
-        PaintRulerStrip(p, d, size.width, size.height, c);
+        const int sheets = RulerSheets(d, size.width, size.height, c);
+        for (int sheet = 0; sheet < sheets; ++sheet) {
+            if (sheet > 0) writer.newPage();
+            p.resetTransform();
+            p.scale(scale, scale);
+            PaintRulerStrip(p, d, size.width, size.height, c, nullptr, sheet);
+        }
     }
     return Commit(file, path, error);
 }
 
 bool WriteSvg(const PlanformDrawing& d, const QString& path, QString* error)
 {
-    QSaveFile file(path);
+    const std::optional<QString> target = OutputFile(path, error);
+    if (!target) return false;
+    QSaveFile file(*target);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error) *error = CannotWrite(path, file.errorString());
         return false;
@@ -357,13 +489,28 @@ bool WriteSvg(const PlanformDrawing& d, const QString& path, QString* error)
     return Commit(file, path, error);
 }
 
+int LargestPngDpi(const PlanformDrawing& d)
+{
+    const QRectF bounds = d.Bounds();
+    // Each side is rounded up to whole pixels: one dot less than the
+    // exact bound leaves room for that.
+    const double exact = kMmPerInch * std::sqrt(kLargestPngPixels / (bounds.width() * bounds.height()));
+    return std::max(1, static_cast<int>(std::floor(exact)) - 1);
+}
+
 bool WritePng(const PlanformDrawing& d, const QString& path, double dpi, QString* error)
 {
     const QRectF bounds = d.Bounds();
     const double scale = dpi / kMmPerInch;
     const double w = std::ceil(bounds.width() * scale), h = std::ceil(bounds.height() * scale);
-    if (!(dpi > 0) || w * h > kLargestPicture) {
-        if (error) *error = CannotWrite(path, QStringLiteral("obrázek by byl příliš velký, zvolte menší rozlišení"));
+    if (!(dpi > 0) || w * h > kLargestPngPixels) {
+        const int most = dpi > 0 ? LargestPngDpi(d) : 0;
+        if (error)
+            *error = CannotWrite(path, QStringLiteral("obrázek by měl %1 milionů bodů, nejvýš smí mít %2 milionů; "
+                                                      "zvolte rozlišení nejvýš %3 dpi")
+                                           .arg(std::ceil(w * h / 1e6))
+                                           .arg(kLargestPngPixels / 1e6)
+                                           .arg(most));
         return false;
     }
     QImage image(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGB32);
@@ -382,7 +529,9 @@ bool WritePng(const PlanformDrawing& d, const QString& path, double dpi, QString
         p.translate(-bounds.topLeft());
         d.Paint(p);
     }
-    QSaveFile file(path);
+    const std::optional<QString> target = OutputFile(path, error);
+    if (!target) return false;
+    QSaveFile file(*target);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error) *error = CannotWrite(path, file.errorString());
         return false;

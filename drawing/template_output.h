@@ -8,9 +8,10 @@
 #include <QPageSize>
 #include <QRectF>
 #include <QString>
+#include <optional>
 
-#include "planform_drawing.h"
-#include "tiling.h"
+#include "drawing/planform_drawing.h"
+#include "drawing/tiling.h"
 
 class QPainter;
 
@@ -31,6 +32,17 @@ inline constexpr double kCheckBarWidth = 0.5;   // mm
 
 QPageSize::PageSizeId PageSizeId(Paper paper);
 
+// The most sheets a template is made of: a ream of paper. No model is glued
+// together from more, while a mistyped span asks for hundreds of thousands
+// (hours of writing, gigabytes of PDF, a print preview out of memory).
+inline constexpr int kMostTemplateSheets = 500;
+// Above this many sheets printing asks first: a few dozen sheets are a
+// large model, or one extra zero in a span.
+inline constexpr int kTemplateSheetsAskedAbout = 50;
+// Why a template of the tiling is not made (its sheets beyond the bound),
+// empty when it may be.
+QString TemplateRefusal(const Tiling& tiling);
+
 // The region of the drawing (drawing millimetres) that the template covers:
 // the drawing's bounds with its title block.
 QRectF TemplateRegion(const PlanformDrawing& drawing);
@@ -40,22 +52,43 @@ Tiling TemplateTiling(const PlanformDrawing& drawing, Paper paper, Correction co
 // Paints sheet `page` (0-based) of the template onto a painter whose
 // transform maps page millimetres (origin at the sheet's top-left corner)
 // to the device.
+// printerName: the printer the correction was made for, said on the sheet.
 void PaintTemplatePage(QPainter& painter, const PlanformDrawing& drawing, const Tiling& tiling, int page,
-                       Correction correction = {}, const QString& modelName = {});
+                       Correction correction = {}, const QString& modelName = {}, const QString& printerName = {});
 
-// The one-page CG ruler strip: the root chord at 1:1 from a stop at the
-// leading edge, the CG and the band, in pieces when longer than the sheet.
-// Paints in page millimetres like PaintTemplatePage; pieces tells how many
-// strips were needed.
+// A sheet with the check bars alone, to measure a printer by.
+void PaintTestSheet(QPainter& painter, double pageWidth, double pageHeight, const QString& printerName);
+
+// The CG ruler strip: the root chord at 1:1 from a stop at the leading
+// edge, the CG and the band, in pieces when longer than the sheet, the
+// pieces on further sheets when they do not fit one. Paints sheet `sheet`
+// (0-based) in page millimetres like PaintTemplatePage; pieces tells how
+// many strips were needed in all.
 void PaintRulerStrip(QPainter& painter, const PlanformDrawing& drawing, double pageWidth, double pageHeight,
-                     Correction correction = {}, int* pieces = nullptr);
+                     Correction correction = {}, int* pieces = nullptr, int sheet = 0);
+// The sheets the ruler strip takes.
+int RulerSheets(const PlanformDrawing& drawing, double pageWidth, double pageHeight, Correction correction = {});
+
+// Where a writer asked to write path puts its file (output_path.h: a link
+// is followed only to a regular file of the user's own); nothing, with the
+// message in error, when nothing may be written there.
+std::optional<QString> OutputFile(const QString& path, QString* error);
+
+// The most pixels a PNG is made of: 40 million, 160 MB in memory while it
+// is drawn (a 1,5 m model at 300 dpi would take 1,2 GB and seconds); a
+// larger one is refused with the highest resolution that fits.
+inline constexpr double kLargestPngPixels = 40e6;
+// The highest resolution, in whole dots per inch, whose PNG of the drawing
+// stays within kLargestPngPixels.
+int LargestPngDpi(const PlanformDrawing& drawing);
 
 // Files. Each returns false with a Czech message in error (and leaves no
 // file behind) when the file cannot be written.
+// A corrected PDF names the printer it is corrected for on every sheet.
 bool WriteTemplatePdf(const PlanformDrawing& drawing, const QString& path, Paper paper, Correction correction,
-                      QString* error);
+                      QString* error, const QString& printerName = {});
 bool WriteSvg(const PlanformDrawing& drawing, const QString& path, QString* error);
-// The CG ruler strip on one portrait sheet of the paper.
+// The CG ruler strip on portrait sheets of the paper.
 bool WriteRulerPdf(const PlanformDrawing& drawing, const QString& path, Paper paper, Correction correction,
                    QString* error);
 bool WritePng(const PlanformDrawing& drawing, const QString& path, double dpi, QString* error);

@@ -1,4 +1,4 @@
-#include "tiling.h"
+#include "drawing/tiling.h"
 
 #include <algorithm>
 #include <cctype>

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace lumavek::drawing {
 
@@ -33,11 +34,35 @@ struct Tiling {
     // The area a sheet shows of the drawing, in page millimetres.
     double areaLeft = kPageMargin, areaTop = kPageMargin, areaWidth = 0, areaHeight = 0;
     int columns = 1, rows = 1;
-    int Pages() const { return columns * rows; }
+    // The drawing's point (drawing millimetres) at the area's top-left
+    // corner of column 0, row 0.
+    double originX = 0, originY = 0;
+    // The sheets of the grid that are made (grid indices, by rows), in the
+    // order they are printed; empty: every one.
+    std::vector<int> sheets;
+    // The legend's sheet (a grid index, -1: none) and its top-left corner
+    // there, in page millimetres.
+    int legendGrid = -1;
+    double legendLeft = 0, legendTop = 0, legendWidth = 0;
+    int Pages() const { return sheets.empty() ? columns * rows : static_cast<int>(sheets.size()); }
+    // The grid index of printed sheet `page`, and the printed sheet of a
+    // grid index (-1 when it is left out).
+    int GridPage(int page) const { return sheets.empty() ? page : sheets[page]; }
+    int PrintedPage(int grid) const
+    {
+        if (sheets.empty()) return grid;
+        for (std::size_t i = 0; i < sheets.size(); ++i)
+            if (sheets[i] == grid) return static_cast<int>(i);
+        return -1;
+    }
     double StepX() const { return areaWidth - kOverlap; }
     double StepY() const { return areaHeight - kOverlap; }
     // Page index (0-based, by rows) of column c, row r.
     int Page(int column, int row) const { return row * columns + column; }
+    bool Has(int column, int row) const
+    {
+        return column >= 0 && row >= 0 && column < columns && row < rows && PrintedPage(Page(column, row)) >= 0;
+    }
 };
 
 // The tiling of a drawing width × height (mm on paper, the printer's

@@ -1,4 +1,4 @@
-#include "application.h"
+#include "forms/application.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -13,13 +13,13 @@
 #include <memory>
 #include <utility>
 
-#include "errors.h"
-#include "fonts.h"
-#include "group_box_style.h"
-#include "pictures.h"
-#include "settings.h"
+#include "forms/errors.h"
+#include "forms/fonts.h"
+#include "forms/group_box_style.h"
+#include "forms/pictures.h"
+#include "common/settings.h"
 #include "toolset_version.h"
-#include "widgets.h"
+#include "forms/widgets.h"
 
 namespace forms {
 namespace {

@@ -8,7 +8,7 @@
 #include <QLocale>
 #include <QString>
 
-#include "text_format.h"
+#include "numbers/text_format.h"
 
 class QObject;
 class QWidget;

@@ -1,6 +1,6 @@
-#include "decoded_pictures.h"
+#include "forms/decoded_pictures.h"
 
-#include "pictures.h"
+#include "forms/pictures.h"
 
 #include <QBuffer>
 #include <QHashFunctions>

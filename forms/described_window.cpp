@@ -1,4 +1,4 @@
-#include "described_window.h"
+#include "forms/described_window.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -16,11 +16,11 @@
 #include <QtMath>
 #include <algorithm>
 
-#include "application.h"
-#include "errors.h"
-#include "fonts.h"
-#include "numbers.h"
-#include "pictures.h"
+#include "forms/application.h"
+#include "forms/errors.h"
+#include "forms/fonts.h"
+#include "numbers/numbers.h"
+#include "forms/pictures.h"
 
 namespace forms {
 namespace {

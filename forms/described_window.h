@@ -22,9 +22,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "key_filter.h"
-#include "menu_frame.h"
-#include "widgets.h"
+#include "forms/key_filter.h"
+#include "forms/menu_frame.h"
+#include "forms/widgets.h"
 
 class QGroupBox;
 class QLabel;

@@ -1,9 +1,9 @@
-#include "errors.h"
+#include "forms/errors.h"
 
 #include <QApplication>
 
-#include "application.h"
-#include "message_box.h"
+#include "forms/application.h"
+#include "common/message_box.h"
 
 namespace forms {
 namespace {

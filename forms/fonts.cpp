@@ -1,6 +1,6 @@
-#include "fonts.h"
+#include "forms/fonts.h"
 
-#include "form_font.h"
+#include "common/form_font.h"
 
 namespace forms {
 

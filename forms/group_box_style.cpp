@@ -1,4 +1,4 @@
-#include "group_box_style.h"
+#include "forms/group_box_style.h"
 
 #include <qdrawutil.h>
 #include <QFontMetrics>

@@ -1,13 +1,13 @@
-#include "help_window.h"
+#include "forms/help_window.h"
 
 #include <QKeyEvent>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "errors.h"
-#include "fonts.h"
-#include "pictures.h"
+#include "forms/errors.h"
+#include "forms/fonts.h"
+#include "forms/pictures.h"
 
 namespace forms {
 

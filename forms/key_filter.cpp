@@ -1,4 +1,4 @@
-#include "key_filter.h"
+#include "forms/key_filter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,8 +15,8 @@
 #include <QMouseEvent>
 #include <memory>
 
-#include "application.h"
-#include "errors.h"
+#include "forms/application.h"
+#include "forms/errors.h"
 
 namespace forms {
 

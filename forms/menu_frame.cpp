@@ -1,4 +1,4 @@
-#include "menu_frame.h"
+#include "forms/menu_frame.h"
 
 #include <QAction>
 #include <QList>
@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <utility>
 
-#include "errors.h"
+#include "forms/errors.h"
 
 namespace forms {
 

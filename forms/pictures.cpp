@@ -1,4 +1,4 @@
-#include "pictures.h"
+#include "forms/pictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,8 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "decoded_pictures.h"
-#include "program_folder.h"
+#include "forms/decoded_pictures.h"
+#include "common/program_folder.h"
 
 namespace forms {
 namespace {

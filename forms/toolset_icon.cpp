@@ -1,4 +1,4 @@
-#include "toolset_icon.h"
+#include "forms/toolset_icon.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "utility_window.h"
+#include "forms/utility_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -9,14 +9,14 @@
 #include <cmath>
 #include <limits>
 
-#include "errors.h"
-#include "fonts.h"
-#include "help_window.h"
-#include "menu_frame.h"
-#include "numbers.h"
-#include "pictures.h"
-#include "program_run.h"
-#include "toolset_icon.h"
+#include "forms/errors.h"
+#include "forms/fonts.h"
+#include "forms/help_window.h"
+#include "forms/menu_frame.h"
+#include "numbers/numbers.h"
+#include "forms/pictures.h"
+#include "common/program_run.h"
+#include "forms/toolset_icon.h"
 
 namespace forms {
 namespace {

@@ -12,9 +12,9 @@
 #include <functional>
 #include <memory>
 
-#include "command_line.h"
-#include "described_window.h"
-#include "application.h"
+#include "command_line/command_line.h"
+#include "forms/described_window.h"
+#include "forms/application.h"
 
 class QAction;
 class QMenu;

@@ -1,4 +1,4 @@
-#include "widgets.h"
+#include "forms/widgets.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -8,9 +8,9 @@
 #include <QStyleOption>
 #include <algorithm>
 
-#include "activatable.h"
-#include "errors.h"
-#include "pictures.h"
+#include "common/activatable.h"
+#include "forms/errors.h"
+#include "forms/pictures.h"
 
 namespace forms {
 

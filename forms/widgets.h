@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "shape.h"
+#include "common/shape.h"
 
 class QPainter;
 

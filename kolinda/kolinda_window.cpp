@@ -1,4 +1,4 @@
-#include "kolinda_window.h"
+#include "kolinda/kolinda_window.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -9,8 +9,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
-#include "errors.h"
-#include "fonts.h"
+#include "forms/errors.h"
+#include "forms/fonts.h"
 #include "toolset_version.h"
 
 namespace kolinda {

@@ -9,9 +9,9 @@
 #include <QString>
 #include <QStringList>
 
-#include "command_line.h"
+#include "command_line/command_line.h"
 #include "kolinda/notation.h"
-#include "utility_window.h"
+#include "forms/utility_window.h"
 
 class QGroupBox;
 class QLabel;

@@ -1,3 +1,3 @@
-#include "kolinda_window.h"
+#include "kolinda/kolinda_window.h"
 
 int main(int argc, char** argv) { return kolinda::RunProgram(argc, argv); }

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "numbers.h"
+#include "numbers/numbers.h"
 #include "utility/evaluation.h"
 #include "utility/shown.h"
 

@@ -1,4 +1,4 @@
-#include "about.h"
+#include "launcher/about.h"
 
 #include "toolset_version.h"
 

@@ -2,7 +2,7 @@
 // What Hangarix says about itself before it opens a window (--help,
 // --version, no display).
 
-#include "command_line.h"
+#include "command_line/command_line.h"
 
 namespace hangarix {
 

@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "launcher/form1.h"
 
 #include <QDir>
 #include <QEvent>
@@ -10,12 +10,12 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "colours.h"
-#include "form_font.h"
-#include "launch_label.h"
-#include "message_box.h"
-#include "platform.h"
-#include "shape.h"
+#include "common/colours.h"
+#include "common/form_font.h"
+#include "launcher/launch_label.h"
+#include "common/message_box.h"
+#include "launcher/platform.h"
+#include "common/shape.h"
 
 namespace hangarix {
 

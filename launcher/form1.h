@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform.h"
+#include "launcher/platform.h"
 
 class QLabel;
 class QPushButton;

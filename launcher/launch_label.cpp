@@ -1,4 +1,4 @@
-#include "launch_label.h"
+#include "launcher/launch_label.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QStyle>
 
-#include "activatable.h"
+#include "common/activatable.h"
 
 namespace hangarix {
 

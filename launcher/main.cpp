@@ -1,3 +1,3 @@
-#include "program.h"
+#include "launcher/program.h"
 
 int main(int argc, char** argv) { return hangarix::RunProgram(argc, argv); }

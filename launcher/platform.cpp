@@ -1,11 +1,11 @@
-#include "platform.h"
+#include "launcher/platform.h"
 
 #include <QFile>
 #include <QProcess>
 #include <cerrno>
 #include <sys/stat.h>
 
-#include "program_folder.h"
+#include "common/program_folder.h"
 
 namespace hangarix::platform {
 

@@ -1,15 +1,15 @@
-#include "program.h"
+#include "launcher/program.h"
 
 #include <QApplication>
 #include <memory>
 
-#include "about.h"
-#include "form1.h"
-#include "message_box.h"
-#include "platform.h"
-#include "program_run.h"
-#include "screenshot.h"
-#include "settings.h"
+#include "launcher/about.h"
+#include "launcher/form1.h"
+#include "common/message_box.h"
+#include "launcher/platform.h"
+#include "common/program_run.h"
+#include "common/screenshot.h"
+#include "common/settings.h"
 #include "toolset_version.h"
 
 namespace hangarix {

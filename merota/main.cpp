@@ -1,3 +1,3 @@
-#include "merota_window.h"
+#include "merota/merota_window.h"
 
 int main(int argc, char** argv) { return merota::RunProgram(argc, argv); }

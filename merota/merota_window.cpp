@@ -1,4 +1,4 @@
-#include "merota_window.h"
+#include "merota/merota_window.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
-#include "errors.h"
+#include "forms/errors.h"
 #include "toolset_version.h"
 #include "utility/shown.h"
 

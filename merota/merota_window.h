@@ -7,9 +7,9 @@
 #include <QString>
 #include <QStringList>
 
-#include "command_line.h"
+#include "command_line/command_line.h"
 #include "merota/gears.h"
-#include "utility_window.h"
+#include "forms/utility_window.h"
 
 class QComboBox;
 class QLabel;

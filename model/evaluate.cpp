@@ -1,13 +1,13 @@
-#include "evaluate.h"
+#include "model/evaluate.h"
 
 #include <exception>
 #include <stdexcept>
 #include <vector>
 
-#include "chart_point.h"
-#include "numbers.h"
-#include "reading_check.h"
-#include "texts.h"
+#include "vlm/chart_point.h"
+#include "numbers/numbers.h"
+#include "calc/reading_check.h"
+#include "calc/texts.h"
 
 namespace lumavek::model {
 

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "layouts.h"
-#include "model.h"
-#include "text_format.h"
+#include "calc/layouts.h"
+#include "model/model.h"
+#include "numbers/text_format.h"
 
 namespace lumavek::model {
 

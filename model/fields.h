@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "layout_table.h"
-#include "layouts.h"
+#include "calc/layout_table.h"
+#include "calc/layouts.h"
 
 namespace lumavek::model {
 

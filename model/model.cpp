@@ -1,4 +1,5 @@
-#include "model.h"
+#include "model/model.h"
+#include "model/output_path.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,8 +14,8 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "json.h"
-#include "numbers.h"
+#include "model/json.h"
+#include "numbers/numbers.h"
 
 namespace lumavek::model {
 
@@ -150,6 +151,9 @@ std::string Error::Reason(Language lang) const
     case Code::TooLarge:
         return pick("Soubor je větší než 1 MiB, tak velký model být nemůže.",
                     "The file is larger than 1 MiB, too large for a model.");
+    case Code::TooLargeToSave:
+        return pick("Uložený znovu by byl model větší než 1 MiB, a nešel by proto uložit.",
+                    "Saved again, the model would be larger than 1 MiB, so it could not be saved.");
     case Code::NulByte:
         return pick("Soubor obsahuje nulový bajt", "The file contains a NUL byte") + Where(lang, *this) + ".";
     case Code::InvalidUtf8:
@@ -351,6 +355,19 @@ std::string Error::Reason(Language lang) const
         return pick("Soubor nelze zapsat (" + detail + ").", "The file cannot be written (" + detail + ").");
     case Code::SaveTooLarge:
         return pick("Model by byl větší než 1 MiB.", "The model would be larger than 1 MiB.");
+    case Code::SaveForeignLink:
+    case Code::SaveSharedLink:
+    case Code::SaveLinkNotToOwn: {
+        OutputPlace place;
+        place.refusal = code == Code::SaveForeignLink  ? OutputRefusal::ForeignLink
+                        : code == Code::SaveSharedLink ? OutputRefusal::SharedLink
+                                                       : OutputRefusal::LinkNotToOwn;
+        place.link = detail;
+        return RefusalReason(place, lang);
+    }
+    case Code::SaveFileReadOnly:
+        return pick("Soubor je jen pro čtení: nemáte oprávnění do něj zapisovat.",
+                    "The file is read-only: you have no permission to write to it.");
     }
     return {};
 }
@@ -1005,6 +1022,12 @@ Expected<Model> Parse(std::string_view bytes, std::string_view file)
         for (const std::string_view k : kKnownKeys) isKnown = isKnown || key == k;
         if (!isKnown) m.unknown.emplace_back(key, json::Compact(value));
     }
+    // What is opened can be saved again: as the writer lays it out, with
+    // the stamp and the generator saving puts in.
+    Model saved = m;
+    saved.saved = "0000-00-00T00:00:00Z";
+    saved.generator.assign(kGeneratorRoom, 'x');
+    if (Serialize(saved).size() > kMaxFileSize) return Problem(Error::Code::TooLargeToSave, file);
     return m;
 }
 
@@ -1032,6 +1055,9 @@ Expected<Model> Read(const std::string& path, std::string_view shown)
         }
         }
     };
+    // The system reads a name only up to a NUL: another file than the one
+    // named. No file has such a name.
+    if (path.find('\0') != std::string::npos) return failed(ENOENT);
     // Without waiting: a FIFO opens at once and is then refused by its type,
     // never read.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);

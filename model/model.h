@@ -17,9 +17,9 @@
 #include <variant>
 #include <vector>
 
-#include "fields.h"
-#include "layouts.h"
-#include "text_format.h"
+#include "model/fields.h"
+#include "calc/layouts.h"
+#include "numbers/text_format.h"
 
 namespace lumavek::model {
 
@@ -33,6 +33,11 @@ inline constexpr std::string_view kExtension = ".lumavek";
 // A model file is a few hundred bytes; anything above this is refused before
 // it is read.
 inline constexpr std::size_t kMaxFileSize = 1024 * 1024;
+// What saving adds to a model beyond its own texts: the "generator" it
+// writes ("Lumavek" and the version) is at most this long. A file is read
+// only when it could be saved again within kMaxFileSize (the writer lays it
+// out less tightly than a file may be written).
+inline constexpr std::size_t kGeneratorRoom = 32;
 
 // Where the flying wing's chart was read when the model was saved: the
 // chart (1 to 3), the pixel row of the cross-hair, the value the reading
@@ -168,7 +173,7 @@ struct Error {
         // reading the file
         NotFound, AccessDenied, Folder, Fifo, Device, Socket, SymlinkLoop, ReadFailed, TooLarge,
         // its bytes
-        NulByte, InvalidUtf8, NotJson, TooDeep, DuplicateKey, NotObject,
+        TooLargeToSave, NulByte, InvalidUtf8, NotJson, TooDeep, DuplicateKey, NotObject,
         // what it holds
         WrongFormat, BadVersion, NewerVersion, MissingLayout, UnknownLayout, NotText,
         MissingFields, FieldsNotObject, MissingField, ExtraField, FieldNotText, FieldTooLong,
@@ -184,6 +189,8 @@ struct Error {
         // saving
         SaveFolderMissing, SaveAccessDenied, SaveReadOnly, SaveNoSpace, SaveIsFolder,
         SaveNotRegular, SaveFailed, SaveTooLarge,
+        SaveForeignLink, SaveSharedLink, SaveLinkNotToOwn,  // detail: the link's target
+        SaveFileReadOnly,
     };
     Code code = Code::NotJson;
     std::string file;    // the file as the user named it, UTF-8

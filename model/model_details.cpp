@@ -1,10 +1,10 @@
-#include "model_details.h"
+#include "model/model_details.h"
 
 #include <cmath>
 #include <exception>
 
-#include "evaluate.h"
-#include "numbers.h"
+#include "model/evaluate.h"
+#include "numbers/numbers.h"
 
 namespace lumavek::model {
 

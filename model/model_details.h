@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "balance.h"
-#include "details.h"
-#include "evaluate.h"
-#include "model.h"
-#include "texts.h"
+#include "calc/balance.h"
+#include "calc/details.h"
+#include "model/evaluate.h"
+#include "model/model.h"
+#include "calc/texts.h"
 
 namespace lumavek::model {
 

@@ -1,4 +1,5 @@
-#include "model_save.h"
+#include "model/model_save.h"
+#include "model/output_path.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -135,6 +136,7 @@ Expected<Model> Open(const QString& path)
 std::optional<Error> Save(const QString& path, Model model, FileStamp* written)
 {
     model.saved = SavedStamp().toStdString();
+    static_assert(sizeof("Lumavek " TOOLSET_VERSION) - 1 <= kGeneratorRoom);
     model.generator = "Lumavek " TOOLSET_VERSION;
     if (auto problem = Check(model, Shown(path))) return problem;
     const std::string bytes = Serialize(model);
@@ -142,25 +144,36 @@ std::optional<Error> Save(const QString& path, Model model, FileStamp* written)
 
     // What stands in the file's place decides what may replace it, and the
     // permissions the new file takes. QSaveFile would put the model in
-    // place of a FIFO or a device by renaming over it; only a model file,
-    // or nothing, is replaced.
-    const QByteArray native = QFile::encodeName(path);
-    struct stat st {};
+    // place of a FIFO or a device by renaming over it, and over the target
+    // of any link; only a model file, or nothing, is replaced, and a link
+    // only as output_path.h tells.
+    const OutputPlace place = CheckOutputPath(QFile::encodeName(path).toStdString());
     mode_t mode;
-    if (::stat(native.constData(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) return SaveError(Error::Code::SaveIsFolder, path);
-        if (!S_ISREG(st.st_mode)) return SaveError(Error::Code::SaveNotRegular, path);
-        mode = st.st_mode & 0777;
+    switch (place.refusal) {
+    case OutputRefusal::None: break;
+    case OutputRefusal::Folder: return SaveError(Error::Code::SaveIsFolder, path);
+    case OutputRefusal::NotRegular: return SaveError(Error::Code::SaveNotRegular, path);
+    case OutputRefusal::ForeignLink: return SaveError(Error::Code::SaveForeignLink, path, place.link);
+    case OutputRefusal::SharedLink: return SaveError(Error::Code::SaveSharedLink, path, place.link);
+    case OutputRefusal::LinkNotToOwn: return SaveError(Error::Code::SaveLinkNotToOwn, path, place.link);
+    case OutputRefusal::Failed:
+        return FromErrno(place.number, path, QString::fromStdString(std::strerror(place.number)));
+    }
+    const QString target = QFile::decodeName(QByteArray::fromStdString(place.file));
+    if (place.exists) {
+        // A file the user may not write is his own decision, not the
+        // folder's: renaming over it would overrule it.
+        if (::access(place.file.c_str(), W_OK) != 0 && errno == EACCES)
+            return SaveError(Error::Code::SaveFileReadOnly, path);
+        mode = place.mode & 0777;
     } else {
-        const int number = errno;
-        if (number != ENOENT) return FromErrno(number, path, QString::fromStdString(std::strerror(number)));
         struct stat folder {};
         if (::stat(QFile::encodeName(Folder(path)).constData(), &folder) != 0 || !S_ISDIR(folder.st_mode))
             return SaveError(Error::Code::SaveFolderMissing, path, Shown(Folder(path)));
         mode = 0666 & ~Umask();
     }
 
-    QSaveFile file(path);
+    QSaveFile file(target);
     // Where the folder cannot take a temporary file, QSaveFile may not fall
     // back to writing the file in place: that is what would break it.
     file.setDirectWriteFallback(false);
@@ -169,6 +182,12 @@ std::optional<Error> Save(const QString& path, Model model, FileStamp* written)
         return FromErrno(errno, path, file.errorString());
     // QSaveFile's temporary file is made 0600; the model takes the mode of
     // the file it replaces, or that of a new file.
+    // A model shared through its group stays in that group where the
+    // system lets the saver give it (he is a member); otherwise it takes
+    // his own, as any new file.
+    if (place.exists && place.group != ::getegid()) {
+        [[maybe_unused]] const int given = ::fchown(file.handle(), static_cast<uid_t>(-1), place.group);
+    }
     if (::fchmod(file.handle(), mode) != 0) {
         const int number = errno;
         file.cancelWriting();

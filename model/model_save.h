@@ -7,7 +7,7 @@
 #include <QString>
 #include <optional>
 
-#include "model.h"
+#include "model/model.h"
 
 namespace lumavek::model {
 

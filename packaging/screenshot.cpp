@@ -2,7 +2,11 @@
 // window as it opens, rendered without a display.
 //   screenshot FILE.png
 
-#include "program.h"
+#ifdef SCREENSHOT_OF_LUMAVEK
+#include "app/program.h"
+#else
+#include "launcher/program.h"
+#endif
 
 int main(int argc, char** argv)
 {

@@ -1,6 +1,6 @@
 #include "sarvina/loading.h"
 
-#include "numbers.h"
+#include "numbers/numbers.h"
 #include "utility/evaluation.h"
 #include "utility/shown.h"
 

@@ -1,3 +1,3 @@
-#include "sarvina_window.h"
+#include "sarvina/sarvina_window.h"
 
 int main(int argc, char** argv) { return sarvina::RunProgram(argc, argv); }

@@ -1,4 +1,4 @@
-#include "plan_view.h"
+#include "sarvina/plan_view.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "sarvina_window.h"
+#include "sarvina/sarvina_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,10 +11,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "errors.h"
-#include "model.h"
-#include "numbers.h"
-#include "plan_view.h"
+#include "forms/errors.h"
+#include "model/model.h"
+#include "numbers/numbers.h"
+#include "sarvina/plan_view.h"
 #include "toolset_version.h"
 #include "utility/shown.h"
 

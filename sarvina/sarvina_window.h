@@ -10,9 +10,9 @@
 #include <QStringList>
 #include <array>
 
-#include "command_line.h"
+#include "command_line/command_line.h"
 #include "sarvina/wing_area.h"
-#include "utility_window.h"
+#include "forms/utility_window.h"
 
 class QCheckBox;
 class QComboBox;

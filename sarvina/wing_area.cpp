@@ -1,6 +1,6 @@
 #include "sarvina/wing_area.h"
 
-#include "panel_steps.h"
+#include "calc/panel_steps.h"
 #include "utility/evaluation.h"
 #include "utility/shown.h"
 

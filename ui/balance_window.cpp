@@ -1,4 +1,4 @@
-#include "balance_window.h"
+#include "ui/balance_window.h"
 
 #include <QButtonGroup>
 #include <QDate>
@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -15,14 +16,15 @@
 #include <cmath>
 #include <exception>
 
-#include "calculator_window.h"
-#include "fields.h"
-#include "key_filter.h"
-#include "model_details.h"
-#include "model_files.h"
-#include "model_menu.h"
-#include "numbers.h"
-#include "platform.h"
+#include "ui/calculator_window.h"
+#include "model/fields.h"
+#include "common/message_box.h"
+#include "forms/key_filter.h"
+#include "model/model_details.h"
+#include "ui/model_files.h"
+#include "ui/model_menu.h"
+#include "numbers/numbers.h"
+#include "ui/platform.h"
 
 namespace lumavek::ui {
 
@@ -46,6 +48,9 @@ QLineEdit* Field(QWidget* parent, const char* name, FieldKind kind, const QStrin
     field->setObjectName(QLatin1String(name));
     field->setAccessibleName(speak);
     field->setMaximumWidth(110);
+    // As long as a model file's value may be: a longer one would be kept
+    // with the check and then refused at every save.
+    field->setMaxLength(static_cast<int>(model::kMaxFieldLength));
     KeyFilter::Install(field, kind);
     return field;
 }
@@ -117,6 +122,8 @@ BalanceWindow::BalanceWindow(QWidget* calculatorWindow)
     layout->addWidget(Reminder);
     Target = new QLabel(this);
     Target->setObjectName(QStringLiteral("Target"));
+    // The labels below show what a model file holds and what failed on it.
+    Target->setTextFormat(Qt::PlainText);
     Target->setContentsMargins(1, 2, 3, 2);
     Target->setWordWrap(true);
     layout->addWidget(Target);
@@ -196,12 +203,14 @@ BalanceWindow::BalanceWindow(QWidget* calculatorWindow)
 
     Result = new QLabel(this);
     Result->setObjectName(QStringLiteral("Result"));
+    Result->setTextFormat(Qt::PlainText);
     Result->setContentsMargins(1, 2, 3, 2);
     Result->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // The advice can be longer than the window is wide.
     Result->setWordWrap(true);
     Verdict = new QLabel(this);
     Verdict->setObjectName(QStringLiteral("Verdict"));
+    Verdict->setTextFormat(Qt::PlainText);
     Verdict->setContentsMargins(1, 2, 3, 2);
     QFont bold = Verdict->font();
     bold.setBold(true);
@@ -219,6 +228,13 @@ BalanceWindow::BalanceWindow(QWidget* calculatorWindow)
     layout->addWidget(History);
 
     auto* buttons = new QHBoxLayout;
+    // A mistaken check (a wrong reading typed) would otherwise stay in the
+    // model for good.
+    RemoveButton = new QPushButton(QStringLiteral("Odebrat kontrolu…"), this);
+    RemoveButton->setObjectName(QStringLiteral("RemoveButton"));
+    RemoveButton->setAutoDefault(false);
+    RemoveButton->setEnabled(false);
+    buttons->addWidget(RemoveButton);
     buttons->addStretch(1);
     EvaluateButton = new QPushButton(QStringLiteral("Vyhodnotit"), this);
     EvaluateButton->setObjectName(QStringLiteral("EvaluateButton"));
@@ -233,6 +249,9 @@ BalanceWindow::BalanceWindow(QWidget* calculatorWindow)
     connect(group, &QButtonGroup::idClicked, Methods, &QStackedWidget::setCurrentIndex);
     connect(EvaluateButton, &QPushButton::clicked, this, GuardedSlot([this] { Evaluate(); }));
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
+    connect(History, &QListWidget::currentRowChanged, this,
+            [this](int row) { RemoveButton->setEnabled(row >= 0); });
+    connect(RemoveButton, &QPushButton::clicked, this, GuardedSlot([this] { RemoveChosenCheck(); }));
     connect(record_, &CalculationRecord::Changed, this, [this] {
         RefreshTarget();
         RefreshHistory();
@@ -277,17 +296,50 @@ void BalanceWindow::RefreshHistory()
 {
     History->clear();
     if (!record_->HasResult()) return;
+    std::optional<TDetails> details;
+    QString failure;
     try {
-        const TDetails d = record_->Details();
-        // Newest first: the list grows at its top.
-        const auto& entries = record_->Balance();
-        for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-            const QString line = BalanceHistoryLine(*it, d);
-            History->addItem(line);
-            History->item(History->count() - 1)->setToolTip(line);
-        }
-    } catch (const std::exception&) {
+        details = record_->Details();
+    } catch (const std::exception& e) {
+        failure = QString::fromUtf8(e.what());
     }
+    // Newest first: the list grows at its top. A check that cannot be shown
+    // says so in its own row; the older ones stay in sight.
+    const auto& entries = record_->Balance();
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        QString line;
+        try {
+            if (!details) throw std::runtime_error(failure.toStdString());
+            line = BalanceHistoryLine(*it, *details);
+        } catch (const std::exception& e) {
+            line = QString::fromStdString(it->date) + QStringLiteral(" · ") + MethodName(it->method) +
+                   QStringLiteral(" · kontrolu nelze ukázat: ") + QString::fromUtf8(e.what());
+        }
+        History->addItem(line);
+        History->item(History->count() - 1)->setToolTip(line);
+    }
+}
+
+void BalanceWindow::RemoveChosenCheck()
+{
+    const int row = History->currentRow();
+    const auto& entries = record_->Balance();
+    if (row < 0 || row >= static_cast<int>(entries.size())) return;
+    QMessageBox box(QMessageBox::Question, windowTitle(), QString(), QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("RemoveBalanceCheck"));
+    common::SetPlainTexts(box,
+                          QStringLiteral("Odebrat kontrolu „%1“?").arg(History->item(row)->text().section(QLatin1Char('\n'), 0, 0)),
+                          QStringLiteral("Kontrola zmizí z modelu; soubor se změní, až model uložíte."));
+    QPushButton* remove = box.addButton(QStringLiteral("&Odebrat"), QMessageBox::AcceptRole);
+    QPushButton* keep = box.addButton(QStringLiteral("&Ponechat"), QMessageBox::RejectRole);
+    remove->setObjectName(QStringLiteral("Remove"));
+    keep->setObjectName(QStringLiteral("Keep"));
+    box.setDefaultButton(keep);
+    box.setEscapeButton(keep);
+    box.exec();
+    if (box.clickedButton() != remove) return;
+    // The list shows the newest first.
+    record_->RemoveBalance(entries.size() - 1 - static_cast<std::size_t>(row));
 }
 
 model::BalanceEntry BalanceWindow::EntryFromFields() const

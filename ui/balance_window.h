@@ -9,8 +9,8 @@
 #include <QString>
 #include <optional>
 
-#include "balance.h"
-#include "details_window.h"
+#include "calc/balance.h"
+#include "ui/details_window.h"
 
 class QLabel;
 class QLineEdit;
@@ -33,6 +33,8 @@ public:
     // the check to the history. A reading that is no number or that the
     // check cannot take is said in a message box; nothing is added then.
     void Evaluate();
+    // Asks, then removes the check chosen in the history from the model.
+    void RemoveChosenCheck();
     // The check the fields describe, texts as typed with "." as the
     // separator; throws EBalanceInput naming a field that holds no number.
     model::BalanceEntry EntryFromFields() const;
@@ -61,6 +63,8 @@ public:
     QListWidget* History = nullptr;
     QPushButton* EvaluateButton = nullptr;
     QPushButton* CloseButton = nullptr;
+    // Removes the check chosen in History, after a question.
+    QPushButton* RemoveButton = nullptr;
 
     // The colour the verdict "nestabilní" is shown in, for this palette.
     static QColor UnstableColour(const QPalette& palette);

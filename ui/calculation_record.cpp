@@ -1,4 +1,4 @@
-#include "calculation_record.h"
+#include "ui/calculation_record.h"
 
 #include <QWidget>
 
@@ -45,6 +45,13 @@ void CalculationRecord::SetBand(const TMarginBand& band)
 }
 
 void CalculationRecord::SetBalance(std::vector<model::BalanceEntry> entries) { balance_ = std::move(entries); }
+
+void CalculationRecord::RemoveBalance(std::size_t index)
+{
+    if (index >= balance_.size()) return;
+    balance_.erase(balance_.begin() + static_cast<std::ptrdiff_t>(index));
+    emit Changed();
+}
 
 void CalculationRecord::AppendBalance(const model::BalanceEntry& entry)
 {

@@ -9,8 +9,8 @@
 #include <functional>
 #include <vector>
 
-#include "details.h"
-#include "model.h"
+#include "calc/details.h"
+#include "model/model.h"
 
 class QWidget;
 
@@ -47,6 +47,8 @@ public:
     const std::vector<model::BalanceEntry>& Balance() const { return balance_; }
     void SetBalance(std::vector<model::BalanceEntry> entries);  // from an opened model file
     void AppendBalance(const model::BalanceEntry& entry);
+    // Removes the check at index (the oldest first); a change of the model.
+    void RemoveBalance(std::size_t index);
 
 signals:
     void Changed();                                           // a new calculation or band

@@ -1,4 +1,4 @@
-#include "calculator_window.h"
+#include "ui/calculator_window.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -12,11 +12,11 @@
 #include <QStatusBar>
 #include <algorithm>
 
-#include "calculation_record.h"
-#include "model_files.h"
-#include "model_menu.h"
-#include "status_warning.h"
-#include "surface_panels.h"
+#include "ui/calculation_record.h"
+#include "ui/model_files.h"
+#include "ui/model_menu.h"
+#include "ui/status_warning.h"
+#include "ui/surface_panels.h"
 
 namespace lumavek::ui {
 namespace {

@@ -11,10 +11,10 @@
 #include <QStringList>
 #include <optional>
 
-#include "described_window.h"
-#include "model.h"
-#include "model_document.h"
-#include "platform.h"
+#include "forms/described_window.h"
+#include "model/model.h"
+#include "ui/model_document.h"
+#include "ui/platform.h"
 
 class QCloseEvent;
 class QDragEnterEvent;

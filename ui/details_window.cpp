@@ -1,4 +1,4 @@
-#include "details_window.h"
+#include "ui/details_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -8,12 +8,13 @@
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <cmath>
 #include <exception>
 
-#include "calculator_window.h"
-#include "model_files.h"
-#include "model_menu.h"
-#include "platform.h"
+#include "ui/calculator_window.h"
+#include "ui/model_files.h"
+#include "ui/model_menu.h"
+#include "ui/platform.h"
 
 namespace lumavek::ui {
 
@@ -29,15 +30,21 @@ const QString kHtmlEnd = QStringLiteral("\n</pre>");  // after the text's last l
 
 QString DetailsHtml(const TDetails& details, const TFormat& format, const QPalette& palette)
 {
-    const QString highlight = palette.color(QPalette::Highlight).name();
-    const QString highlighted = palette.color(QPalette::HighlightedText).name();
+    // The band's rows in the drawing's band green, faint over the page and
+    // in the page's own text colour: marked, not looking selected.
+    const QColor base = palette.color(QPalette::Base), green(40, 170, 60);
+    const double share = base.lightness() < 128 ? 0.35 : 0.22;
+    const QColor tint(static_cast<int>(std::lround(base.red() + (green.red() - base.red()) * share)),
+                      static_cast<int>(std::lround(base.green() + (green.green() - base.green()) * share)),
+                      static_cast<int>(std::lround(base.blue() + (green.blue() - base.blue()) * share)));
+    const QString band = tint.name(), ink = palette.color(QPalette::Text).name();
     QString html = kHtmlStart;
     for (const TDetailsLine& line : DetailsLines(details)) {
         const QString escaped = QString::fromStdString(DetailsLineText(line, format)).toHtmlEscaped();
         switch (line.Kind) {
         case TDetailsLine::TKind::RangeRowInBand:
             html += QStringLiteral("<span style=\"background-color: %1; color: %2;\">%3</span>\n")
-                        .arg(highlight, highlighted, escaped);
+                        .arg(band, ink, escaped);
             break;
         case TDetailsLine::TKind::Heading: html += QStringLiteral("<b>%1</b>\n").arg(escaped); break;
         default: html += escaped + QLatin1Char('\n'); break;

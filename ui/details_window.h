@@ -9,9 +9,9 @@
 #include <optional>
 #include <vector>
 
-#include "calculation_record.h"
-#include "details.h"
-#include "model.h"
+#include "ui/calculation_record.h"
+#include "calc/details.h"
+#include "model/model.h"
 
 class QDoubleSpinBox;
 class QPushButton;

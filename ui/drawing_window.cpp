@@ -1,17 +1,20 @@
-#include "drawing_window.h"
+#include "ui/drawing_window.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMessageBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -21,20 +24,30 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QShowEvent>
+#include <QTimer>
 #include <QStandardPaths>
+#include <QThread>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
-#include "calculator_window.h"
-#include "layout_table.h"
-#include "model_document.h"
-#include "model_files.h"
-#include "model_menu.h"
-#include "platform.h"
-#include "settings.h"
+#include "ui/calculator_window.h"
+#include "ui/template_printing.h"
+#include "calc/layout_table.h"
+#include "ui/model_document.h"
+#include "common/message_box.h"
+#include "ui/model_files.h"
+#include "ui/model_menu.h"
+#include "ui/platform.h"
+#include "common/settings.h"
 
 namespace lumavek::ui {
 
@@ -59,17 +72,6 @@ constexpr int kOutdatedMaxWidth = 460;
 // The printer's key in the settings: PDF printers have no name.
 QString PrinterKey(const QString& name) { return name.isEmpty() ? QStringLiteral("PDF") : name; }
 
-// The printer set for pages of the paper without margins: the painter's
-// origin is the sheet's corner.
-double PreparePrinter(QPrinter* printer, drawing::Paper paper, bool landscape)
-{
-    printer->setFullPage(true);
-    printer->setPageLayout(QPageLayout(QPageSize(drawing::PageSizeId(paper)),
-                                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-    return printer->resolution() / 25.4;
-}
-
 // The drawing's colours washed out towards the background, as grey: the
 // drawing is still there to be recognised, but reads as no longer valid.
 drawing::DrawingColours Greyed(const drawing::DrawingColours& c)
@@ -90,6 +92,15 @@ drawing::DrawingColours Greyed(const drawing::DrawingColours& c)
     g.band = grey(c.band, 0.3);
     return g;
 }
+
+// The folder a file of the drawing was last saved into, this session.
+QString& LastFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+constexpr double kPanStep = 0.1;  // of the view, per arrow key
 
 // Larger than the window's texts: the sentence is what the view says first.
 QFont OutdatedFont(const QFont& font)
@@ -121,6 +132,7 @@ void DrawingView::SetDrawing(std::optional<drawing::PlanformDrawing> drawing, co
     message_ = message;
     if (fitted_) ZoomToFit();
     update();
+    emit ViewChanged();
 }
 
 void DrawingView::SetOutdated(const QString& message)
@@ -148,10 +160,65 @@ void DrawingView::ZoomToFit()
 {
     fitted_ = true;
     if (!drawing_ || width() <= 0 || height() <= 0) return;
-    const QRectF b = drawing_->Bounds();
+    QRectF b = drawing_->Bounds();
     scale_ = std::min(width() / b.width(), height() / b.height()) * kFitMargin;
+    // A title block too small to read is left out, and with it its room.
+    if (drawing::PlanformDrawing::kTitleTextHeight * scale_ < kReadablePixels) {
+        drawing::PaintOptions o;
+        o.titleBlock = false;
+        b = drawing_->Bounds(o);
+        scale_ = std::min(width() / b.width(), height() / b.height()) * kFitMargin;
+    }
     offset_ = QPointF(width() / 2.0, height() / 2.0) - b.center() * scale_;
     update();
+    emit ViewChanged();
+}
+
+void DrawingView::PanBy(QPointF pixels)
+{
+    offset_ += pixels;
+    fitted_ = false;
+    update();
+    emit ViewChanged();
+}
+
+DrawingView::ScrollRange DrawingView::Range(Qt::Orientation orientation) const
+{
+    ScrollRange r;
+    const bool across = orientation == Qt::Horizontal;
+    r.page = std::max(1, across ? width() : height());
+    if (!drawing_) return r;
+    const QRectF b = drawing_->Bounds();
+    // The view's edge in pixels of the drawing from its millimetre 0.
+    r.value = static_cast<int>(std::lround(-(across ? offset_.x() : offset_.y())));
+    const double lo = (across ? b.left() : b.top()) * scale_, hi = (across ? b.right() : b.bottom()) * scale_;
+    r.minimum = std::min(static_cast<int>(std::floor(lo)), r.value);
+    r.maximum = std::max(static_cast<int>(std::ceil(hi)) - r.page, r.value);
+    return r;
+}
+
+void DrawingView::ScrollTo(Qt::Orientation orientation, int value)
+{
+    const ScrollRange now = Range(orientation);
+    const int by = now.value - value;
+    if (by != 0) PanBy(orientation == Qt::Horizontal ? QPointF(by, 0) : QPointF(0, by));
+}
+
+void DrawingView::keyPressEvent(QKeyEvent* e)
+{
+    const QPointF step(std::max(20.0, width() * kPanStep), std::max(20.0, height() * kPanStep));
+    switch (e->key()) {
+    // The arrow moves the view that way over the drawing.
+    case Qt::Key_Left: PanBy(QPointF(step.x(), 0)); break;
+    case Qt::Key_Right: PanBy(QPointF(-step.x(), 0)); break;
+    case Qt::Key_Up: PanBy(QPointF(0, step.y())); break;
+    case Qt::Key_Down: PanBy(QPointF(0, -step.y())); break;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: ZoomIn(); break;
+    case Qt::Key_Minus: ZoomOut(); break;
+    default: QWidget::keyPressEvent(e); return;
+    }
+    e->accept();
 }
 
 void DrawingView::ZoomBy(double factor, QPointF around)
@@ -162,6 +229,7 @@ void DrawingView::ZoomBy(double factor, QPointF around)
     offset_ = around - mm * scale_;
     fitted_ = false;
     update();
+    emit ViewChanged();
 }
 
 void DrawingView::ZoomIn() { ZoomBy(kZoomStep, rect().center()); }
@@ -176,9 +244,13 @@ void DrawingView::TrueSize()
     ZoomBy(pxPerMm / scale_, rect().center());
 }
 
-void DrawingView::paintEvent(QPaintEvent*)
+void DrawingView::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
+    // Only what is exposed: zoomed in on a large drawing, its lines run for
+    // millions of pixels outside, and the drawing leaves out (and cuts)
+    // what lies beyond the clip.
+    p.setClipRect(event->rect());
     const drawing::DrawingColours colours = drawing::DrawingColours::FromPalette(palette());
     p.fillRect(rect(), colours.background);
     if (!drawing_) {
@@ -191,8 +263,11 @@ void DrawingView::paintEvent(QPaintEvent*)
     p.scale(scale_, scale_);
     drawing::PaintOptions o;
     o.colours = outdated_.isEmpty() ? colours : Greyed(colours);
-    // Zoomed out, lines of paper width would fade below a pixel.
+    // Zoomed out, lines of paper width would fade below a pixel, and texts
+    // would be smudges: those are left out, the title block with its text.
     o.lineScale = std::max(1.0, 1.2 / (scale_ * 0.35));
+    o.smallestText = kReadablePixels / scale_;
+    o.titleBlock = drawing::PlanformDrawing::kTitleTextHeight * scale_ >= kReadablePixels;
     drawing_->Paint(p, o);
     p.restore();
     if (const QRect box = OutdatedArea(); !box.isEmpty()) {
@@ -226,10 +301,9 @@ void DrawingView::mousePressEvent(QMouseEvent* e)
 void DrawingView::mouseMoveEvent(QMouseEvent* e)
 {
     if (!dragFrom_) return;
-    offset_ += e->position() - *dragFrom_;
+    const QPointF by = e->position() - *dragFrom_;
     dragFrom_ = e->position();
-    fitted_ = false;
-    update();
+    PanBy(by);
 }
 
 void DrawingView::mouseReleaseEvent(QMouseEvent*)
@@ -264,24 +338,59 @@ DrawingWindow::DrawingWindow(CalculatorWindow* calculator) : QWidget(calculator,
     auto* fit = new QPushButton(QStringLiteral("Přizpůsobit &oknu"), this);
     auto* trueSize = new QPushButton(QStringLiteral("1:1 na &obrazovce"), this);
     trueSize->setObjectName(QStringLiteral("TrueSize"));
+    auto* arrangementLabel = new QLabel(QStringLiteral("&Rozmístění:"), this);
+    arrangement_ = new QComboBox(this);
+    arrangement_->setObjectName(QStringLiteral("Arrangement"));
+    arrangement_->addItem(QStringLiteral("úsporné (VOP vedle křídla)"), static_cast<int>(drawing::Arrangement::Compact));
+    arrangement_->addItem(QStringLiteral("skutečné"), static_cast<int>(drawing::Arrangement::True));
+    arrangement_->setToolTip(QStringLiteral(
+        "Úsporné rozmístění položí VOP (nebo přední plochu) vedle křídla a její skutečnou polohu okótuje: "
+        "šablona zabere méně listů. Skutečné ukáže celý model, jak je."));
+    arrangementLabel->setBuddy(arrangement_);
     tools->addWidget(paperLabel);
     tools->addWidget(paper_);
+    tools->addSpacing(12);
+    tools->addWidget(arrangementLabel);
+    tools->addWidget(arrangement_);
     tools->addSpacing(12);
     tools->addWidget(fit);
     tools->addWidget(trueSize);
     tools->addStretch();
     box->addLayout(tools);
     view_ = new DrawingView(this);
-    box->addWidget(view_, 1);
+    // Scroll bars that show where the view lies on the drawing.
+    horizontal_ = new QScrollBar(Qt::Horizontal, this);
+    horizontal_->setObjectName(QStringLiteral("HorizontalScrollBar"));
+    vertical_ = new QScrollBar(Qt::Vertical, this);
+    vertical_->setObjectName(QStringLiteral("VerticalScrollBar"));
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    grid->addWidget(view_, 0, 0);
+    grid->addWidget(vertical_, 0, 1);
+    grid->addWidget(horizontal_, 1, 0);
+    box->addLayout(grid, 1);
+    connect(view_, &DrawingView::ViewChanged, this, [this] { SyncScrollBars(); });
+    connect(horizontal_, &QScrollBar::valueChanged, this, [this](int v) {
+        if (!syncing_) view_->ScrollTo(Qt::Horizontal, v);
+    });
+    connect(vertical_, &QScrollBar::valueChanged, this, [this](int v) {
+        if (!syncing_) view_->ScrollTo(Qt::Vertical, v);
+    });
+    const auto rearrange = [this] { ShowArranged(); };
+    connect(paper_, &QComboBox::currentIndexChanged, this, rearrange);
+    connect(arrangement_, &QComboBox::currentIndexChanged, this, rearrange);
 
     QMenu* file = menuBar_->addMenu(QStringLiteral("&Soubor"));
     file->addAction(QStringLiteral("Uložit jako &PDF…"), this, [this] { Guarded([this] { SavePdfAs(); }); });
     file->addAction(QStringLiteral("Uložit jako &SVG…"), this, [this] { Guarded([this] { SaveSvgAs(); }); });
     file->addAction(QStringLiteral("Uložit jako P&NG…"), this, [this] { Guarded([this] { SavePngAs(); }); });
+    file->addAction(QStringLiteral("Uložit jako PDF p&ro tiskárnu…"), this,
+                    [this] { Guarded([this] { SaveCorrectedPdfAs(); }); });
     file->addSeparator();
     QAction* print = file->addAction(QStringLiteral("&Tisk…"), this, [this] { Guarded([this] { Print(); }); });
     print->setShortcut(QKeySequence::Print);
-    file->addAction(QStringLiteral("&Náhled tisku…"), this, [this] { Guarded([this] { PrintPreview(); }); });
+    file->addAction(QStringLiteral("Ná&hled tisku…"), this, [this] { Guarded([this] { PrintPreview(); }); });
     file->addAction(QStringLiteral("&Korekce tiskárny…"), this, [this] { Guarded([this] { EnterPrinterCorrection(); }); });
     file->addSeparator();
     file->addAction(QStringLiteral("Pravítko těžiště – &uložit jako PDF…"), this,
@@ -348,21 +457,57 @@ bool DrawingWindow::Redraw()
     std::optional<drawing::PlanformDrawing> d;
     QString error;
     if (m) d = drawing::PlanformDrawing::FromModel(*m, &error, DecimalSeparator());
+    // The title names the model.
+    const QString name = m ? QString::fromStdString(m->name) : QString();
+    setWindowTitle(QStringLiteral("Výkres – ") + QString::fromUtf8(LayoutDescription(calculator_->Layout()).Name) +
+                   (name.isEmpty() ? QString() : QStringLiteral(" – ") + name));
+    drawn_ = d;
     if (!d) {
-        view_->SetDrawing(std::nullopt, kNoDrawing);
+        // The previous model's drawing goes: what stays in the view, and
+        // any output, would be of another model. Why is said in its place.
+        view_->SetDrawing(std::nullopt, m && !error.isEmpty() ? error : kNoDrawing);
         view_->SetOutdated({});
         return false;
     }
-    view_->SetDrawing(std::move(d), {});
+    ShowArranged();
     view_->SetOutdated(calculator_->Document()->IsStale() ? kOutdated : QString());
     return true;
+}
+
+void DrawingWindow::ShowArranged()
+{
+    if (!drawn_) return;
+    view_->SetDrawing(drawing::Arranged(*drawn_, Arrangement(), Paper()), {});
+}
+
+drawing::Arrangement DrawingWindow::Arrangement() const
+{
+    return static_cast<drawing::Arrangement>(arrangement_->currentData().toInt());
+}
+
+void DrawingWindow::SetArrangement(drawing::Arrangement arrangement)
+{
+    arrangement_->setCurrentIndex(arrangement_->findData(static_cast<int>(arrangement)));
+}
+
+void DrawingWindow::SyncScrollBars()
+{
+    syncing_ = true;
+    for (const auto& [bar, orientation] : {std::pair{horizontal_, Qt::Horizontal}, std::pair{vertical_, Qt::Vertical}}) {
+        const DrawingView::ScrollRange r = view_->Range(orientation);
+        bar->setRange(r.minimum, r.maximum);
+        bar->setPageStep(r.page);
+        bar->setSingleStep(std::max(1, r.page / 10));
+        bar->setValue(r.value);
+    }
+    syncing_ = false;
 }
 
 bool DrawingWindow::Outdated() const { return !view_->Outdated().isEmpty(); }
 
 bool DrawingWindow::Refused()
 {
-    if (!view_->Drawing()) ShowError(kNoDrawing);
+    if (!view_->Drawing()) ShowError(view_->Message());
     else if (Outdated()) ShowError(kOutdated);
     else return false;
     return true;
@@ -392,6 +537,11 @@ QRect PlaceBeside(const QRect& calculator, QSize wanted, const QRect& screen, in
         placed.moveRight(screen.right());
         if (placed.left() < screen.left()) placed.moveLeft(screen.left());
     }
+    // Never larger than the screen.
+    placed.setWidth(std::min(placed.width(), screen.width()));
+    placed.setHeight(std::min(placed.height(), screen.height()));
+    if (placed.right() > screen.right()) placed.moveRight(screen.right());
+    if (placed.left() < screen.left()) placed.moveLeft(screen.left());
     if (placed.bottom() > screen.bottom()) placed.moveBottom(screen.bottom());
     if (placed.top() < screen.top()) placed.moveTop(screen.top());
     return placed;
@@ -405,14 +555,25 @@ void DrawingWindow::FollowCalculator()
         move(calculator_->frameGeometry().topRight() + QPoint(kGapToCalculator + 1, 0));
         return;
     }
-    // Placed by the frame; the window's own size is without it.
-    const QSize decoration = frameGeometry().size() - size();
+    // Placed by the frame; the window's own size is without it. Before its
+    // first showing the window has no frame yet: the calculator's (a window
+    // of the same kind on the same screen) stands for it.
+    QSize decoration = frameGeometry().size() - size();
+    if (!testAttribute(Qt::WA_WState_Created) || decoration.isEmpty())
+        decoration = decoration.expandedTo(calculator_->frameGeometry().size() - calculator_->size());
     const QRect frame = PlaceBeside(calculator_->frameGeometry(), wanted_ + decoration, s->availableGeometry(),
                                     kMinimumBesideWidth + decoration.width());
     placing_ = true;
     if (frame.size() - decoration != size()) resize(frame.size() - decoration);
     move(frame.topLeft());
     placing_ = false;
+}
+
+void DrawingWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Once the frame is known, placed again by it.
+    if (!event->spontaneous()) QTimer::singleShot(0, this, [this] { FollowCalculator(); });
 }
 
 void DrawingWindow::resizeEvent(QResizeEvent* event)
@@ -437,11 +598,33 @@ bool DrawingWindow::eventFilter(QObject* watched, QEvent* event)
 
 void DrawingWindow::ShowError(const QString& message) { ReportError(message); }
 
+QString SuggestedSavePath(const QString& modelPath, const QString& modelName, const QString& lastFolder,
+                          const QString& suffix)
+{
+    const auto isFolder = [](const QString& folder) { return !folder.isEmpty() && QFileInfo(folder).isDir(); };
+    QString folder;
+    const QString besideModel = modelPath.isEmpty() ? QString() : QFileInfo(modelPath).absolutePath();
+    for (const QString& candidate : {besideModel, lastFolder,
+                                     QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                                     QDir::homePath()})
+        if (isFolder(candidate)) {
+            folder = candidate;
+            break;
+        }
+    QString name = !modelPath.isEmpty() ? QFileInfo(modelPath).completeBaseName() : modelName;
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    if (name.trimmed().isEmpty()) name = QStringLiteral("model");
+    return QDir(folder).filePath(name + suffix);
+}
+
 QString DrawingWindow::AskPath(const QString& caption, const QString& filter, const QString& suffix)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString path = QFileDialog::getSaveFileName(this, caption, folder, filter);
+    const QString suggested = SuggestedSavePath(calculator_ ? calculator_->Document()->ModelPath() : QString(),
+                                                view_->Drawing() ? view_->Drawing()->ModelName() : QString(),
+                                                LastFolder(), suffix);
+    QString path = QFileDialog::getSaveFileName(this, caption, suggested, filter);
     if (!path.isEmpty() && !path.endsWith(suffix, Qt::CaseInsensitive)) path += suffix;
+    if (!path.isEmpty()) LastFolder() = QFileInfo(path).absolutePath();
     return path;
 }
 
@@ -466,8 +649,23 @@ bool DrawingWindow::SaveSvg(const QString& path)
 bool DrawingWindow::SavePng(const QString& path, double dpi)
 {
     if (Refused()) return false;
+    // Drawn and written off the window's thread: the largest picture takes
+    // about a second, during which the windows keep painting; a box says
+    // what goes on when it takes longer than half a second.
+    const drawing::PlanformDrawing drawing = *view_->Drawing();
     QString error;
-    if (drawing::WritePng(*view_->Drawing(), path, dpi, &error)) return true;
+    bool written = false;
+    const std::unique_ptr<QThread> worker(
+        QThread::create([&] { written = drawing::WritePng(drawing, path, dpi, &error); }));
+    QEventLoop loop;
+    connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    QProgressDialog wait(QStringLiteral("Ukládá se obrázek PNG…"), QString(), 0, 0, this);
+    wait.setWindowModality(Qt::WindowModal);
+    wait.setMinimumDuration(500);
+    worker->start();
+    loop.exec();
+    worker->wait();
+    if (written) return true;
     ShowError(error);
     return false;
 }
@@ -499,8 +697,12 @@ void DrawingWindow::SavePngAs()
 {
     if (Refused()) return;
     bool ok = false;
+    // Up to the resolution whose picture is not too large; 300 where that
+    // allows it.
+    const int most = std::clamp(drawing::LargestPngDpi(*view_->Drawing()), 10, 2400);
     const int dpi = QInputDialog::getInt(this, QStringLiteral("Uložit výkres jako PNG"),
-                                         QStringLiteral("Rozlišení (bodů na palec):"), 300, 10, 2400, 50, &ok);
+                                         QStringLiteral("Rozlišení (bodů na palec):"), std::min(300, most), 10, most,
+                                         50, &ok);
     if (!ok) return;
     const QString path = AskPath(QStringLiteral("Uložit výkres jako PNG"), QStringLiteral("PNG (*.png)"), QStringLiteral(".png"));
     if (!path.isEmpty()) SavePng(path, dpi);
@@ -520,9 +722,11 @@ drawing::Correction DrawingWindow::PrinterCorrection(const QString& printerName)
     drawing::Correction c;
     c.x = kept.x;
     c.y = kept.y;
-    // A damaged setting gives no correction rather than a wrong scale.
-    if (!(c.x > 0.5 && c.x < 2)) c.x = 1;
-    if (!(c.y > 0.5 && c.y < 2)) c.y = 1;
+    // A damaged setting gives no correction rather than a wrong scale. What
+    // the dialog can give (50 to 150 mm measured: the factors 2 to 2/3) is
+    // kept, its ends too.
+    if (!(c.x >= 0.5 && c.x <= 2)) c.x = 1;
+    if (!(c.y >= 0.5 && c.y <= 2)) c.y = 1;
     return c;
 }
 
@@ -531,20 +735,48 @@ void DrawingWindow::SetPrinterCorrection(const QString& printerName, drawing::Co
     common::settings::SetPrinterCorrection(PrinterKey(printerName), {c.x, c.y});
 }
 
+// A preview whose printer cannot take the paper shows why on its page.
+void ShowProblemOnPage(QPrinter* printer, const QString& problem)
+{
+    QPainter p(printer);
+    if (!p.isActive()) return;
+    const QRectF page = printer->pageLayout().paintRectPixels(printer->resolution());
+    QFont font = p.font();
+    font.setPixelSize(std::max(8, printer->resolution() / 6));
+    p.setFont(font);
+    p.drawText(page.adjusted(page.width() / 10, page.height() / 10, -page.width() / 10, 0),
+               Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, problem);
+}
+
 void DrawingWindow::PrintTemplate(QPrinter* printer)
 {
     if (Refused()) return;
     const drawing::PlanformDrawing& d = *view_->Drawing();
     const drawing::Correction c = PrinterCorrection(printer->printerName());
     const drawing::Tiling t = drawing::TemplateTiling(d, Paper(), c);
-    const double scale = PreparePrinter(printer, Paper(), t.landscape);
+    if (const QString refusal = drawing::TemplateRefusal(t); !refusal.isEmpty()) {
+        ShowError(refusal);
+        return;
+    }
+    QString problem;
+    const double scale = PrepareSheets(printer, Paper(), t.landscape, &problem);
+    if (scale <= 0) {
+        if (previewing_) ShowProblemOnPage(printer, problem);
+        else ShowError(problem);
+        return;
+    }
+    KeepTrueSize(printer);
+    const std::vector<int> pages = PagesToPrint(*printer, t.Pages());
     QPainter p(printer);
     if (!p.isActive()) return;
-    for (int page = 0; page < t.Pages(); ++page) {
-        if (page > 0) printer->newPage();
+    bool first = true;
+    for (int page : pages) {
+        if (!first) printer->newPage();
+        first = false;
         p.resetTransform();
         p.scale(scale, scale);
-        drawing::PaintTemplatePage(p, d, t, page, c, d.ModelName());
+        drawing::PaintTemplatePage(p, d, t, page, c, d.ModelName(),
+                                   c.x != 1 || c.y != 1 ? PrinterKey(printer->printerName()) : QString());
     }
 }
 
@@ -552,30 +784,78 @@ void DrawingWindow::PrintRuler(QPrinter* printer)
 {
     if (Refused()) return;
     const drawing::Correction c = PrinterCorrection(printer->printerName());
-    const double scale = PreparePrinter(printer, Paper(), false);
+    QString problem;
+    const double scale = PrepareSheets(printer, Paper(), false, &problem);
+    if (scale <= 0) {
+        ShowError(problem);
+        return;
+    }
+    KeepTrueSize(printer);
     QPainter p(printer);
     if (!p.isActive()) return;
-    p.scale(scale, scale);
     const drawing::PaperSize size = drawing::PaperMm(Paper());
-    drawing::PaintRulerStrip(p, *view_->Drawing(), size.width, size.height, c);
+    const int sheets = drawing::RulerSheets(*view_->Drawing(), size.width, size.height, c);
+    for (int sheet = 0; sheet < sheets; ++sheet) {
+        if (sheet > 0) printer->newPage();
+        p.resetTransform();
+        p.scale(scale, scale);
+        drawing::PaintRulerStrip(p, *view_->Drawing(), size.width, size.height, c, nullptr, sheet);
+    }
+}
+
+bool DrawingWindow::SheetsRefused()
+{
+    const drawing::Tiling t =
+        drawing::TemplateTiling(*view_->Drawing(), Paper(), PrinterCorrection(QPrinterInfo::defaultPrinterName()));
+    const QString refusal = drawing::TemplateRefusal(t);
+    if (refusal.isEmpty()) return false;
+    ShowError(refusal);
+    return true;
+}
+
+bool DrawingWindow::ManySheetsConfirmed()
+{
+    const drawing::Tiling t =
+        drawing::TemplateTiling(*view_->Drawing(), Paper(), PrinterCorrection(QPrinterInfo::defaultPrinterName()));
+    if (t.Pages() <= drawing::kTemplateSheetsAskedAbout) return true;
+    QMessageBox box(QMessageBox::Question, windowTitle(), QString(), QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("ManySheets"));
+    common::SetPlainTexts(box, QStringLiteral("Šablona se vytiskne na %1 listů papíru. Tisknout?").arg(t.Pages()));
+    QPushButton* print = box.addButton(QStringLiteral("&Tisknout"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("&Zrušit"), QMessageBox::RejectRole);
+    print->setObjectName(QStringLiteral("Print"));
+    cancel->setObjectName(QStringLiteral("Cancel"));
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == print;
 }
 
 void DrawingWindow::Print()
 {
-    if (Refused()) return;
+    if (Refused() || SheetsRefused() || !ManySheetsConfirmed()) return;
     QPrinter printer(QPrinter::HighResolution);
+    // The dialog's page range: one spoiled sheet can be printed again.
+    const int pages = drawing::TemplateTiling(*view_->Drawing(), Paper(), PrinterCorrection(printer.printerName())).Pages();
+    printer.setFromTo(1, pages);
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Tisk šablony"));
+    dialog.setMinMax(1, pages);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     if (dialog.exec() == QDialog::Accepted) PrintTemplate(&printer);
 }
 
 void DrawingWindow::PrintPreview()
 {
-    if (Refused()) return;
+    if (Refused() || SheetsRefused()) return;
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog preview(&printer, this);
     preview.setWindowTitle(QStringLiteral("Náhled tisku šablony"));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { PrintTemplate(p); });
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) {
+        previewing_ = true;
+        PrintTemplate(p);
+        previewing_ = false;
+    });
     preview.exec();
 }
 
@@ -591,41 +871,122 @@ void DrawingWindow::PrintRulerStrip()
 void DrawingWindow::EnterPrinterCorrection()
 {
     QDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("PrinterCorrection"));
     dialog.setWindowTitle(QStringLiteral("Korekce tiskárny"));
     auto* form = new QFormLayout(&dialog);
     auto* printers = new QComboBox(&dialog);
+    printers->setObjectName(QStringLiteral("Printer"));
     printers->addItems(QPrinterInfo::availablePrinterNames());
     if (printers->count() == 0) printers->addItem(QString());
     printers->setCurrentText(QPrinterInfo::defaultPrinterName());
-    form->addRow(new QLabel(QStringLiteral("Vytiskněte šablonu ve skutečné velikosti a změřte obě kontrolní úsečky."),
-                            &dialog));
+    auto* about = new QLabel(QStringLiteral(
+        "Korekce platí pro „Tisk…“ z tohoto okna a pro „Uložit jako PDF pro tiskárnu…“. PDF uložené "
+        "příkazem „Uložit jako PDF…“ (i z lumavek-calc) je bez korekce: vytištěné z prohlížeče ji nemá.\n"
+        "Vytiskněte zkušební list (je bez korekce), změřte obě úsečky a zadejte je. Měřili-li jste list "
+        "vytištěný už s korekcí, zvolte to: nová korekce na dosavadní naváže."),
+        &dialog);
+    about->setObjectName(QStringLiteral("About"));
+    about->setWordWrap(true);
+    form->addRow(about);
     form->addRow(QStringLiteral("&Tiskárna:"), printers);
-    const auto spin = [&](double value) {
+    auto* kept = new QLabel(&dialog);
+    kept->setObjectName(QStringLiteral("Kept"));
+    form->addRow(QStringLiteral("Dosavadní korekce:"), kept);
+    auto* testSheet = new QPushButton(QStringLiteral("Vytisknout &zkušební list…"), &dialog);
+    testSheet->setObjectName(QStringLiteral("TestSheet"));
+    testSheet->setAutoDefault(false);
+    form->addRow(QString(), testSheet);
+    auto* measured = new QComboBox(&dialog);
+    measured->setObjectName(QStringLiteral("MeasuredPrint"));
+    measured->addItem(QStringLiteral("zkušební list (bez korekce)"), static_cast<int>(MeasuredPrint::Uncorrected));
+    measured->addItem(QStringLiteral("šablona vytištěná s dosavadní korekcí"), static_cast<int>(MeasuredPrint::Corrected));
+    form->addRow(QStringLiteral("Změřený t&isk:"), measured);
+    const auto spin = [&](const char* name) {
         auto* s = new QDoubleSpinBox(&dialog);
+        s->setObjectName(QLatin1String(name));
         s->setRange(50, 150);
         s->setDecimals(1);
         s->setSingleStep(0.1);
         s->setSuffix(QStringLiteral(" mm"));
-        s->setValue(value);
+        s->setValue(100);
         return s;
     };
-    const drawing::Correction now = PrinterCorrection(printers->currentText());
-    auto* measuredX = spin(100 / now.x);
-    auto* measuredY = spin(100 / now.y);
+    auto* measuredX = spin("MeasuredX");
+    auto* measuredY = spin("MeasuredY");
     form->addRow(QStringLiteral("&Vodorovná úsečka měří:"), measuredX);
     form->addRow(QStringLiteral("&Svislá úsečka měří:"), measuredY);
-    connect(printers, &QComboBox::currentTextChanged, &dialog, [&](const QString& name) {
+    const auto showKept = [this, kept](const QString& name) {
         const drawing::Correction c = PrinterCorrection(name);
-        measuredX->setValue(100 / c.x);
-        measuredY->setValue(100 / c.y);
-    });
+        kept->setText(c.x == 1 && c.y == 1 ? QStringLiteral("žádná")
+                                           : QStringLiteral("X %1, Y %2").arg(QLocale().toString(c.x, 'f', 4),
+                                                                               QLocale().toString(c.y, 'f', 4)));
+    };
+    showKept(printers->currentText());
+    connect(printers, &QComboBox::currentTextChanged, &dialog, showKept);
+    connect(testSheet, &QPushButton::clicked, &dialog, [this, printers] { PrintTestSheet(printers->currentText()); });
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     form->addRow(buttons);
     if (dialog.exec() != QDialog::Accepted) return;
-    SetPrinterCorrection(printers->currentText(),
-                         drawing::Correction::FromMeasured(measuredX->value(), measuredY->value()));
+    const QString name = printers->currentText();
+    SetPrinterCorrection(name, Calibrated(PrinterCorrection(name), measuredX->value(), measuredY->value(),
+                                          static_cast<MeasuredPrint>(measured->currentData().toInt())));
+}
+
+void DrawingWindow::PrintTestSheet(const QString& printerName)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!printerName.isEmpty()) printer.setPrinterName(printerName);
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Tisk zkušebního listu"));
+    if (dialog.exec() != QDialog::Accepted) return;
+    PaintTestSheetOn(&printer);
+}
+
+void DrawingWindow::PaintTestSheetOn(QPrinter* printer)
+{
+    QString problem;
+    const double scale = PrepareSheets(printer, Paper(), false, &problem);
+    if (scale <= 0) {
+        ShowError(problem);
+        return;
+    }
+    KeepTrueSize(printer);
+    QPainter p(printer);
+    if (!p.isActive()) return;
+    p.scale(scale, scale);
+    const drawing::PaperSize size = drawing::PaperMm(Paper());
+    drawing::PaintTestSheet(p, size.width, size.height, printer->printerName());
+}
+
+bool DrawingWindow::SaveCorrectedPdf(const QString& path, const QString& printerName)
+{
+    if (Refused()) return false;
+    const drawing::Correction c = PrinterCorrection(printerName);
+    QString error;
+    if (drawing::WriteTemplatePdf(*view_->Drawing(), path, Paper(), c, &error, PrinterKey(printerName))) return true;
+    ShowError(error);
+    return false;
+}
+
+void DrawingWindow::SaveCorrectedPdfAs()
+{
+    if (Refused()) return;
+    QStringList names = QPrinterInfo::availablePrinterNames();
+    if (names.isEmpty()) {
+        ShowError(QStringLiteral("Není nastavena žádná tiskárna: PDF pro tiskárnu nemá pro koho být."));
+        return;
+    }
+    bool ok = false;
+    const QString name = QInputDialog::getItem(this, QStringLiteral("Uložit jako PDF pro tiskárnu"),
+                                               QStringLiteral("PDF s korekcí &tiskárny:"), names,
+                                               std::max(0, static_cast<int>(names.indexOf(QPrinterInfo::defaultPrinterName()))),
+                                               false, &ok);
+    if (!ok) return;
+    const QString path = AskPath(QStringLiteral("Uložit šablonu pro tiskárnu jako PDF"), QStringLiteral("PDF (*.pdf)"),
+                                 QStringLiteral(".pdf"));
+    if (!path.isEmpty()) SaveCorrectedPdf(path, name);
 }
 
 }  // namespace lumavek::ui

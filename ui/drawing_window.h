@@ -11,11 +11,13 @@
 #include <QWidget>
 #include <optional>
 
-#include "model.h"
-#include "planform_drawing.h"
-#include "template_output.h"
+#include "model/model.h"
+#include "drawing/planform_drawing.h"
+#include "drawing/sheet_plan.h"
+#include "drawing/template_output.h"
 
 class QComboBox;
+class QScrollBar;
 class QLabel;
 class QMenuBar;
 class QPagedPaintDevice;
@@ -32,6 +34,8 @@ public:
     explicit DrawingView(QWidget* parent = nullptr);
     void SetDrawing(std::optional<drawing::PlanformDrawing> drawing, const QString& message);
     const std::optional<drawing::PlanformDrawing>& Drawing() const { return drawing_; }
+    // What the view says while it has no drawing.
+    const QString& Message() const { return message_; }
     // The drawing no longer agrees with its window: drawn greyed, with the
     // message over it; an empty message ends it.
     void SetOutdated(const QString& message);
@@ -50,9 +54,27 @@ public:
     // The screen's physical millimetre as a millimetre of the model.
     void TrueSize();
     bool Fitted() const { return fitted_; }
+    // Moves the drawing by pixels.
+    void PanBy(QPointF pixels);
+    // Where the view lies on the drawing, for scroll bars: the range of the
+    // view's left (top) edge in pixels of the drawing at this scale, the
+    // edge itself, and the view's width (height).
+    struct ScrollRange {
+        int minimum = 0, maximum = 0, value = 0, page = 1;
+    };
+    ScrollRange Range(Qt::Orientation orientation) const;
+    void ScrollTo(Qt::Orientation orientation, int value);
+    // Texts lower than this many pixels are not drawn.
+    static constexpr double kReadablePixels = 6;
+
+signals:
+    // The scale or the place changed.
+    void ViewChanged();
+
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
     void resizeEvent(QResizeEvent*) override;
     void wheelEvent(QWheelEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
@@ -75,6 +97,12 @@ private:
 // when neither side has that much room does it overlap the calculator.
 QRect PlaceBeside(const QRect& calculator, QSize wanted, const QRect& screen, int minimumWidth);
 
+// Where a save dialog starts: beside the model's file with its name, else
+// in the folder last saved into, else in the documents folder, else in the
+// home folder; never in a folder that is not there.
+QString SuggestedSavePath(const QString& modelPath, const QString& modelName, const QString& lastFolder,
+                          const QString& suffix);
+
 class DrawingWindow : public QWidget {
     Q_OBJECT
 public:
@@ -95,6 +123,9 @@ public:
     bool Outdated() const;
     drawing::Paper Paper() const;
     void SetPaper(drawing::Paper paper);
+    // The surfaces as on the model, or the tailplane beside the wing.
+    drawing::Arrangement Arrangement() const;
+    void SetArrangement(drawing::Arrangement arrangement);
 
     // Files and printing; each returns false with the message shown.
     bool SavePdf(const QString& path);
@@ -119,10 +150,18 @@ public:
     void PrintPreview();
     void PrintRulerStrip();
     void EnterPrinterCorrection();
+    // The PDF corrected for a printer (its name and factors on every sheet);
+    // "Uložit jako PDF…" stays uncorrected.
+    bool SaveCorrectedPdf(const QString& path, const QString& printerName);
+    void SaveCorrectedPdfAs();
+    // The uncorrected sheet with the bars, to calibrate a printer by.
+    void PrintTestSheet(const QString& printerName);
+    void PaintTestSheetOn(QPrinter* printer);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void FollowCalculator();
@@ -130,13 +169,27 @@ private:
     void FollowState();
     // No output while the drawing is outdated or missing: says why.
     bool Refused();
+    // A template beyond the most sheets is refused, saying how many; above
+    // a few dozen the user is asked before printing.
+    bool SheetsRefused();
+    bool ManySheetsConfirmed();
     void ShowError(const QString& message);
     QString AskPath(const QString& caption, const QString& filter, const QString& suffix);
+    // The drawing in the chosen arrangement for the chosen paper, to the view.
+    void ShowArranged();
+    void SyncScrollBars();
 
     QPointer<CalculatorWindow> calculator_;
     DrawingView* view_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     QComboBox* paper_ = nullptr;
+    QComboBox* arrangement_ = nullptr;
+    QScrollBar* horizontal_ = nullptr;
+    QScrollBar* vertical_ = nullptr;
+    bool syncing_ = false;
+    bool previewing_ = false;
+    // The drawing as calculated (the true arrangement).
+    std::optional<drawing::PlanformDrawing> drawn_;
     // The size the user gave the window (or its first size); placing it
     // beside the calculator may narrow it to the room there.
     QSize wanted_{820, 620};

@@ -1,4 +1,4 @@
-#include "flying_wing_session.h"
+#include "ui/flying_wing_session.h"
 
 #include <algorithm>
 #include <cmath>

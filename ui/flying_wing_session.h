@@ -10,8 +10,8 @@
 #include <QStringList>
 #include <optional>
 
-#include "chart_point.h"
-#include "lumavek_calc.h"
+#include "vlm/chart_point.h"
+#include "calc/lumavek_calc.h"
 
 namespace lumavek::ui {
 

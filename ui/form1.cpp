@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "ui/form1.h"
 
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -12,13 +12,13 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "calculator_window.h"
-#include "form_klas.h"
-#include "form_biplane.h"
-#include "form_kachna.h"
-#include "form_wing.h"
-#include "layout_table.h"
-#include "model_files.h"
+#include "ui/calculator_window.h"
+#include "ui/form_klas.h"
+#include "ui/form_biplane.h"
+#include "ui/form_kachna.h"
+#include "ui/form_wing.h"
+#include "calc/layout_table.h"
+#include "ui/model_files.h"
 
 namespace lumavek::ui {
 

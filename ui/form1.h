@@ -6,10 +6,10 @@
 #include <QWidget>
 #include <memory>
 
-#include "model.h"
+#include "model/model.h"
 
-#include "platform.h"
-#include "widgets.h"
+#include "ui/platform.h"
+#include "forms/widgets.h"
 
 class QDragEnterEvent;
 class QDropEvent;

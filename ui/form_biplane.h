@@ -3,7 +3,7 @@
 // and the lower wing, the tailplane, the distance between wing and
 // tailplane, the stagger of the wings and the static margin.
 
-#include "calculator_window.h"
+#include "ui/calculator_window.h"
 
 class QLineEdit;
 class QPushButton;

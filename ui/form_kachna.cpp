@@ -1,13 +1,13 @@
-#include "form_kachna.h"
+#include "ui/form_kachna.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "calculation_record.h"
-#include "lumavek_calc.h"
-#include "surface_panels.h"
+#include "ui/calculation_record.h"
+#include "calc/lumavek_calc.h"
+#include "ui/surface_panels.h"
 
 namespace lumavek::ui {
 namespace {

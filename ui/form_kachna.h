@@ -3,7 +3,7 @@
 // which the window captions "VOP" like a tailplane. The centre of gravity
 // may lie ahead of the wing root's leading edge or behind it.
 
-#include "calculator_window.h"
+#include "ui/calculator_window.h"
 
 class QLineEdit;
 class QPushButton;

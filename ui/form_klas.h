@@ -2,7 +2,7 @@
 // The calculator window of the classic layout: a wing with a tailplane
 // ("VOP") behind it.
 
-#include "calculator_window.h"
+#include "ui/calculator_window.h"
 
 class QGroupBox;
 class QLabel;

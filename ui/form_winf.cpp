@@ -1,4 +1,4 @@
-#include "form_winf.h"
+#include "ui/form_winf.h"
 
 #include <QKeyEvent>
 #include <QPalette>
@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "lumavek_calc.h"
-#include "reading_check.h"
-#include "platform.h"
+#include "calc/lumavek_calc.h"
+#include "calc/reading_check.h"
+#include "ui/platform.h"
 
 namespace lumavek::ui {
 

@@ -1,4 +1,4 @@
-#include "form_wing.h"
+#include "ui/form_wing.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,13 +15,13 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "application.h"
-#include "calculation_record.h"
-#include "chart_point.h"
-#include "colours.h"
-#include "form_winf.h"
-#include "reading_check.h"
-#include "surface_panels.h"
+#include "forms/application.h"
+#include "ui/calculation_record.h"
+#include "vlm/chart_point.h"
+#include "common/colours.h"
+#include "ui/form_winf.h"
+#include "calc/reading_check.h"
+#include "ui/surface_panels.h"
 
 namespace lumavek::ui {
 namespace {

@@ -15,10 +15,10 @@
 #include <QRect>
 #include <QString>
 
-#include "calculator_window.h"
-#include "chart_point.h"
-#include "flying_wing_session.h"
-#include "lumavek_calc.h"
+#include "ui/calculator_window.h"
+#include "vlm/chart_point.h"
+#include "ui/flying_wing_session.h"
+#include "calc/lumavek_calc.h"
 
 class QGroupBox;
 class QLabel;
@@ -209,6 +209,9 @@ private:
     bool crossHairShown_ = false;
     // What the reading field's look was set to last.
     int frozenLook_ = -1;
+    // The reading as the opened model file wrote it: saved again as it was
+    // while the window's reading is still that one.
+    std::optional<model::Reading> readingAsRead_;
 };
 
 }  // namespace lumavek::ui

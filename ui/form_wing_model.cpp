@@ -3,8 +3,8 @@
 // took: "Výpočet 1", the cross-hair stopped on the reading, "Výpočet 2".
 // Without a reading opening runs "Výpočet 1" alone.
 
-#include "evaluate.h"
-#include "form_wing.h"
+#include "model/evaluate.h"
+#include "ui/form_wing.h"
 
 namespace lumavek::ui {
 
@@ -22,6 +22,12 @@ void TFormWing::AddToModel(model::Model& m) const
     stored.row = reading.Row;
     stored.value = model::ReplaceSeparator(Utf8(EditXC), DecimalSeparator().toStdString(), ".");
     if (reading.FromMarker) stored.marker = model::ExactText(reading.Value);
+    // The file's own text while the reading is the one it gave ("0.26"
+    // stays "0.26", not the shown "0.260").
+    if (const auto& read = readingAsRead_; read && read->chart == stored.chart && read->row == stored.row &&
+                                             read->marker.has_value() == stored.marker.has_value() &&
+                                             model::StoredAcFraction(*read) == reading.Value)
+        stored = *read;
     m.reading = stored;
 }
 
@@ -30,6 +36,7 @@ void TFormWing::ModelShown(const model::Model& m)
     // Without a stored reading, as far as "Výpočet 1" goes: the result, or
     // the chart waiting to be read.
     Button1Click();
+    readingAsRead_.reset();
     if (!m.reading) return;
     TFrozenReading frozen;
     frozen.Chart = static_cast<TWingChart>(m.reading->chart);
@@ -39,7 +46,14 @@ void TFormWing::ModelShown(const model::Model& m)
     // A reading of another chart than these texts give stays unused: the
     // chart waits to be read as after "Výpočet 1".
     // Kept on purpose: no question, but the warning when it deserves one.
-    if (RestoreFrozenReading(frozen)) Stage2(false);
+    if (RestoreFrozenReading(frozen)) {
+        readingAsRead_ = m.reading;
+        Stage2(false);
+    } else {
+        ShowWarning(QStringLiteral("Uložené odečtení z grafu %1 k zadaným rozměrům nepatří a nebylo použito; "
+                                   "odečtěte hodnotu z grafu znovu.")
+                        .arg(m.reading->chart));
+    }
 }
 
 void TFormWing::ClearForModel()

@@ -1,4 +1,4 @@
-#include "lumavek_application.h"
+#include "ui/lumavek_application.h"
 
 namespace lumavek::ui {
 

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "application.h"
+#include "forms/application.h"
 
 namespace lumavek::ui {
 

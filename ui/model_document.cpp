@@ -1,13 +1,14 @@
-#include "model_document.h"
+#include "ui/model_document.h"
 
 #include <QFileInfo>
 #include <QWidget>
 #include <utility>
 
-#include "calculation_record.h"
-#include "platform.h"
-#include "model_details.h"
-#include "model_files.h"
+#include "ui/calculation_record.h"
+#include "ui/platform.h"
+#include "model/model_details.h"
+#include "ui/model_files.h"
+#include "common/shown_text.h"
 
 namespace lumavek::ui {
 
@@ -85,7 +86,7 @@ void ModelDocument::UpdateTitle()
         window_->setWindowModified(false);
     } else {
         // "[*]" is where Qt shows the mark of unsaved changes.
-        window_->setWindowTitle(QStringLiteral("%1[*] – %2").arg(ModelName(saved_, path_), caption_));
+        window_->setWindowTitle(QStringLiteral("%1[*] – %2").arg(common::Elided(ModelName(saved_, path_)), caption_));
         window_->setWindowModified(modified);
     }
     if (modified != std::exchange(modified_, modified)) emit ModificationChanged(modified);

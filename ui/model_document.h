@@ -11,8 +11,8 @@
 #include <QStringList>
 #include <optional>
 
-#include "model.h"
-#include "model_save.h"
+#include "model/model.h"
+#include "model/model_save.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "model_files.h"
+#include "ui/model_files.h"
 
 #include <QAction>
 #include <QDir>
@@ -10,10 +10,15 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QUrl>
+#include <cerrno>
+#include <cstdio>
+#include <sys/stat.h>
 
-#include "model_save.h"
-#include "platform.h"
-#include "settings.h"
+#include "common/message_box.h"
+#include "model/model_save.h"
+#include "common/shown_text.h"
+#include "ui/platform.h"
+#include "common/settings.h"
 
 namespace lumavek::ui {
 namespace {
@@ -29,8 +34,9 @@ void StoreRecent(const QStringList& list)
     common::settings::SetRecentModels(list.mid(0, kMaxRecentModels));
 }
 
-// A file name as the user sees it, in „…“.
-QString Quoted(const QString& text) { return QStringLiteral("„%1“").arg(text); }
+// A file or model name as the user sees it, in „…“; a long one elided, so
+// that the sentence around it stays whole.
+QString Quoted(const QString& text) { return QStringLiteral("„%1“").arg(common::Elided(text)); }
 
 }  // namespace
 
@@ -117,23 +123,12 @@ QString ModelName(const model::Model& model, const QString& path)
 
 namespace {
 
-// A question whose texts are shown as they are: a file or model name may
-// hold anything, "<b>" too.
-void SetPlainText(QMessageBox& box, const QString& text, const QString& informative)
-{
-    box.setTextFormat(Qt::PlainText);
-    box.setText(text);
-    box.setInformativeText(informative);
-    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
-        label->setTextFormat(Qt::PlainText);
-}
-
 UnsavedAnswer AskUnsaved(QWidget* parent, const char* name, const QString& text, const QString& informative,
                          const QString& saveText)
 {
     QMessageBox box(QMessageBox::Warning, ApplicationTitle(), QString(), QMessageBox::NoButton, parent);
     box.setObjectName(QLatin1String(name));
-    SetPlainText(box, text, informative);
+    common::SetPlainTexts(box, text, informative);
     QPushButton* save = box.addButton(saveText, QMessageBox::AcceptRole);
     QPushButton* discard = box.addButton(QStringLiteral("&Neukládat"), QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(QStringLiteral("&Zrušit"), QMessageBox::RejectRole);
@@ -167,7 +162,7 @@ ChangedFileAnswer AskAboutChangedFile(QWidget* parent, const QString& path)
 {
     QMessageBox box(QMessageBox::Warning, ApplicationTitle(), QString(), QMessageBox::NoButton, parent);
     box.setObjectName(QStringLiteral("ChangedOnDisk"));
-    SetPlainText(box,
+    common::SetPlainTexts(box,
                  QStringLiteral("Soubor %1 byl mezitím změněn jiným programem. Přepsat jej?")
                      .arg(Quoted(QDir::toNativeSeparators(path))),
                  QStringLiteral("Přepsáním se ztratí, co do souboru uložil jiný program. Volbou „Uložit jako…“ "
@@ -189,10 +184,9 @@ ChangedFileAnswer AskAboutChangedFile(QWidget* parent, const QString& path)
 
 bool AskToForgetMissing(QWidget* parent, const QString& path)
 {
-    QMessageBox box(QMessageBox::Question, ApplicationTitle(),
-                    QStringLiteral("Soubor modelu %1 už neexistuje. Odebrat jej ze seznamu nedávných modelů?")
-                        .arg(Quoted(QDir::toNativeSeparators(path))),
-                    QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Question, ApplicationTitle(), QString(), QMessageBox::NoButton, parent);
+    common::SetPlainTexts(box, QStringLiteral("Soubor modelu %1 už neexistuje. Odebrat jej ze seznamu nedávných modelů?")
+                                   .arg(Quoted(QDir::toNativeSeparators(path))));
     box.setObjectName(QStringLiteral("MissingRecentModel"));
     QPushButton* remove = box.addButton(QStringLiteral("&Odebrat"), QMessageBox::AcceptRole);
     QPushButton* keep = box.addButton(QStringLiteral("&Ponechat"), QMessageBox::RejectRole);
@@ -211,6 +205,9 @@ QStringList DroppedModels(const QMimeData* data)
     for (const QUrl& url : data->urls()) {
         if (!url.isLocalFile()) continue;
         const QString path = url.toLocalFile();
+        // A NUL ends the name where the system reads it: "passwd%00.lumavek"
+        // would pass for a model and open "passwd".
+        if (path.contains(QChar(0))) continue;
         if (QFileInfo(path).suffix().compare(kModelSuffix, Qt::CaseInsensitive) == 0) files.append(path);
     }
     return files;
@@ -218,7 +215,7 @@ QStringList DroppedModels(const QMimeData* data)
 
 QMenu* AddRecentModelsMenu(QMenu* file, QWidget* window, std::function<void(const QString&)> open)
 {
-    QMenu* recent = file->addMenu(QStringLiteral("&Nedávné modely"));
+    QMenu* recent = file->addMenu(QStringLiteral("N&edávné modely"));
     recent->setObjectName(QStringLiteral("MenuRecent"));
     auto fill = [recent, window, open] {
         recent->clear();

@@ -12,10 +12,10 @@
 #include <memory>
 #include <optional>
 
-#include "command_line.h"
-#include "platform.h"
-#include "model.h"
-#include "model_save.h"
+#include "command_line/command_line.h"
+#include "ui/platform.h"
+#include "model/model.h"
+#include "model/model_save.h"
 
 class QAction;
 class QMenu;

@@ -1,4 +1,4 @@
-#include "model_menu.h"
+#include "ui/model_menu.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,9 +1,9 @@
-#include "model_windows.h"
+#include "ui/model_windows.h"
 
-#include "balance_window.h"
-#include "details_window.h"
-#include "drawing_window.h"
-#include "surface_panels_dialog.h"
+#include "ui/balance_window.h"
+#include "ui/details_window.h"
+#include "ui/drawing_window.h"
+#include "ui/surface_panels_dialog.h"
 
 namespace lumavek::ui {
 

@@ -6,12 +6,12 @@
 // Lumavek's own application object (lumavek_application.h). New code
 // includes the part it needs.
 
-#include "application.h"
-#include "errors.h"
-#include "fonts.h"
-#include "lumavek_application.h"
-#include "menu_frame.h"
-#include "pictures.h"
+#include "forms/application.h"
+#include "forms/errors.h"
+#include "forms/fonts.h"
+#include "ui/lumavek_application.h"
+#include "forms/menu_frame.h"
+#include "forms/pictures.h"
 
 // Lumavek's windows are built with the kit: its names are theirs too
 // (ReportError, KeyFilter, PictureArea, …, also as ui::ReportError).

@@ -1,4 +1,4 @@
-#include "status_warning.h"
+#include "ui/status_warning.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "surface_panels.h"
+#include "ui/surface_panels.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -6,12 +6,12 @@
 #include <QVariant>
 #include <algorithm>
 
-#include "application.h"
-#include "calculator_window.h"
-#include "fields.h"
-#include "layout_table.h"
-#include "evaluate.h"
-#include "numbers.h"
+#include "forms/application.h"
+#include "ui/calculator_window.h"
+#include "model/fields.h"
+#include "calc/layout_table.h"
+#include "model/evaluate.h"
+#include "numbers/numbers.h"
 
 namespace lumavek::ui {
 

@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "model.h"
-#include "surface.h"
+#include "model/model.h"
+#include "calc/surface.h"
 
 class QLineEdit;
 

@@ -1,4 +1,4 @@
-#include "surface_panels_dialog.h"
+#include "ui/surface_panels_dialog.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -19,19 +19,19 @@
 #include <cmath>
 #include <exception>
 
-#include "application.h"
-#include "calculator_window.h"
-#include "errors.h"
-#include "evaluate.h"
-#include "fields.h"
-#include "key_filter.h"
-#include "layout_table.h"
-#include "model_files.h"
-#include "model_menu.h"
-#include "numbers.h"
-#include "planform_drawing.h"
-#include "status_warning.h"
-#include "surface_panels.h"
+#include "forms/application.h"
+#include "ui/calculator_window.h"
+#include "forms/errors.h"
+#include "model/evaluate.h"
+#include "model/fields.h"
+#include "forms/key_filter.h"
+#include "calc/layout_table.h"
+#include "ui/model_files.h"
+#include "ui/model_menu.h"
+#include "numbers/numbers.h"
+#include "drawing/planform_drawing.h"
+#include "ui/status_warning.h"
+#include "ui/surface_panels.h"
 
 namespace lumavek::ui {
 

@@ -16,8 +16,8 @@
 #include <optional>
 #include <vector>
 
-#include "model.h"
-#include "surface.h"
+#include "model/model.h"
+#include "calc/surface.h"
 
 class QLabel;
 class QLineEdit;

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "fp_checked.h"
+#include "numbers/fp_checked.h"
 
 namespace utility {
 

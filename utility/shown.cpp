@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "fp_checked.h"
-#include "numbers.h"
+#include "numbers/fp_checked.h"
+#include "numbers/numbers.h"
 
 namespace utility {
 

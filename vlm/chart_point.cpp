@@ -1,4 +1,4 @@
-#include "chart_point.h"
+#include "vlm/chart_point.h"
 
 #include <cmath>
 #include <exception>

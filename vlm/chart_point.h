@@ -5,9 +5,9 @@
 // places the marker of the user's own wing with them.
 #pragma once
 
-#include "surface.h"
-#include "vlm.h"
-#include "wing_charts.h"
+#include "calc/surface.h"
+#include "vlm/vlm.h"
+#include "calc/wing_charts.h"
 
 namespace lumavek {
 

@@ -1,4 +1,4 @@
-#include "vlm.h"
+#include "vlm/vlm.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,9 +5,11 @@
 #include <random>
 #include <string>
 
-#include "balance.h"
-#include "details.h"
-#include "lumavek_calc.h"
+#include "calc/balance.h"
+#include "calc/details.h"
+#include "calc/lumavek_calc.h"
+#include "numbers/numbers.h"
+#include "calc/step_texts.h"
 
 using namespace lumavek;
 
@@ -48,6 +50,33 @@ TEST(Details, ClassicTaperedByHand)
     ASSERT_EQ(d.Steps.size(), 14u);
     EXPECT_EQ(d.Steps[8].Name, "TailVolume");
     EXPECT_NEAR(d.Steps[8].Value, 0.787457, 5e-7);
+}
+
+// "Kroky výpočtu": every step by a Czech name, in its own unit, at the
+// precision shown, never as an identifier with all its digits.
+TEST(Details, StepsInCzechWithTheirUnits)
+{
+    const TDetails classic = ClassicDetails(kTaperedClassic);
+    const std::string text = DetailsText(classic, CzechFormat(","));
+    const std::string steps = text.substr(text.find("Kroky výpočtu\n"));
+    for (const char* line : {"  rameno VOP = 7,717 dm\n", "  plocha křídla = 30 dm²\n", "  hloubka SAT křídla = 204,17 mm\n",
+                             "  objemový koeficient VOP = 0,7875\n", "  těžiště = 109,81 mm\n",
+                             "  těžiště v % hloubky u kořene = 43,92 %\n"})
+        EXPECT_NE(steps.find(line), std::string::npos) << line << steps;
+    for (const TDetails& d : {classic, BiplaneDetails(kBiplane), CanardDetails(kCanard)}) {
+        const std::string all = DetailsText(d, CzechFormat(","));
+        const std::string part = all.substr(all.find("Kroky výpočtu\n"));
+        for (const TNamedValue& step : d.Steps) {
+            const TStepText t = StepText(step.Name);
+            EXPECT_GE(t.Digits, 0) << step.Name << " has no text";
+            EXPECT_EQ(part.find(" " + step.Name + " ="), std::string::npos) << step.Name;
+        }
+    }
+    EXPECT_EQ(StepText("Upper.Mac").Name, "horní křídlo: hloubka SAT");
+    EXPECT_EQ(StepText("Upper.Mac").Unit, "mm");
+    EXPECT_EQ(StepText("ForeplanePanel.AreaDm2").Unit, "dm²");
+    // An identifier the table does not know stands as it is, with its digits.
+    EXPECT_EQ(StepLine({"Unknown", 1.23456789}, ","), "Unknown = " + NumberToText(1.23456789, ","));
 }
 
 TEST(Details, CgRangeIsTheCalculationAtEachMargin)
@@ -179,7 +208,7 @@ TEST(Details, TextNamesEverything)
 {
     const std::string t = DetailsText(ClassicDetails(kTaperedClassic), CzechFormat());
     for (const char* part : {"Neutrální bod 130,23 mm", "42,56 % SAT", "43,92 % hloubky u kořene", "  *  5 %",
-                             "0,35", "TailVolume = 0,78745", "Předpoklady"})
+                             "0,35", "objemový koeficient VOP = 0,7875", "Předpoklady"})
         EXPECT_NE(t.find(part), std::string::npos) << part << "\n" << t;
 }
 

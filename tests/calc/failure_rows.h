@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "lumavek_calc.h"
+#include "calc/lumavek_calc.h"
 
 namespace lumavek::test {
 

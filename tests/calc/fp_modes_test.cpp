@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "lumavek_calc.h"
+#include "calc/lumavek_calc.h"
 
 using namespace lumavek;
 

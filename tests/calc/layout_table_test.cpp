@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "details.h"
-#include "failure_rows.h"
-#include "layout_table.h"
-#include "lumavek_calc.h"
-#include "surface.h"
+#include "calc/details.h"
+#include "tests/calc/failure_rows.h"
+#include "calc/layout_table.h"
+#include "calc/lumavek_calc.h"
+#include "calc/surface.h"
 
 using namespace lumavek;
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cfenv>
 #include <cmath>
 #include <string>
 
-#include "failure_rows.h"
-#include "lumavek_calc.h"
+#include "tests/calc/failure_rows.h"
+#include "calc/lumavek_calc.h"
 
 using namespace lumavek;
 using namespace lumavek::test;
@@ -41,13 +43,22 @@ INSTANTIATE_TEST_SUITE_P(
         RoundCase{0, -2, "0"}, RoundCase{1e15, -2, "1E15"}, RoundCase{2.5, 0, "2"},
         RoundCase{3.5, 0, "4"}));
 
-TEST(RoundToDigit, QuotientBeyondSignedRangeIsAnInvalidOperation)
+TEST(RoundToDigit, ValueWithoutThatDigitIsItsOwnRounding)
 {
-    // 1e17 / 0.01 = 1e19 does not fit a signed 64-bit integer.
-    EXPECT_THROW(RoundToDigit(1e17, -2), EInvalidOp);
-    EXPECT_THROW(RoundToDigit(-1e17, -2), EInvalidOp);
-    EXPECT_NO_THROW(RoundToDigit(9e16, -2));
-    ExpectFailure<EMathError>([] { RoundToDigit(1e300, -1); }, kInvalid);
+    // 1e17 / 0.01 = 1e19 does not fit a signed 64-bit integer; the last bit
+    // of 1e17 is worth 16, so there is nothing at 0.01 to round. A model's
+    // 64-digit text gives such values, and they are shown.
+    EXPECT_EQ(RoundToDigit(1e17, -2), 1e17);
+    EXPECT_EQ(RoundToDigit(-1e17, -2), -1e17);
+    EXPECT_EQ(RoundToDigit(1e300, -1), 1e300);
+    EXPECT_EQ(RoundToDigit(1e63, -2), 1e63);
+    EXPECT_EQ(RoundToDigit(-1.7976931348623157e308, -3), -1.7976931348623157e308);
+    EXPECT_EQ(NumberToText(RoundToDigit(1e63, -2), ","), "1E63");
+    // Just below the bound the digit is still there and rounded.
+    EXPECT_EQ(NumberToText(RoundToDigit(9e16 + 0.5, -2), ","), NumberToText(9e16, ","));
+    // What is no number stays a failure.
+    ExpectFailure<EMathError>([] { RoundToDigit(std::numeric_limits<double>::quiet_NaN(), -1); }, kInvalid);
+    ExpectFailure<EMathError>([] { RoundToDigit(std::numeric_limits<double>::infinity(), -1); }, kInvalid);
 }
 
 TEST(RoundToDigit, ResultIsTheRoundedMultipleAsShown)

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "failure_rows.h"
-#include "lumavek_calc.h"
+#include "tests/calc/failure_rows.h"
+#include "calc/lumavek_calc.h"
 
 using namespace lumavek;
 using namespace lumavek::test;

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "details.h"
-#include "lumavek_calc.h"
-#include "reading_check.h"
+#include "calc/details.h"
+#include "calc/lumavek_calc.h"
+#include "calc/reading_check.h"
 
 using namespace lumavek;
 

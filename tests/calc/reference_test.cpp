@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "lumavek_calc.h"
+#include "calc/lumavek_calc.h"
 
 using namespace lumavek;
 

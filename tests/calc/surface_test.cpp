@@ -13,10 +13,10 @@
 #include <optional>
 #include <string>
 
-#include "details.h"
-#include "layout_table.h"
-#include "layouts.h"
-#include "surface.h"
+#include "calc/details.h"
+#include "calc/layout_table.h"
+#include "calc/layouts.h"
+#include "calc/surface.h"
 
 using namespace lumavek;
 

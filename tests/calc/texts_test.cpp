@@ -7,10 +7,10 @@
 #include <set>
 #include <string>
 
-#include "balance.h"
-#include "details.h"
-#include "reading_check.h"
-#include "texts.h"
+#include "calc/balance.h"
+#include "calc/details.h"
+#include "calc/reading_check.h"
+#include "calc/texts.h"
 
 using namespace lumavek;
 

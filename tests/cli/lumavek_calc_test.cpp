@@ -21,11 +21,11 @@
 #include <string>
 #include <vector>
 
-#include "evaluate.h"
-#include "json.h"
-#include "lumavek_calc.h"
-#include "model.h"
-#include "model_details.h"
+#include "model/evaluate.h"
+#include "model/json.h"
+#include "calc/lumavek_calc.h"
+#include "model/model.h"
+#include "model/model_details.h"
 
 using namespace lumavek;
 using namespace lumavek::model;
@@ -435,7 +435,7 @@ TEST_F(CalcTest, DetailsTextWithTheLocalesSeparator)
          {"  Výsledek: těžiště ", "  Podrobnosti\n", "    Neutrální bod " + NumberToText(RoundToDigit(d.details.NeutralPoint, -2), sep) + " mm",
           "      *  5 %: ", "  Kontroly vyvážení\n    2026-12-20, změřená poloha těžiště\n",
           "    2026-12-20, dvě podpěry\n      Hmotnost modelu 2309 g\n", "těžký na čumák",
-          "      Podpěry nesmějí stát na stejném místě.\n", "    Kroky výpočtu\n      WingMacLe = "})
+          "      Podpěry nesmějí stát na stejném místě.\n", "    Kroky výpočtu\n      náběžná hrana SAT křídla = "})
         EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;
     // Without --details the output stays as it was.
     EXPECT_EQ(Run({"m.lumavek"}).out.find("Podrobnosti"), std::string::npos);
@@ -621,6 +621,107 @@ TEST_F(CalcTest, EveryFailingFileHasItsLineAndTheRestIsComputed)
     EXPECT_EQ(lines[2], R"({"file": "newer.lumavek", "error": "Model „newer.lumavek“ nelze otevřít. Model byl uložen novější verzí programu (formát 3)."})");
     EXPECT_EQ(json.err, "missing.lumavek: Soubor neexistuje.\n"
                         "newer.lumavek: Model byl uložen novější verzí programu (formát 3).\n");
+}
+
+// Texts of 64 digits, the most a field takes, in every field of every
+// layout: each file among others is computed or gives its one line, the
+// others' results are kept, and nothing aborts (--details, --json, and the
+// template's helper).
+TEST_F(CalcTest, SixtyFourDigitsAmongOtherFiles)
+{
+    const std::string nines(64, '9');
+    const std::string tiny = "0." + std::string(61, '0') + "1";
+    Write("a.lumavek", kClassic);
+    Write("b.lumavek", kCanard);
+    Write("d.lumavek", kWingFinal);
+    for (const Model& base : {kClassic, kBiplane, kCanard, kWingFinal}) {
+        for (std::size_t field = 0; field < base.texts.size(); ++field) {
+            for (const std::string& text : {nines, tiny}) {
+                Model m = base;
+                m.texts[field] = text;
+                if (Check(m, "h.lumavek")) continue;
+                Write("h.lumavek", m);
+                SCOPED_TRACE(std::string(LayoutKey(m.layout)) + " field " + std::to_string(field) + " " + text);
+                for (const std::vector<std::string>& options :
+                     {std::vector<std::string>{"--details"}, std::vector<std::string>{"--json", "--details"}}) {
+                    std::vector<std::string> args = options;
+                    for (const char* file : {"a.lumavek", "b.lumavek", "h.lumavek", "d.lumavek"}) args.push_back(file);
+                    const Outcome r = Run(args);
+                    ASSERT_TRUE(r.status == 0 || r.status == 1) << r.status << " " << r.err;
+                    for (const char* kept : {"a.lumavek", "b.lumavek", "d.lumavek"})
+                        EXPECT_NE(r.out.find(options.size() == 1 ? std::string(kept) + ": "
+                                                                 : "{\"file\": \"" + std::string(kept) + "\""),
+                                  std::string::npos)
+                            << kept;
+                    if (r.status == 1) {
+                        EXPECT_EQ(Lines(r.err).size(), 1u) << r.err;
+                        EXPECT_EQ(r.err.rfind("h.lumavek: ", 0), 0u) << r.err;
+                    }
+                }
+                const Outcome t = Run({"--template", "t.svg", "h.lumavek"});
+                ASSERT_TRUE(t.status == 0 || t.status == 1) << t.status << " " << t.err;
+                if (t.status == 1) EXPECT_EQ(Lines(t.err).size(), 1u) << t.err;
+            }
+        }
+    }
+}
+
+// A locale whose decimal point is several bytes (ps_AF: U+066B, "٫") has
+// all of it in the text output. The locale is made into the test's own
+// folder, where the system has none.
+TEST_F(CalcTest, DecimalPointOfSeveralBytes)
+{
+    const fs::path locales = folder_ / "locales";
+    fs::create_directories(locales);
+    const std::string make = "localedef -i ps_AF -f UTF-8 '" + (locales / "ps_AF.UTF-8").string() + "' >/dev/null 2>&1";
+    if (std::system(make.c_str()) != 0 || !fs::exists(locales / "ps_AF.UTF-8")) GTEST_SKIP() << "localedef cannot make ps_AF";
+    const char* previous = std::getenv("LOCPATH");
+    const std::string kept = previous ? previous : "";
+    ::setenv("LOCPATH", locales.c_str(), 1);
+    Write("classic.lumavek", kClassic);
+    const Outcome r = Run({"classic.lumavek"}, "", "ps_AF.UTF-8");
+    if (previous) ::setenv("LOCPATH", kept.c_str(), 1);
+    else ::unsetenv("LOCPATH");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("  R      10\u066B5\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\u066B"), std::string::npos);
+    // Every byte of the point, never its first alone.
+    EXPECT_EQ(r.out.find("\xD9 "), std::string::npos);
+    for (std::size_t at = r.out.find('\xD9'); at != std::string::npos; at = r.out.find('\xD9', at + 1))
+        EXPECT_EQ(r.out.substr(at, 2), "\xD9\xAB");
+}
+
+// A model's name and note, and a file's name, reach the terminal with
+// their control characters escaped: no title set, no screen cleared, no
+// colour, no bell, no line overwritten, no text reversed.
+TEST_F(CalcTest, ControlCharactersAreEscaped)
+{
+    Model m = kClassic;
+    m.name = "A\x1b]0;title\x07" "B\u009b" "31m\u202e" "C\rD\x7f";
+    m.note = "\x1b[2J\tnote";
+    Write("controls.lumavek", m);
+    const std::string bad = "bad\x1b[31m.lumavek";
+    std::ofstream(folder_ / bad) << "{";
+    for (const char* lang : {"C.UTF-8", "cs_CZ.UTF-8"}) {
+        SCOPED_TRACE(lang);
+        const Outcome r = Run({"controls.lumavek", bad}, "", lang);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.out.find("A\\x1b]0;title\\x07B\\u009b31m\\u202eC\\x0dD\\x7f"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("\\x1b[2J\tnote"), std::string::npos) << r.out;
+        EXPECT_EQ(r.err.rfind("bad\\x1b[31m.lumavek: ", 0), 0u) << r.err;
+        for (const std::string& text : {r.out, r.err}) {
+            for (const char c : text) {
+                const auto b = static_cast<unsigned char>(c);
+                EXPECT_TRUE(b >= 0x20 || b == '\n' || b == '\t') << int(b);
+                EXPECT_NE(b, 0x7F);
+            }
+            EXPECT_EQ(text.find("\u009b"), std::string::npos);
+            EXPECT_EQ(text.find("\u202e"), std::string::npos);
+        }
+    }
+    // JSON has its own escapes, and keeps the name as it is.
+    const Outcome j = Run({"--json", "controls.lumavek"});
+    EXPECT_NE(j.out.find("\"name\": \"A\\u001b]0;title\\u0007B"), std::string::npos) << j.out;
 }
 
 TEST_F(CalcTest, UsageErrors)

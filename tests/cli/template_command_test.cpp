@@ -1,14 +1,18 @@
 // lumavek-calc --template and --thumbnail: files of every kind from a model,
 // nothing at all from a bad one, and lumavek-calc still without a GUI library.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "model.h"
+#include "model/model.h"
 
 namespace {
 
@@ -69,6 +73,27 @@ TEST(TemplateCommand, WritesEachKindOfFile)
     EXPECT_TRUE(QFile::exists(a3));
 }
 
+// Without --dpi a PNG is made at 300 dpi, or at the highest resolution
+// whose picture stays within the bound (a 1,5 m model: about 110 dpi).
+TEST(TemplateCommand, PngWithoutResolutionFitsTheBound)
+{
+    QTemporaryDir dir;
+    const QString model = Write(dir, QStringLiteral("m.lumavek"), kModel);
+    const QString out = dir.filePath(QStringLiteral("t.png"));
+    const Result r = Calc({QStringLiteral("--template"), out, model});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QSize size = QImageReader(out).size();
+    EXPECT_GT(double(size.width()) * size.height(), 30e6);
+    EXPECT_LE(double(size.width()) * size.height(), 40e6);
+    // Asked for 300 dpi, the model is refused with the resolution that fits.
+    const QString at300 = dir.filePath(QStringLiteral("t300.png"));
+    const Result refused =
+        Calc({QStringLiteral("--template"), at300, QStringLiteral("--dpi"), QStringLiteral("300"), model});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("zvolte rozlišení nejvýš "))) << refused.err.toStdString();
+    EXPECT_FALSE(QFile::exists(at300));
+}
+
 TEST(TemplateCommand, ThumbnailOfTheAskedSize)
 {
     QTemporaryDir dir;
@@ -78,6 +103,97 @@ TEST(TemplateCommand, ThumbnailOfTheAskedSize)
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(QImage(out).size(), QSize(256, 256));
 }
+
+// As a file manager's thumbnail service runs it: the service makes the
+// output file, keeps it open, runs the command, and reads the picture through
+// its own descriptor.
+QByteArray ReadThroughDescriptor(int fd)
+{
+    QByteArray bytes;
+    lseek(fd, 0, SEEK_SET);
+    char buffer[65536];
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) bytes.append(buffer, n);
+    return bytes;
+}
+
+TEST(TemplateCommand, ThumbnailReadsThroughTheDescriptorOpenedBefore)
+{
+    QTemporaryDir dir;
+    const QString model = Write(dir, QStringLiteral("m.lumavek"), kModel);
+    const QString out = dir.filePath(QStringLiteral("tumbler-XXXX.png"));
+    const int fd = open(QFile::encodeName(out).constData(), O_RDWR | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(fd, 0);
+    const Result r = Calc({QStringLiteral("--thumbnail"), QStringLiteral("128"), model, out});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QByteArray bytes = ReadThroughDescriptor(fd);
+    close(fd);
+    ASSERT_TRUE(bytes.startsWith("\x89PNG")) << bytes.size() << " bytes";
+    EXPECT_EQ(QImage::fromData(bytes, "PNG").size(), QSize(128, 128));
+}
+
+TEST(TemplateCommand, FailedThumbnailLeavesTheGivenFileEmpty)
+{
+    QTemporaryDir dir;
+    QByteArray hugeSpan = kModel;
+    hugeSpan.replace("\"L\": \"1500\"", "\"L\": \"1e300\"");
+    // Refused by lumavek-calc itself, and by the drawing's helper.
+    const QByteArray models[] = {"{", hugeSpan};
+    for (const QByteArray& bytes : models) {
+        SCOPED_TRACE(bytes.left(20).toStdString());
+        const QString model = Write(dir, QStringLiteral("bad.lumavek"), bytes);
+        const QString out = Write(dir, QStringLiteral("old.png"), QByteArray("an earlier picture"));
+        const int fd = open(QFile::encodeName(out).constData(), O_RDWR);
+        ASSERT_GE(fd, 0);
+        const Result r = Calc({QStringLiteral("--thumbnail"), QStringLiteral("128"), model, out});
+        EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
+        EXPECT_EQ(ReadThroughDescriptor(fd), QByteArray());
+        close(fd);
+        EXPECT_EQ(QFileInfo(out).size(), 0);
+    }
+}
+
+// The PDF in the compact arrangement unless asked, the ruler strip beside it.
+TEST(TemplateCommand, LayoutAndRuler)
+{
+    QTemporaryDir dir;
+    const QByteArray trainer = R"({"format": "lumavek-model", "version": 1, "layout": "classic", "name": "Cvičný", "note": "",
+ "fields": {"L": "1600", "B1": "260", "B2": "200", "Xn": "30", "Lvop": "560", "B1vop": "150", "B2vop": "110",
+            "Xnv": "20", "Lkv": "800", "R": "10"}})";
+    const QString model = Write(dir, QStringLiteral("trainer.lumavek"), trainer);
+    const auto pages = [&](const QStringList& extra) {
+        const QString out = dir.filePath(QStringLiteral("t.pdf"));
+        QFile::remove(out);
+        QStringList args{QStringLiteral("--template"), out};
+        args << extra << model;
+        const Result r = Calc(args);
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {out});
+        info.waitForFinished();
+        const QString text = QString::fromUtf8(info.readAllStandardOutput());
+        const auto at = text.indexOf(QStringLiteral("Pages:"));
+        return at < 0 ? -1 : text.mid(at + 6).trimmed().section(QLatin1Char('\n'), 0, 0).toInt();
+    };
+    const int byDefault = pages({});
+    const int compact = pages({QStringLiteral("--layout"), QStringLiteral("compact")});
+    const int asBuilt = pages({QStringLiteral("--layout"), QStringLiteral("true")});
+    EXPECT_EQ(byDefault, compact);
+    EXPECT_LE(compact, 16);
+    EXPECT_GT(asBuilt, compact);
+    EXPECT_EQ(Calc({QStringLiteral("--template"), dir.filePath(QStringLiteral("u.pdf")), QStringLiteral("--layout"),
+                    QStringLiteral("side"), model})
+                  .exitCode,
+              2);
+
+    const QString ruler = dir.filePath(QStringLiteral("ruler.pdf"));
+    ASSERT_EQ(Calc({QStringLiteral("--ruler"), ruler, model}).exitCode, 0);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {ruler, QStringLiteral("-")});
+    text.waitForFinished();
+    EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains(QStringLiteral("Pravítko těžiště – Cvičný")));
+    EXPECT_EQ(Calc({QStringLiteral("--ruler"), dir.filePath(QStringLiteral("r.svg")), model}).exitCode, 2);
+}
+
 
 // A cranked flying wing's template and thumbnail draw its panels: not the
 // picture of the one trapezoid of its outline.

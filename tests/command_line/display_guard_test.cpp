@@ -1,7 +1,7 @@
 // While the application object is built, Qt's messages are held back; they
 // must still reach the user afterwards, unchanged and in order.
 
-#include "display_guard.h"
+#include "command_line/display_guard.h"
 
 #include <gtest/gtest.h>
 

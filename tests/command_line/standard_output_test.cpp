@@ -1,7 +1,7 @@
 // An answer that cannot be written to standard output is a failure the
 // program reports, as the usual command-line tools do.
 
-#include "command_line.h"
+#include "command_line/command_line.h"
 
 #include <gtest/gtest.h>
 

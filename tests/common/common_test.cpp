@@ -10,7 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "program_folder.h"
+#include "common/program_folder.h"
+#include "common/shown_text.h"
 
 namespace {
 
@@ -147,6 +148,37 @@ private slots:
             QCOMPARE(run.out, QByteArray());
             QVERIFY2(run.err.startsWith("Složku programu"), run.err.constData());
         }
+    }
+
+    // A long text keeps its start and end around "…", and never splits a
+    // character: neither a surrogate pair nor a letter from its accents.
+    void elidedTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("shown");
+        const QString e(QChar(0x2026));
+        QTest::newRow("short") << "abc" << 10 << "abc";
+        QTest::newRow("at the limit") << "abcdefghij" << 10 << "abcdefghij";
+        QTest::newRow("long") << "abcdefghijklmnopqrst" << 10 << ("abcdef" + e + "rst");
+        const QString clef = QString::fromUcs4(U"\U0001D11E");
+        QTest::newRow("surrogate pair at the cut") << ("abcde" + clef + "klmnopqrst") << 10 << ("abcde" + e + "qrst");
+        const QString accented = QStringLiteral("e\u0301");
+        QTest::newRow("mark at the cut") << ("abcde" + accented + "ghijklmnop") << 10 << ("abcde" + e + "mnop");
+        QTest::newRow("mark at the tail's start") << ("abcdefghijklmn" + accented + "op") << 10
+                                                  << ("abcdef" + e + "op");
+    }
+    void elidedTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, limit);
+        QFETCH(QString, shown);
+        QCOMPARE(common::Elided(text, limit), shown);
+    }
+    void elidedMegabyte()
+    {
+        const QString text = QString(1 << 20, QLatin1Char('x'));
+        QCOMPARE(common::Elided(text).size(), common::kLongestShownText);
     }
 };
 

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <cstdio>
 
-#include "program_folder.h"
+#include "common/program_folder.h"
 
 int main()
 {

@@ -9,8 +9,8 @@
 #include <QTest>
 #include <memory>
 
-#include "settings.h"
-#include "test_classes.h"
+#include "common/settings.h"
+#include "tests/support/test_classes.h"
 
 namespace settings = common::settings;
 

@@ -2,7 +2,7 @@
 // Models of each layout for the drawing's tests: the worked examples of the
 // calculations, so that their values are known.
 
-#include "model.h"
+#include "model/model.h"
 
 namespace lumavek::drawing::fixtures {
 
@@ -89,6 +89,15 @@ inline model::Model LargeClassic()
                 {{"L", "2000"}, {"B1", "280"}, {"B2", "180"}, {"Xn", "40"}, {"Lvop", "600"}, {"B1vop", "150"},
                  {"B2vop", "110"}, {"Xnv", "20"}, {"Lkv", "900"}, {"R", "10"}},
                 "Velký model");
+}
+
+// A trainer of 1 600 mm span with its tailplane 800 mm behind the wing.
+inline model::Model Trainer()
+{
+    return Make(model::Layout::Classic,
+                {{"L", "1600"}, {"B1", "260"}, {"B2", "200"}, {"Xn", "30"}, {"Lvop", "560"}, {"B1vop", "150"},
+                 {"B2vop", "110"}, {"Xnv", "20"}, {"Lkv", "800"}, {"R", "10"}},
+                "Cvičný 1600");
 }
 
 }  // namespace lumavek::drawing::fixtures

@@ -6,12 +6,13 @@
 #include <QPainter>
 #include <cmath>
 
-#include "drawing_fixtures.h"
-#include "details.h"
-#include "evaluate.h"
-#include "model_details.h"
-#include "planform_drawing.h"
-#include "recording_device.h"
+#include "tests/drawing/drawing_fixtures.h"
+#include "calc/details.h"
+#include "model/evaluate.h"
+#include "model/model_details.h"
+#include "drawing/planform_drawing.h"
+#include "tests/drawing/recording_device.h"
+#include "drawing/sheet_plan.h"
 
 namespace lumavek::drawing {
 namespace {
@@ -136,7 +137,8 @@ TEST_P(DrawingGeometry, MarksAndCornersWhereTheCalculationPutsThem)
     // The dimension lines start on the datum and end on the mark.
     bool cgDimension = false, npDimension = false, macDimension = false;
     for (const auto& l : r.device.engine.lines) {
-        const bool vertical = std::abs(l.line.dx()) < kTolerance && l.line.x1() < -semi;
+        // Left of the root, beside the centre line.
+        const bool vertical = std::abs(l.line.dx()) < kTolerance && l.line.x1() < -8 && l.line.x1() > -30;
         if (!vertical) continue;
         const double lo = std::min(l.line.y1(), l.line.y2()), hi = std::max(l.line.y1(), l.line.y2());
         const auto spans = [&](double y) {
@@ -392,6 +394,79 @@ TEST(Drawing, MarksReadableOnPaperAndInLightAndDarkPalettes)
         // The surfaces' fill stays behind the ink.
         EXPECT_GE(Contrast(c.ink, c.surfaceFill), 3.0);
         EXPECT_GE(Contrast(c.cg, c.surfaceFill), 3.0);
+    }
+}
+
+}  // namespace
+}  // namespace lumavek::drawing
+
+namespace lumavek::drawing {
+namespace {
+
+// No label covers another or a mark (the CG's symbol, the neutral point's
+// triangle): the text boxes measured on the recorded drawing, in both
+// arrangements, for each layout and the two large examples.
+TEST(Drawing, LabelsCoverNoOtherLabelAndNoMark)
+{
+    std::vector<std::pair<const char*, model::Model>> models{
+        {"classic", fixtures::Classic()},   {"biplane", fixtures::Biplane()},
+        {"canard", fixtures::Canard()},     {"flying wing", fixtures::FlyingWing()},
+        {"reading", fixtures::FlyingWingWithReading()}, {"delta", fixtures::FlyingWingReadBehindNeutralPoint()},
+        {"trainer", fixtures::Trainer()},   {"large", fixtures::LargeClassic()},
+    };
+    for (const auto& [name, m] : models) {
+        const auto read = PlanformDrawing::FromModel(m);
+        ASSERT_TRUE(read) << name;
+        for (const PlanformDrawing& d : {read->TrueArrangement(), Arranged(*read, Arrangement::Compact, Paper::A4),
+                                         Arranged(*read, Arrangement::Compact, Paper::A3)}) {
+            SCOPED_TRACE(std::string(name) + (d.Compact() ? " compact" : " true"));
+            RecordingDevice device;
+            {
+                QPainter p(&device);
+                PaintOptions o;
+                o.titleBlock = false;
+                d.Paint(p, o);
+            }
+            const auto& texts = device.engine.texts;
+            ASSERT_GT(texts.size(), 5u);
+            // A hair of touching is no cover.
+            const auto inner = [](const QRectF& r) { return r.adjusted(0.05, 0.05, -0.05, -0.05); };
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                for (std::size_t j = i + 1; j < texts.size(); ++j)
+                    EXPECT_FALSE(inner(texts[i].box).intersects(inner(texts[j].box)))
+                        << "\"" << texts[i].text.toStdString() << "\" and \"" << texts[j].text.toStdString() << "\"";
+                const std::vector<QRectF> marks = d.MarkAreas();
+                for (std::size_t k = 0; k < 2; ++k)
+                    EXPECT_FALSE(inner(texts[i].box).intersects(marks[k]))
+                        << "\"" << texts[i].text.toStdString() << "\" on mark " << k;
+            }
+        }
+    }
+}
+
+// Zoomed out, texts too small to read are left out, the rest stay.
+TEST(Drawing, TextsBelowTheSmallestAreLeftOut)
+{
+    const auto d = PlanformDrawing::FromModel(fixtures::Classic());
+    for (double smallest : {0.0, 2.6, 3.5, 100.0}) {
+        RecordingDevice device;
+        {
+            QPainter p(&device);
+            PaintOptions o;
+            o.smallestText = smallest;
+            d->Paint(p, o);
+        }
+        int drawn = 0;
+        for (const auto& t : device.engine.texts) {
+            ++drawn;
+            EXPECT_GE(t.font.pixelSize() / 10.0, smallest - 1e-9) << t.text.toStdString();
+        }
+        if (smallest < 2.5) {
+            EXPECT_GT(drawn, 10);
+        }
+        if (smallest > 10) {
+            EXPECT_EQ(drawn, 0);
+        }
     }
 }
 

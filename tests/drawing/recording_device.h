@@ -3,6 +3,7 @@
 // with the pen's colour: the drawing's tests measure where things landed.
 
 #include <QColor>
+#include <QFont>
 #include <QLineF>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -28,6 +29,10 @@ struct RecordedText {
     QString text;
     QPointF at;
     QColor colour;
+    // The text's box (its advance, ascent and descent) in device
+    // coordinates, and its font.
+    QRectF box;
+    QFont font;
 };
 
 class RecordingEngine : public QPaintEngine {
@@ -40,6 +45,7 @@ public:
     {
         if (state.state() & DirtyTransform) transform = state.transform();
         if (state.state() & DirtyPen) pen = state.pen();
+        if (state.state() & DirtyFont) font = state.font();
     }
     void drawLines(const QLineF* lines, int count) override
     {
@@ -72,11 +78,13 @@ public:
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
     void drawTextItem(const QPointF& p, const QTextItem& item) override
     {
-        texts.push_back({item.text(), transform.map(p), pen.color()});
+        const QRectF local(p.x(), p.y() - item.ascent(), item.width(), item.ascent() + item.descent());
+        texts.push_back({item.text(), transform.map(p), pen.color(), transform.mapRect(local), font});
     }
 
     QTransform transform;
     QPen pen;
+    QFont font;
     std::vector<RecordedLine> lines;
     std::vector<RecordedPolygon> polygons;
     std::vector<RecordedText> texts;

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -14,11 +15,12 @@
 #include <QTemporaryDir>
 #include <cmath>
 
-#include "drawing_fixtures.h"
-#include "planform_drawing.h"
-#include "recording_device.h"
-#include "template_output.h"
-#include "tiling.h"
+#include "tests/drawing/drawing_fixtures.h"
+#include "drawing/planform_drawing.h"
+#include "tests/drawing/recording_device.h"
+#include "drawing/template_output.h"
+#include "drawing/sheet_plan.h"
+#include "drawing/tiling.h"
 
 namespace lumavek::drawing {
 namespace {
@@ -206,8 +208,18 @@ TEST(Template, PagesCarryTheWarningAndTheirPlace)
     const Tiling t = TemplateTiling(*d, Paper::A4);
     const QString text = RunProgram(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
     EXPECT_EQ(text.count(QString::fromUtf8(kTrueScaleWarning)), t.Pages());
-    EXPECT_TRUE(text.contains(QStringLiteral("list %1/%1 (sloupec %2, řada %3)").arg(t.Pages()).arg(t.columns).arg(t.rows)));
-    EXPECT_TRUE(text.contains(QStringLiteral("x 0 y 0")));  // the registration cross at the datum
+    // Every sheet says which it is, where it goes, and whose it is.
+    const QStringList sheets = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_EQ(sheets.size(), t.Pages());
+    for (int page = 0; page < t.Pages(); ++page) {
+        const int grid = t.GridPage(page);
+        EXPECT_TRUE(sheets[page].contains(QStringLiteral("list %1/%2 (sloupec %3, řada %4) – Malé samokřídlo")
+                                              .arg(page + 1)
+                                              .arg(t.Pages())
+                                              .arg(grid % t.columns + 1)
+                                              .arg(grid / t.columns + 1)))
+            << sheets[page].toStdString();
+    }
 }
 
 // Every sheet carries the model's warning in red, within the sheet and
@@ -348,6 +360,48 @@ TEST(Template, RulerStripInPiecesWhenTheChordIsLongerThanTheSheet)
     EXPECT_EQ(single, 1);
 }
 
+// A ruler strip longer than a sheet holds goes on over further sheets:
+// every piece once, each with its label above the footer (900 mm of root
+// chord: six pieces, 1500 mm: nine).
+TEST(Template, RulerStripContinuesOnFurtherSheets)
+{
+    for (const char* chord : {"120", "900", "1500"}) {
+        SCOPED_TRACE(chord);
+        model::Model m = fixtures::Classic();
+        m.Text("B1") = chord;
+        m.Text("L") = "4000";
+        const auto d = PlanformDrawing::FromModel(m);
+        ASSERT_TRUE(d);
+        const int sheets = RulerSheets(*d, 210, 297);
+        int pieces = 0;
+        QStringList labels;
+        for (int sheet = 0; sheet < sheets; ++sheet) {
+            testing::RecordingDevice device;
+            QPainter p(&device);
+            PaintRulerStrip(p, *d, 210, 297, {}, &pieces, sheet);
+            p.end();
+            for (const auto& text : device.engine.texts) {
+                if (!text.text.startsWith(QStringLiteral("díl "))) continue;
+                labels << text.text.section(QLatin1Char(':'), 0, 0);
+                EXPECT_LT(text.at.y(), 297 - kPageMargin - kFooterHeight) << text.text.toStdString();
+            }
+        }
+        QStringList expected;
+        for (int k = 1; k <= pieces; ++k) expected << QStringLiteral("díl %1/%2").arg(k).arg(pieces);
+        EXPECT_EQ(labels, expected);
+        EXPECT_EQ(sheets, std::string(chord) == "120" ? 1 : 2);
+    }
+    // The PDF has a page per sheet.
+    model::Model m = fixtures::Classic();
+    m.Text("B1") = "1500";
+    m.Text("L") = "4000";
+    const auto d = PlanformDrawing::FromModel(m);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("ruler.pdf"));
+    ASSERT_TRUE(WriteRulerPdf(*d, pdf, Paper::A4, {}, nullptr));
+    EXPECT_EQ(Info(pdf).pages, RulerSheets(*d, 210, 297));
+}
+
 TEST(Template, ThumbnailShowsThePlanform)
 {
     const auto d = PlanformDrawing::FromModel(fixtures::Classic());
@@ -360,6 +414,296 @@ TEST(Template, ThumbnailShowsThePlanform)
     for (int y = 0; y < 128; ++y)
         for (int x = 0; x < 128; ++x) painted += qAlpha(image.pixel(x, y)) > 0;
     EXPECT_GT(painted, 128 * 128 / 10);
+}
+
+}  // namespace
+}  // namespace lumavek::drawing
+
+
+namespace lumavek::drawing {
+namespace {
+
+// ---- the sheets: which are made, the legend, the joins
+
+struct CountCase {
+    const char* model;
+    Paper paper;
+    Arrangement arrangement;
+    int most;  // sheets at most
+};
+
+model::Model Example(const char* name)
+{
+    if (QLatin1String(name) == QLatin1String("tiny"))
+        return fixtures::Make(model::Layout::Classic,
+                              {{"L", "50"}, {"B1", "12"}, {"B2", "10"}, {"Xn", "1"}, {"Lvop", "20"}, {"B1vop", "6"},
+                               {"B2vop", "5"}, {"Xnv", "1"}, {"Lkv", "30"}, {"R", "10"}},
+                              "Malý");
+    return QLatin1String(name) == QLatin1String("trainer") ? fixtures::Trainer()
+                                                           : fixtures::FlyingWingReadBehindNeutralPoint();
+}
+
+// The 1 600 mm trainer and the 1 000 mm flying wing: today's counts, and
+// the compact arrangement never more than the true one.
+TEST(SheetPlan, SheetCountsOfTheExamples)
+{
+    const CountCase cases[] = {
+        {"trainer", Paper::A4, Arrangement::Compact, 16}, {"trainer", Paper::A4, Arrangement::True, 23},
+        {"trainer", Paper::A3, Arrangement::Compact, 9},  {"trainer", Paper::A3, Arrangement::True, 11},
+        {"trainer", Paper::Letter, Arrangement::Compact, 17}, {"trainer", Paper::Letter, Arrangement::True, 20},
+        {"wing", Paper::A4, Arrangement::Compact, 9},     {"wing", Paper::A4, Arrangement::True, 9},
+        {"wing", Paper::A3, Arrangement::Compact, 4},     {"wing", Paper::A3, Arrangement::True, 4},
+        {"wing", Paper::Letter, Arrangement::Compact, 10}, {"wing", Paper::Letter, Arrangement::True, 10},
+        // A 50 mm model: its labels and its legend take no second sheet.
+        {"tiny", Paper::A4, Arrangement::Compact, 1},     {"tiny", Paper::A4, Arrangement::True, 1},
+    };
+    for (const CountCase& c : cases) {
+        const auto d = PlanformDrawing::FromModel(Example(c.model));
+        ASSERT_TRUE(d);
+        const PlanformDrawing arranged = Arranged(*d, c.arrangement, c.paper);
+        const Tiling t = TemplateTiling(arranged, c.paper);
+        const Tiling other = TemplateTiling(Arranged(*d, Arrangement::True, c.paper), c.paper);
+        SCOPED_TRACE(std::string(c.model) + " " + PaperName(c.paper) +
+                     (c.arrangement == Arrangement::Compact ? " compact" : " true"));
+        EXPECT_LE(t.Pages(), c.most);
+        EXPECT_LE(t.Pages(), other.Pages());
+        EXPECT_EQ(arranged.Compact(), c.arrangement == Arrangement::Compact && d->MovableSurface() >= 0);
+        EXPECT_GE(t.legendGrid, 0);
+        EXPECT_EQ(t.GridPage(0), t.legendGrid);
+        // The centre line, and the root rib on it, within one column, clear
+        // of its overlaps.
+        const double inColumn = std::fmod(-t.originX, t.StepX());
+        EXPECT_GT(inColumn, kOverlap + 5);
+        EXPECT_LT(inColumn, t.areaWidth - kOverlap - 5);
+    }
+}
+
+// A wing that fills every sheet it is on still has its legend, on a sheet
+// of its own below the drawing.
+TEST(SheetPlan, LegendEvenWhereTheDrawingLeavesNoRoom)
+{
+    const auto d = PlanformDrawing::FromModel(
+        fixtures::Make(model::Layout::FlyingWing, {{"L", "1030"}, {"B1", "300"}, {"B2", "300"}, {"X", "0"}, {"R", "5"}},
+                       "Prkno"));
+    ASSERT_TRUE(d);
+    for (Paper paper : {Paper::A4, Paper::A3, Paper::Letter}) {
+        const Tiling t = TemplateTiling(*d, paper);
+        EXPECT_GE(t.legendGrid, 0) << PaperName(paper);
+        EXPECT_EQ(t.GridPage(0), t.legendGrid) << PaperName(paper);
+        EXPECT_LT(t.legendGrid, t.columns * t.rows);
+    }
+}
+
+// The compact arrangement moves the tailplane only: the wing, the marks and
+// the results stay, and the true distance is written beside it.
+TEST(SheetPlan, CompactMovesTheTailplaneAndSaysItsDistance)
+{
+    const auto d = PlanformDrawing::FromModel(fixtures::Trainer());
+    ASSERT_TRUE(d);
+    const PlanformDrawing c = Arranged(*d, Arrangement::Compact, Paper::A4);
+    ASSERT_TRUE(c.Compact());
+    EXPECT_EQ(c.Cg(), d->Cg());
+    EXPECT_EQ(c.NeutralPoint(), d->NeutralPoint());
+    EXPECT_EQ(c.Wing().rootLe, d->Wing().rootLe);
+    EXPECT_EQ(c.Wing().centreX, 0);
+    EXPECT_NE(c.Surfaces()[1].rootLe, 800);
+    EXPECT_EQ(c.TrueRootLe(), 800);
+    const PlanformDrawing back = Arranged(c, Arrangement::True, Paper::A4);
+    EXPECT_FALSE(back.Compact());
+    EXPECT_EQ(back.Surfaces()[1].rootLe, 800);
+    EXPECT_EQ(back.Surfaces()[1].centreX, 0);
+    testing::RecordingDevice device;
+    {
+        QPainter p(&device);
+        c.Paint(p);
+    }
+    int said = 0;
+    for (const auto& t : device.engine.texts)
+        said += t.text == QStringLiteral("skutečná poloha: náběžná hrana kořene 800 mm za náběžnou hranou kořene křídla");
+    EXPECT_EQ(said, 1);
+    // A flying wing has nothing to move.
+    const auto wing = PlanformDrawing::FromModel(fixtures::FlyingWingReadBehindNeutralPoint());
+    EXPECT_FALSE(Arranged(*wing, Arrangement::Compact, Paper::A4).Compact());
+}
+
+// Renders the PDF's pages at 50 dpi: inside the drawing's area, away from
+// the overlaps (their dashed edges and marks) and from the legend, every
+// sheet shows some of the drawing, and nothing lies within 5 mm of an edge.
+TEST(SheetPlan, NoSheetWithoutDrawing)
+{
+    for (const char* name : {"trainer", "wing"}) {
+        SCOPED_TRACE(name);
+        const auto d = PlanformDrawing::FromModel(Example(name));
+        const PlanformDrawing arranged = Arranged(*d, Arrangement::Compact, Paper::A4);
+        const Tiling t = TemplateTiling(arranged, Paper::A4);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("t.pdf"));
+        ASSERT_TRUE(WriteTemplatePdf(arranged, pdf, Paper::A4, {}, nullptr));
+        QProcess p;
+        p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"), pdf,
+                                             dir.filePath(QStringLiteral("page"))});
+        ASSERT_TRUE(p.waitForFinished(300000));
+        const QStringList pages = QDir(dir.path()).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name);
+        ASSERT_EQ(pages.size(), t.Pages());
+        const double px = 50 / 25.4;
+        for (int page = 0; page < t.Pages(); ++page) {
+            SCOPED_TRACE(page);
+            const QImage image(dir.filePath(pages[page]));
+            const QRectF inner(t.areaLeft + kOverlap + 1, t.areaTop + kOverlap + 1, t.areaWidth - 2 * kOverlap - 2,
+                               t.areaHeight - 2 * kOverlap - 2);
+            const QRectF legend = t.GridPage(page) == t.legendGrid
+                                      ? QRectF(QPointF(t.legendLeft, t.legendTop), LegendSize(arranged, 1, 1, t.legendWidth))
+                                      : QRectF();
+            int ink = 0;
+            for (int y = static_cast<int>(inner.top() * px); y < inner.bottom() * px; ++y)
+                for (int x = static_cast<int>(inner.left() * px); x < inner.right() * px; ++x)
+                    if (!legend.adjusted(-1, -1, 1, 1).contains(QPointF(x / px, y / px)) && qGray(image.pixel(x, y)) < 250)
+                        ++ink;
+            EXPECT_GT(ink, 20);
+            // Nothing within 5 mm of the paper's edges, where printers do not print.
+            int edge = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const double mx = x / px, my = y / px;
+                    if ((mx < 5 || my < 5 || mx > t.pageWidth - 5 || my > t.pageHeight - 5) &&
+                        qGray(image.pixel(x, y)) < 250)
+                        ++edge;
+                }
+            EXPECT_EQ(edge, 0);
+        }
+    }
+}
+
+// The registration marks: the crosses of each printed sheet, recorded, in
+// drawing millimetres.
+std::vector<QPointF> Crosses(const PlanformDrawing& d, const Tiling& t, int page)
+{
+    testing::RecordingDevice device;
+    {
+        QPainter p(&device);
+        PaintTemplatePage(p, d, t, page);
+    }
+    const int grid = t.GridPage(page);
+    const int column = grid % t.columns, row = grid / t.columns;
+    std::vector<QPointF> centres;
+    for (const auto& h : device.engine.lines) {
+        if (std::abs(h.line.dy()) > 1e-6 || std::abs(std::abs(h.line.dx()) - 6) > 1e-6) continue;
+        const QPointF c = h.line.center();
+        for (const auto& v : device.engine.lines)
+            if (std::abs(v.line.dx()) < 1e-6 && std::abs(std::abs(v.line.dy()) - 6) < 1e-6 &&
+                QLineF(v.line.center(), c).length() < 1e-6)
+                centres.push_back(QPointF(t.originX + column * t.StepX() + c.x() - t.areaLeft,
+                                          t.originY + row * t.StepY() + c.y() - t.areaTop));
+    }
+    return centres;
+}
+
+TEST(SheetPlan, RegistrationMarksInEveryOverlapOnBothSheets)
+{
+    for (const char* name : {"trainer", "wing"}) {
+        for (Paper paper : {Paper::A4, Paper::Letter}) {
+            SCOPED_TRACE(std::string(name) + " " + PaperName(paper));
+            const auto d = PlanformDrawing::FromModel(Example(name));
+            const PlanformDrawing arranged = Arranged(*d, Arrangement::Compact, paper);
+            const Tiling t = TemplateTiling(arranged, paper);
+            std::vector<std::vector<QPointF>> crosses;
+            for (int page = 0; page < t.Pages(); ++page) crosses.push_back(Crosses(arranged, t, page));
+            int joins = 0;
+            for (int page = 0; page < t.Pages(); ++page) {
+                const int grid = t.GridPage(page), column = grid % t.columns, row = grid / t.columns;
+                for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
+                    if (!t.Has(column + dx, row + dy)) continue;
+                    ++joins;
+                    const int other = t.PrintedPage(t.Page(column + dx, row + dy));
+                    // The overlap of the two, in drawing millimetres.
+                    const QRectF overlap = dx ? QRectF(t.originX + (column + 1) * t.StepX(), t.originY + row * t.StepY(),
+                                                       kOverlap, t.areaHeight)
+                                              : QRectF(t.originX + column * t.StepX(), t.originY + (row + 1) * t.StepY(),
+                                                       t.areaWidth, kOverlap);
+                    const auto inside = [&](const std::vector<QPointF>& all) {
+                        std::vector<QPointF> in;
+                        for (const QPointF& c : all)
+                            if (overlap.contains(c)) in.push_back(c);
+                        return in;
+                    };
+                    const std::vector<QPointF> here = inside(crosses[page]), there = inside(crosses[other]);
+                    EXPECT_GE(here.size(), 2u) << "join of sheets " << page + 1 << " and " << other + 1;
+                    ASSERT_EQ(here.size(), there.size());
+                    for (const QPointF& c : here)
+                        EXPECT_TRUE(std::any_of(there.begin(), there.end(),
+                                                [&](const QPointF& o) { return QLineF(o, c).length() < 0.01; }))
+                            << c.x() << ", " << c.y();
+                }
+            }
+            EXPECT_GT(joins, 0);
+        }
+    }
+}
+
+// Sheet 1 explains the template; the others do not repeat it.
+TEST(SheetPlan, LegendOnTheFirstSheet)
+{
+    const auto d = PlanformDrawing::FromModel(fixtures::Trainer());
+    const PlanformDrawing arranged = Arranged(*d, Arrangement::Compact, Paper::A4);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("t.pdf"));
+    ASSERT_TRUE(WriteTemplatePdf(arranged, pdf, Paper::A4, {}, nullptr));
+    const QString text = RunProgram(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    const QStringList sheets = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_GT(sheets.size(), 1);
+    const QString first = QString(sheets[0]).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    for (const char* expected : {"Co znamenají čáry a barvy:", "těžiště pro zadanou rezervu", "neutrální bod",
+                                 "pásmo těžiště", "střední aerodynamická tětiva", "spoj panelů", "okraj přesahu 10 mm",
+                                 "položte je přesně na sebe", "Před stříháním změřte", "Cvičný 1600",
+                                 "Uspořádání: Klasická konstrukce", "Rozmístění úsporné"})
+        EXPECT_TRUE(first.contains(QString::fromUtf8(expected))) << expected;
+    for (int i = 1; i < sheets.size(); ++i) EXPECT_FALSE(sheets[i].contains(QStringLiteral("Co znamenají")));
+}
+
+}  // namespace
+}  // namespace lumavek::drawing
+
+namespace lumavek::drawing {
+namespace {
+
+// The ruler strip says whose it is, and its "0" stands clear of the stop.
+TEST(Template, RulerStripNamesTheModelAndShowsItsZero)
+{
+    const auto d = PlanformDrawing::FromModel(fixtures::Classic());
+    ASSERT_TRUE(d);
+    testing::RecordingDevice device;
+    {
+        QPainter p(&device);
+        PaintRulerStrip(p, *d, 210, 297);
+    }
+    const auto& e = device.engine;
+    EXPECT_TRUE(std::any_of(e.texts.begin(), e.texts.end(), [](const auto& t) {
+        return t.text == QStringLiteral("Pravítko těžiště – Artist 68 (Klasická konstrukce)");
+    }));
+    // The stop: the thick bar standing out of the strip.
+    std::optional<double> stopRight;
+    for (const auto& l : e.lines)
+        if (std::abs(l.line.dx()) < 1e-9 && std::abs(std::abs(l.line.dy()) - 36) < 1e-6) stopRight = l.line.x1() + 0.6;
+    ASSERT_TRUE(stopRight);
+    int zeros = 0;
+    for (const auto& t : e.texts)
+        if (t.text == QStringLiteral("0")) {
+            ++zeros;
+            EXPECT_GE(t.at.x(), *stopRight - 1e-6);
+        }
+    EXPECT_EQ(zeros, 1);
+}
+
+// The window registers its own screen font; the drawing keeps one family
+// whatever a process registered, so both outputs tile alike.
+TEST(Template, OneFontWhateverTheProcessRegistered)
+{
+    const QString before = DrawingFontFamily();
+    QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
+    EXPECT_EQ(DrawingFontFamily(), before);
+    if (QFontDatabase::families().contains(QStringLiteral("DejaVu Sans"))) {
+        EXPECT_EQ(before, QStringLiteral("DejaVu Sans"));
+    }
 }
 
 }  // namespace

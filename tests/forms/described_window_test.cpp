@@ -16,10 +16,10 @@
 #include <QStyle>
 #include <QTest>
 
-#include "application.h"
-#include "described_window.h"
-#include "fonts.h"
-#include "test_classes.h"
+#include "forms/application.h"
+#include "forms/described_window.h"
+#include "forms/fonts.h"
+#include "tests/support/test_classes.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "fuzz_targets.h"
+#include "tests/fuzz/fuzz_targets.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lumavek_calc.h"
+#include "calc/lumavek_calc.h"
 
 namespace lumavek::fuzz {
 namespace {

@@ -1,5 +1,5 @@
 // libFuzzer entry: the conversion of a field's text to a number.
-#include "fuzz_targets.h"
+#include "tests/fuzz/fuzz_targets.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

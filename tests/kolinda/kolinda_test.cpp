@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "failure_rows.h"
+#include "tests/calc/failure_rows.h"
 #include "kolinda/notation.h"
 #include "kolinda/propeller.h"
 

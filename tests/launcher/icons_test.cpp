@@ -10,7 +10,7 @@
 #include <QSvgRenderer>
 #include <QTest>
 
-#include "test_classes.h"
+#include "tests/support/test_classes.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <chrono>
 #include <memory>
 
-#include "form1.h"
-#include "test_classes.h"
-#include "screenshot.h"
+#include "launcher/form1.h"
+#include "tests/support/test_classes.h"
+#include "common/screenshot.h"
 
 using hangarix::TForm1;
 using namespace std::chrono_literals;

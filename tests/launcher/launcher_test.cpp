@@ -23,11 +23,11 @@
 #include <memory>
 #include <unistd.h>
 
-#include "form1.h"
-#include "legibility.h"
-#include "modal_watchdog.h"
-#include "test_classes.h"
-#include "shape.h"
+#include "launcher/form1.h"
+#include "tests/support/legibility.h"
+#include "tests/support/modal_watchdog.h"
+#include "tests/support/test_classes.h"
+#include "common/shape.h"
 
 using hangarix::TForm1;
 

@@ -6,9 +6,9 @@
 #include <QTest>
 #include <QTranslator>
 
-#include "form1.h"
-#include "program.h"
-#include "test_classes.h"
+#include "launcher/form1.h"
+#include "launcher/program.h"
+#include "tests/support/test_classes.h"
 
 class LauncherLayoutDirectionTest : public QObject {
     Q_OBJECT

@@ -4,7 +4,7 @@
 #include <QString>
 #include <cstdio>
 
-#include "platform.h"
+#include "launcher/platform.h"
 
 int main(int argc, char** argv)
 {

@@ -2,7 +2,7 @@
 
 #include <cfenv>
 
-#include "failure_rows.h"
+#include "tests/calc/failure_rows.h"
 #include "merota/gears.h"
 
 using namespace merota;

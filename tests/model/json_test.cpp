@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "json.h"
+#include "model/json.h"
 
 using namespace lumavek::model::json;
 using Kind = ParseError::Kind;

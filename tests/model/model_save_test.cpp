@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "model_save.h"
+#include "model/model_save.h"
 
 using namespace lumavek::model;
 namespace fs = std::filesystem;
@@ -203,6 +203,46 @@ TEST_F(SaveTest, AReadOnlyFolderLeavesTheOldFile)
     EXPECT_EQ(problem->Message(), "Model „" + old.string() + "“ nelze uložit. Do složky „" + folder_.string() +
                                       "“ nemáte oprávnění zapisovat.");
     EXPECT_EQ(Bytes(old), before);
+}
+
+// A file the user may not write is named as such, not its folder, and is
+// not replaced behind the permission's back.
+TEST_F(SaveTest, AReadOnlyFileIsNamedAndKept)
+{
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only files";
+    const fs::path old = OldModel("ro-file.lumavek");
+    const std::string before = Bytes(old);
+    ASSERT_EQ(::chmod(old.c_str(), 0444), 0);
+    const auto problem = Save(Path("ro-file.lumavek"), wing_);
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_EQ(problem->Message(), "Model „" + old.string() +
+                                      "“ nelze uložit. Soubor je jen pro čtení: nemáte oprávnění do něj zapisovat.");
+    EXPECT_EQ(Bytes(old), before);
+}
+
+// A model shared through its group stays in that group after a save; the
+// saver's own group comes only where the system does not let him give it.
+TEST_F(SaveTest, TheGroupIsKept)
+{
+    const fs::path old = OldModel("shared.lumavek");
+    // Root may give any group; another user one of his own other groups.
+    gid_t other = 0;
+    if (::geteuid() == 0) {
+        other = 54321;
+    } else {
+        gid_t groups[64];
+        const int count = ::getgroups(64, groups);
+        for (int i = 0; i < count && !other; ++i)
+            if (groups[i] != ::getegid()) other = groups[i];
+        if (!other) GTEST_SKIP() << "the user is in one group only";
+    }
+    ASSERT_EQ(::chown(old.c_str(), static_cast<uid_t>(-1), other), 0);
+    ASSERT_EQ(::chmod(old.c_str(), 0664), 0);
+    ASSERT_FALSE(Save(Path("shared.lumavek"), wing_).has_value());
+    struct stat st {};
+    ASSERT_EQ(::stat(old.c_str(), &st), 0);
+    EXPECT_EQ(st.st_gid, other);
+    EXPECT_EQ(st.st_mode & 07777, 0664u);
 }
 
 TEST_F(SaveTest, AModelThatWouldNotReadBackIsNotWritten)

@@ -17,11 +17,11 @@
 #include <random>
 #include <string>
 
-#include "evaluate.h"
-#include "json.h"
-#include "lumavek_calc.h"
-#include "model.h"
-#include "model_details.h"
+#include "model/evaluate.h"
+#include "model/json.h"
+#include "calc/lumavek_calc.h"
+#include "model/model.h"
+#include "model/model_details.h"
 
 using namespace lumavek;
 using namespace lumavek::model;

@@ -2,8 +2,8 @@
 
 #include <cfenv>
 
-#include "failure_rows.h"
-#include "panel.h"
+#include "tests/calc/failure_rows.h"
+#include "calc/panel.h"
 #include "sarvina/wing_area.h"
 
 using namespace sarvina;

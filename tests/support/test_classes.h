@@ -11,7 +11,7 @@
 
 #include <QTest>
 
-#include "test_home.h"
+#include "tests/support/test_home.h"
 
 #include <cstdio>
 #include <cstring>

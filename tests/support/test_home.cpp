@@ -1,4 +1,4 @@
-#include "test_home.h"
+#include "tests/support/test_home.h"
 
 #include <QDir>
 #include <QFile>

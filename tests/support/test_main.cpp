@@ -1,4 +1,4 @@
 // The main() of every QtTest program: runs the class its first argument names.
-#include "test_classes.h"
+#include "tests/support/test_classes.h"
 
 LUMAVEK_QT_TEST_PROGRAM()

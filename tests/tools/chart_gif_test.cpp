@@ -1,10 +1,10 @@
 // The chart files the build writes beside the other pictures, read back as the
 // flying-wing window reads them.
-#include "chart_reading.h"
-#include "layouts.h"
-#include "test_classes.h"
-#include "vlm.h"
-#include "wing_chart.h"
+#include "tests/tools/chart_reading.h"
+#include "calc/layouts.h"
+#include "tests/support/test_classes.h"
+#include "vlm/vlm.h"
+#include "tools/charts/wing_chart.h"
 
 #include <QDir>
 #include <QGuiApplication>

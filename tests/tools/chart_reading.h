@@ -2,8 +2,8 @@
 // turned into x/bSAT by ChartValueAtRow.
 #pragma once
 
-#include "layouts.h"
-#include "wing_chart.h"
+#include "calc/layouts.h"
+#include "tools/charts/wing_chart.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,10 +1,10 @@
 // The chart pictures are read with a one-pixel cross-hair through
 // ChartValueAtRow; these tests read them back the same way.
-#include "chart_reading.h"
-#include "layouts.h"
-#include "test_classes.h"
-#include "vlm.h"
-#include "wing_chart.h"
+#include "tests/tools/chart_reading.h"
+#include "calc/layouts.h"
+#include "tests/support/test_classes.h"
+#include "vlm/vlm.h"
+#include "tools/charts/wing_chart.h"
 
 #include <QSet>
 #include <QGuiApplication>

@@ -10,10 +10,10 @@
 #include <functional>
 #include <vector>
 
-#include "draw.h"
-#include "gif_writer.h"
-#include "platform.h"
-#include "ui_test_support.h"
+#include "tools/pictures/draw.h"
+#include "tools/pictures/gif_writer.h"
+#include "ui/platform.h"
+#include "tests/ui/ui_test_support.h"
 
 using namespace lumavek;
 using namespace lumavek::test;

@@ -5,9 +5,9 @@
 #include <QTest>
 #include <algorithm>
 
-#include "decoded_pictures.h"
-#include "platform.h"
-#include "ui_test_support.h"
+#include "forms/decoded_pictures.h"
+#include "ui/platform.h"
+#include "tests/ui/ui_test_support.h"
 
 using namespace lumavek;
 using namespace lumavek::test;

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -20,15 +21,15 @@
 #include <sstream>
 #include <memory>
 
-#include "balance_window.h"
-#include "details_window.h"
-#include "form_biplane.h"
-#include "form_kachna.h"
-#include "form_klas.h"
-#include "form_wing.h"
-#include "model.h"
-#include "platform.h"
-#include "ui_test_support.h"
+#include "ui/balance_window.h"
+#include "ui/details_window.h"
+#include "ui/form_biplane.h"
+#include "ui/form_kachna.h"
+#include "ui/form_klas.h"
+#include "ui/form_wing.h"
+#include "model/model.h"
+#include "ui/platform.h"
+#include "tests/ui/ui_test_support.h"
 
 using namespace lumavek;
 using namespace lumavek::test;
@@ -163,8 +164,9 @@ private slots:
         d.Surfaces[1].Name = "* 5 %";
         const TFormat format = CzechFormat(",");
         const QString html = ui::DetailsHtml(d, format, DetailsDarkPalette());
-        QCOMPARE(html.count(QStringLiteral("<span style=\"background-color: #3c6ec8; color: #ffffff;\">")), 11);
-        QVERIFY(html.contains(QStringLiteral("<span style=\"background-color: #3c6ec8; color: #ffffff;\">  *  5 %: ")));
+        // The band's green faint over the dark page, in its text colour.
+        QCOMPARE(html.count(QStringLiteral("<span style=\"background-color: #204e29; color: #e6e6e6;\">")), 11);
+        QVERIFY(html.contains(QStringLiteral("<span style=\"background-color: #204e29; color: #e6e6e6;\">  *  5 %: ")));
         QVERIFY(html.contains(QStringLiteral("\n  * 5 %: plocha 6,25 dm²")));
         for (const char* heading : {"Plochy", "Předpoklady", "Kroky výpočtu"})
             QVERIFY2(html.contains(QStringLiteral("<b>%1</b>\n").arg(QString::fromUtf8(heading))), heading);
@@ -186,7 +188,14 @@ private slots:
             // Upside down is not taken.
             details.BandLow->setValue(13);
             QCOMPARE(DetailsBandRows(details.Text()), 5);
-            QVERIFY(details.View->toHtml().contains(details.palette().color(QPalette::Highlight).name()));
+            // Marked, in the page's text colour, without the selection's colours.
+            const TDetails record = ui::CalculationRecord::Of(&w)->Details();
+            for (const QPalette& palette : {details.palette(), DetailsDarkPalette()}) {
+                const QString html = ui::DetailsHtml(record, CzechFormat(","), palette);
+                QCOMPARE(html.count(QStringLiteral("<span style=\"background-color: ")), 5);
+                QVERIFY(!html.contains(palette.color(QPalette::Highlight).name()));
+                QCOMPARE(html.count(QStringLiteral("; color: ") + palette.color(QPalette::Text).name() + QStringLiteral(";\">")), 5);
+            }
         }
         // Kept for the next details window and the balance check.
         ui::DetailsWindow again(&w);
@@ -515,6 +524,94 @@ private slots:
         QCOMPARE(errors_->Messages().last(), QStringLiteral("Údaj váhy pod zadní podpěrou musí být větší než nula."));
         QCOMPARE(balance.History->count(), 0);
         QVERIFY(ui::CalculationRecord::Of(&w)->Balance().empty());
+    }
+
+    // Every check has its row, one with numbers beyond what can be shown
+    // too: none hides itself or the older ones.
+    void everyCheckHasItsRow()
+    {
+        ui::TFormKlas& w = Open();
+        Fill(kTaperedClassicTexts);
+        w.Button1->click();
+        const auto measured = [](const char* date, std::string cg) {
+            model::BalanceEntry e;
+            e.date = date;
+            e.method = model::BalanceMethod::Measured;
+            e.cg = std::move(cg);
+            return e;
+        };
+        ui::CalculationRecord::Of(&w)->SetBalance({measured("2026-12-01", "112"),
+                                                   measured("2026-12-02", std::string(64, '9')),
+                                                   measured("2026-12-03", "-" + std::string(63, '9')),
+                                                   measured("2026-12-04", "110")});
+        ui::BalanceWindow balance(&w);
+        QCOMPARE(balance.History->count(), 4);
+        const QStringList dates = {"2026-12-04", "2026-12-03", "2026-12-02", "2026-12-01"};
+        for (int row = 0; row < 4; ++row)
+            QVERIFY2(balance.History->item(row)->text().startsWith(dates[row] + QStringLiteral(" · změřená poloha")),
+                     qPrintable(balance.History->item(row)->text()));
+    }
+
+    // A balance value takes at most 64 characters, as a model file's value:
+    // a longer one typed would be kept with the check and block every save.
+    void balanceValuesTakeAtMost64Characters()
+    {
+        ui::TFormKlas& w = Open();
+        Fill(kTaperedClassicTexts);
+        w.Button1->click();
+        ui::BalanceWindow balance(&w);
+        const QList<QLineEdit*> fields = balance.findChildren<QLineEdit*>();
+        QVERIFY(fields.size() >= 10);
+        for (QLineEdit* field : fields) {
+            field->setFocus();
+            field->setText(QString(70, QLatin1Char('1')));
+            QCOMPARE(field->text().size(), 64);
+        }
+        balance.MethodMeasured->click();
+        balance.EditCg->setText(QString(70, QLatin1Char('1')));
+        balance.EvaluateButton->click();
+        QTemporaryDir dir;
+        QVERIFY(w.Document()->SaveTo(dir.filePath(QStringLiteral("m.lumavek"))));
+    }
+
+    // A mistaken check can be removed, after a question; "Ponechat" keeps it.
+    void aCheckCanBeRemoved()
+    {
+        TheWatchdog().ExpectBoxes(true);
+        ui::TFormKlas& w = Open();
+        Fill(kTaperedClassicTexts);
+        w.Button1->click();
+        const auto measured = [](const char* date, const char* cg) {
+            model::BalanceEntry e;
+            e.date = date;
+            e.method = model::BalanceMethod::Measured;
+            e.cg = cg;
+            return e;
+        };
+        auto* record = ui::CalculationRecord::Of(&w);
+        record->SetBalance({measured("2026-12-01", "112"), measured("2026-12-02", "1120"), measured("2026-12-03", "110")});
+        ui::BalanceWindow balance(&w);
+        QVERIFY(!balance.RemoveButton->isEnabled());
+        for (const char* answer : {"Keep", "Remove"}) {
+            balance.History->setCurrentRow(1);  // the middle one, newest first
+            QVERIFY(balance.RemoveButton->isEnabled());
+            QString asked;
+            QTimer::singleShot(0, &balance, [&, answer] {
+                QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                asked = box->objectName() + ": " + box->text();
+                box->findChild<QPushButton*>(QLatin1String(answer))->click();
+            });
+            balance.RemoveButton->click();
+            QVERIFY2(asked.startsWith(QStringLiteral("RemoveBalanceCheck: Odebrat kontrolu „2026-12-02 · změřená")),
+                     qPrintable(asked));
+        }
+        QCOMPARE(record->Balance().size(), std::size_t(2));
+        QCOMPARE(record->Balance()[0].date, std::string("2026-12-01"));
+        QCOMPARE(record->Balance()[1].date, std::string("2026-12-03"));
+        QCOMPARE(balance.History->count(), 2);
+        QVERIFY(w.Document()->CurrentModel().balance.size() == 2);
+        TheWatchdog().ExpectBoxes(false);
     }
 };
 

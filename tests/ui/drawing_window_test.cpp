@@ -4,17 +4,26 @@
 // print preview's pages, the printer correction measured on the printed bars.
 
 #include <QDir>
+#include <QDialog>
+#include <QLabel>
+#include <QDoubleSpinBox>
+#include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -22,17 +31,22 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
+#include <sys/stat.h>
 #include <memory>
 
-#include "drawing_window.h"
-#include "evaluate.h"
-#include "form_biplane.h"
-#include "form_kachna.h"
-#include "form_klas.h"
-#include "form_wing.h"
-#include "platform.h"
-#include "settings.h"
-#include "ui_test_support.h"
+#include "ui/drawing_window.h"
+#include "ui/form1.h"
+#include "ui/template_printing.h"
+#include "tests/drawing/recording_device.h"
+#include "model/evaluate.h"
+#include "ui/form_biplane.h"
+#include "ui/form_kachna.h"
+#include "ui/form_klas.h"
+#include "ui/form_wing.h"
+#include "ui/model_files.h"
+#include "ui/platform.h"
+#include "common/settings.h"
+#include "tests/ui/ui_test_support.h"
 
 using namespace lumavek;
 using namespace lumavek::test;
@@ -105,12 +119,79 @@ bool Give(ui::DrawingWindow* d, Output output, const QString& path)
     return QFileInfo::exists(path);
 }
 
+// The mnemonic letters of a menu's entries (and of a menu bar's menus) that
+// more than one entry claims, lower case.
+QStringList DuplicateMnemonics(const QList<QAction*>& actions)
+{
+    QStringList seen, twice;
+    for (const QAction* a : actions) {
+        const QString text = a->text();
+        for (int i = 0; i + 1 < text.size(); ++i) {
+            if (text[i] != QLatin1Char('&')) continue;
+            if (text[i + 1] == QLatin1Char('&')) {
+                ++i;
+                continue;
+            }
+            const QString letter = text.mid(i + 1, 1).toLower();
+            if (seen.contains(letter)) twice << letter + QStringLiteral(" (") + text + QStringLiteral(")");
+            seen << letter;
+            break;
+        }
+    }
+    return twice;
+}
+
+// Every menu of a menu bar, submenus included.
+QList<QMenu*> Menus(QMenuBar* bar)
+{
+    QList<QMenu*> menus;
+    std::function<void(QMenu*)> add = [&](QMenu* m) {
+        menus << m;
+        for (QAction* a : m->actions())
+            if (a->menu()) add(a->menu());
+    };
+    for (QAction* a : bar->actions())
+        if (a->menu()) add(a->menu());
+    return menus;
+}
+
+void ExpectUniqueMnemonics(QMenuBar* bar, const QString& where)
+{
+    QVERIFY(bar);
+    const QStringList top = DuplicateMnemonics(bar->actions());
+    QVERIFY2(top.isEmpty(), qPrintable(where + QStringLiteral(": ") + top.join(QStringLiteral(", "))));
+    const QList<QMenu*> menus = Menus(bar);
+    QVERIFY(!menus.isEmpty());
+    for (QMenu* menu : menus) {
+        emit menu->aboutToShow();  // the recent models fill theirs as they open
+        const QStringList twice = DuplicateMnemonics(menu->actions());
+        QVERIFY2(twice.isEmpty(),
+                 qPrintable(where + QStringLiteral(" › ") + menu->title() + QStringLiteral(": ") + twice.join(QStringLiteral(", "))));
+    }
+}
+
+// The texts drawn, with their boxes in widget pixels.
+struct DrawnText {
+    QString text;
+    QRectF box;
+};
+std::vector<DrawnText> TextsOf(QWidget* view)
+{
+    drawing::testing::RecordingDevice device;
+    view->render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
+    std::vector<DrawnText> texts;
+    for (const auto& t : device.engine.texts) texts.push_back({t.text, t.box});
+    return texts;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Output)
 
 class DrawingWindowTest : public QObject, private WindowFixture<ui::TFormKlas> {
     Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> settings_;
 
 public:
     DrawingWindowTest() : WindowFixture(kDrawingKlasFields) {}
@@ -480,6 +561,330 @@ private slots:
         QCOMPARE(pages, expected.Pages());
     }
 
+    // Every menu of every window gives each of its letters to one entry:
+    // Alt+S, N opens a new model, not the recent ones.
+    void everyMenusMnemonicsAreUnique()
+    {
+        ui::TFormKlas& w = Open();
+        ExpectUniqueMnemonics(w.MenuBar(), QStringLiteral("Klasická konstrukce"));
+        ui::DrawingWindow* d = ui::DrawingWindow::Open(&w);
+        ExpectUniqueMnemonics(d->MenuBar(), QStringLiteral("Výkres"));
+        ui::TFormBiplane biplane;
+        ExpectUniqueMnemonics(biplane.MenuBar(), QStringLiteral("Dvouplošník"));
+        ui::TFormKachna canard;
+        ExpectUniqueMnemonics(canard.MenuBar(), QStringLiteral("Kachna"));
+        ui::TFormWing wing;
+        ExpectUniqueMnemonics(wing.MenuBar(), QStringLiteral("Samokřídlo"));
+        ui::TForm1 chooser;
+        ExpectUniqueMnemonics(chooser.MenuBar(), QStringLiteral("výběr uspořádání"));
+    }
+
+    // The arrows move the view over the drawing, + and - zoom, and the
+    // scroll bars say where the view lies and move it.
+    void arrowsPanPlusMinusZoomScrollBarsFollow()
+    {
+        ui::TFormKlas& w = Open();
+        Fill(kDrawingKlasTexts);
+        w.Button1->click();
+        ui::DrawingWindow* d = ui::DrawingWindow::Open(&w);
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        ui::DrawingView* v = d->View();
+        auto* h = d->findChild<QScrollBar*>(QStringLiteral("HorizontalScrollBar"));
+        auto* vbar = d->findChild<QScrollBar*>(QStringLiteral("VerticalScrollBar"));
+        QVERIFY(h && vbar);
+        const double fit = v->Scale();
+        QTest::keyClick(v, Qt::Key_Plus);
+        QCOMPARE(v->Scale(), fit * 1.25);
+        QTest::keyClick(v, Qt::Key_Plus);
+        // Zoomed in, the drawing is wider than the view: the bar can move.
+        QVERIFY(h->maximum() > h->minimum());
+        const QPointF origin = v->ToWidget({0, 0});
+        const int before = h->value();
+        QTest::keyClick(v, Qt::Key_Right);
+        QVERIFY(v->ToWidget({0, 0}).x() < origin.x());
+        QVERIFY(std::abs(h->value() - (before + (origin.x() - v->ToWidget({0, 0}).x()))) <= 1);
+        QTest::keyClick(v, Qt::Key_Down);
+        QVERIFY(v->ToWidget({0, 0}).y() < origin.y());
+        QTest::keyClick(v, Qt::Key_Left);
+        QTest::keyClick(v, Qt::Key_Up);
+        QCOMPARE(v->ToWidget({0, 0}), origin);
+        // The bar moves the view.
+        h->setValue(h->value() + 40);
+        QCOMPARE(v->ToWidget({0, 0}).x(), origin.x() - 40);
+        QTest::keyClick(v, Qt::Key_Minus);
+        QTest::keyClick(v, Qt::Key_Minus);
+        QVERIFY(std::abs(v->Scale() - fit) < 1e-9);
+    }
+
+    void titleNamesTheModel()
+    {
+        ui::TFormKlas& w = Open();
+        ui::DrawingWindow* d = ui::DrawingWindow::Open(&w);
+        QCOMPARE(d->windowTitle(), QStringLiteral("Výkres – Klasická konstrukce"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Větroň.lumavek"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"format": "lumavek-model", "version": 1, "layout": "classic", "name": "Větroň", "note": "",
+ "fields": {"L": "1500", "B1": "250", "B2": "180", "Xn": "40", "Lvop": "520", "B1vop": "140", "B2vop": "110",
+            "Xnv": "20", "Lkv": "780", "R": "10"}})");
+        file.close();
+        QVERIFY(w.Document()->OpenModelFile(path));
+        QTRY_COMPARE(d->windowTitle(), QStringLiteral("Výkres – Klasická konstrukce – Větroň"));
+    }
+
+    // The save dialogs start beside the model's file with its name, else in
+    // the folder last used, and never in a folder that is not there.
+    void saveDialogsStartWhereTheFolderIs()
+    {
+        QTemporaryDir dir;
+        const QString model = dir.filePath(QStringLiteral("Větroň.lumavek"));
+        QCOMPARE(ui::SuggestedSavePath(model, QStringLiteral("Větroň 2"), QString(), QStringLiteral(".pdf")),
+                 dir.filePath(QStringLiteral("Větroň.pdf")));
+        const QString gone = dir.filePath(QStringLiteral("gone/Model.lumavek"));
+        QCOMPARE(ui::SuggestedSavePath(gone, QString(), dir.path(), QStringLiteral(".svg")),
+                 dir.filePath(QStringLiteral("Model.svg")));
+        // No file, a missing last folder: the documents folder when it is
+        // there, else the home folder, with the model's name.
+        const QString home = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString expected = QFileInfo(home).isDir() ? home : QDir::homePath();
+        QCOMPARE(ui::SuggestedSavePath(QString(), QStringLiteral("Cvičný"), dir.filePath(QStringLiteral("nope")),
+                                       QStringLiteral(".png")),
+                 QDir(expected).filePath(QStringLiteral("Cvičný.png")));
+        QCOMPARE(QFileInfo(ui::SuggestedSavePath(QString(), QString(), QString(), QStringLiteral(".pdf"))).fileName(),
+                 QStringLiteral("model.pdf"));
+        for (const QString& p : {ui::SuggestedSavePath(QString(), QString(), QString(), QStringLiteral(".pdf")),
+                                 ui::SuggestedSavePath(gone, QString(), QString(), QStringLiteral(".pdf"))})
+            QVERIFY2(QFileInfo(QFileInfo(p).absolutePath()).isDir(), qPrintable(p));
+    }
+
+    // From its first showing, the window's frame lies on the screen.
+    void wholeOnTheScreenFromTheFirstShowing()
+    {
+        ui::TFormKlas& w = Open();
+        const QRect screen = w.screen()->availableGeometry();
+        // The calculator at the right edge: the drawing goes left or over it,
+        // never past the edge.
+        w.move(screen.right() - w.frameGeometry().width() - 100, 40);
+        ui::DrawingWindow* d = ui::DrawingWindow::Open(&w);
+        QVERIFY(screen.contains(d->frameGeometry()));
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        QVERIFY2(screen.contains(d->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3×%4")
+                                                                  .arg(d->frameGeometry().x())
+                                                                  .arg(d->frameGeometry().y())
+                                                                  .arg(d->frameGeometry().width())
+                                                                  .arg(d->frameGeometry().height())));
+    }
+
+    // At the fit zoom no text too small to read is drawn (nor the title
+    // block); zoomed in, the labels are there, and none covers another.
+    void readableLabelsOnly()
+    {
+        ui::TFormKlas& w = Open();
+        Fill(kDrawingKlasTexts);
+        w.Button1->click();
+        ui::DrawingWindow* d = ui::DrawingWindow::Open(&w);
+        d->resize(500, 400);
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        ui::DrawingView* v = d->View();
+        v->ZoomToFit();
+        for (const DrawnText& t : TextsOf(v))
+            QVERIFY2(t.box.height() >= ui::DrawingView::kReadablePixels * 0.9,
+                     qPrintable(t.text + QStringLiteral(" ") + QString::number(t.box.height())));
+        for (int i = 0; i < 12; ++i) v->ZoomIn();
+        // The CG's mark in the middle of the view: its label is drawn.
+        v->PanBy(QPointF(v->width() / 2.0, v->height() / 2.0) - v->ToWidget({0, v->Drawing()->Cg()}));
+        const std::vector<DrawnText> texts = TextsOf(v);
+        QVERIFY(std::any_of(texts.begin(), texts.end(),
+                            [](const DrawnText& t) { return t.text.startsWith(QStringLiteral("těžiště")); }));
+    }
+
+    // A printer with margins (as every laser and inkjet printer has) refuses
+    // a page without them, and with it the paper: each sheet's paper and
+    // orientation are set with the printer's own minimum margins instead.
+    void sheetLayoutKeepsPaperAndOrientationOnAPrinterWithMargins()
+    {
+        const QMarginsF minimum(4.2, 4.2, 4.2, 4.2);
+        const QPageLayout printer(QPageSize(QPageSize::A4), QPageLayout::Portrait, minimum, QPageLayout::Millimeter,
+                                  minimum);
+        QPageLayout zero = printer;
+        QVERIFY(!zero.setMargins(QMarginsF(0, 0, 0, 0)));
+        for (const drawing::Paper paper : {drawing::Paper::A4, drawing::Paper::A3, drawing::Paper::Letter})
+            for (const bool landscape : {false, true}) {
+                const QPageLayout l = ui::SheetLayout(printer, paper, landscape);
+                QVERIFY(l.isValid());
+                QCOMPARE(l.pageSize().id(), drawing::PageSizeId(paper));
+                QCOMPARE(l.orientation(), landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+                QCOMPARE(l.margins(), minimum);
+                QVERIFY(ui::LayoutProblem(l, paper, landscape, QStringLiteral("Laser")).isEmpty());
+            }
+        // A printer that states its margins in points keeps them as they are.
+        const QPageLayout points(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(12, 12, 12, 12),
+                                 QPageLayout::Point, QMarginsF(12, 12, 12, 12));
+        const QPageLayout fromPoints = ui::SheetLayout(points, drawing::Paper::A3, true);
+        QVERIFY(std::abs(fromPoints.margins(QPageLayout::Point).left() - 12) < 0.01);
+        QCOMPARE(fromPoints.orientation(), QPageLayout::Landscape);
+        // A print system that takes a paper its printer lacks is not trusted:
+        // the printer's own papers decide.
+        const QList<QPageSize> a4Printer{QPageSize(QPageSize::Letter), QPageSize(QPageSize::A4)};
+        QVERIFY(ui::PaperProblem(a4Printer, drawing::Paper::A4, QStringLiteral("PDF")).isEmpty());
+        QCOMPARE(ui::PaperProblem(a4Printer, drawing::Paper::A3, QStringLiteral("PDF")),
+                 QStringLiteral("Tiskárna „PDF“ nemá papír A3 (má %1, A4). Listy by vyšly na jiném papíře "
+                                "oříznuté: zvolte v okně výkresu papír, který tiskárna má, nebo jinou tiskárnu.")
+                     .arg(QPageSize(QPageSize::Letter).name()));
+        QVERIFY(ui::PaperProblem({}, drawing::Paper::A3, QString()).isEmpty());
+        // What the printer gave instead is said, before anything is printed.
+        const QString problem = ui::LayoutProblem(printer, drawing::Paper::A3, true, QStringLiteral("Laser"));
+        QVERIFY2(problem.startsWith(QStringLiteral("Tiskárna „Laser“ nepřijala papír A3 na šířku (nabízí A4 na výšku).")),
+                 qPrintable(problem));
+    }
+
+    // Pages per sheet, fit to page and scaling would shrink the template:
+    // set back to one page per sheet at 100 %, the other options kept.
+    void printOptionsKeepTheTrueSize()
+    {
+        const QStringList options = ui::TrueSizeOptions({QStringLiteral("media"), QStringLiteral("A4"),
+                                                         QStringLiteral("number-up"), QStringLiteral("2"),
+                                                         QStringLiteral("fit-to-page"), QStringLiteral("true"),
+                                                         QStringLiteral("scaling"), QStringLiteral("71")});
+        QMap<QString, QString> by;
+        for (int i = 0; i + 1 < options.size(); i += 2) {
+            QVERIFY2(!by.contains(options[i]), qPrintable(options[i]));
+            by[options[i]] = options[i + 1];
+        }
+        QCOMPARE(by.value(QStringLiteral("media")), QStringLiteral("A4"));
+        QCOMPARE(by.value(QStringLiteral("number-up")), QStringLiteral("1"));
+        QCOMPARE(by.value(QStringLiteral("fit-to-page")), QStringLiteral("false"));
+        QCOMPARE(by.value(QStringLiteral("print-scaling")), QStringLiteral("none"));
+        QVERIFY(!by.contains(QStringLiteral("scaling")));
+    }
+
+    // The page range prints the sheets asked for, so one spoiled sheet can
+    // be printed again.
+    void pageRangePrintsTheSheetsAskedFor()
+    {
+        ui::TFormKlas& w = Open();
+        Fill(kDrawingKlasTexts);
+        w.Button1->click();
+        ui::DrawingWindow* d = ui::DrawingWindow::Open(&w);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("one.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(3, 4);
+        QCOMPARE(ui::PagesToPrint(printer, 9), (std::vector<int>{2, 3}));
+        d->PrintTemplate(&printer);
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished());
+        const QString out = QString::fromUtf8(text.readAllStandardOutput());
+        QCOMPARE(out.count(QStringLiteral("list 3/")), 1);
+        QCOMPARE(out.count(QStringLiteral("list 4/")), 1);
+        QCOMPARE(out.count(QStringLiteral("list 1/")), 0);
+        printer.setPrintRange(QPrinter::AllPages);
+        QCOMPARE(ui::PagesToPrint(printer, 3), (std::vector<int>{0, 1, 2}));
+    }
+
+    // Two calibrations in a row converge: on a printer that prints x 0,98
+    // and y 1,01, the second measurement of a corrected print builds on the
+    // first factor instead of undoing it.
+    void twoCalibrationsInARowConverge()
+    {
+        const double printerX = 0.98, printerY = 1.01;
+        const auto printed = [&](drawing::Correction c) { return std::pair{100 * c.x * printerX, 100 * c.y * printerY}; };
+        drawing::Correction c;
+        auto [x, y] = printed(c);  // the uncorrected test sheet
+        c = ui::Calibrated(c, x, y, ui::MeasuredPrint::Uncorrected);
+        std::tie(x, y) = printed(c);
+        QVERIFY(std::abs(x - 100) < 1e-9 && std::abs(y - 100) < 1e-9);
+        // Measured again on the corrected template: nothing more to do.
+        const drawing::Correction again = ui::Calibrated(c, x, y, ui::MeasuredPrint::Corrected);
+        QVERIFY(std::abs(again.x - c.x) < 1e-12 && std::abs(again.y - c.y) < 1e-12);
+        // A rough first measurement (99 mm read as 98,5) is mended by the
+        // second on the corrected print.
+        drawing::Correction rough = ui::Calibrated({}, 98.5, 101.5, ui::MeasuredPrint::Uncorrected);
+        std::tie(x, y) = printed(rough);
+        rough = ui::Calibrated(rough, x, y, ui::MeasuredPrint::Corrected);
+        std::tie(x, y) = printed(rough);
+        QVERIFY(std::abs(x - 100) < 1e-9 && std::abs(y - 100) < 1e-9);
+    }
+
+    // The dialog says what the correction applies to and asks which print
+    // was measured: measured on a corrected print, the values build on the
+    // factor kept.
+    void correctionDialogBuildsOnTheKeptFactor()
+    {
+        ui::TFormKlas& w = Open();
+        ui::DrawingWindow* d = ui::DrawingWindow::Open(&w);
+        QString printer, about;
+        const auto enter = [&](int measuredPrint, double x, double y) {
+            QTimer::singleShot(0, d, [&, measuredPrint, x, y] {
+                auto* dialog = d->findChild<QDialog*>(QStringLiteral("PrinterCorrection"));
+                if (!dialog) return;
+                printer = dialog->findChild<QComboBox*>(QStringLiteral("Printer"))->currentText();
+                about = dialog->findChild<QLabel*>(QStringLiteral("About"))->text();
+                dialog->findChild<QComboBox*>(QStringLiteral("MeasuredPrint"))->setCurrentIndex(measuredPrint);
+                dialog->findChild<QDoubleSpinBox*>(QStringLiteral("MeasuredX"))->setValue(x);
+                dialog->findChild<QDoubleSpinBox*>(QStringLiteral("MeasuredY"))->setValue(y);
+                dialog->accept();
+            });
+            d->EnterPrinterCorrection();
+        };
+        enter(0, 98, 101);  // the uncorrected test sheet
+        QVERIFY(about.contains(QStringLiteral("„Tisk…“")) && about.contains(QStringLiteral("bez korekce")));
+        const drawing::Correction first = ui::DrawingWindow::PrinterCorrection(printer);
+        QVERIFY(std::abs(first.x - 100 / 98.0) < 1e-9 && std::abs(first.y - 100 / 101.0) < 1e-9);
+        enter(1, 100.5, 100);  // a corrected print, still a little long across
+        const drawing::Correction second = ui::DrawingWindow::PrinterCorrection(printer);
+        QVERIFY(std::abs(second.x - first.x * 100 / 100.5) < 1e-9);
+        QVERIFY(std::abs(second.y - first.y) < 1e-9);
+    }
+
+    // "Uložit jako PDF pro tiskárnu…": corrected by the printer's factors,
+    // its name and factors on every sheet; the plain PDF stays uncorrected.
+    void correctedPdfNamesItsPrinterOnEverySheet()
+    {
+        ui::TFormKlas& w = Open();
+        Fill(kDrawingKlasTexts);
+        w.Button1->click();
+        ui::DrawingWindow* d = ui::DrawingWindow::Open(&w);
+        ui::DrawingWindow::SetPrinterCorrection(QStringLiteral("Laser v dílně"), drawing::Correction::FromMeasured(98, 101));
+        QTemporaryDir dir;
+        const QString corrected = dir.filePath(QStringLiteral("c.pdf")), plain = dir.filePath(QStringLiteral("p.pdf"));
+        QVERIFY(d->SaveCorrectedPdf(corrected, QStringLiteral("Laser v dílně")));
+        QVERIFY(d->SavePdf(plain));
+        const auto text = [](const QString& pdf) {
+            QProcess p;
+            p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+            p.waitForFinished();
+            return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        };
+        const QStringList sheets = text(corrected);
+        QVERIFY(sheets.size() > 1);
+        for (const QString& sheet : sheets)
+            QVERIFY2(QString(sheet).replace(QLatin1Char('\n'), QLatin1Char(' '))
+                         .contains(QStringLiteral("korekce pro tiskárnu „Laser v dílně“: X 1,0204, Y 0,9901")),
+                     qPrintable(sheet));
+        for (const QString& sheet : text(plain)) QVERIFY(!sheet.contains(QStringLiteral("korekce")));
+        // The bars of the corrected PDF: 100 mm times the factors.
+        QProcess p;
+        p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-gray"),
+                                             QStringLiteral("-png"), QStringLiteral("-f"), QStringLiteral("2"),
+                                             QStringLiteral("-l"), QStringLiteral("2"), corrected, dir.filePath(QStringLiteral("s"))});
+        QVERIFY(p.waitForFinished(120000));
+        const QStringList pngs = QDir(dir.path()).entryList({QStringLiteral("s*.png")});
+        QCOMPARE(pngs.size(), 1);
+        const QImage page(dir.filePath(pngs.front()));
+        const auto t = drawing::TemplateTiling(*d->View()->Drawing(), drawing::Paper::A4,
+                                               drawing::Correction::FromMeasured(98, 101));
+        const int row = static_cast<int>(std::lround((t.pageHeight - drawing::kPageMargin - drawing::kFooterHeight + 6) * 10));
+        const int column = static_cast<int>(std::lround((t.pageWidth - drawing::kPageMargin - drawing::kSideStrip / 2) * 10));
+        QVERIFY(std::abs(DrawingRowRun(page, 100, row) - 1000 * 100 / 98.0) <= 2);
+        QVERIFY(std::abs(DrawingColumnRun(page, column, 150) - 1000 * 100 / 101.0) <= 2);
+    }
+
     void printerCorrectionChangesTheBars()
     {
         ui::TFormKlas& w = Open();
@@ -510,8 +915,166 @@ private slots:
         QVERIFY(std::abs(DrawingColumnRun(page, column, 150) - 1000 * 100 / 102.0) <= 2);
     }
 
-private:
-    std::unique_ptr<QTemporaryDir> settings_;
+    // A calculation whose model cannot be drawn (a point beyond 100 m)
+    // takes the previous model's drawing away, says why in the view, and
+    // every output is refused with that reason.
+    void aModelThatCannotBeDrawnClearsTheDrawing_data()
+    {
+        QTest::addColumn<Output>("output");
+        QTest::addColumn<QString>("span");
+        for (const auto& [name, span] : {std::pair{"250 m", QStringLiteral("250000")},
+                                         std::pair{"64 digits", QString(64, QLatin1Char('9'))}}) {
+            QTest::addRow("%s, PDF", name) << Output::Pdf << span;
+            QTest::addRow("%s, SVG", name) << Output::Svg << span;
+            QTest::addRow("%s, PNG", name) << Output::Png << span;
+            QTest::addRow("%s, ruler strip PDF", name) << Output::RulerPdf << span;
+            QTest::addRow("%s, template printed", name) << Output::PrintTemplate << span;
+            QTest::addRow("%s, print", name) << Output::Print << span;
+            QTest::addRow("%s, print preview", name) << Output::PrintPreview << span;
+        }
+    }
+    void aModelThatCannotBeDrawnClearsTheDrawing()
+    {
+        QFETCH(Output, output);
+        QFETCH(QString, span);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("out"));
+        ui::TFormKlas& w = Open();
+        Fill(kDrawingKlasTexts);
+        w.Button1->click();
+        ui::DrawingWindow* d = ui::DrawingWindow::Open(&w);
+        QVERIFY(d->View()->Drawing());
+        // Calculated, but not drawn.
+        Fill(With(kDrawingKlasTexts, 0, span));
+        w.Button1->click();
+        QVERIFY(!w.EditT->text().isEmpty());
+        QCOMPARE(errors_->Messages(), QStringList());
+        QVERIFY(!d->View()->Drawing());
+        const QString why = QStringLiteral("Rozměry modelu jsou příliš velké na výkres.");
+        QCOMPARE(d->View()->Message(), why);
+        QVERIFY(!Give(d, output, path));
+        QCOMPARE(errors_->Messages(), QStringList{why});
+    }
+
+    // A template beyond the most sheets is neither written nor printed nor
+    // previewed; the message gives the count.
+    void tooManySheetsAreRefused_data()
+    {
+        QTest::addColumn<Output>("output");
+        QTest::newRow("PDF") << Output::Pdf;
+        QTest::newRow("template printed") << Output::PrintTemplate;
+        QTest::newRow("print") << Output::Print;
+        QTest::newRow("print preview") << Output::PrintPreview;
+    }
+    void tooManySheetsAreRefused()
+    {
+        QFETCH(Output, output);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("out"));
+        ui::TFormKlas& w = Open();
+        Fill(With(kDrawingKlasTexts, 0, QStringLiteral("99000")));
+        w.Button1->click();
+        ui::DrawingWindow* d = ui::DrawingWindow::Open(&w);
+        QVERIFY(d->View()->Drawing());
+        const int sheets = drawing::TemplateTiling(*d->View()->Drawing(), drawing::Paper::A4).Pages();
+        QVERIFY(sheets > drawing::kMostTemplateSheets);
+        QVERIFY(!Give(d, output, path));
+        QCOMPARE(errors_->Messages().size(), 1);
+        QVERIFY2(errors_->Messages()[0].contains(QStringLiteral("Šablona by měla %1 listů papíru, víc než 500.").arg(sheets)),
+                 qPrintable(errors_->Messages()[0]));
+    }
+
+    // Above a few dozen sheets "Tisk…" asks first; "Zrušit" prints nothing
+    // and opens no printer dialog.
+    void manySheetsAskBeforePrinting()
+    {
+        ui::TFormKlas& w = Open();
+        // 6 m of span and 1 m of chord: only the sheets with drawing on them
+        // are still more than a few dozen.
+        Fill(With(With(With(kDrawingKlasTexts, 0, QStringLiteral("6000")), 1, QStringLiteral("1000")), 2,
+                  QStringLiteral("800")));
+        w.Button1->click();
+        ui::DrawingWindow* d = ui::DrawingWindow::Open(&w);
+        QVERIFY(d->View()->Drawing());
+        const int sheets =
+            drawing::TemplateTiling(*d->View()->Drawing(), drawing::Paper::A4, ui::DrawingWindow::PrinterCorrection({}))
+                .Pages();
+        QVERIFY(sheets > drawing::kTemplateSheetsAskedAbout && sheets <= drawing::kMostTemplateSheets);
+        QString asked, name;
+        QTimer::singleShot(0, d, [&] {
+            QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            asked = box->text();
+            name = box->objectName();
+            box->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+        });
+        d->Print();
+        QCOMPARE(name, QStringLiteral("ManySheets"));
+        QCOMPARE(asked, QStringLiteral("Šablona se vytiskne na %1 listů papíru. Tisknout?").arg(sheets));
+        QCOMPARE(errors_->Messages(), QStringList());
+    }
+
+    // The largest PNG is written while the window's thread goes on (its
+    // timers fire, its windows paint); a larger one is refused with the
+    // highest resolution that fits.
+    void largePngNeitherFreezesNorExceedsTheBound()
+    {
+        QTemporaryDir dir;
+        ui::TFormKlas& w = Open();
+        Fill(kDrawingKlasTexts);
+        w.Button1->click();
+        ui::DrawingWindow* d = ui::DrawingWindow::Open(&w);
+        const QRectF bounds = d->View()->Drawing()->Bounds();
+        // The resolution that makes the picture almost as large as allowed.
+        const double dpi =
+            std::floor(25.4 * std::sqrt(drawing::kLargestPngPixels * 0.9 / (bounds.width() * bounds.height())));
+        int ticks = 0;
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+        timer.start(10);
+        QVERIFY(d->SavePng(dir.filePath(QStringLiteral("large.png")), dpi));
+        timer.stop();
+        QVERIFY2(ticks > 0, "the window's thread stood still while the picture was written");
+        QVERIFY(QImageReader(dir.filePath(QStringLiteral("large.png"))).size().width() > 1000);
+        QCOMPARE(errors_->Messages(), QStringList());
+        // Three times the pixels: refused, with the resolution that fits.
+        QVERIFY(!d->SavePng(dir.filePath(QStringLiteral("larger.png")), std::floor(dpi * std::sqrt(3.0))));
+        QCOMPARE(errors_->Messages().size(), 1);
+        QVERIFY2(errors_->Messages()[0].contains(QStringLiteral("nejvýš smí mít 40 milionů; zvolte rozlišení nejvýš ")),
+                 qPrintable(errors_->Messages()[0]));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("larger.png"))));
+    }
+
+    // What the correction dialog can take, its ends too, is kept as entered;
+    // a damaged setting gives no correction.
+    void printerCorrectionKeepsTheDialogsEnds()
+    {
+        ui::DrawingWindow::SetPrinterCorrection(QStringLiteral("P"), drawing::Correction::FromMeasured(50, 150));
+        const drawing::Correction c = ui::DrawingWindow::PrinterCorrection(QStringLiteral("P"));
+        QCOMPARE(c.x, 2.0);
+        QCOMPARE(c.y, 100 / 150.0);
+        ui::DrawingWindow::SetPrinterCorrection(QStringLiteral("P"), drawing::Correction{2.5, 0.4});
+        const drawing::Correction damaged = ui::DrawingWindow::PrinterCorrection(QStringLiteral("P"));
+        QCOMPARE(damaged.x, 1.0);
+        QCOMPARE(damaged.y, 1.0);
+    }
+
+    // A FIFO at the settings file is not read for the printer corrections
+    // (it would stop the window for good): no correction.
+    void printerSettingsFifoIsNotRead()
+    {
+        QTemporaryDir dir;
+        common::settings::SetFolder(dir.path());
+        const QString fifo = common::settings::File();
+        QVERIFY(QDir().mkpath(QFileInfo(fifo).absolutePath()));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const drawing::Correction c = ui::DrawingWindow::PrinterCorrection(QStringLiteral("P"));
+        QCOMPARE(c.x, 1.0);
+        QCOMPARE(c.y, 1.0);
+        ui::DrawingWindow::SetPrinterCorrection(QStringLiteral("P"), drawing::Correction::FromMeasured(98, 102));
+        QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+        common::settings::SetFolder(settings_->path());
+    }
 };
 
 LUMAVEK_UI_TEST(DrawingWindowTest)

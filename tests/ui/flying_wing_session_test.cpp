@@ -7,8 +7,8 @@
 #include <cmath>
 #include <limits>
 
-#include "flying_wing_session.h"
-#include "ui_test_support.h"
+#include "ui/flying_wing_session.h"
+#include "tests/ui/ui_test_support.h"
 
 using namespace lumavek;
 using Refusal = lumavek::ui::FlyingWingSession::Stage2Refusal;

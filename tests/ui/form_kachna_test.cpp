@@ -11,9 +11,9 @@
 #include <QTimer>
 #include <memory>
 
-#include "form_kachna.h"
-#include "platform.h"
-#include "ui_test_support.h"
+#include "ui/form_kachna.h"
+#include "ui/platform.h"
+#include "tests/ui/ui_test_support.h"
 
 using namespace lumavek;
 using namespace lumavek::test;

@@ -23,17 +23,17 @@
 #include <memory>
 
 #include "../drawing/recording_device.h"
-#include "chart_point.h"
-#include "decoded_pictures.h"
-#include "details_window.h"
-#include "form_winf.h"
-#include "form_wing.h"
-#include "legibility.h"
-#include "planform_drawing.h"
-#include "platform.h"
-#include "template_output.h"
-#include "ui_test_support.h"
-#include "vlm.h"
+#include "vlm/chart_point.h"
+#include "forms/decoded_pictures.h"
+#include "ui/details_window.h"
+#include "ui/form_winf.h"
+#include "ui/form_wing.h"
+#include "tests/support/legibility.h"
+#include "drawing/planform_drawing.h"
+#include "ui/platform.h"
+#include "drawing/template_output.h"
+#include "tests/ui/ui_test_support.h"
+#include "vlm/vlm.h"
 
 using namespace lumavek;
 using namespace lumavek::test;

@@ -14,9 +14,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "form_klas.h"
-#include "form_wing.h"
-#include "ui_test_support.h"
+#include "ui/form_klas.h"
+#include "ui/form_wing.h"
+#include "tests/ui/ui_test_support.h"
 
 using namespace lumavek;
 using namespace lumavek::test;

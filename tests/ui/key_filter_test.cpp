@@ -16,9 +16,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "key_filter.h"
-#include "platform.h"
-#include "ui_test_support.h"
+#include "forms/key_filter.h"
+#include "ui/platform.h"
+#include "tests/ui/ui_test_support.h"
 
 using namespace lumavek;
 using namespace lumavek::test;

@@ -4,9 +4,9 @@
 #include <QLocale>
 #include <QTest>
 
-#include "form1.h"
-#include "platform.h"
-#include "ui_test_support.h"
+#include "ui/form1.h"
+#include "ui/platform.h"
+#include "tests/ui/ui_test_support.h"
 
 using namespace lumavek;
 using namespace lumavek::test;

@@ -13,13 +13,13 @@
 #include <memory>
 #include <vector>
 
-#include "calculation_record.h"
-#include "model_document.h"
-#include "model_files.h"
-#include "model_menu.h"
-#include "model_windows.h"
-#include "settings.h"
-#include "ui_test_support.h"
+#include "ui/calculation_record.h"
+#include "ui/model_document.h"
+#include "ui/model_files.h"
+#include "ui/model_menu.h"
+#include "ui/model_windows.h"
+#include "common/settings.h"
+#include "tests/ui/ui_test_support.h"
 
 using namespace lumavek;
 using namespace lumavek::test;

@@ -29,21 +29,21 @@
 #include <memory>
 #include <optional>
 
-#include "about.h"
-#include "calculator_window.h"
-#include "command_line.h"
-#include "details_window.h"
-#include "drawing_window.h"
-#include "form1.h"
-#include "form_biplane.h"
-#include "form_kachna.h"
-#include "form_klas.h"
-#include "form_wing.h"
-#include "model_files.h"
-#include "model_save.h"
-#include "platform.h"
-#include "settings.h"
-#include "ui_test_support.h"
+#include "app/about.h"
+#include "ui/calculator_window.h"
+#include "command_line/command_line.h"
+#include "ui/details_window.h"
+#include "ui/drawing_window.h"
+#include "ui/form1.h"
+#include "ui/form_biplane.h"
+#include "ui/form_kachna.h"
+#include "ui/form_klas.h"
+#include "ui/form_wing.h"
+#include "ui/model_files.h"
+#include "model/model_save.h"
+#include "ui/platform.h"
+#include "common/settings.h"
+#include "tests/ui/ui_test_support.h"
 
 using namespace lumavek;
 using namespace lumavek::test;
@@ -271,10 +271,10 @@ private slots:
         QTest::addColumn<int>("window");  // 0: the chooser, else 1 + layout
         QTest::addColumn<QStringList>("fileMenu");
         QTest::addColumn<QStringList>("helpMenu");
-        const QStringList calculator = {"&Nový model", "&Otevřít model…", "&Nedávné modely", "",
+        const QStringList calculator = {"&Nový model", "&Otevřít model…", "N&edávné modely", "",
                                         "&Uložit", "Uložit &jako…", "", "&Zavřít"};
         const QStringList calculatorHelp = {"&Jak na to?", "&O programu"};
-        QTest::newRow("chooser") << 0 << QStringList{"&Otevřít model…", "&Nedávné modely", "", "&Konec"}
+        QTest::newRow("chooser") << 0 << QStringList{"&Otevřít model…", "N&edávné modely", "", "&Konec"}
                                  << QStringList{"&O programu"};
         QTest::newRow("classic") << 1 + int(Layout::Classic) << calculator << calculatorHelp;
         QTest::newRow("biplane") << 1 + int(Layout::Biplane) << calculator << calculatorHelp;

@@ -23,11 +23,11 @@
 #include <thread>
 #include <unistd.h>
 
-#include "decoded_pictures.h"
-#include "group_box_style.h"
-#include "platform.h"
-#include "ui_test_support.h"
-#include "widgets.h"
+#include "forms/decoded_pictures.h"
+#include "forms/group_box_style.h"
+#include "ui/platform.h"
+#include "tests/ui/ui_test_support.h"
+#include "forms/widgets.h"
 
 using namespace lumavek;
 using namespace lumavek::test;

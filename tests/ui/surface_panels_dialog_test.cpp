@@ -19,22 +19,22 @@
 #include <QTest>
 #include <memory>
 
-#include "evaluate.h"
-#include "form_biplane.h"
-#include "form_kachna.h"
-#include "form_klas.h"
-#include "form_wing.h"
-#include "legibility.h"
-#include "model.h"
-#include "model_save.h"
-#include "numbers.h"
-#include "panel.h"
-#include "platform.h"
-#include "status_warning.h"
-#include "surface_panels.h"
-#include "surface_panels_dialog.h"
-#include "ui_test_support.h"
-#include "../drawing/recording_device.h"
+#include "model/evaluate.h"
+#include "ui/form_biplane.h"
+#include "ui/form_kachna.h"
+#include "ui/form_klas.h"
+#include "ui/form_wing.h"
+#include "tests/support/legibility.h"
+#include "model/model.h"
+#include "model/model_save.h"
+#include "numbers/numbers.h"
+#include "calc/panel.h"
+#include "ui/platform.h"
+#include "ui/status_warning.h"
+#include "ui/surface_panels.h"
+#include "ui/surface_panels_dialog.h"
+#include "tests/ui/ui_test_support.h"
+#include "tests/drawing/recording_device.h"
 
 using namespace lumavek;
 using namespace lumavek::test;

@@ -1,7 +1,7 @@
-#include "ui_test_support.h"
+#include "tests/ui/ui_test_support.h"
 
-#include "legibility.h"
-#include "model_windows.h"
+#include "tests/support/legibility.h"
+#include "ui/model_windows.h"
 
 #include <QAbstractButton>
 #include <QApplication>

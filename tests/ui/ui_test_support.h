@@ -23,9 +23,9 @@
 #include <QTest>
 #include <memory>
 
-#include "modal_watchdog.h"
-#include "platform.h"
-#include "test_classes.h"
+#include "tests/support/modal_watchdog.h"
+#include "ui/platform.h"
+#include "tests/support/test_classes.h"
 
 namespace lumavek::test {
 

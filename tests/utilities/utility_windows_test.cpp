@@ -21,14 +21,14 @@
 #include <functional>
 #include <memory>
 
-#include "kolinda_window.h"
-#include "merota_window.h"
-#include "model.h"
-#include "model_save.h"
-#include "plan_view.h"
-#include "sarvina_window.h"
-#include "errors.h"
-#include "test_classes.h"
+#include "kolinda/kolinda_window.h"
+#include "merota/merota_window.h"
+#include "model/model.h"
+#include "model/model_save.h"
+#include "sarvina/plan_view.h"
+#include "sarvina/sarvina_window.h"
+#include "forms/errors.h"
+#include "tests/support/test_classes.h"
 
 namespace {
 

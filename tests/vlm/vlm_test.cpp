@@ -1,9 +1,9 @@
 // The vortex lattice checked against published lattice results, so that the
 // charts built on it can be trusted for balancing real wings.
-#include "vlm.h"
+#include "vlm/vlm.h"
 
-#include "chart_point.h"
-#include "layouts.h"
+#include "vlm/chart_point.h"
+#include "calc/layouts.h"
 
 #include <gtest/gtest.h>
 

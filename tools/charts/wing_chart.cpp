@@ -1,11 +1,11 @@
-#include "wing_chart.h"
+#include "tools/charts/wing_chart.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QString>
 
-#include "draw.h"
+#include "tools/pictures/draw.h"
 
 #include <algorithm>
 #include <cmath>

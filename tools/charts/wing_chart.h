@@ -4,10 +4,10 @@
 // window reads them with.
 #pragma once
 
-#include "chart_point.h"
-#include "layouts.h"
-#include "vlm.h"
-#include "wing_charts.h"
+#include "vlm/chart_point.h"
+#include "calc/layouts.h"
+#include "vlm/vlm.h"
+#include "calc/wing_charts.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,10 +1,10 @@
-#include "draw.h"
+#include "tools/pictures/draw.h"
 
 #include <QLineF>
 #include <QPainterPath>
 #include <cmath>
 
-#include "form_font.h"
+#include "common/form_font.h"
 
 namespace pictures {
 

@@ -19,9 +19,9 @@
 #include <exception>
 #include <stdexcept>
 
-#include "draw.h"
-#include "gif_writer.h"
-#include "picture_set.h"
+#include "tools/pictures/draw.h"
+#include "tools/pictures/gif_writer.h"
+#include "tools/pictures/picture_set.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The flying-wing window's charts, computed with the vortex lattice.
-#include "picture_set.h"
+#include "tools/pictures/picture_set.h"
 
 #include <map>
 
-#include "draw.h"
-#include "wing_chart.h"
+#include "tools/pictures/draw.h"
+#include "tools/charts/wing_chart.h"
 
 namespace pictures {
 

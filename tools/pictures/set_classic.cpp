@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <functional>
 
-#include "draw.h"
-#include "picture_set.h"
+#include "tools/pictures/draw.h"
+#include "tools/pictures/picture_set.h"
 
 namespace pictures {
 // Named rather than anonymous: the sets are compiled together, and each

@@ -19,7 +19,7 @@
 #include <numbers>
 #include <vector>
 
-#include "picture_set.h"
+#include "tools/pictures/picture_set.h"
 
 namespace pictures {
 // Named rather than anonymous: the sets are compiled together, and each

@@ -1,4 +1,4 @@
-#include "picture_set.h"
+#include "tools/pictures/picture_set.h"
 
 namespace pictures {
 

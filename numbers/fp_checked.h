@@ -25,7 +25,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "numbers.h"
+#include "numbers/numbers.h"
 
 namespace lumavek::detail {
 

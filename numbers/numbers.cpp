@@ -1,4 +1,4 @@
-#include "numbers.h"
+#include "numbers/numbers.h"
 
 #include <bit>
 #include <charconv>
@@ -6,10 +6,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <locale>
+#include <langinfo.h>
+#include <locale.h>
 #include <optional>
 
-#include "fp_checked.h"
+#include "numbers/fp_checked.h"
 
 namespace lumavek {
 
@@ -66,18 +67,30 @@ using detail::FpScope;
 
 double RoundToDigit(double value, int digit)
 {
-    return detail::Calculate([&]<class X>(X) { return detail::Round<X>(value, digit); });
+    return detail::Calculate([&]<class X>(X) {
+        // A finite value whose quotient by 10^digit would leave the 64-bit
+        // range has no digit at that place: its last bit is worth more than
+        // 10^digit, so it is its own rounding. Shown as it is rather than
+        // failing, so that whatever a model's texts give can be shown. The
+        // bound in extended precision: scaling by 2^62 is exact there.
+        if (std::isfinite(value) &&
+            std::fabs(static_cast<Extended>(value)) >= 0x1p62L * static_cast<Extended>(detail::PowerOfTen(digit)))
+            return value;
+        return detail::Round<X>(value, digit);
+    });
 }
 
 std::string LocaleDecimalSeparator()
 {
-    try {
-        const std::locale user("");
-        const char point = std::use_facet<std::numpunct<char>>(user).decimal_point();
-        return std::string(1, point);
-    } catch (const std::exception&) {
-        return ".";
-    }
+    // As a string: in some locales (ps_AF: U+066B) the point is several
+    // bytes, of which numpunct<char> holds only the first. The user's
+    // locale is opened on its own; the process's stays as it is.
+    const locale_t user = ::newlocale(LC_NUMERIC_MASK, "", locale_t{});
+    if (!user) return ".";
+    const char* point = ::nl_langinfo_l(RADIXCHAR, user);
+    std::string separator = point && *point ? point : ".";
+    ::freelocale(user);
+    return separator;
 }
 
 namespace {

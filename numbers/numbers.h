@@ -48,6 +48,7 @@ public:
 
 // value rounded to 10^digit, ties to even; the quotient is formed in extended
 // precision so that values close to a half round by their true decimal value.
+// A finite value too large to have that digit is its own rounding.
 double RoundToDigit(double value, int digit);
 
 // The decimal separator of the user's locale, as UTF-8 ("," in Czech).

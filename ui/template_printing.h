@@ -1,0 +1,54 @@
+#pragma once
+// The template on a real printer: each sheet on its own paper and
+// orientation within what the printer can print, the print dialog's
+// shrinking undone, the page range kept, and the printer's correction as a
+// factor that a second calibration builds on.
+
+#include <QMarginsF>
+#include <QList>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "drawing/template_output.h"
+#include "drawing/tiling.h"
+
+class QPrinter;
+
+namespace lumavek::ui {
+
+// The page layout for a sheet on a printer whose layout is `printer` (its
+// minimum margins): the sheet's paper and orientation, the printer's own
+// minimum margins, so that the printer takes it. The sheet is drawn on the
+// whole paper (its contents keep 8 mm from the edges).
+QPageLayout SheetLayout(const QPageLayout& printer, drawing::Paper paper, bool landscape);
+
+// What is wrong when the printer's layout is not the sheet's: empty when it
+// took the paper and the orientation.
+QString LayoutProblem(const QPageLayout& got, drawing::Paper paper, bool landscape, const QString& printerName);
+
+// What is wrong when the printer's papers (empty: unknown) lack the sheet's.
+QString PaperProblem(const QList<QPageSize>& supported, drawing::Paper paper, const QString& printerName);
+
+// Sets the printer for the sheets (full page: the painter's origin is the
+// paper's corner) and returns the painter's pixels per millimetre; 0 with
+// the reason in problem when the printer did not take the paper.
+double PrepareSheets(QPrinter* printer, drawing::Paper paper, bool landscape, QString* problem);
+
+// The print system's options that would change the template's size (pages
+// per sheet, fit to page, scaling) set back to one page per sheet at 100 %.
+QStringList TrueSizeOptions(QStringList options);
+void KeepTrueSize(QPrinter* printer);
+
+// The sheets (0-based) the printer's page range asks for, of pages.
+std::vector<int> PagesToPrint(const QPrinter& printer, int pages);
+
+// A calibration: the bars measured on a print. On an uncorrected print
+// (a test sheet) they give the factor; on a print made with the kept
+// correction they give what is still wrong, which the kept factor takes on.
+enum class MeasuredPrint { Uncorrected, Corrected };
+drawing::Correction Calibrated(drawing::Correction kept, double measuredX, double measuredY, MeasuredPrint print);
+
+}  // namespace lumavek::ui
