@@ -216,18 +216,6 @@
 <context>
     <name>lumavek::ui::CalculatorWindow</name>
     <message>
-        <source>Zadejte rozměry modelu v milimetrech a těžištní rezervu v procentech hloubky střední aerodynamické tětivy (bSAT) a stiskněte „Výpočet“.
-
-Po klepnutí do pole se vpravo ukáže náčrt s vyznačeným rozměrem. Úkos náběžné hrany je záporný, leží-li konec náběžné hrany před kořenem.
-
-Zadané hodnoty uložíte příkazem Soubor ▸ Uložit; model pak otevřete znovu příkazem Soubor ▸ Otevřít model….</source>
-        <translation>Enter the model&apos;s dimensions in millimetres and the static margin in per cent of the mean aerodynamic chord (MAC), then press “Calculate”.
-
-Clicking a field shows a sketch on the right with that dimension marked. The sweep of the leading edge is negative when the tip of the leading edge lies ahead of the root.
-
-File ▸ Save keeps the values entered; File ▸ Open model… opens the model again.</translation>
-    </message>
-    <message>
         <source>&amp;Soubor</source>
         <translation>&amp;File</translation>
     </message>
@@ -266,6 +254,22 @@ File ▸ Save keeps the values entered; File ▸ Open model… opens the model a
     <message>
         <source>Jak na to?</source>
         <translation>How to use it</translation>
+    </message>
+    <message>
+        <source>Zadejte rozměry modelu v milimetrech a těžištní rezervu v procentech hloubky střední aerodynamické tětivy (bSAT) a stiskněte „Výpočet“.
+
+Po klepnutí do pole se vpravo ukáže náčrt s vyznačeným rozměrem. Úkos náběžné hrany je záporný, leží-li konec náběžné hrany před kořenem.
+
+Plochu složenou z více lichoběžníků (úseků) zadáte příkazem Model ▸ Úseky ploch…; její pole v okně pak ukazují celý obrys plochy a upravují se jen tam.
+
+Zadané hodnoty uložíte příkazem Soubor ▸ Uložit; model pak otevřete znovu příkazem Soubor ▸ Otevřít model….</source>
+        <translation>Enter the model’s dimensions in millimetres and the static margin in per cent of the mean aerodynamic chord (MAC), then press “Calculate”.
+
+Clicking a field shows a sketch on the right with that dimension marked. The sweep of the leading edge is negative when the tip of the leading edge lies ahead of the root.
+
+A surface made of several trapezoids (panels) is entered with Model ▸ Surface panels…; its fields in the window then show the surface’s whole outline and are edited there only.
+
+File ▸ Save keeps the values entered; File ▸ Open model… opens the model again.</translation>
     </message>
 </context>
 <context>
@@ -481,7 +485,7 @@ File ▸ Save keeps the values entered; File ▸ Open model… opens the model a
     </message>
     <message>
         <source>&amp;Rozmístění:</source>
-        <translation>&amp;Arrangement:</translation>
+        <translation>&amp;Layout:</translation>
     </message>
     <message>
         <source>úsporné (VOP vedle křídla)</source>
@@ -662,6 +666,165 @@ Models are saved in files of the type “Lumavek model” (*.lumavek).</translat
     <message>
         <source>&amp;Model</source>
         <translation>&amp;Model</translation>
+    </message>
+</context>
+<context>
+    <name>lumavek::ui::PanelTable</name>
+    <message>
+        <source>Rozpětí úseku</source>
+        <translation>Panel span</translation>
+    </message>
+    <message>
+        <source>Hloubka na konci úseku</source>
+        <translation>Panel tip chord</translation>
+    </message>
+    <message>
+        <source>Úkos náběžné hrany úseku</source>
+        <translation>Panel leading edge sweep</translation>
+    </message>
+    <message>
+        <source>Rozpětí úseku na jedné polovině plochy, od jeho vnitřní hloubky k vnější, mm</source>
+        <translation>The panel’s span on one half of the surface, from its inner chord to its outer one, mm</translation>
+    </message>
+    <message>
+        <source>Hloubka na vnějším konci úseku, mm</source>
+        <translation>The chord at the panel’s outer end, mm</translation>
+    </message>
+    <message>
+        <source>Úkos náběžné hrany úseku: o kolik leží náběžná hrana jeho vnějšího konce za náběžnou hranou vnitřního, mm; záporný, leží-li před ní</source>
+        <translation>The panel’s leading edge sweep: how far the leading edge of its outer end lies behind that of its inner end, mm; negative when it lies ahead of it</translation>
+    </message>
+    <message>
+        <source>Úseky plochy od kořene ke konci</source>
+        <translation>The surface’s panels from root to tip</translation>
+    </message>
+    <message>
+        <source>Insert přidá úsek, Delete odebere vybraný úsek, Enter otevře pole k úpravě.</source>
+        <translation>Insert adds a panel, Delete removes the selected one, Enter opens the field for editing.</translation>
+    </message>
+</context>
+<context>
+    <name>lumavek::ui::SurfacePanels</name>
+    <message>
+        <source>Plocha ze %1 úseků – upravte v Model ▸ Úseky ploch…</source>
+        <translation>A surface of %1 panels – edit it in Model ▸ Surface panels…</translation>
+    </message>
+    <message>
+        <source>Plocha z %1 úseků – upravte v Model ▸ Úseky ploch…</source>
+        <translation>A surface of %1 panels – edit it in Model ▸ Surface panels…</translation>
+    </message>
+</context>
+<context>
+    <name>lumavek::ui::SurfacePanelsDialog</name>
+    <message>
+        <source>Plocha může mít nejvýše 8 úseků.</source>
+        <translation>A surface can have at most 8 panels.</translation>
+    </message>
+    <message>
+        <source>Plocha musí mít alespoň jeden úsek.</source>
+        <translation>A surface must have at least one panel.</translation>
+    </message>
+    <message>
+        <source>Rozpětí úseku musí být větší než 0 mm.</source>
+        <translation>A panel’s span must be greater than 0 mm.</translation>
+    </message>
+    <message>
+        <source>Úseky ploch</source>
+        <translation>Surface panels</translation>
+    </message>
+    <message>
+        <source>Zadejte každou plochu od kořene ke konci jako úseky (lichoběžníky) jedné poloviny. Úkos náběžné hrany úseku je záporný, leží-li konec jeho náběžné hrany před začátkem. Plocha z jednoho úseku je ta, kterou zadávají pole okna.</source>
+        <translation>Enter each surface from root to tip as the panels (trapezoids) of one half. A panel’s leading edge sweep is negative when the end of its leading edge lies ahead of its start. A surface of one panel is the one the window’s fields enter.</translation>
+    </message>
+    <message>
+        <source>&amp;Zavřít</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Ú&amp;seky ploch…</source>
+        <translation>Surface &amp;panels…</translation>
+    </message>
+</context>
+<context>
+    <name>lumavek::ui::SurfacePanelsTab</name>
+    <message>
+        <source>Hloubka u &amp;kořene:</source>
+        <translation>&amp;Root chord:</translation>
+    </message>
+    <message>
+        <source>Hloubka u kořene, mm</source>
+        <translation>Root chord, mm</translation>
+    </message>
+    <message>
+        <source>Ú&amp;seky od kořene ke konci (rozměry v mm):</source>
+        <translation>&amp;Panels from root to tip (dimensions in mm):</translation>
+    </message>
+    <message>
+        <source>Úseky: </source>
+        <translation>Panels: </translation>
+    </message>
+    <message>
+        <source>&amp;Přidat úsek</source>
+        <translation>&amp;Add a panel</translation>
+    </message>
+    <message>
+        <source>&amp;Odebrat úsek</source>
+        <translation>&amp;Remove the panel</translation>
+    </message>
+    <message>
+        <source>Posunout &amp;nahoru</source>
+        <translation>Move &amp;up</translation>
+    </message>
+    <message>
+        <source>Posunout &amp;dolů</source>
+        <translation>Move &amp;down</translation>
+    </message>
+    <message>
+        <source>Přidá úsek za vybraný (klávesa Insert).</source>
+        <translation>Adds a panel after the selected one (Insert key).</translation>
+    </message>
+    <message>
+        <source>Odebere vybraný úsek (klávesa Delete).</source>
+        <translation>Removes the selected panel (Delete key).</translation>
+    </message>
+    <message>
+        <source>Posune vybraný úsek blíž ke kořeni.</source>
+        <translation>Moves the selected panel nearer the root.</translation>
+    </message>
+    <message>
+        <source>Posune vybraný úsek dál od kořene.</source>
+        <translation>Moves the selected panel further from the root.</translation>
+    </message>
+    <message>
+        <source>Rozpětí:</source>
+        <translation>Span:</translation>
+    </message>
+    <message>
+        <source>Poloha SAT od osy:</source>
+        <translation>MAC station from the centre line:</translation>
+    </message>
+    <message>
+        <source>Náběžná hrana SAT za kořenem:</source>
+        <translation>MAC leading edge behind the root:</translation>
+    </message>
+    <message>
+        <source>Hloubka SAT (bSAT):</source>
+        <translation>MAC:</translation>
+    </message>
+</context>
+<context>
+    <name>lumavek::ui::SurfacePlanView</name>
+    <message>
+        <source>Půdorys plochy</source>
+        <translation>Planform of the surface</translation>
+    </message>
+    <message>
+        <source>Obě poloviny plochy v měřítku, s hranicemi úseků a střední aerodynamickou tětivou.</source>
+        <translation>Both halves of the surface to scale, with the panels’ borders and the mean aerodynamic chord.</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
     </message>
 </context>
 <context>

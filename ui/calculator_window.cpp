@@ -18,6 +18,7 @@
 #include "ui/model_files.h"
 #include "ui/model_menu.h"
 #include "ui/status_warning.h"
+#include "ui/surface_panels.h"
 
 namespace lumavek::ui {
 namespace {
@@ -36,6 +37,8 @@ QString HowTo()
     "střední aerodynamické tětivy (bSAT) a stiskněte „Výpočet“.\n\n"
     "Po klepnutí do pole se vpravo ukáže náčrt s vyznačeným rozměrem. Úkos náběžné hrany "
     "je záporný, leží-li konec náběžné hrany před kořenem.\n\n"
+    "Plochu složenou z více lichoběžníků (úseků) zadáte příkazem Model ▸ Úseky ploch…; "
+    "její pole v okně pak ukazují celý obrys plochy a upravují se jen tam.\n\n"
     "Zadané hodnoty uložíte příkazem Soubor ▸ Uložit; model pak otevřete znovu "
     "příkazem Soubor ▸ Otevřít model….");
 }
@@ -88,6 +91,14 @@ void CalculatorWindow::BuildMenus()
     AddModelMenuEntries(MenuBar(), this);
 }
 
+void CalculatorWindow::NoteEntryEdit()
+{
+    // The results belong to the entries they were calculated from.
+    for (QLineEdit* result : findChildren<QLineEdit*>())
+        if (Tag(result) > 0 && !EntryFields().contains(result) && !result->text().isEmpty()) result->clear();
+    EntryEdited(nullptr);
+}
+
 void CalculatorWindow::EntryEdited(QLineEdit*)
 {
     document_->Record()->MarkStale();
@@ -137,6 +148,7 @@ void CalculatorWindow::ShowTexts(const model::Model& shown)
     for (std::size_t i = 0; i < fields.size() && i < shown.texts.size(); ++i)
         if (auto* field = findChild<QLineEdit*>(FieldObjectName(fields[i].name)))
             field->setText(QString::fromStdString(model::ReplaceSeparator(shown.texts[i], ".", separator)));
+    SurfacePanels::Of(this)->Show(shown.surfaces);
 }
 
 void CalculatorWindow::ModelTaken(const model::Model& shown)
@@ -192,7 +204,7 @@ void CalculatorWindow::ShowHelp()
     box.exec();
 }
 
-void CalculatorWindow::AddToModel(model::Model&) const {}
+void CalculatorWindow::AddToModel(model::Model& model) const { model.surfaces = SurfacePanels::Of(this)->Surfaces(); }
 
 void CalculatorWindow::ModelShown(const model::Model&) { Calculate(); }
 
@@ -200,6 +212,7 @@ void CalculatorWindow::ClearForModel()
 {
     // No result, no checks, the usual band: as a freshly opened window.
     toCalculate_.reset();
+    SurfacePanels::Of(this)->Show({});
     CalculationRecord* record = document_->Record();
     record->SetLast({});
     record->SetBalance({});

@@ -53,6 +53,10 @@ public:
     // ---- the calculation ----
     // "Výpočet" (of a flying wing, "Výpočet 1"), as the button runs it.
     virtual void Calculate() = 0;
+    // An edit of the model's entries outside the entry fields (its panels):
+    // as a changed text, the results are emptied and the last calculation no
+    // longer stands for the window.
+    void NoteEntryEdit();
 
 protected:
     // ---- behaviour ----
@@ -66,8 +70,8 @@ protected:
 
     // "Nápověda" ▸ "Jak na to?".
     virtual void ShowHelp();
-    // The layout's part of a model beyond the entry texts (the flying wing's
-    // reading of the chart).
+    // The layout's part of a model beyond the entry texts (its surfaces
+    // entered as panels; the flying wing's reading of the chart).
     void AddToModel(model::Model& model) const override;
     // Runs after a model's texts were put into the fields: the calculation,
     // so that the results and all that shows them agree with the texts.

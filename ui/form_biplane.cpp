@@ -7,6 +7,7 @@
 
 #include "ui/calculation_record.h"
 #include "calc/lumavek_calc.h"
+#include "ui/surface_panels.h"
 
 namespace lumavek::ui {
 namespace {
@@ -106,7 +107,11 @@ void TFormBiplane::Button1Click()
                               Utf8(EditLv),  Utf8(EditB1v), Utf8(EditB2v), Utf8(EditXv),
                               Utf8(EditLkv), Utf8(EditS),   Utf8(EditR)};
     const std::string separator = DecimalSeparator().toStdString();
-    const TBiplaneInput input = BiplaneInputFromTexts(texts, separator);
+    TBiplaneInput input = BiplaneInputFromTexts(texts, separator);
+    const std::vector<std::optional<TSurface>> panels = PanelledSurfaces(this);
+    input.UpperWingPanels = panels[0];
+    input.LowerWingPanels = panels[1];
+    input.TailplanePanels = panels[2];
     const TBiplaneResult result = ComputeBiplane(input);
     ShowNumber(EditT, result.CgPosition);
     ShowNumber(EditTproc, result.CgPercent);

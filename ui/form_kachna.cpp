@@ -7,6 +7,7 @@
 
 #include "ui/calculation_record.h"
 #include "calc/lumavek_calc.h"
+#include "ui/surface_panels.h"
 
 namespace lumavek::ui {
 namespace {
@@ -104,7 +105,10 @@ void TFormKachna::Button1Click()
                              Utf8(EditLv), Utf8(EditB1v), Utf8(EditB2v), Utf8(EditXv),
                              Utf8(EditLkv), Utf8(EditR)};
     const std::string separator = DecimalSeparator().toStdString();
-    const TCanardInput input = CanardInputFromTexts(texts, separator);
+    TCanardInput input = CanardInputFromTexts(texts, separator);
+    const std::vector<std::optional<TSurface>> panels = PanelledSurfaces(this);
+    input.WingPanels = panels[0];
+    input.ForeplanePanels = panels[1];
     const TCanardResult result = ComputeCanard(input);
     ShowNumber(EditTproc, result.CgPercent);
     // Only one of the two position fields holds this result; the other is

@@ -7,6 +7,7 @@
 
 #include "ui/calculation_record.h"
 #include "calc/lumavek_calc.h"
+#include "ui/surface_panels.h"
 
 namespace lumavek::ui {
 namespace {
@@ -90,7 +91,10 @@ void TFormKlas::Button1Click()
                               Utf8(EditLvop), Utf8(EditB1vop), Utf8(EditB2vop), Utf8(EditXnv),
                               Utf8(EditLkv),  Utf8(EditR)};
     const std::string separator = DecimalSeparator().toStdString();
-    const TClassicInput input = ClassicInputFromTexts(texts, separator);
+    TClassicInput input = ClassicInputFromTexts(texts, separator);
+    const std::vector<std::optional<TSurface>> panels = PanelledSurfaces(this);
+    input.WingPanels = panels[0];
+    input.TailplanePanels = panels[1];
     const TClassicResult result = ComputeClassic(input);
     ShowNumber(EditT, result.CgPosition);
     ShowNumber(EditProc, result.CgPercent);

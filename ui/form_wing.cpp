@@ -21,6 +21,7 @@
 #include "common/colours.h"
 #include "ui/form_winf.h"
 #include "calc/reading_check.h"
+#include "ui/surface_panels.h"
 
 namespace lumavek::ui {
 namespace {
@@ -426,7 +427,8 @@ void TFormWing::Button1Click()
 {
     FlushCrossHair();
     const TFlyingWingTexts texts{Utf8(EditL), Utf8(EditB1), Utf8(EditB2), Utf8(EditX), Utf8(EditR)};
-    const TFlyingWingInput input = FlyingWingInputFromTexts(texts, DecimalSeparator().toStdString());
+    TFlyingWingInput input = FlyingWingInputFromTexts(texts, DecimalSeparator().toStdString());
+    input.WingPanels = PanelledSurfaces(this).front();
     const TFlyingWingStage1 stage1 = ComputeFlyingWingStage1(input);
     TWingState& state = WingState();
     // Whatever was read before belongs to another stage 1, and so does a
@@ -439,7 +441,8 @@ void TFormWing::Button1Click()
     if (stage1.Chart == TWingChart::NoChart) {
         state.Session.FinalAtStage1(stage1, EntryTexts());
         RefreshOnChart();
-        const TFlyingWingResult result = ComputeFlyingWingStage2(stage1, kFinalAcFraction);
+        // A wing of several panels takes its own planform's x/bSAT.
+        const TFlyingWingResult result = ComputeFlyingWingStage2(stage1, Stage2AcFraction(stage1, kFinalAcFraction));
         ShowNumber(EditT, result.CgPosition);
         ShowNumber(EditTproc, result.CgPercent);
         EditXC->setText(QStringLiteral(" "));

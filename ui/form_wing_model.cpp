@@ -12,6 +12,7 @@ void TFormWing::ShowHelp() { ButtonInfoClick(); }
 
 void TFormWing::AddToModel(model::Model& m) const
 {
+    CalculatorWindow::AddToModel(m);
     const FlyingWingSession& session = WingState().Session;
     // Only a reading the user stopped on, of the chart these texts gave.
     if (!session.ReadingChart() || !session.Frozen() || !session.Reading()) return;

@@ -54,7 +54,8 @@ bool ModelDocument::IsModelModified() const
     if (view_->ModelTexts() != savedTexts_) return true;
     // The checks and the band are compared as the file would hold them.
     const model::Model current = CurrentModel();
-    return current.balance != saved_.balance || current.marginBand != saved_.marginBand;
+    return current.balance != saved_.balance || current.marginBand != saved_.marginBand
+           || current.surfaces != saved_.surfaces;
 }
 
 model::Model ModelDocument::CurrentModel() const

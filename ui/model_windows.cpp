@@ -3,6 +3,7 @@
 #include "ui/balance_window.h"
 #include "ui/details_window.h"
 #include "ui/drawing_window.h"
+#include "ui/surface_panels_dialog.h"
 
 namespace lumavek::ui {
 
@@ -11,6 +12,7 @@ void RegisterModelWindows()
     RegisterDetailsWindow();
     RegisterBalanceWindow();
     DrawingWindow::Register();
+    SurfacePanelsDialog::Register();
 }
 
 }  // namespace lumavek::ui

@@ -4,8 +4,8 @@
 
 namespace lumavek::ui {
 
-// "Podrobnosti…", "Kontrola vyvážení…" and "Výkres a šablona…", in this
-// order; calling it again changes nothing.
+// "Podrobnosti…", "Kontrola vyvážení…", "Výkres a šablona…" and, after a
+// separator, "Úseky ploch…", in this order; calling it again changes nothing.
 void RegisterModelWindows();
 
 }  // namespace lumavek::ui

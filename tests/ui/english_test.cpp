@@ -23,6 +23,7 @@
 #include "ui/form_kachna.h"
 #include "ui/form_wing.h"
 #include "ui/form_winf.h"
+#include "ui/surface_panels_dialog.h"
 #include "forms/application.h"
 #include "ui/form_klas.h"
 #include "common/language.h"
@@ -125,6 +126,7 @@ const WindowRow kWindows[] = {
     {"flying wing", [] { return std::unique_ptr<QWidget>(new ui::TFormWing(nullptr)); }},
     {"details", [] { return std::unique_ptr<QWidget>(new ui::DetailsWindow(Calculator())); }, false},
     {"balance check", [] { return std::unique_ptr<QWidget>(new ui::BalanceWindow(Calculator())); }, false},
+    {"surface panels", [] { return std::unique_ptr<QWidget>(new ui::SurfacePanelsDialog(Calculator())); }, false},
     {"flying wing's help", [] { return std::unique_ptr<QWidget>(new ui::TFormWinf(nullptr)); }},
     {"drawing", [] { return std::unique_ptr<QWidget>(new ui::DrawingWindow(Calculator())); }, false},
 };

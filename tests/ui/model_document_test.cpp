@@ -220,7 +220,8 @@ private slots:
         ui::AddModelMenuEntries(&bar, nullptr);
         QStringList names;
         for (QAction* action : ui::ModelMenu(&bar)->actions()) names << action->objectName();
-        QCOMPARE(names, (QStringList{"ActionDetails", "ActionBalance", "ActionDrawing"}));
+        // The surfaces' panels stand apart, after a separator (no name).
+        QCOMPARE(names, (QStringList{"ActionDetails", "ActionBalance", "ActionDrawing", "", "ActionSurfacePanels"}));
         QCOMPARE(bar.actions().size(), 2);
         QCOMPARE(bar.actions().first()->menu()->objectName(), QStringLiteral("MenuModel"));
     }

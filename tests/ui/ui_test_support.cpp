@@ -219,6 +219,18 @@ bool FontShows(const QFontMetrics& metrics, const QString& text)
     return true;
 }
 
+// The text a button (or a label with a buddy) shows: its mnemonic's "&"
+// is drawn as an underline, "&&" as one "&".
+QString ShownText(const QString& text)
+{
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
 // Where the ink of the text leaves the control's rectangle: its accents
 // above the top, its descenders below the bottom, its first or last letter
 // beside it. Empty when the whole text shows.
@@ -245,7 +257,7 @@ QStringList ClippedTexts(QWidget* root)
 {
     QStringList problems;
     for (QLabel* label : root->findChildren<QLabel*>()) {
-        const QString text = label->text();
+        const QString text = label->buddy() ? ShownText(label->text()) : label->text();
         if (text.isEmpty()) continue;
         const QFontMetrics metrics(label->font());
         const int needed = metrics.horizontalAdvance(text);
@@ -283,7 +295,7 @@ QStringList ClippedTexts(QWidget* root)
         if (!cut.isEmpty()) problems << Describe(box, text, cut);
     }
     for (QPushButton* button : root->findChildren<QPushButton*>()) {
-        const QString text = button->text();
+        const QString text = ShownText(button->text());
         if (text.isEmpty()) continue;
         QStyleOptionButton option;
         option.initFrom(button);
