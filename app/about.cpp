@@ -9,8 +9,8 @@ const command_line::Program kCommandLineProgram{
     "Lumavek " TOOLSET_VERSION,
     "Computes where the centre of gravity of a flying model aircraft must lie:\n"
     "canard, biplane, flying wing or classic wing with tailplane.\n"
-    "The window is in Czech. Model files named as arguments open in the window\n"
-    "of their layout.",
+    "Model files named as arguments open in the window of their layout. The\n"
+    "windows are in Czech in a Czech locale and in English otherwise.",
     "Vypočítá, kde musí ležet těžiště leteckého modelu: kachna, dvouplošník,\n"
     "samokřídlo nebo klasická konstrukce s výškovkou.\n"
     "Soubory modelů zadané jako argumenty se otevřou v okně svého typu.",

@@ -22,8 +22,8 @@ constexpr bool InCodeOrder(const TPattern (&list)[N])
 }
 
 extern const TPattern kCzech[kTextCodeCount];
-// Those English has, in any order.
-extern const TPattern kEnglish[];
+// English, in the same order.
+extern const TPattern kEnglish[kTextCodeCount];
 extern const std::size_t kEnglishCount;
 
 }  // namespace lumavek::detail

@@ -1,14 +1,213 @@
-// The calculation core's English texts: those the command-line calculator
-// has spoken in English so far (its lines of a model's result, the
-// stability warning, the messages of a stored reading). Every other code is
-// written in Czech until it has an English text here.
+// Every text of the calculation core in English, in the codes' order, with
+// the arguments of its Czech text. The words are the modellers' own (CG,
+// static margin, MAC, tailplane, foreplane, stagger, neutral point, tail
+// volume); docs/glossary-en.md pairs them with the Czech ones.
 #include "calc/catalogue.h"
 
 namespace lumavek::detail {
 
 using C = TTextCode;
 
-const TPattern kEnglish[] = {
+constexpr TPattern kEnglish[] = {
+    {C::NoteCgAheadOfRoot, "The CG lies ahead of the leading edge of the wing's root."},
+    {C::NoteCgBehindRoot, "The CG lies behind the trailing edge of the wing's root."},
+    {C::NoteMarginNegative,
+     "The static margin is negative: the CG lies behind the neutral point and the model will be unstable."},
+    {C::NoteMarginLarge, "A static margin above {0} % is unusually large: the model will be nose-heavy."},
+    {C::NoteTipChordLarger, "The tip chord is larger than the root chord ({0})."},
+    {C::NoteTailArmShort, "The tail arm is shorter than the wing's MAC."},
+    {C::NoteTailArmShortEquivalent, "The tail arm is shorter than the equivalent wing's MAC."},
+    {C::NoteStaggerLarge, "The stagger is larger than the upper wing's root chord."},
+    {C::NoteForeplaneArmShort, "The foreplane arm is shorter than the wing's MAC."},
+    {C::NoteAspectRatioOffChart,
+     "The wing's aspect ratio lies outside the chart's curves (1 to 5): the reading is only an estimate."},
+    {C::WordWing, "wing"},
+    {C::WordTailplane, "tailplane"},
+    {C::WordUpperWing, "upper wing"},
+    {C::WordLowerWing, "lower wing"},
+    {C::WordForeplane, "foreplane"},
+    {C::WordOfWing, "of the wing"},
+    {C::WordOfEquivalentWing, "of the equivalent wing"},
+    {C::AssumptionClassicQuarter, "The aerodynamic centres of the wing and the tailplane lie at 25 % of their MAC."},
+    {C::AssumptionClassicNeutralPoint,
+     "The neutral point lies behind the wing's aerodynamic centre by {0} × tail volume × the wing's MAC "
+     "({0} stands for the tailplane's efficiency in the wing's downwash)."},
+    {C::AssumptionBiplaneEquivalent,
+     "One equivalent wing stands for both wings: its MAC is the mean of both wings' MACs weighted by their areas, "
+     "and its leading edge moves with the stagger."},
+    {C::AssumptionBiplaneQuarter,
+     "The equivalent wing's aerodynamic centre lies at 25 % of its MAC, the tailplane's at 25 % of its MAC."},
+    {C::AssumptionBiplaneNeutralPoint,
+     "The neutral point lies behind the equivalent wing's aerodynamic centre by {0} × tail volume × the equivalent "
+     "wing's MAC."},
+    {C::AssumptionBiplaneInterference,
+     "The wings' interference (gap, different angles of incidence) is not taken into account."},
+    {C::AssumptionCanardQuarter, "The aerodynamic centres of the wing and the foreplane lie at 25 % of their MAC."},
+    {C::AssumptionCanardLiftSlope,
+     "Each surface's lift slope is proportional to λ / (λ + 2); the ratio of the foreplane's and the wing's slopes "
+     "multiplies the foreplane volume."},
+    {C::AssumptionCanardNeutralPoint,
+     "The neutral point lies ahead of the wing's aerodynamic centre by the slope ratio × foreplane volume × the "
+     "wing's MAC."},
+    {C::AssumptionCanardPercentPositive,
+     "The window's percentages are always positive; the field “mm ahead” or “mm behind” says whether ahead of or "
+     "behind the leading edge."},
+    {C::AssumptionWingQuarter, "At an aspect ratio of 6 or more the aerodynamic centre lies at 25 % MAC."},
+    {C::AssumptionWingChart,
+     "At an aspect ratio below 6 the aerodynamic centre's position x/bSAT is read off chart {0}, whose curves are "
+     "drawn for a taper of {1} (the chart holds for its whole class of tapers)."},
+    {C::AssumptionWingChartRange, "The chart's curves are for aspect ratios 1 to 5 and sweep angles 0° to 60°."},
+    {C::AssumptionWingMac,
+     "A flying wing's MAC is the chord of the trapezoidal wing at the MAC's station; the sweep angle is that of the "
+     "25 % chord line."},
+    {C::AssumptionWingNoFins, "The effect of fins, winglets and dihedral is not taken into account."},
+    {C::AssumptionPanelsMac,
+     "A surface of several panels has the sum of the panels' areas; its MAC is the mean of the panels' MACs weighted "
+     "by their areas, and the MAC's distance from the centre line and its leading edge are the weighted means of the "
+     "same of the panels (leading edges from the root's leading edge), which is exactly (2/S)·∫c² dy over half the "
+     "span."},
+    {C::AssumptionWingLattice,
+     "The charts hold for trapezoidal wings only: the neutral point of a flying wing of several panels is the "
+     "aerodynamic centre of its own planform by the vortex lattice method (the lattice's strips end at the panels' "
+     "joints, the result is extrapolated to an infinitely fine lattice), x/bSAT = {0}."},
+    {C::AssumptionWingLatticeShape,
+     "The sweep angle is that of the line joining the 25 % chord points at the root and at the tip, the aspect "
+     "ratio is the span squared divided by the area."},
+    {C::AssumptionMarginOfMac,
+     "The static margin is given in % of the MAC {0}; the window's percentages are of the wing's root chord."},
+    {C::AssumptionRounded,
+     "The CG position is rounded to hundredths of a millimetre and the window's percentages are worked out from the "
+     "rounded position."},
+    {C::AssumptionNoFuselage,
+     "The effect of the fuselage, propeller, undercarriage and airfoil is not taken into account."},
+    {C::ReadingDiffers,
+     "The value read off the chart, x/bSAT = {0}, differs from the value worked out for your wing ({1}) by {2} % MAC."},
+    {C::ReadingOutcomeUnstable,
+     "The CG by the value read off the chart would lie behind the neutral point of your wing: the model would be "
+     "unstable."},
+    {C::ReadingOutcomeApart,
+     "The CG by the value read off the chart ({0} mm) would lie {1} mm {2} by your wing's value ({3} mm)."},
+    {C::ReadingBehindNeutralPoint,
+     "Warning: the CG by the x/bSAT read off the chart, {0} ({1} mm), lies {2} the neutral point of your wing "
+     "({3} mm): the model would be unstable."},
+    {C::ReadingBehindStatus,
+     "Warning: the CG by the value read off the chart lies {0} the neutral point of your wing ({1} mm): the model "
+     "would be unstable."},
+    {C::WordAtNeutralPoint, "at"},
+    {C::WordBehindNeutralPoint, "behind"},
+    {C::WordAheadOfCg, "ahead of the CG"},
+    {C::WordBehindCg, "behind the CG"},
+    {C::DetailsSurfaces, "Surfaces"},
+    {C::DetailsSurface, "{0}: area {1} dm², aspect ratio {2}, taper {3}"},
+    {C::DetailsSurfaceMac,
+     "MAC: chord {0} mm, {1} mm from the centre line, MAC's leading edge {2} mm behind the root's leading edge, "
+     "25 % MAC {3} mm"},
+    {C::DetailsSurfaceMacOwnRoot,
+     "MAC: chord {0} mm, {1} mm from the centre line, MAC's leading edge {2} mm behind the root's leading edge, "
+     "25 % MAC {3} mm (the root's leading edge {4} mm behind the wing's leading edge)"},
+    {C::DetailsPanel,
+     "Panel {0} (span {1} mm, chord {2} to {3} mm, sweep {4} mm): area {5} dm², MAC {6} mm, {7} mm from the centre "
+     "line, MAC's leading edge {8} mm behind the root's leading edge"},
+    {C::DetailsTail,
+     "Tail arm {0} mm, tail volume {1}, tailplane efficiency {2}, neutral point shift {3} mm"},
+    {C::DetailsEquivalentWing, "Equivalent wing: MAC {0} mm, shift by stagger {1} mm"},
+    {C::DetailsForeplane,
+     "Foreplane arm {0} mm, foreplane volume {1}, ratio of the lift slopes {2}, neutral point shift forwards {3} mm"},
+    {C::DetailsFlyingWing, "Flying wing: aspect ratio {0}, sweep angle {1}°, taper {2}, {3}, x/bSAT {4}"},
+    {C::DetailsChart, "chart {0}"},
+    {C::DetailsNoChart, "no chart needed"},
+    {C::DetailsFlyingWingLattice,
+     "Flying wing: aspect ratio {0}, sweep angle {1}°, taper {2}, the chart does not hold (several panels), x/bSAT "
+     "{3} from the planform's vortex lattice"},
+    {C::DetailsReading, "Reading off chart {0}: neutral point {1} mm"},
+    {C::DetailsMarker, "Marker of your wing {0}: neutral point {1} mm"},
+    {C::DetailsDifference, "Difference between the reading and the marker {0} % MAC"},
+    {C::DetailsMeanChord, "MAC {0} mm, its leading edge {1} mm behind the root's leading edge"},
+    {C::DetailsNeutralPoint, "Neutral point {0} mm behind the root's leading edge, {1} % MAC"},
+    {C::DetailsCg, "CG {0} mm, {1} % of the root chord (as in the window), {2} % MAC, static margin {3} %"},
+    {C::DetailsRange, "CG range (margin: position, % MAC; * within the band {0} to {1} %)"},
+    {C::DetailsRangeRow, "{0} %: {1} mm, {2} % MAC"},
+    {C::DetailsAssumptions, "Assumptions"},
+    {C::DetailsNotes, "Warnings"},
+    {C::DetailsSteps, "Calculation steps"},
+    {C::DetailsStep, "{0} = {1}{2}"},
+    {C::SurfaceWing, "Wing"},
+    {C::SurfaceTailplane, "Tailplane"},
+    {C::SurfaceUpperWing, "Upper wing"},
+    {C::SurfaceLowerWing, "Lower wing"},
+    {C::SurfaceForeplane, "Foreplane"},
+    {C::VerdictNoseHeavy, "nose-heavy: the CG lies ahead of the band"},
+    {C::VerdictWithin, "fine: the CG lies within the band"},
+    {C::VerdictBehind, "tail-heavy: the CG lies behind the band"},
+    {C::VerdictUnstable, "unstable: the CG lies behind the neutral point"},
+    {C::VerdictNoseHeavyShort, "nose-heavy"},
+    {C::VerdictWithinShort, "fine"},
+    {C::VerdictBehindShort, "tail-heavy"},
+    {C::VerdictUnstableShort, "unstable"},
+    {C::BalanceMass, "Model's mass {0} g"},
+    {C::BalanceCg, "CG {0} mm (target {1} mm)"},
+    {C::BalanceCgUncertain, "CG {0} mm ± {1} mm (target {2} mm)"},
+    {C::BalanceMargin, "Actual static margin {0} % MAC (band {1} to {2} %)"},
+    {C::BalanceMarginUncertain, "Actual static margin {0} % ± {1} % MAC (band {2} to {3} %)"},
+    {C::BalanceVerdict, "Verdict: {0}"},
+    {C::AdviceHeldBallast, "Add {0} g of ballast at {1} mm."},
+    {C::AdviceWithin, "Balanced within the band, nothing needs changing."},
+    {C::AdviceWithinApart, "Balanced within the band, nothing needs changing. The CG lies {0} mm {1} the target CG."},
+    {C::AdviceTargetOutsideBand,
+     "The CG lies at the target CG, but that lies outside the band: adjust the static margin or the band."},
+    {C::AdviceEither, "Either {0}, or {1}."},
+    {C::AdviceOne, "{0}."},
+    {C::AdviceShiftNeedsMass,
+     "The CG has to move {0} mm {1}; for the ballast and the battery shift enter the model's mass as well."},
+    {C::AdviceShiftNeedsPlace,
+     "The CG has to move {0} mm {1}; enter a place for the ballast {2} the target CG, or the battery's mass."},
+    {C::WayBallast, "add {0} g of ballast {1} at {2} mm"},
+    {C::WayBattery, "move the battery {0} mm {1}"},
+    {C::WayBatteryUnlikely, "move the battery {0} mm {1} (probably not feasible)"},
+    {C::WordAhead, "ahead of"},
+    {C::WordBehind, "behind"},
+    {C::WordOnNose, "in the nose"},
+    {C::WordOnTail, "in the tail"},
+    {C::WordForwards, "forwards"},
+    {C::WordBackwards, "backwards"},
+    {C::BalanceNoteNotKept, "the dimensions at the time of measuring are not stored"},
+    {C::BalanceNoteDiffers, "measured with other dimensions of the model"},
+    {C::BalanceNoteTodayMargin, "by today's dimensions a margin of {0} % ({1})"},
+    {C::BalanceNoteTodayMarginTarget, "by today's dimensions a margin of {0} % ({1}), target {2} mm"},
+    {C::BalanceNoteTodayTarget, "today's target {0} mm"},
+    {C::BalanceNoteHeldAtThen, "the support's place is not stored: worked out with the target CG at measuring, {0} mm"},
+    {C::BalanceNoteHeldAtToday, "the support's place is not stored: worked out with today's target CG, {0} mm"},
+    {C::BalanceInputMeanChord, "The MAC must be positive; without it the static margin cannot be found."},
+    {C::BalanceInputBallastAt, "Enter where you will put the ballast."},
+    {C::BalanceInputBallastAtTarget,
+     "Ballast at the target CG does not move the CG; enter another place for the ballast."},
+    {C::BalanceInputCg, "Enter the position at which the model balances."},
+    {C::BalanceInputMass, "The model's mass must be greater than zero."},
+    {C::BalanceInputSupports, "Enter the positions of both supports."},
+    {C::BalanceInputFrontMass, "The scale's reading under the front support must be greater than zero."},
+    {C::BalanceInputRearMass, "The scale's reading under the rear support must be greater than zero."},
+    {C::BalanceInputSupportsApart, "The supports must not stand at the same place."},
+    {C::BalanceInputHeldAt, "Enter where the model is supported."},
+    {C::BalanceInputTailX, "Enter the position of the rear support."},
+    {C::BalanceInputTailMass,
+     "The scale's reading under the rear support must be greater than zero; if it shows zero, the CG lies at the "
+     "target or ahead of it: use the measured CG position."},
+    {C::BalanceInputTailAtTarget, "The rear support must not stand at the target CG."},
+    {C::BalanceInputTailBehindTarget, "The rear support must stand behind the target CG."},
+    {C::BalanceInputBallastAhead, "The ballast must lie ahead of the target CG (in the nose)."},
+    {C::BalanceInputMassOverTail, "The model's mass must be greater than the scale's reading under the rear support."},
+    {C::BalanceInputScaleStep, "The scale's step must not be negative."},
+    {C::BalanceInputPositionStep, "The step of the position measurement must not be negative."},
+    {C::BalanceInputBatteryMass, "The battery's mass must be greater than zero."},
+    {C::MethodMeasured, "measured CG position"},
+    {C::MethodTwoSupports, "two supports"},
+    {C::MethodHeldAtTarget, "supported at the target CG"},
+    {C::EvaluateReadingOtherChart, "The stored reading is of chart {0}, but the wing's dimensions lead to chart {1}."},
+    {C::EvaluateOffChart,
+     "The model has no stored chart reading and the wing lies off the chart; read x/bSAT in the window."},
+    {C::CalcDetails, "Details"},
+    {C::CalcBalanceChecks, "Balance checks"},
+    {C::CalcBalanceNote, "Note: {0}"},
     {C::CalcModelName, "'{0}'"},
     {C::CalcModelNote, "Note: {0}"},
     {C::CalcStage1, "Aspect ratio {0}, sweep angle {1}°, {2}"},
@@ -28,15 +227,9 @@ const TPattern kEnglish[] = {
     {C::CalcPercent, "{0} % of the wing's root chord"},
     {C::CalcResult, "Result: CG {0}, {1}"},
     {C::CalcResultFromMarker, "Result from the marker: CG {0}, {1}"},
-    {C::ReadingBehindNeutralPoint,
-     "Warning: the CG by the x/bSAT read off the chart, {0} ({1} mm), lies {2} the neutral point of your wing "
-     "({3} mm): the model would be unstable."},
-    {C::WordAtNeutralPoint, "at"},
-    {C::WordBehindNeutralPoint, "behind"},
-    {C::EvaluateReadingOtherChart, "The stored reading is of chart {0}, but the wing's dimensions lead to chart {1}."},
-    {C::EvaluateOffChart,
-     "The model has no stored chart reading and the wing lies off the chart; read x/bSAT in the window."},
 };
+static_assert(std::size(kEnglish) == kTextCodeCount, "every code has its English text");
+static_assert(InCodeOrder(kEnglish), "the English catalogue lists the codes in their order");
 const std::size_t kEnglishCount = std::size(kEnglish);
 
 }  // namespace lumavek::detail

@@ -1,5 +1,6 @@
 #pragma once
-// How the details name the calculation's steps to the user: a Czech name,
+// How the details name the calculation's steps to the user: a Czech name
+// (and its English),
 // the step's own unit (mm, dm, dm², or none) and the precision shown. The
 // steps keep their identifiers (TDetails::Steps, the JSON output); only the
 // text shows them so.
@@ -16,6 +17,7 @@ struct TStepText {
     std::string Name;
     std::string Unit;  // empty: a pure number
     int Digits = 2;    // decimals shown
+    std::string EnglishName;
 };
 
 // The step of that identifier ("TailArm", "Upper.Mac"); an identifier the

@@ -215,7 +215,8 @@ std::string ArgText(const TTextArg& a, const TFormat& format)
         if (a.Capital && !text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = char(text[0] - 'a' + 'A');
         return text;
     }
-    case TTextArg::TKind::Verbatim: return a.Verbatim;
+    case TTextArg::TKind::Verbatim:
+        return format.Lang == Language::English && !a.English.empty() ? a.English : a.Verbatim;
     }
     return {};
 }
@@ -272,6 +273,13 @@ TTextArg VerbatimArg(std::string text)
 {
     TTextArg a;
     a.Verbatim = std::move(text);
+    return a;
+}
+
+TTextArg NameArg(std::string czech, std::string english)
+{
+    TTextArg a = VerbatimArg(std::move(czech));
+    a.English = std::move(english);
     return a;
 }
 

@@ -8,8 +8,8 @@
 // wherever it is shown.
 //
 // The catalogues: catalogue_cs.cpp holds every text (Czech is the source
-// language); catalogue_en.cpp holds those that have an English text, and a
-// code without one is written in Czech.
+// language); catalogue_en.cpp holds every text in English. A language that
+// lacks a code's text writes it in Czech.
 
 #include <optional>
 #include <string>
@@ -211,6 +211,7 @@ struct TTextArg {
     int Width = 0;          // Integer: padded with spaces on the left to this width
     bool Capital = false;   // Text: its first (ASCII) letter a capital
     std::string Verbatim;
+    std::string English;    // Verbatim: its English, where the words are the program's own
     std::vector<TText> Text;  // Text: exactly one
     bool operator==(const TTextArg&) const;
 };
@@ -234,6 +235,9 @@ TTextArg IntegerArg(long long value, int width = 0);
 TTextArg WordArg(TTextCode code);
 TTextArg TextArg(TText text, bool capital = false);
 TTextArg VerbatimArg(std::string text);
+// A name of the program's own that is not a code (a calculation step's):
+// its Czech and its English, chosen by the format's language.
+TTextArg NameArg(std::string czech, std::string english);
 
 // The text in the format: the pattern of its code in the format's language
 // ("{0}" … for the arguments), Czech where that language has none.

@@ -92,18 +92,33 @@ Environment ProcessEnvironment()
     return [](const char* name) -> const char* { return std::getenv(name); };
 }
 
+namespace {
+
+// "cs", "cs_CZ.UTF-8", "cs@..."; not "csb" (Kashubian).
+bool NamesCzech(std::string_view locale)
+{
+    return locale.starts_with("cs") &&
+           (locale.size() == 2 || locale[2] == '_' || locale[2] == '.' || locale[2] == '@');
+}
+
+}  // namespace
+
 Language MessageLanguage(const Environment& env)
 {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = NonEmpty(env, name);
         if (!value) continue;
-        // "cs", "cs_CZ.UTF-8", "cs@..."; the first setting decides, as in
-        // the C library.
+        // The first setting decides, as in the C library; in the C locale
+        // that is all (gettext reads no LANGUAGE there either).
         const std::string_view locale(value);
-        const bool czech = locale.starts_with("cs") &&
-                           (locale.size() == 2 || locale[2] == '_' || locale[2] == '.' ||
-                            locale[2] == '@');
-        return czech ? Language::Czech : Language::English;
+        if (locale == "C" || locale.starts_with("C.") || locale == "POSIX") return Language::English;
+        // LANGUAGE, the desktop's list of languages, comes before the
+        // locale's own; its first entry decides.
+        if (const char* list = NonEmpty(env, "LANGUAGE")) {
+            const std::string_view languages(list);
+            return NamesCzech(languages.substr(0, languages.find(':'))) ? Language::Czech : Language::English;
+        }
+        return NamesCzech(locale) ? Language::Czech : Language::English;
     }
     return Language::English;
 }

@@ -55,7 +55,9 @@ using Environment = std::function<const char*(const char* name)>;
 // The process's own environment.
 Environment ProcessEnvironment();
 
-// Czech when the first non-empty of LC_ALL, LC_MESSAGES and LANG names Czech.
+// Czech when the first non-empty of LC_ALL, LC_MESSAGES and LANG names Czech,
+// or, when that is not the C locale, LANGUAGE's first entry does (as gettext
+// reads them); English otherwise. Both programs' windows follow it too.
 Language MessageLanguage(const Environment& env);
 
 struct Outcome {

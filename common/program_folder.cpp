@@ -1,5 +1,6 @@
 #include "common/program_folder.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <unistd.h>
 
@@ -33,14 +34,14 @@ void Tell(QString* problem, const QString& text)
 QString ProgramFolderOf(const QByteArray& executablePath, QString* problem)
 {
     if (!executablePath.startsWith('/')) {
-        Tell(problem, QStringLiteral("Složku programu nelze zjistit: systém neuvádí, odkud byl program "
+        Tell(problem, QCoreApplication::translate("common::ProgramFolder", "Složku programu nelze zjistit: systém neuvádí, odkud byl program "
                                      "spuštěn (/proc/self/exe nelze přečíst)."));
         return {};
     }
     const QByteArray folder = executablePath.left(executablePath.lastIndexOf('/') + 1);
     const QString name = QFile::decodeName(folder);
     if (QFile::encodeName(name) != folder) {
-        Tell(problem, QStringLiteral("Složku programu „%1“ nelze použít: její název není zapsán "
+        Tell(problem, QCoreApplication::translate("common::ProgramFolder", "Složku programu „%1“ nelze použít: její název není zapsán "
                                      "v kódování názvů souborů tohoto systému (%2), a program by v ní "
                                      "nenašel své soubory. Přejmenujte složku nebo program přesuňte "
                                      "jinam.")

@@ -7,7 +7,6 @@
 #include <QLocale>
 #include <QPointer>
 #include <QStyleFactory>
-#include <QTranslator>
 #include <QVariant>
 #include <QWidget>
 #include <memory>
@@ -18,6 +17,7 @@
 #include "forms/group_box_style.h"
 #include "forms/pictures.h"
 #include "common/settings.h"
+#include "common/language.h"
 #include "toolset_version.h"
 #include "forms/widgets.h"
 
@@ -43,7 +43,7 @@ void SetApplicationTitle(const QString& title) { TitleStore() = title; }
 
 QString DecimalSeparator() { return QLocale().decimalPoint(); }
 
-lumavek::TFormat WindowFormat() { return lumavek::CzechFormat(DecimalSeparator().toStdString()); }
+lumavek::TFormat WindowFormat() { return {common::ProgramLanguage(), DecimalSeparator().toStdString()}; }
 
 void SetTag(QWidget* widget, int tag) { widget->setProperty("Tag", tag); }
 
@@ -68,13 +68,13 @@ void InitialiseApplication(const Program& program)
     QApplication::setFont(UiFont(8));
     QApplication::setWindowIcon(WindowIcon());
     SetApplicationTitle(program.Title);
-    // The windows are Czech and placed by coordinates. Qt's translation for
+    // The windows are placed by coordinates. Qt's translation for
     // a right-to-left language (Arabic, Hebrew) would mirror them: captions
     // flush right, "což je:" drawn as ":což je", menus opening leftwards.
     // Set explicitly, the direction stays whatever translation is loaded;
     // Qt's own texts are still translated.
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-    LoadQtTranslations(QLocale());
+    common::UseLanguageOfLocale({program.Name.toLower()});
     InstallAccessibleWidgets();
 }
 
@@ -109,20 +109,6 @@ bool Application::notify(QObject* receiver, QEvent* event)
     return false;
 }
 
-bool LoadQtTranslations(const QLocale& locale)
-{
-    static QTranslator* installed = nullptr;
-    auto translator = std::make_unique<QTranslator>();
-    const bool loaded = translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    if (installed) {
-        QCoreApplication::removeTranslator(installed);
-        delete std::exchange(installed, nullptr);
-    }
-    if (!loaded) return false;
-    installed = translator.release();
-    QCoreApplication::installTranslator(installed);
-    return true;
-}
+bool LoadQtTranslations(const QLocale& locale) { return common::LoadQtTranslations(locale); }
 
 }  // namespace forms

@@ -31,7 +31,8 @@ void SetApplicationTitle(const QString& title);
 // The decimal separator of the user's locale (QLocale's default, which is the
 // system locale unless a test sets another one).
 QString DecimalSeparator();
-// The format the windows write their texts in: Czech, numbers with
+// The format the windows write their texts in: the program's language
+// (common::ProgramLanguage, chosen at start-up), numbers with
 // DecimalSeparator().
 lumavek::TFormat WindowFormat();
 

@@ -31,7 +31,7 @@ const char* const kPictureProperty = "PictureFile";
 
 EntryGroup Entry(const EntryBoxLayout& layout, const EntryRowText& row)
 {
-    return EntryGroup{row.Group, QString::fromUtf8(row.Caption), QRect(row.At, layout.Box), row.Field,
+    return EntryGroup{row.Group, row.Caption, QRect(row.At, layout.Box), row.Field,
                       layout.Field, row.Kind, row.Tag, row.Picture, row.UnitName, row.Unit,
                       layout.Unit, layout.UnitWidth};
 }
@@ -111,7 +111,8 @@ QLineEdit* DescribedWindow::AddEntryGroup(QWidget* parent, const EntryGroup& ent
 {
     QGroupBox* box = AddGroupBox(parent, entry.GroupName, entry.Caption, entry.Group);
     QLineEdit* field = AddEntryField(box, entry.FieldName, entry.Field, entry.Kind, entry.Tag, entry.Picture);
-    AddLabel(box, entry.UnitName, entry.Unit, entry.UnitPosition, entry.UnitWidth);
+    // A unit with words in it ("%bSAT") is marked for translation where it is named.
+    AddLabel(box, entry.UnitName, tr(entry.Unit.toUtf8().constData()), entry.UnitPosition, entry.UnitWidth);
     return field;
 }
 
@@ -256,7 +257,7 @@ QString DescribedWindow::PictureDescription(const QString& fileName) const
     if (pictureDescriptions_.contains(fileName)) return pictureDescriptions_.value(fileName);
     for (const QLineEdit* field : entryFields_)
         if (FieldPicture(field) == fileName)
-            return QStringLiteral("Náčrt modelu s vyznačeným rozměrem: %1").arg(field->accessibleName());
+            return tr("Náčrt modelu s vyznačeným rozměrem: %1").arg(field->accessibleName());
     return QString();
 }
 

@@ -75,7 +75,7 @@ struct EntryBoxLayout {
 // and the picture and unit that go with it.
 struct EntryRowText {
     const char* Group;
-    const char* Caption;
+    QString Caption;  // as the window has translated it
     QPoint At;  // of the box in its parent
     const char* Field;
     FieldKind Kind;

@@ -112,7 +112,7 @@ TForm1::TForm1(QWidget* parent)
     QLabel** fields[] = {&Label1, &Label2, &Label3, &Label4};
     for (std::size_t i = 0; i < kLaunchTable.size(); ++i) {
         const LaunchEntry& entry = kLaunchTable[i];
-        auto* label = TransparentLabel<::hangarix::LaunchLabel>(this, entry.Label, QString::fromUtf8(entry.Caption),
+        auto* label = TransparentLabel<::hangarix::LaunchLabel>(this, entry.Label, tr(entry.Caption),
                                                                 entry.Position, launchFont, kBlack,
                                                                 ::hangarix::LaunchLabel::kFrameClearance);
         label->setProperty("Tag", entry.Tag);
@@ -120,21 +120,21 @@ TForm1::TForm1(QWidget* parent)
         // Reached with Tab, started with Enter or Space as by a click; a
         // screen reader names the program it starts.
         label->setAccessibleDescription(
-            QStringLiteral("Spustí program %1 ze složky %2.")
+            tr("Spustí program %1 ze složky %2.")
                 .arg(QString::fromLatin1(entry.Program), QString::fromLatin1(entry.Folder)));
         connect(label, &::hangarix::LaunchLabel::Activated, this, [this, tag = entry.Tag] { ActivateLabel(tag); });
         *fields[i] = label;
     }
 
-    Label5 = TransparentLabel(this, "Label5", QStringLiteral("Kliknutím spusť zvolený program"),
+    Label5 = TransparentLabel(this, "Label5", tr("Kliknutím spusť zvolený program"),
                               {62, 10}, FormFont(12, true, true), kBlue, kInkClearance);
 
-    Button5 = new QPushButton(QStringLiteral("Konec"), this);
+    Button5 = new QPushButton(tr("Konec"), this);
     Button5->setObjectName(QStringLiteral("Button5"));
     Button5->setGeometry(152, 256, 75, 25);
     Button5->setFont(FormFont(12, true));
     connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
-    Button5->setAccessibleDescription(QStringLiteral("Zavře spouštěč."));
+    Button5->setAccessibleDescription(tr("Zavře spouštěč."));
     setTabOrder(Label1, Label2);
     setTabOrder(Label2, Label3);
     setTabOrder(Label3, Label4);
@@ -284,8 +284,8 @@ void TForm1::StartProgram(int tag)
     // Say what the system's file manager would say, in the launcher's
     // language, and leave the window as it was.
     const QString text = result == platform::StartResult::Missing
-                             ? QStringLiteral("Program „%1“ nebyl nalezen.").arg(program)
-                             : QStringLiteral("Program „%1“ nelze spustit.").arg(program);
+                             ? tr("Program „%1“ nebyl nalezen.").arg(program)
+                             : tr("Program „%1“ nelze spustit.").arg(program);
     common::ShowErrorBox(this, windowTitle(), text, QStringLiteral("StartFailedMessage"));
 }
 

@@ -34,10 +34,10 @@ struct LaunchEntry {
 };
 
 inline constexpr std::array<LaunchEntry, 4> kLaunchTable = {{
-    {"Label1", 1, "Přepočet rozměrů vrtule", {16, 36}, "1", "Kolinda"},
-    {"Label2", 2, "Výpočet převodového poměru", {168, 60}, "2", "Merota"},
-    {"Label3", 3, "Výpočet plochy křídla", {16, 208}, "3", "Sarvina"},
-    {"Label4", 4, "Výpočet polohy těžiště", {200, 224}, "4", "Lumavek"},
+    {"Label1", 1, QT_TRANSLATE_NOOP("hangarix::TForm1", "Přepočet rozměrů vrtule"), {16, 36}, "1", "Kolinda"},
+    {"Label2", 2, QT_TRANSLATE_NOOP("hangarix::TForm1", "Výpočet převodového poměru"), {168, 60}, "2", "Merota"},
+    {"Label3", 3, QT_TRANSLATE_NOOP("hangarix::TForm1", "Výpočet plochy křídla"), {16, 208}, "3", "Sarvina"},
+    {"Label4", 4, QT_TRANSLATE_NOOP("hangarix::TForm1", "Výpočet polohy těžiště"), {200, 224}, "4", "Lumavek"},
 }};
 
 inline const QString kLauncherTitle = QStringLiteral("Hangarix 1.0");

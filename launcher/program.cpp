@@ -10,6 +10,7 @@
 #include "common/program_run.h"
 #include "common/screenshot.h"
 #include "common/settings.h"
+#include "common/language.h"
 #include "toolset_version.h"
 
 namespace hangarix {
@@ -24,6 +25,8 @@ void InitialiseApplication()
     // for a right-to-left language, loaded by Qt or a platform theme, must
     // not mirror it. Set explicitly, the direction no translation changes.
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    // The window's texts and Qt's own in the locale's language.
+    common::UseLanguageOfLocale({QStringLiteral("hangarix")});
 }
 
 int RunProgram(int argc, char** argv)

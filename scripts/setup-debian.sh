@@ -10,6 +10,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libgif-dev
+  qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
   libmpfr-dev
   fonts-wine fonts-dejavu-core
   xvfb xauth

@@ -1,5 +1,6 @@
 #include "ui/balance_window.h"
 
+#include <QCoreApplication>
 #include <QButtonGroup>
 #include <QDate>
 #include <QFormLayout>
@@ -33,9 +34,9 @@ namespace {
 QString MethodName(model::BalanceMethod m)
 {
     switch (m) {
-    case model::BalanceMethod::Measured: return QStringLiteral("změřená poloha těžiště");
-    case model::BalanceMethod::TwoSupports: return QStringLiteral("dvě podpěry");
-    case model::BalanceMethod::HeldAtTarget: return QStringLiteral("podepřen v cílovém těžišti");
+    case model::BalanceMethod::Measured: return QCoreApplication::translate("lumavek::ui::BalanceWindow", "změřená poloha těžiště");
+    case model::BalanceMethod::TwoSupports: return QCoreApplication::translate("lumavek::ui::BalanceWindow", "dvě podpěry");
+    case model::BalanceMethod::HeldAtTarget: return QCoreApplication::translate("lumavek::ui::BalanceWindow", "podepřen v cílovém těžišti");
     }
     return {};
 }
@@ -86,12 +87,12 @@ QString BalanceHistoryLine(const model::BalanceEntry& entry, const TDetails& det
     if (a.error) return line + QString::fromStdString(*a.error);
     const TBalanceResult& r = a.result;
     QStringList parts;
-    if (r.CgPosition) parts << QStringLiteral("těžiště %1 mm").arg(Shown(*r.CgPosition, -2));
-    if (r.Margin) parts << QStringLiteral("rezerva %1 %").arg(Shown(*r.Margin, -1));
+    if (r.CgPosition) parts << QCoreApplication::translate("lumavek::ui::BalanceWindow", "těžiště %1 mm").arg(Shown(*r.CgPosition, -2));
+    if (r.Margin) parts << QCoreApplication::translate("lumavek::ui::BalanceWindow", "rezerva %1 %").arg(Shown(*r.Margin, -1));
     if (r.Verdict) parts << QString::fromStdString(Render(VerdictShortText(*r.Verdict), WindowFormat()));
     // Held at the target without the mass, the ballast is all it found.
     if (!r.Verdict && r.BallastMass)
-        parts << QStringLiteral("zátěž %1 g v místě %2 mm").arg(Shown(*r.BallastMass, 0), Shown(*r.BallastAt, -2));
+        parts << QCoreApplication::translate("lumavek::ui::BalanceWindow", "zátěž %1 g v místě %2 mm").arg(Shown(*r.BallastMass, 0), Shown(*r.BallastAt, -2));
     line += parts.join(QStringLiteral(", "));
     // What it rests on, each part on a line of its own so that the list
     // stays as narrow as the window.
@@ -110,10 +111,10 @@ BalanceWindow::BalanceWindow(QWidget* calculatorWindow)
     : QDialog(calculatorWindow), record_(CalculationRecord::Of(calculatorWindow))
 {
     setObjectName(QStringLiteral("BalanceWindow"));
-    setWindowTitle(QStringLiteral("Kontrola vyvážení"));
+    setWindowTitle(tr("Kontrola vyvážení"));
     auto* layout = new QVBoxLayout(this);
 
-    Reminder = new QLabel(QStringLiteral("Model musí stát vodorovně a být kompletní: akumulátor, kabina, zátěž "
+    Reminder = new QLabel(tr("Model musí stát vodorovně a být kompletní: akumulátor, kabina, zátěž "
                                          "a vše ostatní na svém místě a upevněné."),
                           this);
     Reminder->setObjectName(QStringLiteral("Reminder"));
@@ -128,11 +129,11 @@ BalanceWindow::BalanceWindow(QWidget* calculatorWindow)
     Target->setWordWrap(true);
     layout->addWidget(Target);
 
-    auto* methodBox = new QGroupBox(QStringLiteral("Způsob"), this);
+    auto* methodBox = new QGroupBox(tr("Způsob"), this);
     auto* methodRow = new QVBoxLayout(methodBox);
-    MethodMeasured = new QRadioButton(QStringLiteral("Změřená poloha těžiště"), methodBox);
-    MethodTwoSupports = new QRadioButton(QStringLiteral("Dvě podpěry (váhy)"), methodBox);
-    MethodHeldAtTarget = new QRadioButton(QStringLiteral("Podepřený v cílovém těžišti, váha pod ocasem"), methodBox);
+    MethodMeasured = new QRadioButton(tr("Změřená poloha těžiště"), methodBox);
+    MethodTwoSupports = new QRadioButton(tr("Dvě podpěry (váhy)"), methodBox);
+    MethodHeldAtTarget = new QRadioButton(tr("Podepřený v cílovém těžišti, váha pod ocasem"), methodBox);
     MethodMeasured->setObjectName(QStringLiteral("MethodMeasured"));
     MethodTwoSupports->setObjectName(QStringLiteral("MethodTwoSupports"));
     MethodHeldAtTarget->setObjectName(QStringLiteral("MethodHeldAtTarget"));
@@ -146,59 +147,59 @@ BalanceWindow::BalanceWindow(QWidget* calculatorWindow)
 
     Methods = new QStackedWidget(this);
     Methods->setObjectName(QStringLiteral("Methods"));
-    const QString mmFromLe = QStringLiteral("mm za náběžnou hranou kořene");
+    const QString mmFromLe = tr("mm za náběžnou hranou kořene");
     {
         auto* page = new QWidget(Methods);
         auto* form = new QFormLayout(page);
-        EditCg = Field(page, "EditCg", FieldKind::SignedNumber, QStringLiteral("Model se vyvažuje v"));
-        EditMass = Field(page, "EditMass", FieldKind::Number, QStringLiteral("Hmotnost modelu"));
-        form->addRow(Caption(QStringLiteral("Model se vyvažuje v"), page), WithUnit(page, EditCg, mmFromLe));
-        form->addRow(Caption(QStringLiteral("Hmotnost modelu (nepovinné)"), page), WithUnit(page, EditMass, QStringLiteral("g")));
+        EditCg = Field(page, "EditCg", FieldKind::SignedNumber, tr("Model se vyvažuje v"));
+        EditMass = Field(page, "EditMass", FieldKind::Number, tr("Hmotnost modelu"));
+        form->addRow(Caption(tr("Model se vyvažuje v"), page), WithUnit(page, EditCg, mmFromLe));
+        form->addRow(Caption(tr("Hmotnost modelu (nepovinné)"), page), WithUnit(page, EditMass, QStringLiteral("g")));
         Methods->addWidget(page);
     }
     {
         auto* page = new QWidget(Methods);
         auto* form = new QFormLayout(page);
-        EditFrontX = Field(page, "EditFrontX", FieldKind::SignedNumber, QStringLiteral("Přední podpěra, poloha"));
-        EditFrontMass = Field(page, "EditFrontMass", FieldKind::Number, QStringLiteral("Přední podpěra, údaj váhy"));
-        EditRearX = Field(page, "EditRearX", FieldKind::SignedNumber, QStringLiteral("Zadní podpěra, poloha"));
-        EditRearMass = Field(page, "EditRearMass", FieldKind::Number, QStringLiteral("Zadní podpěra, údaj váhy"));
-        form->addRow(Caption(QStringLiteral("Přední podpěra v"), page), WithUnit(page, EditFrontX, mmFromLe));
-        form->addRow(Caption(QStringLiteral("Údaj váhy pod ní"), page), WithUnit(page, EditFrontMass, QStringLiteral("g")));
-        form->addRow(Caption(QStringLiteral("Zadní podpěra v"), page), WithUnit(page, EditRearX, mmFromLe));
-        form->addRow(Caption(QStringLiteral("Údaj váhy pod ní"), page), WithUnit(page, EditRearMass, QStringLiteral("g")));
+        EditFrontX = Field(page, "EditFrontX", FieldKind::SignedNumber, tr("Přední podpěra, poloha"));
+        EditFrontMass = Field(page, "EditFrontMass", FieldKind::Number, tr("Přední podpěra, údaj váhy"));
+        EditRearX = Field(page, "EditRearX", FieldKind::SignedNumber, tr("Zadní podpěra, poloha"));
+        EditRearMass = Field(page, "EditRearMass", FieldKind::Number, tr("Zadní podpěra, údaj váhy"));
+        form->addRow(Caption(tr("Přední podpěra v"), page), WithUnit(page, EditFrontX, mmFromLe));
+        form->addRow(Caption(tr("Údaj váhy pod ní"), page), WithUnit(page, EditFrontMass, QStringLiteral("g")));
+        form->addRow(Caption(tr("Zadní podpěra v"), page), WithUnit(page, EditRearX, mmFromLe));
+        form->addRow(Caption(tr("Údaj váhy pod ní"), page), WithUnit(page, EditRearMass, QStringLiteral("g")));
         Methods->addWidget(page);
     }
     {
         auto* page = new QWidget(Methods);
         auto* form = new QFormLayout(page);
-        EditTailX = Field(page, "EditTailX", FieldKind::SignedNumber, QStringLiteral("Zadní podpěra, poloha"));
-        EditTailMass = Field(page, "EditTailMass", FieldKind::Number, QStringLiteral("Zadní podpěra, údaj váhy"));
-        EditHeldMass = Field(page, "EditHeldMass", FieldKind::Number, QStringLiteral("Hmotnost modelu"));
-        form->addRow(Caption(QStringLiteral("Zadní podpěra v"), page), WithUnit(page, EditTailX, mmFromLe));
-        form->addRow(Caption(QStringLiteral("Údaj váhy pod ní"), page), WithUnit(page, EditTailMass, QStringLiteral("g")));
-        form->addRow(Caption(QStringLiteral("Hmotnost modelu (nepovinné)"), page), WithUnit(page, EditHeldMass, QStringLiteral("g")));
+        EditTailX = Field(page, "EditTailX", FieldKind::SignedNumber, tr("Zadní podpěra, poloha"));
+        EditTailMass = Field(page, "EditTailMass", FieldKind::Number, tr("Zadní podpěra, údaj váhy"));
+        EditHeldMass = Field(page, "EditHeldMass", FieldKind::Number, tr("Hmotnost modelu"));
+        form->addRow(Caption(tr("Zadní podpěra v"), page), WithUnit(page, EditTailX, mmFromLe));
+        form->addRow(Caption(tr("Údaj váhy pod ní"), page), WithUnit(page, EditTailMass, QStringLiteral("g")));
+        form->addRow(Caption(tr("Hmotnost modelu (nepovinné)"), page), WithUnit(page, EditHeldMass, QStringLiteral("g")));
         Methods->addWidget(page);
     }
     layout->addWidget(Methods);
 
-    auto* common = new QGroupBox(QStringLiteral("Přesnost a náprava"), this);
+    auto* common = new QGroupBox(tr("Přesnost a náprava"), this);
     auto* form = new QFormLayout(common);
     const QString one = QStringLiteral("1");
-    EditScaleStep = Field(common, "EditScaleStep", FieldKind::Number, QStringLiteral("Krok váhy"), one);
-    EditPositionStep = Field(common, "EditPositionStep", FieldKind::Number, QStringLiteral("Krok měření polohy"), one);
-    EditBatteryMass = Field(common, "EditBatteryMass", FieldKind::Number, QStringLiteral("Hmotnost akumulátoru"));
-    EditBallastAt = Field(common, "EditBallastAt", FieldKind::SignedNumber, QStringLiteral("Zátěž umístit v"));
-    form->addRow(Caption(QStringLiteral("Krok váhy"), common), WithUnit(common, EditScaleStep, QStringLiteral("g")));
-    form->addRow(Caption(QStringLiteral("Krok měření polohy"), common), WithUnit(common, EditPositionStep, QStringLiteral("mm")));
-    form->addRow(Caption(QStringLiteral("Hmotnost akumulátoru"), common), WithUnit(common, EditBatteryMass, QStringLiteral("g")));
+    EditScaleStep = Field(common, "EditScaleStep", FieldKind::Number, tr("Krok váhy"), one);
+    EditPositionStep = Field(common, "EditPositionStep", FieldKind::Number, tr("Krok měření polohy"), one);
+    EditBatteryMass = Field(common, "EditBatteryMass", FieldKind::Number, tr("Hmotnost akumulátoru"));
+    EditBallastAt = Field(common, "EditBallastAt", FieldKind::SignedNumber, tr("Zátěž umístit v"));
+    form->addRow(Caption(tr("Krok váhy"), common), WithUnit(common, EditScaleStep, QStringLiteral("g")));
+    form->addRow(Caption(tr("Krok měření polohy"), common), WithUnit(common, EditPositionStep, QStringLiteral("mm")));
+    form->addRow(Caption(tr("Hmotnost akumulátoru"), common), WithUnit(common, EditBatteryMass, QStringLiteral("g")));
     // Ballast goes on the nose as often as on the tail: the sign is said where it is typed.
-    EditBallastAt->setToolTip(QStringLiteral(
+    EditBallastAt->setToolTip(tr(
         "Místo zátěže v mm za náběžnou hranou kořene křídla; místo před ní (na čumáku) zadejte záporně, "
         "například -150. Bez zadaného místa se zátěž na ocas počítá ve 25 % SAT VOP, u samokřídla na odtokové "
         "hraně konce křídla."));
-    form->addRow(Caption(QStringLiteral("Zátěž umístit v"), common),
-                 WithUnit(common, EditBallastAt, QStringLiteral("mm za náběžnou hranou kořene, před ní záporně")));
+    form->addRow(Caption(tr("Zátěž umístit v"), common),
+                 WithUnit(common, EditBallastAt, tr("mm za náběžnou hranou kořene, před ní záporně")));
     layout->addWidget(common);
 
     Result = new QLabel(this);
@@ -218,10 +219,10 @@ BalanceWindow::BalanceWindow(QWidget* calculatorWindow)
     layout->addWidget(Verdict);
     layout->addWidget(Result);
 
-    layout->addWidget(Caption(QStringLiteral("Dřívější kontroly"), this));
+    layout->addWidget(Caption(tr("Dřívější kontroly"), this));
     History = new QListWidget(this);
     History->setObjectName(QStringLiteral("History"));
-    History->setAccessibleName(QStringLiteral("Dřívější kontroly"));
+    History->setAccessibleName(tr("Dřívější kontroly"));
     History->setMinimumHeight(90);
     // A check may take several lines: the rows' colours tell them apart.
     History->setAlternatingRowColors(true);
@@ -230,15 +231,15 @@ BalanceWindow::BalanceWindow(QWidget* calculatorWindow)
     auto* buttons = new QHBoxLayout;
     // A mistaken check (a wrong reading typed) would otherwise stay in the
     // model for good.
-    RemoveButton = new QPushButton(QStringLiteral("Odebrat kontrolu…"), this);
+    RemoveButton = new QPushButton(tr("Odebrat kontrolu…"), this);
     RemoveButton->setObjectName(QStringLiteral("RemoveButton"));
     RemoveButton->setAutoDefault(false);
     RemoveButton->setEnabled(false);
     buttons->addWidget(RemoveButton);
     buttons->addStretch(1);
-    EvaluateButton = new QPushButton(QStringLiteral("Vyhodnotit"), this);
+    EvaluateButton = new QPushButton(tr("Vyhodnotit"), this);
     EvaluateButton->setObjectName(QStringLiteral("EvaluateButton"));
-    CloseButton = new QPushButton(QStringLiteral("Zavřít"), this);
+    CloseButton = new QPushButton(tr("Zavřít"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     for (QPushButton* b : {EvaluateButton, CloseButton}) {
         b->setAutoDefault(false);
@@ -268,20 +269,20 @@ BalanceWindow::BalanceWindow(QWidget* calculatorWindow)
 void BalanceWindow::RefreshTarget()
 {
     if (!record_->HasResult()) {
-        Target->setText(QStringLiteral("Nejdříve spočítejte polohu těžiště tlačítkem „Výpočet“; kontrola se měří "
+        Target->setText(tr("Nejdříve spočítejte polohu těžiště tlačítkem „Výpočet“; kontrola se měří "
                                        "proti vypočtenému těžišti."));
         EvaluateButton->setEnabled(false);
         return;
     }
     if (record_->IsStale()) {
         // A check against the CG of other texts would judge the wrong model.
-        Target->setText(kBalanceNotCalculated);
+        Target->setText(NotCalculated(kBalanceNotCalculated));
         EvaluateButton->setEnabled(false);
         return;
     }
     try {
         const TDetails d = record_->Details();
-        Target->setText(QStringLiteral("Vypočtené těžiště %1 mm za náběžnou hranou kořene křídla, neutrální bod "
+        Target->setText(tr("Vypočtené těžiště %1 mm za náběžnou hranou kořene křídla, neutrální bod "
                                        "%2 mm, hloubka SAT %3 mm, pásmo těžištní rezervy %4 až %5 %.")
                             .arg(Shown(d.CgPosition, -2), Shown(d.NeutralPoint, -2), Shown(d.MeanChord, -2),
                                  Shown(d.Band.Low, -1), Shown(d.Band.High, -1)));
@@ -313,7 +314,7 @@ void BalanceWindow::RefreshHistory()
             line = BalanceHistoryLine(*it, *details);
         } catch (const std::exception& e) {
             line = QString::fromStdString(it->date) + QStringLiteral(" · ") + MethodName(it->method) +
-                   QStringLiteral(" · kontrolu nelze ukázat: ") + QString::fromUtf8(e.what());
+                   tr(" · kontrolu nelze ukázat: ") + QString::fromUtf8(e.what());
         }
         History->addItem(line);
         History->item(History->count() - 1)->setToolTip(line);
@@ -328,10 +329,10 @@ void BalanceWindow::RemoveChosenCheck()
     QMessageBox box(QMessageBox::Question, windowTitle(), QString(), QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("RemoveBalanceCheck"));
     common::SetPlainTexts(box,
-                          QStringLiteral("Odebrat kontrolu „%1“?").arg(History->item(row)->text().section(QLatin1Char('\n'), 0, 0)),
-                          QStringLiteral("Kontrola zmizí z modelu; soubor se změní, až model uložíte."));
-    QPushButton* remove = box.addButton(QStringLiteral("&Odebrat"), QMessageBox::AcceptRole);
-    QPushButton* keep = box.addButton(QStringLiteral("&Ponechat"), QMessageBox::RejectRole);
+                          tr("Odebrat kontrolu „%1“?").arg(History->item(row)->text().section(QLatin1Char('\n'), 0, 0)),
+                          tr("Kontrola zmizí z modelu; soubor se změní, až model uložíte."));
+    QPushButton* remove = box.addButton(tr("&Odebrat"), QMessageBox::AcceptRole);
+    QPushButton* keep = box.addButton(tr("&Ponechat"), QMessageBox::RejectRole);
     remove->setObjectName(QStringLiteral("Remove"));
     keep->setObjectName(QStringLiteral("Keep"));
     box.setDefaultButton(keep);
@@ -350,14 +351,14 @@ model::BalanceEntry BalanceWindow::EntryFromFields() const
         const QString typed = field->text();
         if (typed.isEmpty()) {
             if (required)
-                throw EBalanceInput(QStringLiteral("Vyplňte pole „%1“.").arg(field->accessibleName()).toStdString());
+                throw EBalanceInput(tr("Vyplňte pole „%1“.").arg(field->accessibleName()).toStdString());
             return std::nullopt;
         }
         try {
             (void)TextToNumber(typed.toStdString(), sep.toStdString());
         } catch (const std::exception&) {
             throw EBalanceInput(
-                QStringLiteral("Text „%1“ v poli „%2“ není číslo.").arg(typed, field->accessibleName()).toStdString());
+                tr("Text „%1“ v poli „%2“ není číslo.").arg(typed, field->accessibleName()).toStdString());
         }
         return model::ReplaceSeparator(typed.toStdString(), sep.toStdString(), ".");
     };
@@ -392,7 +393,7 @@ model::BalanceEntry BalanceWindow::EntryFromFields() const
 
 void BalanceWindow::Evaluate()
 {
-    if (record_->IsStale()) throw EBalanceInput(kBalanceNotCalculated.toStdString());
+    if (record_->IsStale()) throw EBalanceInput(NotCalculated(kBalanceNotCalculated).toStdString());
     model::BalanceEntry entry = EntryFromFields();
     const TDetails details = record_->Details();
     // Kept with what it is judged against, it answers the same later.
@@ -413,7 +414,7 @@ void BalanceWindow::Evaluate()
                                                                            : palette().color(QPalette::WindowText));
         Verdict->setPalette(p);
     } else {
-        Verdict->setText(QStringLiteral("Se zátěží bude těžiště v cíli."));
+        Verdict->setText(tr("Se zátěží bude těžiště v cíli."));
         Verdict->setPalette(palette());
     }
     record_->AppendBalance(entry);
@@ -429,7 +430,7 @@ void OpenBalanceWindow(QWidget* calculatorWindow)
 void RegisterBalanceWindow()
 {
     RegisterModelMenuEntries("balance", [](QMenu* menu, CalculatorWindow* window) {
-        AddMenuAction(menu, "ActionBalance", QStringLiteral("&Kontrola vyvážení…"), QKeySequence::UnknownKey,
+        AddMenuAction(menu, "ActionBalance", QCoreApplication::translate("lumavek::ui::BalanceWindow", "&Kontrola vyvážení…"), QKeySequence::UnknownKey,
                       [window] { OpenBalanceWindow(window); });
     });
 }

@@ -1,5 +1,7 @@
 #include "ui/calculator_window.h"
 
+#include <QCoreApplication>
+
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -28,7 +30,9 @@ QString FieldObjectName(std::string_view field)
 }
 
 // How the entry fields of the layouts other than the flying wing are used.
-const QString kHowTo = QStringLiteral(
+QString HowTo()
+{
+    return QCoreApplication::translate("lumavek::ui::CalculatorWindow",
     "Zadejte rozměry modelu v milimetrech a těžištní rezervu v procentech hloubky "
     "střední aerodynamické tětivy (bSAT) a stiskněte „Výpočet“.\n\n"
     "Po klepnutí do pole se vpravo ukáže náčrt s vyznačeným rozměrem. Úkos náběžné hrany "
@@ -37,6 +41,7 @@ const QString kHowTo = QStringLiteral(
     "její pole v okně pak ukazují celý obrys plochy a upravují se jen tam.\n\n"
     "Zadané hodnoty uložíte příkazem Soubor ▸ Uložit; model pak otevřete znovu "
     "příkazem Soubor ▸ Otevřít model….");
+}
 
 }  // namespace
 
@@ -64,22 +69,22 @@ QString CalculatorWindow::Warning() const { return warning_->Warning(); }
 
 void CalculatorWindow::BuildMenus()
 {
-    QMenu* file = AddMenu(MenuBar(), QStringLiteral("MenuFile"), QStringLiteral("&Soubor"));
-    AddMenuAction(file, "ActionNew", QStringLiteral("&Nový model"), QKeySequence::New,
+    QMenu* file = AddMenu(MenuBar(), QStringLiteral("MenuFile"), tr("&Soubor"));
+    AddMenuAction(file, "ActionNew", tr("&Nový model"), QKeySequence::New,
                   [this] { document_->NewModel(); });
-    AddMenuAction(file, "ActionOpen", QStringLiteral("&Otevřít model…"), QKeySequence::Open,
+    AddMenuAction(file, "ActionOpen", tr("&Otevřít model…"), QKeySequence::Open,
                   [this] { document_->OpenModel(); });
     AddRecentModelsMenu(file, this, [this](const QString& path) { document_->OpenModelFile(path); });
     file->addSeparator();
-    AddMenuAction(file, "ActionSave", QStringLiteral("&Uložit"), QKeySequence::Save, [this] { document_->Save(); });
-    AddMenuAction(file, "ActionSaveAs", QStringLiteral("Uložit &jako…"), QKeySequence::SaveAs,
+    AddMenuAction(file, "ActionSave", tr("&Uložit"), QKeySequence::Save, [this] { document_->Save(); });
+    AddMenuAction(file, "ActionSaveAs", tr("Uložit &jako…"), QKeySequence::SaveAs,
                   [this] { document_->SaveAs(); });
     file->addSeparator();
-    AddMenuAction(file, "ActionClose", QStringLiteral("&Zavřít"), QKeySequence::Close, [this] { close(); });
-    QMenu* help = AddMenu(MenuBar(), QStringLiteral("MenuHelp"), QStringLiteral("Nápo&věda"));
-    AddMenuAction(help, "ActionHowTo", QStringLiteral("&Jak na to?"), QKeySequence::UnknownKey,
+    AddMenuAction(file, "ActionClose", tr("&Zavřít"), QKeySequence::Close, [this] { close(); });
+    QMenu* help = AddMenu(MenuBar(), QStringLiteral("MenuHelp"), tr("Nápo&věda"));
+    AddMenuAction(help, "ActionHowTo", tr("&Jak na to?"), QKeySequence::UnknownKey,
                   [this] { ShowHelp(); });
-    AddMenuAction(help, "ActionAbout", QStringLiteral("&O programu"), QKeySequence::UnknownKey,
+    AddMenuAction(help, "ActionAbout", tr("&O programu"), QKeySequence::UnknownKey,
                   [this] { ShowAbout(this); });
     // What is made of the model (its details, balance check, drawing) adds
     // its own entries.
@@ -194,7 +199,7 @@ void CalculatorWindow::dropEvent(QDropEvent* event)
 
 void CalculatorWindow::ShowHelp()
 {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Jak na to?"), kHowTo, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Information, tr("Jak na to?"), HowTo(), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("HowTo"));
     box.exec();
 }

@@ -1,5 +1,6 @@
 #include "ui/details_window.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QClipboard>
 #include <QDoubleSpinBox>
@@ -20,8 +21,8 @@ namespace lumavek::ui {
 
 namespace {
 
-const char* const kNoResult = "Podrobnosti ukazují poslední úspěšný výpočet okna. Nejdříve spočítejte polohu "
-                              "těžiště tlačítkem „Výpočet“.";
+const char* const kNoResult = QT_TRANSLATE_NOOP("lumavek::ui::DetailsWindow", "Podrobnosti ukazují poslední úspěšný výpočet okna. Nejdříve spočítejte polohu "
+                              "těžiště tlačítkem „Výpočet“.");
 
 const QString kHtmlStart = QStringLiteral("<pre style=\"font-family: monospace; white-space: pre-wrap;\">");
 const QString kHtmlEnd = QStringLiteral("\n</pre>");  // after the text's last line feed
@@ -65,15 +66,15 @@ DetailsWindow::DetailsWindow(QWidget* calculatorWindow)
     : QDialog(calculatorWindow), record_(CalculationRecord::Of(calculatorWindow))
 {
     setObjectName(QStringLiteral("DetailsWindow"));
-    setWindowTitle(QStringLiteral("Podrobnosti výpočtu"));
+    setWindowTitle(tr("Podrobnosti výpočtu"));
     auto* layout = new QVBoxLayout(this);
     View = new QTextBrowser(this);
     View->setObjectName(QStringLiteral("DetailsText"));
-    View->setAccessibleName(QStringLiteral("Podrobnosti výpočtu"));
+    View->setAccessibleName(tr("Podrobnosti výpočtu"));
     layout->addWidget(View, 1);
 
     auto* bandRow = new QHBoxLayout;
-    auto* bandLabel = new QLabel(QStringLiteral("Pásmo těžištní rezervy od"), this);
+    auto* bandLabel = new QLabel(tr("Pásmo těžištní rezervy od"), this);
     BandLow = new QDoubleSpinBox(this);
     BandHigh = new QDoubleSpinBox(this);
     BandLow->setObjectName(QStringLiteral("BandLow"));
@@ -83,20 +84,20 @@ DetailsWindow::DetailsWindow(QWidget* calculatorWindow)
         box->setDecimals(1);
         box->setSuffix(QStringLiteral(" %"));
     }
-    BandLow->setAccessibleName(QStringLiteral("Dolní mez pásma těžištní rezervy"));
-    BandHigh->setAccessibleName(QStringLiteral("Horní mez pásma těžištní rezervy"));
+    BandLow->setAccessibleName(tr("Dolní mez pásma těžištní rezervy"));
+    BandHigh->setAccessibleName(tr("Horní mez pásma těžištní rezervy"));
     BandLow->setValue(record_->Band().Low);
     BandHigh->setValue(record_->Band().High);
     bandLabel->setBuddy(BandLow);
     bandRow->addWidget(bandLabel);
     bandRow->addWidget(BandLow);
-    bandRow->addWidget(new QLabel(QStringLiteral("do"), this));
+    bandRow->addWidget(new QLabel(tr("do"), this));
     bandRow->addWidget(BandHigh);
     bandRow->addStretch(1);
-    CopyButton = new QPushButton(QStringLiteral("Kopírovat"), this);
+    CopyButton = new QPushButton(tr("Kopírovat"), this);
     CopyButton->setObjectName(QStringLiteral("CopyButton"));
     CopyButton->setAutoDefault(false);
-    CloseButton = new QPushButton(QStringLiteral("Zavřít"), this);
+    CloseButton = new QPushButton(tr("Zavřít"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     CloseButton->setAutoDefault(false);
     bandRow->addWidget(CopyButton);
@@ -122,12 +123,12 @@ void DetailsWindow::BandEdited()
 void DetailsWindow::Refresh()
 {
     if (!record_->HasResult()) {
-        text_ = QString::fromUtf8(kNoResult);
+        text_ = QCoreApplication::translate("lumavek::ui::DetailsWindow", kNoResult);
         CopyButton->setEnabled(false);
     } else if (record_->IsStale()) {
         // The last calculation's numbers belong to other texts than those
         // in the window: not shown, not copied.
-        text_ = kDetailsNotCalculated;
+        text_ = NotCalculated(kDetailsNotCalculated);
         CopyButton->setEnabled(false);
     } else {
         try {
@@ -154,7 +155,7 @@ void OpenDetailsWindow(QWidget* calculatorWindow)
 void RegisterDetailsWindow()
 {
     RegisterModelMenuEntries("details", [](QMenu* menu, CalculatorWindow* window) {
-        AddMenuAction(menu, "ActionDetails", QStringLiteral("&Podrobnosti…"), QKeySequence::UnknownKey,
+        AddMenuAction(menu, "ActionDetails", QCoreApplication::translate("lumavek::ui::DetailsWindow", "&Podrobnosti…"), QKeySequence::UnknownKey,
                       [window] { OpenDetailsWindow(window); });
     });
 }

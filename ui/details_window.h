@@ -2,6 +2,7 @@
 // "Podrobnosti…": what the last successful calculation of a calculator
 // window rests on.
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QObject>
 #include <QString>
@@ -20,11 +21,16 @@ class QTextBrowser;
 namespace lumavek::ui {
 
 // What the details and the balance check say while the entry texts are no
-// longer those of the last successful calculation.
+// longer those of the last successful calculation, in Czech (NotCalculated
+// gives them in the program's language).
 inline const QString kDetailsNotCalculated =
-    QStringLiteral("Podrobnosti neodpovídají zadaným hodnotám – stiskněte „Výpočet“.");
+    QStringLiteral(QT_TRANSLATE_NOOP("lumavek::ui::DetailsWindow", "Podrobnosti neodpovídají zadaným hodnotám – stiskněte „Výpočet“."));
 inline const QString kBalanceNotCalculated =
-    QStringLiteral("Vypočtené těžiště neodpovídá zadaným hodnotám – stiskněte „Výpočet“.");
+    QStringLiteral(QT_TRANSLATE_NOOP("lumavek::ui::DetailsWindow", "Vypočtené těžiště neodpovídá zadaným hodnotám – stiskněte „Výpočet“."));
+inline QString NotCalculated(const QString& text)
+{
+    return QCoreApplication::translate("lumavek::ui::DetailsWindow", text.toUtf8().constData());
+}
 
 // The details in a plain monospaced view, line for line as DetailsText
 // writes them: the top-level lines bold, the band's rows of the CG range

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -47,6 +48,7 @@
 #include "ui/model_files.h"
 #include "ui/model_menu.h"
 #include "ui/platform.h"
+#include "common/language.h"
 #include "common/settings.h"
 
 namespace lumavek::ui {
@@ -61,8 +63,15 @@ constexpr int kGapToCalculator = 8;
 // Narrower than this, the drawing beside the calculator shows too little to
 // be of use.
 constexpr int kMinimumBesideWidth = 360;
-const QString kNoDrawing = QStringLiteral("Výkres se ukáže po úspěšném výpočtu.");
-const QString kOutdated = QStringLiteral("Výkres neodpovídá zadaným hodnotám – stiskněte „Výpočet“.");
+QString NoDrawing() { return QCoreApplication::translate("lumavek::ui::DrawingWindow", "Výkres se ukáže po úspěšném výpočtu."); }
+// The layout's name in the program's language.
+QString LayoutName(model::Layout layout)
+{
+    const TLayoutDescription& d = LayoutDescription(layout);
+    return QString::fromUtf8(common::ProgramLanguage() == Language::English ? d.EnglishName : d.Name);
+}
+
+QString OutdatedText() { return QCoreApplication::translate("lumavek::ui::DrawingWindow", "Výkres neodpovídá zadaným hodnotám – stiskněte „Výpočet“."); }
 // The outdated drawing's message: a framed box this far from the view's top
 // and sides, its text this far inside the frame, and at most this wide.
 constexpr int kOutdatedMargin = 12;
@@ -123,7 +132,7 @@ DrawingView::DrawingView(QWidget* parent) : QWidget(parent)
     setAutoFillBackground(false);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(200, 150);
-    setAccessibleName(QStringLiteral("Výkres modelu"));
+    setAccessibleName(tr("Výkres modelu"));
 }
 
 void DrawingView::SetDrawing(std::optional<drawing::PlanformDrawing> drawing, const QString& message)
@@ -317,8 +326,7 @@ void DrawingView::mouseReleaseEvent(QMouseEvent*)
 DrawingWindow::DrawingWindow(CalculatorWindow* calculator) : QWidget(calculator, Qt::Window), calculator_(calculator)
 {
     setObjectName(QStringLiteral("DrawingWindow"));
-    setWindowTitle(QStringLiteral("Výkres – ") +
-                   QString::fromUtf8(LayoutDescription(calculator->Layout()).Name));
+    setWindowTitle(tr("Výkres – %1").arg(LayoutName(calculator->Layout())));
     setFont(UiFont(8));
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
@@ -328,22 +336,22 @@ DrawingWindow::DrawingWindow(CalculatorWindow* calculator) : QWidget(calculator,
 
     auto* tools = new QHBoxLayout;
     tools->setContentsMargins(6, 4, 6, 4);
-    auto* paperLabel = new QLabel(QStringLiteral("&Papír:"), this);
+    auto* paperLabel = new QLabel(tr("&Papír:"), this);
     paper_ = new QComboBox(this);
     paper_->setObjectName(QStringLiteral("Paper"));
     paper_->addItem(QStringLiteral("A4"), static_cast<int>(drawing::Paper::A4));
     paper_->addItem(QStringLiteral("A3"), static_cast<int>(drawing::Paper::A3));
     paper_->addItem(QStringLiteral("Letter"), static_cast<int>(drawing::Paper::Letter));
     paperLabel->setBuddy(paper_);
-    auto* fit = new QPushButton(QStringLiteral("Přizpůsobit &oknu"), this);
-    auto* trueSize = new QPushButton(QStringLiteral("1:1 na &obrazovce"), this);
+    auto* fit = new QPushButton(tr("Přizpůsobit &oknu"), this);
+    auto* trueSize = new QPushButton(tr("1:1 na &obrazovce"), this);
     trueSize->setObjectName(QStringLiteral("TrueSize"));
-    auto* arrangementLabel = new QLabel(QStringLiteral("&Rozmístění:"), this);
+    auto* arrangementLabel = new QLabel(tr("&Rozmístění:"), this);
     arrangement_ = new QComboBox(this);
     arrangement_->setObjectName(QStringLiteral("Arrangement"));
-    arrangement_->addItem(QStringLiteral("úsporné (VOP vedle křídla)"), static_cast<int>(drawing::Arrangement::Compact));
-    arrangement_->addItem(QStringLiteral("skutečné"), static_cast<int>(drawing::Arrangement::True));
-    arrangement_->setToolTip(QStringLiteral(
+    arrangement_->addItem(tr("úsporné (VOP vedle křídla)"), static_cast<int>(drawing::Arrangement::Compact));
+    arrangement_->addItem(tr("skutečné"), static_cast<int>(drawing::Arrangement::True));
+    arrangement_->setToolTip(tr(
         "Úsporné rozmístění položí VOP (nebo přední plochu) vedle křídla a její skutečnou polohu okótuje: "
         "šablona zabere méně listů. Skutečné ukáže celý model, jak je."));
     arrangementLabel->setBuddy(arrangement_);
@@ -381,33 +389,33 @@ DrawingWindow::DrawingWindow(CalculatorWindow* calculator) : QWidget(calculator,
     connect(paper_, &QComboBox::currentIndexChanged, this, rearrange);
     connect(arrangement_, &QComboBox::currentIndexChanged, this, rearrange);
 
-    QMenu* file = menuBar_->addMenu(QStringLiteral("&Soubor"));
-    file->addAction(QStringLiteral("Uložit jako &PDF…"), this, [this] { Guarded([this] { SavePdfAs(); }); });
-    file->addAction(QStringLiteral("Uložit jako &SVG…"), this, [this] { Guarded([this] { SaveSvgAs(); }); });
-    file->addAction(QStringLiteral("Uložit jako P&NG…"), this, [this] { Guarded([this] { SavePngAs(); }); });
-    file->addAction(QStringLiteral("Uložit jako PDF p&ro tiskárnu…"), this,
+    QMenu* file = menuBar_->addMenu(tr("&Soubor"));
+    file->addAction(tr("Uložit jako &PDF…"), this, [this] { Guarded([this] { SavePdfAs(); }); });
+    file->addAction(tr("Uložit jako &SVG…"), this, [this] { Guarded([this] { SaveSvgAs(); }); });
+    file->addAction(tr("Uložit jako P&NG…"), this, [this] { Guarded([this] { SavePngAs(); }); });
+    file->addAction(tr("Uložit jako PDF p&ro tiskárnu…"), this,
                     [this] { Guarded([this] { SaveCorrectedPdfAs(); }); });
     file->addSeparator();
-    QAction* print = file->addAction(QStringLiteral("&Tisk…"), this, [this] { Guarded([this] { Print(); }); });
+    QAction* print = file->addAction(tr("&Tisk…"), this, [this] { Guarded([this] { Print(); }); });
     print->setShortcut(QKeySequence::Print);
-    file->addAction(QStringLiteral("Ná&hled tisku…"), this, [this] { Guarded([this] { PrintPreview(); }); });
-    file->addAction(QStringLiteral("&Korekce tiskárny…"), this, [this] { Guarded([this] { EnterPrinterCorrection(); }); });
+    file->addAction(tr("Ná&hled tisku…"), this, [this] { Guarded([this] { PrintPreview(); }); });
+    file->addAction(tr("&Korekce tiskárny…"), this, [this] { Guarded([this] { EnterPrinterCorrection(); }); });
     file->addSeparator();
-    file->addAction(QStringLiteral("Pravítko těžiště – &uložit jako PDF…"), this,
+    file->addAction(tr("Pravítko těžiště – &uložit jako PDF…"), this,
                     [this] { Guarded([this] { SaveRulerAs(); }); });
-    file->addAction(QStringLiteral("Pravítko těžiště – t&isk…"), this, [this] { Guarded([this] { PrintRulerStrip(); }); });
+    file->addAction(tr("Pravítko těžiště – t&isk…"), this, [this] { Guarded([this] { PrintRulerStrip(); }); });
     file->addSeparator();
-    QAction* close = file->addAction(QStringLiteral("&Zavřít"), this, [this] { this->close(); });
+    QAction* close = file->addAction(tr("&Zavřít"), this, [this] { this->close(); });
     close->setShortcut(QKeySequence::Close);
 
-    QMenu* viewMenu = menuBar_->addMenu(QStringLiteral("&Zobrazení"));
-    QAction* zoomIn = viewMenu->addAction(QStringLiteral("Z&většit"), view_, &DrawingView::ZoomIn);
+    QMenu* viewMenu = menuBar_->addMenu(tr("&Zobrazení"));
+    QAction* zoomIn = viewMenu->addAction(tr("Z&většit"), view_, &DrawingView::ZoomIn);
     zoomIn->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    QAction* zoomOut = viewMenu->addAction(QStringLiteral("Z&menšit"), view_, &DrawingView::ZoomOut);
+    QAction* zoomOut = viewMenu->addAction(tr("Z&menšit"), view_, &DrawingView::ZoomOut);
     zoomOut->setShortcut(QKeySequence::ZoomOut);
-    QAction* fitAction = viewMenu->addAction(QStringLiteral("&Přizpůsobit oknu"), view_, &DrawingView::ZoomToFit);
+    QAction* fitAction = viewMenu->addAction(tr("&Přizpůsobit oknu"), view_, &DrawingView::ZoomToFit);
     fitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
-    QAction* oneToOne = viewMenu->addAction(QStringLiteral("&1:1 na obrazovce"), view_, &DrawingView::TrueSize);
+    QAction* oneToOne = viewMenu->addAction(tr("&1:1 na obrazovce"), view_, &DrawingView::TrueSize);
     oneToOne->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
     connect(fit, &QPushButton::clicked, view_, &DrawingView::ZoomToFit);
     connect(trueSize, &QPushButton::clicked, view_, &DrawingView::TrueSize);
@@ -421,7 +429,7 @@ DrawingWindow::DrawingWindow(CalculatorWindow* calculator) : QWidget(calculator,
 void DrawingWindow::Register()
 {
     RegisterModelMenuEntries("drawing", [](QMenu* menu, CalculatorWindow* calculator) {
-        AddMenuAction(menu, "ActionDrawing", QStringLiteral("&Výkres a šablona…"), QKeySequence::UnknownKey,
+        AddMenuAction(menu, "ActionDrawing", QCoreApplication::translate("lumavek::ui::DrawingWindow", "&Výkres a šablona…"), QKeySequence::UnknownKey,
                       [calculator] { Open(calculator); })
             ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     });
@@ -446,7 +454,7 @@ void DrawingWindow::FollowState()
     connect(document, &ModelDocument::Calculated, this, [this] { Redraw(); });
     connect(document, &ModelDocument::Stale, this, [this] {
         if (!calculator_ || !calculator_->Document()->CalculatedModel()) Redraw();
-        else view_->SetOutdated(kOutdated);
+        else view_->SetOutdated(OutdatedText());
     });
 }
 
@@ -459,18 +467,18 @@ bool DrawingWindow::Redraw()
     if (m) d = drawing::PlanformDrawing::FromModel(*m, &error, DecimalSeparator());
     // The title names the model.
     const QString name = m ? QString::fromStdString(m->name) : QString();
-    setWindowTitle(QStringLiteral("Výkres – ") + QString::fromUtf8(LayoutDescription(calculator_->Layout()).Name) +
+    setWindowTitle(tr("Výkres – %1").arg(LayoutName(calculator_->Layout())) +
                    (name.isEmpty() ? QString() : QStringLiteral(" – ") + name));
     drawn_ = d;
     if (!d) {
         // The previous model's drawing goes: what stays in the view, and
         // any output, would be of another model. Why is said in its place.
-        view_->SetDrawing(std::nullopt, m && !error.isEmpty() ? error : kNoDrawing);
+        view_->SetDrawing(std::nullopt, m && !error.isEmpty() ? error : NoDrawing());
         view_->SetOutdated({});
         return false;
     }
     ShowArranged();
-    view_->SetOutdated(calculator_->Document()->IsStale() ? kOutdated : QString());
+    view_->SetOutdated(calculator_->Document()->IsStale() ? OutdatedText() : QString());
     return true;
 }
 
@@ -508,7 +516,7 @@ bool DrawingWindow::Outdated() const { return !view_->Outdated().isEmpty(); }
 bool DrawingWindow::Refused()
 {
     if (!view_->Drawing()) ShowError(view_->Message());
-    else if (Outdated()) ShowError(kOutdated);
+    else if (Outdated()) ShowError(OutdatedText());
     else return false;
     return true;
 }
@@ -659,7 +667,7 @@ bool DrawingWindow::SavePng(const QString& path, double dpi)
         QThread::create([&] { written = drawing::WritePng(drawing, path, dpi, &error); }));
     QEventLoop loop;
     connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    QProgressDialog wait(QStringLiteral("Ukládá se obrázek PNG…"), QString(), 0, 0, this);
+    QProgressDialog wait(tr("Ukládá se obrázek PNG…"), QString(), 0, 0, this);
     wait.setWindowModality(Qt::WindowModal);
     wait.setMinimumDuration(500);
     worker->start();
@@ -682,14 +690,14 @@ bool DrawingWindow::SaveRulerPdf(const QString& path)
 void DrawingWindow::SavePdfAs()
 {
     if (Refused()) return;
-    const QString path = AskPath(QStringLiteral("Uložit šablonu jako PDF"), QStringLiteral("PDF (*.pdf)"), QStringLiteral(".pdf"));
+    const QString path = AskPath(tr("Uložit šablonu jako PDF"), QStringLiteral("PDF (*.pdf)"), QStringLiteral(".pdf"));
     if (!path.isEmpty()) SavePdf(path);
 }
 
 void DrawingWindow::SaveSvgAs()
 {
     if (Refused()) return;
-    const QString path = AskPath(QStringLiteral("Uložit výkres jako SVG"), QStringLiteral("SVG (*.svg)"), QStringLiteral(".svg"));
+    const QString path = AskPath(tr("Uložit výkres jako SVG"), QStringLiteral("SVG (*.svg)"), QStringLiteral(".svg"));
     if (!path.isEmpty()) SaveSvg(path);
 }
 
@@ -700,11 +708,11 @@ void DrawingWindow::SavePngAs()
     // Up to the resolution whose picture is not too large; 300 where that
     // allows it.
     const int most = std::clamp(drawing::LargestPngDpi(*view_->Drawing()), 10, 2400);
-    const int dpi = QInputDialog::getInt(this, QStringLiteral("Uložit výkres jako PNG"),
-                                         QStringLiteral("Rozlišení (bodů na palec):"), std::min(300, most), 10, most,
+    const int dpi = QInputDialog::getInt(this, tr("Uložit výkres jako PNG"),
+                                         tr("Rozlišení (bodů na palec):"), std::min(300, most), 10, most,
                                          50, &ok);
     if (!ok) return;
-    const QString path = AskPath(QStringLiteral("Uložit výkres jako PNG"), QStringLiteral("PNG (*.png)"), QStringLiteral(".png"));
+    const QString path = AskPath(tr("Uložit výkres jako PNG"), QStringLiteral("PNG (*.png)"), QStringLiteral(".png"));
     if (!path.isEmpty()) SavePng(path, dpi);
 }
 
@@ -712,7 +720,7 @@ void DrawingWindow::SaveRulerAs()
 {
     if (Refused()) return;
     const QString path =
-        AskPath(QStringLiteral("Uložit pravítko těžiště jako PDF"), QStringLiteral("PDF (*.pdf)"), QStringLiteral(".pdf"));
+        AskPath(tr("Uložit pravítko těžiště jako PDF"), QStringLiteral("PDF (*.pdf)"), QStringLiteral(".pdf"));
     if (!path.isEmpty()) SaveRulerPdf(path);
 }
 
@@ -820,9 +828,9 @@ bool DrawingWindow::ManySheetsConfirmed()
     if (t.Pages() <= drawing::kTemplateSheetsAskedAbout) return true;
     QMessageBox box(QMessageBox::Question, windowTitle(), QString(), QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("ManySheets"));
-    common::SetPlainTexts(box, QStringLiteral("Šablona se vytiskne na %1 listů papíru. Tisknout?").arg(t.Pages()));
-    QPushButton* print = box.addButton(QStringLiteral("&Tisknout"), QMessageBox::AcceptRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("&Zrušit"), QMessageBox::RejectRole);
+    common::SetPlainTexts(box, tr("Šablona se vytiskne na %n listů papíru. Tisknout?", nullptr, int(t.Pages())));
+    QPushButton* print = box.addButton(tr("&Tisknout"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(tr("&Zrušit"), QMessageBox::RejectRole);
     print->setObjectName(QStringLiteral("Print"));
     cancel->setObjectName(QStringLiteral("Cancel"));
     box.setDefaultButton(cancel);
@@ -839,7 +847,7 @@ void DrawingWindow::Print()
     const int pages = drawing::TemplateTiling(*view_->Drawing(), Paper(), PrinterCorrection(printer.printerName())).Pages();
     printer.setFromTo(1, pages);
     QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Tisk šablony"));
+    dialog.setWindowTitle(tr("Tisk šablony"));
     dialog.setMinMax(1, pages);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     if (dialog.exec() == QDialog::Accepted) PrintTemplate(&printer);
@@ -850,7 +858,7 @@ void DrawingWindow::PrintPreview()
     if (Refused() || SheetsRefused()) return;
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog preview(&printer, this);
-    preview.setWindowTitle(QStringLiteral("Náhled tisku šablony"));
+    preview.setWindowTitle(tr("Náhled tisku šablony"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) {
         previewing_ = true;
         PrintTemplate(p);
@@ -864,7 +872,7 @@ void DrawingWindow::PrintRulerStrip()
     if (Refused()) return;
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Tisk pravítka těžiště"));
+    dialog.setWindowTitle(tr("Tisk pravítka těžiště"));
     if (dialog.exec() == QDialog::Accepted) PrintRuler(&printer);
 }
 
@@ -872,14 +880,14 @@ void DrawingWindow::EnterPrinterCorrection()
 {
     QDialog dialog(this);
     dialog.setObjectName(QStringLiteral("PrinterCorrection"));
-    dialog.setWindowTitle(QStringLiteral("Korekce tiskárny"));
+    dialog.setWindowTitle(tr("Korekce tiskárny"));
     auto* form = new QFormLayout(&dialog);
     auto* printers = new QComboBox(&dialog);
     printers->setObjectName(QStringLiteral("Printer"));
     printers->addItems(QPrinterInfo::availablePrinterNames());
     if (printers->count() == 0) printers->addItem(QString());
     printers->setCurrentText(QPrinterInfo::defaultPrinterName());
-    auto* about = new QLabel(QStringLiteral(
+    auto* about = new QLabel(tr(
         "Korekce platí pro „Tisk…“ z tohoto okna a pro „Uložit jako PDF pro tiskárnu…“. PDF uložené "
         "příkazem „Uložit jako PDF…“ (i z lumavek-calc) je bez korekce: vytištěné z prohlížeče ji nemá.\n"
         "Vytiskněte zkušební list (je bez korekce), změřte obě úsečky a zadejte je. Měřili-li jste list "
@@ -888,36 +896,36 @@ void DrawingWindow::EnterPrinterCorrection()
     about->setObjectName(QStringLiteral("About"));
     about->setWordWrap(true);
     form->addRow(about);
-    form->addRow(QStringLiteral("&Tiskárna:"), printers);
+    form->addRow(tr("&Tiskárna:"), printers);
     auto* kept = new QLabel(&dialog);
     kept->setObjectName(QStringLiteral("Kept"));
-    form->addRow(QStringLiteral("Dosavadní korekce:"), kept);
-    auto* testSheet = new QPushButton(QStringLiteral("Vytisknout &zkušební list…"), &dialog);
+    form->addRow(tr("Dosavadní korekce:"), kept);
+    auto* testSheet = new QPushButton(tr("Vytisknout &zkušební list…"), &dialog);
     testSheet->setObjectName(QStringLiteral("TestSheet"));
     testSheet->setAutoDefault(false);
     form->addRow(QString(), testSheet);
     auto* measured = new QComboBox(&dialog);
     measured->setObjectName(QStringLiteral("MeasuredPrint"));
-    measured->addItem(QStringLiteral("zkušební list (bez korekce)"), static_cast<int>(MeasuredPrint::Uncorrected));
-    measured->addItem(QStringLiteral("šablona vytištěná s dosavadní korekcí"), static_cast<int>(MeasuredPrint::Corrected));
-    form->addRow(QStringLiteral("Změřený t&isk:"), measured);
+    measured->addItem(tr("zkušební list (bez korekce)"), static_cast<int>(MeasuredPrint::Uncorrected));
+    measured->addItem(tr("šablona vytištěná s dosavadní korekcí"), static_cast<int>(MeasuredPrint::Corrected));
+    form->addRow(tr("Změřený t&isk:"), measured);
     const auto spin = [&](const char* name) {
         auto* s = new QDoubleSpinBox(&dialog);
         s->setObjectName(QLatin1String(name));
         s->setRange(50, 150);
         s->setDecimals(1);
         s->setSingleStep(0.1);
-        s->setSuffix(QStringLiteral(" mm"));
+        s->setSuffix(tr(" mm"));
         s->setValue(100);
         return s;
     };
     auto* measuredX = spin("MeasuredX");
     auto* measuredY = spin("MeasuredY");
-    form->addRow(QStringLiteral("&Vodorovná úsečka měří:"), measuredX);
-    form->addRow(QStringLiteral("&Svislá úsečka měří:"), measuredY);
+    form->addRow(tr("&Vodorovná úsečka měří:"), measuredX);
+    form->addRow(tr("&Svislá úsečka měří:"), measuredY);
     const auto showKept = [this, kept](const QString& name) {
         const drawing::Correction c = PrinterCorrection(name);
-        kept->setText(c.x == 1 && c.y == 1 ? QStringLiteral("žádná")
+        kept->setText(c.x == 1 && c.y == 1 ? tr("žádná")
                                            : QStringLiteral("X %1, Y %2").arg(QLocale().toString(c.x, 'f', 4),
                                                                                QLocale().toString(c.y, 'f', 4)));
     };
@@ -939,7 +947,7 @@ void DrawingWindow::PrintTestSheet(const QString& printerName)
     QPrinter printer(QPrinter::HighResolution);
     if (!printerName.isEmpty()) printer.setPrinterName(printerName);
     QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Tisk zkušebního listu"));
+    dialog.setWindowTitle(tr("Tisk zkušebního listu"));
     if (dialog.exec() != QDialog::Accepted) return;
     PaintTestSheetOn(&printer);
 }
@@ -975,16 +983,16 @@ void DrawingWindow::SaveCorrectedPdfAs()
     if (Refused()) return;
     QStringList names = QPrinterInfo::availablePrinterNames();
     if (names.isEmpty()) {
-        ShowError(QStringLiteral("Není nastavena žádná tiskárna: PDF pro tiskárnu nemá pro koho být."));
+        ShowError(tr("Není nastavena žádná tiskárna: PDF pro tiskárnu nemá pro koho být."));
         return;
     }
     bool ok = false;
-    const QString name = QInputDialog::getItem(this, QStringLiteral("Uložit jako PDF pro tiskárnu"),
-                                               QStringLiteral("PDF s korekcí &tiskárny:"), names,
+    const QString name = QInputDialog::getItem(this, tr("Uložit jako PDF pro tiskárnu"),
+                                               tr("PDF s korekcí &tiskárny:"), names,
                                                std::max(0, static_cast<int>(names.indexOf(QPrinterInfo::defaultPrinterName()))),
                                                false, &ok);
     if (!ok) return;
-    const QString path = AskPath(QStringLiteral("Uložit šablonu pro tiskárnu jako PDF"), QStringLiteral("PDF (*.pdf)"),
+    const QString path = AskPath(tr("Uložit šablonu pro tiskárnu jako PDF"), QStringLiteral("PDF (*.pdf)"),
                                  QStringLiteral(".pdf"));
     if (!path.isEmpty()) SaveCorrectedPdf(path, name);
 }

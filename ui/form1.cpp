@@ -19,6 +19,7 @@
 #include "ui/form_wing.h"
 #include "calc/layout_table.h"
 #include "ui/model_files.h"
+#include "common/language.h"
 
 namespace lumavek::ui {
 
@@ -50,7 +51,7 @@ TForm1::TForm1(QWidget* parent)
     move(364, 198);
     setAcceptDrops(true);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Vyber požadovaný typ modelu "), client_);
+    GroupBox1 = new QGroupBox(tr("Vyber požadovaný typ modelu "), client_);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(8, 8, 345, 265);
 
@@ -94,43 +95,45 @@ TForm1::TForm1(QWidget* parent)
         model::Layout Layout;
         const char* Opens;
     } spoken[] = {
-        {Image1, model::Layout::Canard, "Otevře výpočet těžiště modelu typu kachna."},
-        {Image2, model::Layout::Biplane, "Otevře výpočet těžiště dvouplošníku."},
-        {Image3, model::Layout::FlyingWing, "Otevře výpočet těžiště samokřídla."},
-        {Image4, model::Layout::Classic, "Otevře výpočet těžiště modelu klasické konstrukce."},
+        {Image1, model::Layout::Canard, QT_TR_NOOP("Otevře výpočet těžiště modelu typu kachna.")},
+        {Image2, model::Layout::Biplane, QT_TR_NOOP("Otevře výpočet těžiště dvouplošníku.")},
+        {Image3, model::Layout::FlyingWing, QT_TR_NOOP("Otevře výpočet těžiště samokřídla.")},
+        {Image4, model::Layout::Classic, QT_TR_NOOP("Otevře výpočet těžiště modelu klasické konstrukce.")},
     };
     for (const auto& s : spoken) {
         s.Image->SetActivatable(true);
-        s.Image->setAccessibleName(QString::fromUtf8(LayoutDescription(s.Layout).Name));
-        s.Image->setAccessibleDescription(QString::fromUtf8(s.Opens));
+        s.Image->setAccessibleName(QString::fromUtf8(common::ProgramLanguage() == Language::English
+                                                          ? LayoutDescription(s.Layout).EnglishName
+                                                          : LayoutDescription(s.Layout).Name));
+        s.Image->setAccessibleDescription(tr(s.Opens));
     }
     setTabOrder(Image1, Image2);
     setTabOrder(Image2, Image3);
     setTabOrder(Image3, Image4);
 
-    Button1 = new QPushButton(QStringLiteral("Konec"), client_);
+    Button1 = new QPushButton(tr("Konec"), client_);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(144, 280, 75, 25);
     Button1->setFont(UiFont(10, true));
     connect(Button1, &QPushButton::clicked, this, GuardedSlot([this] { Button1Click(); }));
     setTabOrder(Image4, Button1);
-    Button1->setAccessibleDescription(QStringLiteral("Ukončí program."));
+    Button1->setAccessibleDescription(tr("Ukončí program."));
 
     FormCreate();
 }
 
 void TForm1::BuildMenus()
 {
-    QMenu* file = menuBar_->addMenu(QStringLiteral("&Soubor"));
+    QMenu* file = menuBar_->addMenu(tr("&Soubor"));
     file->setObjectName(QStringLiteral("MenuFile"));
-    AddMenuAction(file, "ActionOpen", QStringLiteral("&Otevřít model…"), QKeySequence::Open,
+    AddMenuAction(file, "ActionOpen", tr("&Otevřít model…"), QKeySequence::Open,
                   [this] { OpenModel(); });
     AddRecentModelsMenu(file, this, [this](const QString& path) { OpenModelFile(path); });
     file->addSeparator();
-    AddMenuAction(file, "ActionQuit", QStringLiteral("&Konec"), QKeySequence::Quit, [this] { Button1Click(); });
-    QMenu* help = menuBar_->addMenu(QStringLiteral("Nápo&věda"));
+    AddMenuAction(file, "ActionQuit", tr("&Konec"), QKeySequence::Quit, [this] { Button1Click(); });
+    QMenu* help = menuBar_->addMenu(tr("Nápo&věda"));
     help->setObjectName(QStringLiteral("MenuHelp"));
-    AddMenuAction(help, "ActionAbout", QStringLiteral("&O programu"), QKeySequence::UnknownKey,
+    AddMenuAction(help, "ActionAbout", tr("&O programu"), QKeySequence::UnknownKey,
                   [this] { ShowAbout(this); });
 }
 

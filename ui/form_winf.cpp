@@ -9,6 +9,7 @@
 #include "calc/lumavek_calc.h"
 #include "calc/reading_check.h"
 #include "ui/platform.h"
+#include "common/language.h"
 
 namespace lumavek::ui {
 
@@ -18,88 +19,90 @@ QStringList TFormWinf::HelpLines()
 {
     return {
         "",
-        "         Několik rad pro práci.",
+        tr("         Několik rad pro práci."),
         "",
-        "       Základní postup je stejný jako u ostatních typů",
-        "     modelů: zadejte vstupní údaje a spusťte výpočet",
-        "     tlačítkem \"Výpočet1\". Zobrazí-li se hned výsledek, je",
-        "     vše v pořádku: samokřídlo nemá výrazné odchylky tvaru",
-        "     a těžiště se vůči neutrálnímu bodu znatelně neposouvá.",
+        tr("       Základní postup je stejný jako u ostatních typů"),
+        tr("     modelů: zadejte vstupní údaje a spusťte výpočet"),
+        tr("     tlačítkem \"Výpočet1\". Zobrazí-li se hned výsledek, je"),
+        tr("     vše v pořádku: samokřídlo nemá výrazné odchylky tvaru"),
+        tr("     a těžiště se vůči neutrálnímu bodu znatelně neposouvá."),
         "",
-        "       Objeví-li se po výpočtu v pravé části okna graf,",
-        "     je třeba z něj odečíst posun aerodynamického středu",
-        "     křídla, který způsobuje jeho štíhlost, zúžení a šíp.",
-        "       Štíhlost a úhel šípu vypočtené ze zadaných hodnot",
-        "     najdete v informačních polích vpravo dole pod",
-        "     grafem; ukázaný graf patří k vypočtenému zúžení.",
+        tr("       Objeví-li se po výpočtu v pravé části okna graf,"),
+        tr("     je třeba z něj odečíst posun aerodynamického středu"),
+        tr("     křídla, který způsobuje jeho štíhlost, zúžení a šíp."),
+        tr("       Štíhlost a úhel šípu vypočtené ze zadaných hodnot"),
+        tr("     najdete v informačních polích vpravo dole pod"),
+        tr("     grafem; ukázaný graf patří k vypočtenému zúžení."),
         "",
-        "       Na vodorovné ose grafu nastavte svislou čáru",
-        "     odměřovacího kříže na úhel šípu křídla. Vodorovnou",
-        "     čáru nastavte do průsečíku svislé čáry s křivkou",
-        "     vypočtené štíhlosti, případně mezi dvě křivky,",
-        "     leží-li štíhlost mezi nimi.",
-        "       Svislá osa pak udává hledaný posun aerodynamického",
-        "     středu, který se ukazuje i v nejnižším info poli.",
-        "     Když jej najdete, klikněte na tomto místě: kříž se",
-        "     zastaví a můžete pokračovat tlačítkem \"Výpočet2\".",
+        tr("       Na vodorovné ose grafu nastavte svislou čáru"),
+        tr("     odměřovacího kříže na úhel šípu křídla. Vodorovnou"),
+        tr("     čáru nastavte do průsečíku svislé čáry s křivkou"),
+        tr("     vypočtené štíhlosti, případně mezi dvě křivky,"),
+        tr("     leží-li štíhlost mezi nimi."),
+        tr("       Svislá osa pak udává hledaný posun aerodynamického"),
+        tr("     středu, který se ukazuje i v nejnižším info poli."),
+        tr("     Když jej najdete, klikněte na tomto místě: kříž se"),
+        tr("     zastaví a můžete pokračovat tlačítkem \"Výpočet2\"."),
         "",
-        "       Tento postup byl jedinou cestou, jak vzít v úvahu",
-        "     alespoň základní vliv štíhlosti, šípu a zúžení",
-        "     křídla na polohu těžiště.",
-        "       Vlivem nutných zjednodušení není vypočtená poloha",
-        "     těžiště jediná správná, je však vodítkem, kde má být",
-        "     samokřídlo vyváženo pro první let; skutečnou polohu",
-        "     zjistíte při zalétávání.",
+        tr("       Tento postup byl jedinou cestou, jak vzít v úvahu"),
+        tr("     alespoň základní vliv štíhlosti, šípu a zúžení"),
+        tr("     křídla na polohu těžiště."),
+        tr("       Vlivem nutných zjednodušení není vypočtená poloha"),
+        tr("     těžiště jediná správná, je však vodítkem, kde má být"),
+        tr("     samokřídlo vyváženo pro první let; skutečnou polohu"),
+        tr("     zjistíte při zalétávání."),
         "",
-        "        Hodně úspěchů při stavbě a létání!",
-        "                                                      autor programu",
+        tr("        Hodně úspěchů při stavbě a létání!"),
+        tr("                                                      autor programu"),
         "",
         "",
-        "         Co je v programu nového.",
+        tr("         Co je v programu nového."),
         "",
-        "       V grafu je značka ◆ vašeho křídla a u ní popisek",
-        "     „◆ vaše křídlo: x/bSAT = …“. Udává přesnou hodnotu",
-        "     pro právě toto křídlo, spočtenou metodou vírové",
-        "     mřížky.",
-        "       Kliknutím na popisek nebo klávesou M převezmete",
-        "     hodnotu značky: kříž se na značce zastaví",
-        "     a „Výpočet 2“ použije její přesnou hodnotu.",
+        tr("       V grafu je značka ◆ vašeho křídla a u ní popisek"),
+        tr("     „◆ vaše křídlo: x/bSAT = …“. Udává přesnou hodnotu"),
+        tr("     pro právě toto křídlo, spočtenou metodou vírové"),
+        tr("     mřížky."),
+        tr("       Kliknutím na popisek nebo klávesou M převezmete"),
+        tr("     hodnotu značky: kříž se na značce zastaví"),
+        tr("     a „Výpočet 2“ použije její přesnou hodnotu."),
         "",
-        "       Graf lze odečítat i klávesnicí: šipky posouvají",
-        "     kříž o bod, se Shiftem o deset bodů; kříž začíná",
-        "     na značce. Mezerník nebo Enter jej zastaví.",
-        "       Kliknutí do grafu nebo mezerník kříž zastaví,",
-        "     druhé jej opět uvolní. Zastavený kříž má kolem",
-        "     středu čtvereček a odečtená hodnota je tučně.",
-        "       „Výpočet 2“ počítá jen se zastavenou hodnotou;",
-        "     mimo plochu grafu se nic neodečítá.",
+        tr("       Graf lze odečítat i klávesnicí: šipky posouvají"),
+        tr("     kříž o bod, se Shiftem o deset bodů; kříž začíná"),
+        tr("     na značce. Mezerník nebo Enter jej zastaví."),
+        tr("       Kliknutí do grafu nebo mezerník kříž zastaví,"),
+        tr("     druhé jej opět uvolní. Zastavený kříž má kolem"),
+        tr("     středu čtvereček a odečtená hodnota je tučně."),
+        tr("       „Výpočet 2“ počítá jen se zastavenou hodnotou;"),
+        tr("     mimo plochu grafu se nic neodečítá."),
         "",
         // The numbers of the chart choice, as the calculation has them.
-        QStringLiteral("       Při štíhlosti %1 a více se graf neukáže:").arg(kChartlessAspectRatio),
-        QStringLiteral("     aerodynamický střed se bere ve %1 % hloubky SAT").arg(kFinalAcFraction * 100),
-        "     a výsledek se ukáže hned.",
-        "       Leží-li štíhlost křídla mezi křivkami grafu",
-        "     nebo nad nejvyšší z nich, ukazuje značka, kde",
-        "     vaše křídlo v grafu leží.",
-        "       Změna kteréhokoli zadaného údaje odečítání",
-        "     ukončí a vymaže výsledky; spusťte znovu",
-        "     „Výpočet 1“.",
+        tr("       Při štíhlosti %1 a více se graf neukáže:").arg(kChartlessAspectRatio),
+        tr("     aerodynamický střed se bere ve %1 % hloubky SAT").arg(kFinalAcFraction * 100),
+        tr("     a výsledek se ukáže hned."),
+        tr("       Leží-li štíhlost křídla mezi křivkami grafu"),
+        tr("     nebo nad nejvyšší z nich, ukazuje značka, kde"),
+        tr("     vaše křídlo v grafu leží."),
+        tr("       Změna kteréhokoli zadaného údaje odečítání"),
+        tr("     ukončí a vymaže výsledky; spusťte znovu"),
+        tr("     „Výpočet 1“."),
         "",
         // The limit of the question, as the calculation has it.
-        QStringLiteral("       Liší-li se zastavená hodnota od hodnoty značky"),
-        QStringLiteral("     vašeho křídla o více než %1 (%2 % hloubky SAT),")
-            .arg(QString::number(double(kReadingTolerance)).replace(QLatin1Char('.'), QLatin1Char(',')))
+        tr("       Liší-li se zastavená hodnota od hodnoty značky"),
+        tr("     vašeho křídla o více než %1 (%2 % hloubky SAT),")
+            // The help writes the Czech comma, the English point.
+            .arg(QString::number(double(kReadingTolerance))
+                     .replace(QLatin1Char('.'), common::ProgramLanguage() == Language::Czech ? QLatin1Char(',') : QLatin1Char('.')))
             .arg(double(kReadingTolerance) * 100),
-        "     zeptá se „Výpočet 2“ dříve, než cokoli zapíše:",
-        "     „Použít hodnotu vašeho křídla“ (výchozí tlačítko)",
-        "     převezme hodnotu značky, „Použít odečtenou",
-        "     hodnotu“ počítá s odečtením a „Zrušit“ nezmění nic.",
-        "       Leží-li těžiště z odečtené hodnoty v neutrálním",
-        "     bodě vašeho křídla nebo za ním, model by byl",
-        "     nestabilní. Takový výsledek nese až do dalšího",
-        "     výpočtu červené upozornění „Pozor: …“ ve stavovém",
-        "     řádku okna; stojí i v podrobnostech, na výkresu",
-        "     a na každém listu šablony.",
+        tr("     zeptá se „Výpočet 2“ dříve, než cokoli zapíše:"),
+        tr("     „Použít hodnotu vašeho křídla“ (výchozí tlačítko)"),
+        tr("     převezme hodnotu značky, „Použít odečtenou"),
+        tr("     hodnotu“ počítá s odečtením a „Zrušit“ nezmění nic."),
+        tr("       Leží-li těžiště z odečtené hodnoty v neutrálním"),
+        tr("     bodě vašeho křídla nebo za ním, model by byl"),
+        tr("     nestabilní. Takový výsledek nese až do dalšího"),
+        tr("     výpočtu červené upozornění „Pozor: …“ ve stavovém"),
+        tr("     řádku okna; stojí i v podrobnostech, na výkresu"),
+        tr("     a na každém listu šablony."),
         "",
         "",
     };
@@ -111,7 +114,7 @@ TFormWinf::TFormWinf(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("FormWinf"));
-    setWindowTitle(QStringLiteral("Lumavek 1.0  \"Jak na to?\""));
+    setWindowTitle(tr("Lumavek 1.0  \"Jak na to?\""));
     setWindowIcon(WindowIcon());
     setFont(UiFont(8));
     setFixedSize(355, 290);
@@ -125,7 +128,7 @@ TFormWinf::TFormWinf(QWidget* parent)
     // The text takes the focus, so that the arrows and Page Up/Down scroll
     // it; read-only, it shows no cursor to move.
     Memo1->setFocusPolicy(Qt::StrongFocus);
-    Memo1->setAccessibleName(QStringLiteral("Nápověda k práci s grafem"));
+    Memo1->setAccessibleName(tr("Nápověda k práci s grafem"));
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The lines are laid out with blanks; wrapping them would undo that.

@@ -113,9 +113,9 @@ ReadingAnswer AskAboutReading(QWidget* parent, const TReadingCheck& check, const
     QMessageBox box(QMessageBox::Question, ApplicationTitle(), text, QMessageBox::NoButton, parent);
     box.setObjectName(QStringLiteral("ReadingQuestion"));
     box.setTextFormat(Qt::PlainText);
-    QPushButton* marker = box.addButton(kUseMarkerValue, QMessageBox::AcceptRole);
-    QPushButton* reading = box.addButton(kUseReading, QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(kCancelStage2, QMessageBox::RejectRole);
+    QPushButton* marker = box.addButton(TFormWing::tr(kUseMarkerValue.toUtf8().constData()), QMessageBox::AcceptRole);
+    QPushButton* reading = box.addButton(TFormWing::tr(kUseReading.toUtf8().constData()), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(TFormWing::tr(kCancelStage2.toUtf8().constData()), QMessageBox::RejectRole);
     marker->setObjectName(QStringLiteral("UseMarker"));
     reading->setObjectName(QStringLiteral("UseReading"));
     cancel->setObjectName(QStringLiteral("Cancel"));
@@ -138,7 +138,7 @@ TWingState& WingState()
 void ResetWingState() { WingState() = TWingState(); }
 
 TFormWing::TFormWing(QWidget* parent)
-    : CalculatorWindow(parent, QStringLiteral("Lumavek 1.0 \"Samokřídlo\""), QSize(564, 536),
+    : CalculatorWindow(parent, tr("Lumavek 1.0 \"Samokřídlo\""), QSize(564, 536),
                        QPoint(252, 90), model::Layout::FlyingWing)
 {
     setObjectName(QStringLiteral("FormWing"));
@@ -191,15 +191,15 @@ void TFormWing::BuildFocusFrame()
 
 void TFormWing::BuildInputs()
 {
-    QGroupBox* input = AddGroupBox(this, "GroupBox1", "Vstupní hodnoty", QRect(8, 8, 123, 305));
+    QGroupBox* input = AddGroupBox(this, "GroupBox1", tr("Vstupní hodnoty"), QRect(8, 8, 123, 305));
     // The entry fields in display order, which is the tab order; their tags
     // count 1 to 5.
     AddEntryRows(this, {
-        {&TFormWing::EditL, input, Entry(kWingBox, {"GroupBox2", "Rozpětí", {5, 16}, "EditL", kNumber, "wing01.gif", "Label1", "mm", 1})},
-        {&TFormWing::EditB1, input, Entry(kWingBox, {"GroupBox3", "Hloubka u kořene", {5, 76}, "EditB1", kNumber, "wing02.gif", "Label2", "mm", 2})},
-        {&TFormWing::EditB2, input, Entry(kWingBox, {"GroupBox4", "Hloubka na konci", {5, 136}, "EditB2", kNumber, "wing03.gif", "Label3", "mm", 3})},
-        {&TFormWing::EditX, input, Entry(kWingBox, {"GroupBox5", "Úkos náběžné hrany", {5, 196}, "EditX", kSigned, "wing04.gif", "Label4", "mm", 4})},
-        {&TFormWing::EditR, input, Entry(kWingMarginBox, {"GroupBox6", "Těžištní rezerva", {5, 256}, "EditR", kNumber, "wing05.gif", "Label5", "%bSAT", 5})},
+        {&TFormWing::EditL, input, Entry(kWingBox, {"GroupBox2", tr("Rozpětí"), {5, 16}, "EditL", kNumber, "wing01.gif", "Label1", "mm", 1})},
+        {&TFormWing::EditB1, input, Entry(kWingBox, {"GroupBox3", tr("Hloubka u kořene"), {5, 76}, "EditB1", kNumber, "wing02.gif", "Label2", "mm", 2})},
+        {&TFormWing::EditB2, input, Entry(kWingBox, {"GroupBox4", tr("Hloubka na konci"), {5, 136}, "EditB2", kNumber, "wing03.gif", "Label3", "mm", 3})},
+        {&TFormWing::EditX, input, Entry(kWingBox, {"GroupBox5", tr("Úkos náběžné hrany"), {5, 196}, "EditX", kSigned, "wing04.gif", "Label4", "mm", 4})},
+        {&TFormWing::EditR, input, Entry(kWingMarginBox, {"GroupBox6", tr("Těžištní rezerva"), {5, 256}, "EditR", kNumber, "wing05.gif", "Label5", QT_TRANSLATE_NOOP("forms::DescribedWindow", "%bSAT"), 5})},
     });
     // Only a real change counts: focus moves, Tab and the same text again
     // change no text.
@@ -209,46 +209,46 @@ void TFormWing::BuildInputs()
 
 void TFormWing::BuildResults()
 {
-    QGroupBox* result = AddGroupBox(this, "GroupBox7", "Výsledek", QRect(8, 368, 273, 83));
-    QGroupBox* percent = AddGroupBox(result, "GroupBox8", "Lumavek leží na těžnici v", QRect(5, 16, 130, 60));
-    QGroupBox* position = AddGroupBox(result, "GroupBox9", "Což je:", QRect(138, 16, 130, 60));
+    QGroupBox* result = AddGroupBox(this, "GroupBox7", tr("Výsledek"), QRect(8, 368, 273, 83));
+    QGroupBox* percent = AddGroupBox(result, "GroupBox8", tr("Lumavek leží na těžnici v"), QRect(5, 16, 130, 60));
+    QGroupBox* position = AddGroupBox(result, "GroupBox9", tr("Což je:"), QRect(138, 16, 130, 60));
     ColourResultGroup(result, {percent, position});
     EditTproc = AddResultField(percent, "EditTproc", QRect(34, 14, 50, 21), 6);
     AddLabel(percent, "Label6", "%", QPoint(88, 18));
-    AddLabel(percent, "Label7", "hloubky křídla", QPoint(28, 40));
+    AddLabel(percent, "Label7", tr("hloubky křídla"), QPoint(28, 40));
     EditT = AddResultField(position, "EditT", QRect(34, 14, 50, 21), 7);
     AddLabel(position, "Label8", "mm", QPoint(88, 18));
-    AddLabel(position, "Label9", "od náběžné hrany křídla", QPoint(7, 40));
+    AddLabel(position, "Label9", tr("od náběžné hrany křídla"), QPoint(7, 40));
 }
 
 void TFormWing::BuildChartInfo()
 {
     // The information for reading the chart: blue caption and field texts,
     // the names of the quantities in black, the instructions in red.
-    QGroupBox* info = AddGroupBox(this, "GroupBox10", "Info pro práci s grafem", QRect(285, 320, 273, 209));
+    QGroupBox* info = AddGroupBox(this, "GroupBox10", tr("Info pro práci s grafem"), QRect(285, 320, 273, 209));
     SetTextColour(info, kBlue);
     const QFont greek = UiFont(12, true);
-    SetTextColour(AddLabel(info, "Label10", "Štíhlost křídla", QPoint(55, 18)), kBlack);
+    SetTextColour(AddLabel(info, "Label10", tr("Štíhlost křídla"), QPoint(55, 18)), kBlack);
     SetTextColour(AddLabel(info, "Label11", "λ", QPoint(127, 14), 0, greek), kBlack);
     SetTextColour(AddLabel(info, "Label12", "je:", QPoint(143, 18)), kBlack);
     EditStih = AddResultField(info, "EditStih", QRect(160, 14, 40, 21), 8);
-    SetTextColour(AddLabel(info, "Label13", "Úhel šípu křídla", QPoint(47, 46)), kBlack);
+    SetTextColour(AddLabel(info, "Label13", tr("Úhel šípu křídla"), QPoint(47, 46)), kBlack);
     SetTextColour(AddLabel(info, "Label14", "α", QPoint(127, 42), 0, greek), kBlack);
     SetTextColour(AddLabel(info, "Label15", "je:", QPoint(143, 46)), kBlack);
     EditAlfa = AddResultField(info, "EditAlfa", QRect(160, 42, 40, 21), 9);
     SetTextColour(AddLabel(info, "Label17", "°", QPoint(205, 42), 0, UiFont(12)), kBlack);
-    QLabel* reading = AddLabel(info, "Label22", "Odečítaná hodnota x/bSAT je:", QPoint(8, 73));
+    QLabel* reading = AddLabel(info, "Label22", tr("Odečítaná hodnota x/bSAT je:"), QPoint(8, 73));
     EditXC = AddResultField(info, "EditXC", QRect(160, 68, 40, 21), 10);
     for (QLineEdit* field : {EditStih, EditAlfa, EditXC}) SetTextColour(field, kBlue);
     // A row of underscores as wide as the label draws the separating line.
     const int underscore = QFontMetrics(info->font()).horizontalAdvance(QLatin1Char('_'));
     AddLabel(info, "Label18", QString(264 / underscore, QLatin1Char('_')), QPoint(4, 86), 264);
     QList<QLabel*> instructions = {
-        AddLabel(info, "Label23", "Nyní odečtěte z grafu hodnotu x/bSAT pro zjištěnou", QPoint(14, 107)),
-        AddLabel(info, "Label24", "štíhlost křídla a úhel šípu křídla.", QPoint(60, 126)),
-        AddLabel(info, "Label19", "Kliknutím do grafu zastavíte odměřování.", QPoint(40, 145)),
-        AddLabel(info, "Label20", "Pokud jste odečetli požadovanou hodnotu x/bSAT,", QPoint(15, 165)),
-        AddLabel(info, "Label21", "pokračujte kliknutím na tlačítko \"Výpočet 2\"", QPoint(32, 185)),
+        AddLabel(info, "Label23", tr("Nyní odečtěte z grafu hodnotu x/bSAT pro zjištěnou"), QPoint(14, 107)),
+        AddLabel(info, "Label24", tr("štíhlost křídla a úhel šípu křídla."), QPoint(60, 126)),
+        AddLabel(info, "Label19", tr("Kliknutím do grafu zastavíte odměřování."), QPoint(40, 145)),
+        AddLabel(info, "Label20", tr("Pokud jste odečetli požadovanou hodnotu x/bSAT,"), QPoint(15, 165)),
+        AddLabel(info, "Label21", tr("pokračujte kliknutím na tlačítko \"Výpočet 2\""), QPoint(32, 185)),
     };
     for (QLabel* label : instructions) SetTextColour(label, kRed);
     KeepLight(info);
@@ -259,15 +259,15 @@ void TFormWing::BuildChartInfo()
 void TFormWing::BuildButtons()
 {
     const QFont calculate = UiFont(8, true, true);
-    Button1 = AddButton("Button1", "Výpočet 1", QRect(16, 327, 123, 33), calculate, [this] { Button1Click(); });
-    Button2 = AddButton("Button2", "Výpočet 2", QRect(150, 327, 123, 33), calculate, [this] { Button2Click(); });
-    Button5 = AddButton("Button5", "Vynulovat", QRect(32, 460, 97, 30), UiFont(8), [this] { Button5Click(); });
-    ButtonInfo = AddButton("ButtonInfo", "Jak na to?", QRect(168, 460, 97, 30), UiFont(8),
+    Button1 = AddButton("Button1", tr("Výpočet 1"), QRect(16, 327, 123, 33), calculate, [this] { Button1Click(); });
+    Button2 = AddButton("Button2", tr("Výpočet 2"), QRect(150, 327, 123, 33), calculate, [this] { Button2Click(); });
+    Button5 = AddButton("Button5", tr("Vynulovat"), QRect(32, 460, 97, 30), UiFont(8), [this] { Button5Click(); });
+    ButtonInfo = AddButton("ButtonInfo", tr("Jak na to?"), QRect(168, 460, 97, 30), UiFont(8),
                            [this] { ButtonInfoClick(); });
     // Its font names black, but push buttons draw their captions in the
     // button-text colour whatever their font says (on a dark desktop black
     // would vanish on the dark button).
-    Button3 = AddButton("Button3", "Zavřít", QRect(96, 498, 97, 30), UiFont(10, true), [this] { Button3Click(); });
+    Button3 = AddButton("Button3", tr("Zavřít"), QRect(96, 498, 97, 30), UiFont(10, true), [this] { Button3Click(); });
 }
 
 void TFormWing::BuildTabOrder()
@@ -279,31 +279,31 @@ void TFormWing::BuildTabOrder()
 void TFormWing::SpeakControls()
 {
     // What screen readers say; the entry fields show it as their tooltip.
-    Speak(EditL, "Rozpětí křídla, mm");
-    Speak(EditB1, "Hloubka křídla u kořene, mm");
-    Speak(EditB2, "Hloubka křídla na konci, mm");
-    Speak(EditX, "Úkos náběžné hrany křídla, mm", "Záporný, leží-li konec náběžné hrany před kořenem.");
-    Speak(EditR, "Těžištní rezerva, % bSAT");
-    Speak(EditTproc, "Poloha těžiště v % hloubky křídla");
-    Speak(EditT, "Poloha těžiště od náběžné hrany křídla, mm");
-    Speak(EditStih, "Štíhlost křídla");
-    Speak(EditAlfa, "Úhel šípu křídla, stupně");
-    Speak(EditXC, "Odečítaná hodnota x/bSAT", kReadingFollows);
-    Speak(Button1, "Výpočet 1",
-          QStringLiteral("Spočítá štíhlost a šíp; u štíhlosti pod %1 ukáže graf k odečtení.")
+    Speak(EditL, tr("Rozpětí křídla, mm"));
+    Speak(EditB1, tr("Hloubka křídla u kořene, mm"));
+    Speak(EditB2, tr("Hloubka křídla na konci, mm"));
+    Speak(EditX, tr("Úkos náběžné hrany křídla, mm"), tr("Záporný, leží-li konec náběžné hrany před kořenem."));
+    Speak(EditR, tr("Těžištní rezerva, % bSAT"));
+    Speak(EditTproc, tr("Poloha těžiště v % hloubky křídla"));
+    Speak(EditT, tr("Poloha těžiště od náběžné hrany křídla, mm"));
+    Speak(EditStih, tr("Štíhlost křídla"));
+    Speak(EditAlfa, tr("Úhel šípu křídla, stupně"));
+    Speak(EditXC, tr("Odečítaná hodnota x/bSAT"), TFormWing::tr(kReadingFollows.toUtf8().constData()));
+    Speak(Button1, tr("Výpočet 1"),
+          tr("Spočítá štíhlost a šíp; u štíhlosti pod %1 ukáže graf k odečtení.")
               .arg(kChartlessAspectRatio));
-    Speak(Button2, "Výpočet 2", "Dokončí výpočet se zastavenou hodnotou odečtenou z grafu.");
-    Speak(Button5, "Vynulovat", "Vymaže všechna pole.");
-    Speak(ButtonInfo, "Jak na to?", "Otevře nápovědu k práci s grafem.");
-    Speak(Button3, "Zavřít", "Zavře okno.");
-    SetDescribedPicture(PaintBox1, "Obrázek a graf", "Zatím prázdná plocha pro náčrt a graf.");
+    Speak(Button2, tr("Výpočet 2"), tr("Dokončí výpočet se zastavenou hodnotou odečtenou z grafu."));
+    Speak(Button5, tr("Vynulovat"), tr("Vymaže všechna pole."));
+    Speak(ButtonInfo, tr("Jak na to?"), tr("Otevře nápovědu k práci s grafem."));
+    Speak(Button3, tr("Zavřít"), tr("Zavře okno."));
+    SetDescribedPicture(PaintBox1, tr("Obrázek a graf"), tr("Zatím prázdná plocha pro náčrt a graf."));
     for (int chart = 1; chart <= 3; ++chart)
         DescribePicture(QStringLiteral("graf%1.gif").arg(chart),
-                        QStringLiteral("Graf %1 pro zúžení křídla %2: posun aerodynamického středu x/bSAT "
+                        tr("Graf %1 pro zúžení křídla %2: posun aerodynamického středu x/bSAT "
                                        "podle úhlu šípu, jedna křivka pro každou štíhlost.")
                             .arg(chart)
                             .arg(QString::fromUtf8(kChartTaperClasses[chart - 1])));
-    DescribePicture("wing06.gif", "Náčrt samokřídla s vypočtenou polohou těžiště.");
+    DescribePicture("wing06.gif", tr("Náčrt samokřídla s vypočtenou polohou těžiště."));
 }
 
 void TFormWing::FormCreate()
@@ -456,8 +456,8 @@ void TFormWing::Button1Click()
     const TChartPoint marker = WingMarker(stage1, chart.Scale);
     state.Session.ChartChosen(stage1, EntryTexts(), marker);
     state.MarkerLegend = marker.OnChart
-                             ? QStringLiteral("◆ vaše křídlo: x/bSAT = %1").arg(ThreeDecimals(marker.AcFraction))
-                             : QStringLiteral("vaše křídlo leží mimo graf");
+                             ? tr("◆ vaše křídlo: x/bSAT = %1").arg(ThreeDecimals(marker.AcFraction))
+                             : tr("vaše křídlo leží mimo graf");
     // The focus goes to the chart before "Výpočet 1" is disabled, so that
     // it does not move on into a field whose picture would replace the chart.
     SetChartReading(true);
@@ -486,8 +486,8 @@ void TFormWing::Stage2(bool ask)
     FlushCrossHair();
     FlyingWingSession& session = WingState().Session;
     switch (session.Stage2Check()) {
-    case FlyingWingSession::Stage2Refusal::NoReading: ReportError(kReadChartFirst); return;
-    case FlyingWingSession::Stage2Refusal::NotFrozen: ReportError(kFreezeReadingFirst); return;
+    case FlyingWingSession::Stage2Refusal::NoReading: ReportError(TFormWing::tr(kReadChartFirst.toUtf8().constData())); return;
+    case FlyingWingSession::Stage2Refusal::NotFrozen: ReportError(TFormWing::tr(kFreezeReadingFirst.toUtf8().constData())); return;
     case FlyingWingSession::Stage2Refusal::None: break;
     }
     const std::string separator = DecimalSeparator().toStdString();
@@ -654,7 +654,7 @@ void TFormWing::ShowReading()
     for (QPalette::ColorGroup state : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         palette.setColor(state, QPalette::Base, frozen ? kFrozenFieldColour : QColor(255, 255, 255));
     EditXC->setPalette(palette);
-    EditXC->setAccessibleDescription(frozen ? kReadingFrozen : kReadingFollows);
+    EditXC->setAccessibleDescription(frozen ? TFormWing::tr(kReadingFrozen.toUtf8().constData()) : TFormWing::tr(kReadingFollows.toUtf8().constData()));
 }
 
 bool TFormWing::RestoreFrozenReading(const TFrozenReading& frozen)

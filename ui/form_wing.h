@@ -45,16 +45,17 @@ void ResetWingState();
 // The marker of the user's wing on the chart: a colour that no chart curve,
 // no grid line and not the cross-hair uses.
 inline const QColor kMarkerColour{0, 160, 170};
+// The window's messages in Czech; the window shows them through tr().
 // "Výpočet 2" before a reading of the chart.
-inline const QString kReadChartFirst = QStringLiteral("Nejprve odečtěte z grafu hodnotu x/bSAT.");
+inline const QString kReadChartFirst = QStringLiteral(QT_TRANSLATE_NOOP("lumavek::ui::TFormWing", "Nejprve odečtěte z grafu hodnotu x/bSAT."));
 // "Výpočet 2" with a reading far from the marker's value: the question's
 // buttons, the first the default.
-inline const QString kUseMarkerValue = QStringLiteral("Použít hodnotu vašeho křídla");
-inline const QString kUseReading = QStringLiteral("Použít odečtenou hodnotu");
-inline const QString kCancelStage2 = QStringLiteral("Zrušit");
+inline const QString kUseMarkerValue = QStringLiteral(QT_TRANSLATE_NOOP("lumavek::ui::TFormWing", "Použít hodnotu vašeho křídla"));
+inline const QString kUseReading = QStringLiteral(QT_TRANSLATE_NOOP("lumavek::ui::TFormWing", "Použít odečtenou hodnotu"));
+inline const QString kCancelStage2 = QStringLiteral(QT_TRANSLATE_NOOP("lumavek::ui::TFormWing", "Zrušit"));
 // "Výpočet 2" while the reading still follows the pointer or the keys.
 inline const QString kFreezeReadingFirst =
-    QStringLiteral("Kliknutím do grafu nejprve zastavte odměřování na odečtené hodnotě.");
+    QStringLiteral(QT_TRANSLATE_NOOP("lumavek::ui::TFormWing", "Kliknutím do grafu nejprve zastavte odměřování na odečtené hodnotě."));
 // The cross-hair stopped on a reading: a square round the point it reads,
 // this many logical pixels from the point to the square's outer edge, and
 // the reading field in bold on this ground.
@@ -62,9 +63,9 @@ inline constexpr int kFrozenSquareRadius = 6;
 inline constexpr int kFrozenSquareWidth = 2;
 inline const QColor kFrozenFieldColour{255, 226, 160};
 // Accessible descriptions of the reading field, following and stopped.
-inline const QString kReadingFollows = QStringLiteral("Hodnota pod vodorovnou čarou odměřovacího kříže.");
+inline const QString kReadingFollows = QStringLiteral(QT_TRANSLATE_NOOP("lumavek::ui::TFormWing", "Hodnota pod vodorovnou čarou odměřovacího kříže."));
 inline const QString kReadingFrozen =
-    QStringLiteral("Hodnota pod vodorovnou čarou odměřovacího kříže, zastaveno.");
+    QStringLiteral(QT_TRANSLATE_NOOP("lumavek::ui::TFormWing", "Hodnota pod vodorovnou čarou odměřovacího kříže, zastaveno."));
 
 class TFormWing : public CalculatorWindow {
     Q_OBJECT

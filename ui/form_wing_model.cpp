@@ -50,7 +50,7 @@ void TFormWing::ModelShown(const model::Model& m)
         readingAsRead_ = m.reading;
         Stage2(false);
     } else {
-        ShowWarning(QStringLiteral("Uložené odečtení z grafu %1 k zadaným rozměrům nepatří a nebylo použito; "
+        ShowWarning(tr("Uložené odečtení z grafu %1 k zadaným rozměrům nepatří a nebylo použito; "
                                    "odečtěte hodnotu z grafu znovu.")
                         .arg(m.reading->chart));
     }

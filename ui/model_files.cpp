@@ -1,5 +1,6 @@
 #include "ui/model_files.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
@@ -19,6 +20,7 @@
 #include "common/shown_text.h"
 #include "ui/platform.h"
 #include "common/settings.h"
+#include "common/language.h"
 
 namespace lumavek::ui {
 namespace {
@@ -36,7 +38,7 @@ void StoreRecent(const QStringList& list)
 
 // A file or model name as the user sees it, in „…“; a long one elided, so
 // that the sentence around it stays whole.
-QString Quoted(const QString& text) { return QStringLiteral("„%1“").arg(common::Elided(text)); }
+QString Quoted(const QString& text) { return QCoreApplication::translate("lumavek::ui::ModelFiles", "„%1“").arg(common::Elided(text)); }
 
 }  // namespace
 
@@ -87,7 +89,7 @@ QString AskModelToOpen(QWidget* parent)
 {
     const QString start = LastModelFolder();
     if (DialogAnswer()) return DialogAnswer()(false, start);
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("Otevřít model"), start, kModelFilter);
+    return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("lumavek::ui::ModelFiles", "Otevřít model"), start, QCoreApplication::translate("lumavek::ui::ModelFiles", kModelFilter.toUtf8().constData()));
 }
 
 QString AskModelToSave(QWidget* parent, const QString& suggested)
@@ -95,8 +97,8 @@ QString AskModelToSave(QWidget* parent, const QString& suggested)
     const QString start = QDir(LastModelFolder()).filePath(suggested);
     QString path = DialogAnswer()
                        ? DialogAnswer()(true, start)
-                       : QFileDialog::getSaveFileName(parent, QStringLiteral("Uložit model jako"), start,
-                                                      kModelFilter);
+                       : QFileDialog::getSaveFileName(parent, QCoreApplication::translate("lumavek::ui::ModelFiles", "Uložit model jako"), start,
+                                                      QCoreApplication::translate("lumavek::ui::ModelFiles", kModelFilter.toUtf8().constData()));
     // A name typed without the extension gets it, so that the file opens
     // as a model again.
     if (!path.isEmpty() && QFileInfo(path).suffix().compare(kModelSuffix, Qt::CaseInsensitive) != 0)
@@ -130,8 +132,8 @@ UnsavedAnswer AskUnsaved(QWidget* parent, const char* name, const QString& text,
     box.setObjectName(QLatin1String(name));
     common::SetPlainTexts(box, text, informative);
     QPushButton* save = box.addButton(saveText, QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("&Neukládat"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("&Zrušit"), QMessageBox::RejectRole);
+    QPushButton* discard = box.addButton(QCoreApplication::translate("lumavek::ui::ModelFiles", "&Neukládat"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QCoreApplication::translate("lumavek::ui::ModelFiles", "&Zrušit"), QMessageBox::RejectRole);
     save->setObjectName(QStringLiteral("Save"));
     discard->setObjectName(QStringLiteral("Discard"));
     cancel->setObjectName(QStringLiteral("Cancel"));
@@ -147,15 +149,16 @@ UnsavedAnswer AskUnsaved(QWidget* parent, const char* name, const QString& text,
 
 UnsavedAnswer AskAboutUnsaved(QWidget* parent, const QString& modelName)
 {
-    return AskUnsaved(parent, "UnsavedChanges", QStringLiteral("Uložit změny modelu %1?").arg(Quoted(modelName)),
-                      QStringLiteral("Neuložené změny se jinak ztratí."), QStringLiteral("&Uložit"));
+    return AskUnsaved(parent, "UnsavedChanges", QCoreApplication::translate("lumavek::ui::ModelFiles", "Uložit změny modelu %1?").arg(Quoted(modelName)),
+                      QCoreApplication::translate("lumavek::ui::ModelFiles", "Neuložené změny se jinak ztratí."), QCoreApplication::translate("lumavek::ui::ModelFiles", "&Uložit"));
 }
 
 UnsavedAnswer AskAboutUntitled(QWidget* parent)
 {
-    return AskUnsaved(parent, "UnsavedModel", QStringLiteral("Uložit model?"),
-                      QStringLiteral(u"Zadané hodnoty nejsou nikde uloženy a\u00A0jinak se ztratí."),
-                      QStringLiteral("&Uložit…"));
+    return AskUnsaved(parent, "UnsavedModel", QCoreApplication::translate("lumavek::ui::ModelFiles", "Uložit model?"),
+                      // The no-break space keeps the one-letter word on its line.
+                      QCoreApplication::translate("lumavek::ui::ModelFiles", "Zadané hodnoty nejsou nikde uloženy a jinak se ztratí."),
+                      QCoreApplication::translate("lumavek::ui::ModelFiles", "&Uložit…"));
 }
 
 ChangedFileAnswer AskAboutChangedFile(QWidget* parent, const QString& path)
@@ -163,13 +166,13 @@ ChangedFileAnswer AskAboutChangedFile(QWidget* parent, const QString& path)
     QMessageBox box(QMessageBox::Warning, ApplicationTitle(), QString(), QMessageBox::NoButton, parent);
     box.setObjectName(QStringLiteral("ChangedOnDisk"));
     common::SetPlainTexts(box,
-                 QStringLiteral("Soubor %1 byl mezitím změněn jiným programem. Přepsat jej?")
+                 QCoreApplication::translate("lumavek::ui::ModelFiles", "Soubor %1 byl mezitím změněn jiným programem. Přepsat jej?")
                      .arg(Quoted(QDir::toNativeSeparators(path))),
-                 QStringLiteral("Přepsáním se ztratí, co do souboru uložil jiný program. Volbou „Uložit jako…“ "
-                                u"uložíte model do jiného souboru a\u00A0tento soubor zůstane beze změny."));
-    QPushButton* overwrite = box.addButton(QStringLiteral("&Přepsat"), QMessageBox::AcceptRole);
-    QPushButton* saveAs = box.addButton(QStringLiteral("Uložit &jako…"), QMessageBox::ActionRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("&Zrušit"), QMessageBox::RejectRole);
+                 QCoreApplication::translate("lumavek::ui::ModelFiles", "Přepsáním se ztratí, co do souboru uložil jiný program. Volbou „Uložit jako…“ "
+                                "uložíte model do jiného souboru a tento soubor zůstane beze změny."));
+    QPushButton* overwrite = box.addButton(QCoreApplication::translate("lumavek::ui::ModelFiles", "&Přepsat"), QMessageBox::AcceptRole);
+    QPushButton* saveAs = box.addButton(QCoreApplication::translate("lumavek::ui::ModelFiles", "Uložit &jako…"), QMessageBox::ActionRole);
+    QPushButton* cancel = box.addButton(QCoreApplication::translate("lumavek::ui::ModelFiles", "&Zrušit"), QMessageBox::RejectRole);
     overwrite->setObjectName(QStringLiteral("Overwrite"));
     saveAs->setObjectName(QStringLiteral("SaveAs"));
     cancel->setObjectName(QStringLiteral("Cancel"));
@@ -185,11 +188,11 @@ ChangedFileAnswer AskAboutChangedFile(QWidget* parent, const QString& path)
 bool AskToForgetMissing(QWidget* parent, const QString& path)
 {
     QMessageBox box(QMessageBox::Question, ApplicationTitle(), QString(), QMessageBox::NoButton, parent);
-    common::SetPlainTexts(box, QStringLiteral("Soubor modelu %1 už neexistuje. Odebrat jej ze seznamu nedávných modelů?")
+    common::SetPlainTexts(box, QCoreApplication::translate("lumavek::ui::ModelFiles", "Soubor modelu %1 už neexistuje. Odebrat jej ze seznamu nedávných modelů?")
                                    .arg(Quoted(QDir::toNativeSeparators(path))));
     box.setObjectName(QStringLiteral("MissingRecentModel"));
-    QPushButton* remove = box.addButton(QStringLiteral("&Odebrat"), QMessageBox::AcceptRole);
-    QPushButton* keep = box.addButton(QStringLiteral("&Ponechat"), QMessageBox::RejectRole);
+    QPushButton* remove = box.addButton(QCoreApplication::translate("lumavek::ui::ModelFiles", "&Odebrat"), QMessageBox::AcceptRole);
+    QPushButton* keep = box.addButton(QCoreApplication::translate("lumavek::ui::ModelFiles", "&Ponechat"), QMessageBox::RejectRole);
     remove->setObjectName(QStringLiteral("Remove"));
     keep->setObjectName(QStringLiteral("Keep"));
     box.setDefaultButton(remove);
@@ -215,7 +218,7 @@ QStringList DroppedModels(const QMimeData* data)
 
 QMenu* AddRecentModelsMenu(QMenu* file, QWidget* window, std::function<void(const QString&)> open)
 {
-    QMenu* recent = file->addMenu(QStringLiteral("N&edávné modely"));
+    QMenu* recent = file->addMenu(QCoreApplication::translate("lumavek::ui::ModelFiles", "N&edávné modely"));
     recent->setObjectName(QStringLiteral("MenuRecent"));
     auto fill = [recent, window, open] {
         recent->clear();
@@ -239,9 +242,9 @@ QMenu* AddRecentModelsMenu(QMenu* file, QWidget* window, std::function<void(cons
                                  open(path);
                              }));
         }
-        if (list.isEmpty()) recent->addAction(QStringLiteral("(žádné)"))->setEnabled(false);
+        if (list.isEmpty()) recent->addAction(QCoreApplication::translate("lumavek::ui::ModelFiles", "(žádné)"))->setEnabled(false);
         recent->addSeparator();
-        QAction* clear = recent->addAction(QStringLiteral("&Vymazat seznam"));
+        QAction* clear = recent->addAction(QCoreApplication::translate("lumavek::ui::ModelFiles", "&Vymazat seznam"));
         clear->setObjectName(QStringLiteral("ActionClearRecent"));
         clear->setEnabled(!list.isEmpty());
         QObject::connect(clear, &QAction::triggered, window, GuardedSlot([] { ClearRecentModels(); }));
@@ -269,15 +272,17 @@ void ShowAbout(QWidget* parent)
 {
     const std::optional<command_line::Program>& program = AboutProgramStore();
     const QString title = program ? FromView(program->title) : ApplicationTitle();
-    const QString about = program ? FromView(program->aboutCzech) : QString();
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("O programu"),
+    const QString about =
+        !program ? QString()
+                 : FromView(common::ProgramLanguage() == Language::English ? program->aboutEnglish : program->aboutCzech);
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate("lumavek::ui::ModelFiles", "O programu"),
                     QStringLiteral("<b>%1</b>").arg(title),
                     QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("About"));
     box.setIconPixmap(WindowIcon().pixmap(48, 48));
     box.setInformativeText(
         QString(about).replace(QLatin1Char('\n'), QLatin1Char(' '))
-        + QStringLiteral("\n\nModely se ukládají do souborů typu „Model Lumavek“ (*.lumavek)."));
+        + QCoreApplication::translate("lumavek::ui::ModelFiles", "\n\nModely se ukládají do souborů typu „Model Lumavek“ (*.lumavek)."));
     box.exec();
 }
 

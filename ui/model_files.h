@@ -26,7 +26,7 @@ class QWidget;
 namespace lumavek::ui {
 
 // The file type in the dialogs.
-inline const QString kModelFilter = QStringLiteral("Model Lumavek (*.lumavek)");
+inline const QString kModelFilter = QStringLiteral(QT_TRANSLATE_NOOP("lumavek::ui::ModelFiles", "Model Lumavek (*.lumavek)"));
 inline const QString kModelSuffix = QStringLiteral("lumavek");
 // So many models the list of recent models keeps.
 inline constexpr int kMaxRecentModels = 10;

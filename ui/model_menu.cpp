@@ -1,5 +1,6 @@
 #include "ui/model_menu.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,7 +28,7 @@ std::vector<RegisteredEntries>& Registered()
 QMenu* ModelMenu(QMenuBar* bar)
 {
     if (auto* menu = bar->findChild<QMenu*>(QStringLiteral("MenuModel"), Qt::FindDirectChildrenOnly)) return menu;
-    auto* menu = new QMenu(QStringLiteral("&Model"), bar);
+    auto* menu = new QMenu(QCoreApplication::translate("lumavek::ui::ModelMenu", "&Model"), bar);
     menu->setObjectName(QStringLiteral("MenuModel"));
     QAction* before = nullptr;
     for (QAction* action : bar->actions())

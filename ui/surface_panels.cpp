@@ -1,5 +1,6 @@
 #include "ui/surface_panels.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPalette>
@@ -202,8 +203,8 @@ QString SeveralPanelsNote(std::size_t panels)
     // "ze" where the numeral's first sound needs it: ze dvou, ze tří, ze
     // čtyř, ze šesti, ze sedmi; z pěti, z osmi.
     const bool ze = panels != 5 && panels != 8;
-    return QStringLiteral("Plocha %1 %2 úseků – upravte v Model ▸ Úseky ploch…")
-        .arg(ze ? QStringLiteral("ze") : QStringLiteral("z"))
+    return (ze ? QCoreApplication::translate("lumavek::ui::SurfacePanels", "Plocha ze %1 úseků – upravte v Model ▸ Úseky ploch…")
+               : QCoreApplication::translate("lumavek::ui::SurfacePanels", "Plocha z %1 úseků – upravte v Model ▸ Úseky ploch…"))
         .arg(panels);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/surface_panels_dialog.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QFormLayout>
@@ -32,14 +33,31 @@
 #include "drawing/planform_drawing.h"
 #include "ui/status_warning.h"
 #include "ui/surface_panels.h"
+#include "common/language.h"
 
 namespace lumavek::ui {
 
 namespace {
 
-const char* const kTooManyPanels = "Plocha může mít nejvýše 8 úseků.";
-const char* const kNoPanelLeft = "Plocha musí mít alespoň jeden úsek.";
-const char* const kZeroSpan = "Rozpětí úseku musí být větší než 0 mm.";
+const char* const kTooManyPanels = QT_TRANSLATE_NOOP("lumavek::ui::SurfacePanelsDialog", "Plocha může mít nejvýše 8 úseků.");
+const char* const kNoPanelLeft = QT_TRANSLATE_NOOP("lumavek::ui::SurfacePanelsDialog", "Plocha musí mít alespoň jeden úsek.");
+const char* const kZeroSpan = QT_TRANSLATE_NOOP("lumavek::ui::SurfacePanelsDialog", "Rozpětí úseku musí být větší než 0 mm.");
+
+// A surface's name in the program's language: as a heading (a tab) or
+// inside a sentence. Czech is the surfaces' own table.
+QString RoleName(TSurfaceRole role, bool heading)
+{
+    if (common::ProgramLanguage() == Language::Czech) {
+        const std::string_view name = heading ? SurfaceRoleNames(role).Name : SurfaceRoleNames(role).DrawnName;
+        return QString::fromUtf8(name.data(), qsizetype(name.size()));
+    }
+    using C = TTextCode;
+    static const C headings[] = {C::SurfaceWing, C::SurfaceTailplane, C::SurfaceUpperWing, C::SurfaceLowerWing,
+                                 C::SurfaceForeplane};
+    static const C words[] = {C::WordWing, C::WordTailplane, C::WordUpperWing, C::WordLowerWing, C::WordForeplane};
+    const C code = (heading ? headings : words)[static_cast<int>(role)];
+    return QString::fromStdString(Render(TText(code), WindowFormat()));
+}
 
 std::string Dot(const QString& text)
 {
@@ -108,7 +126,7 @@ void PanelFieldDelegate::setModelData(QWidget* editor, QAbstractItemModel* model
 {
     const QString text = static_cast<QLineEdit*>(editor)->text();
     if (index.column() == kSpanColumn && IsZeroText(text)) {
-        emit Refused(index, QString::fromUtf8(kZeroSpan));
+        emit Refused(index, QCoreApplication::translate("lumavek::ui::SurfacePanelsDialog", kZeroSpan));
         return;
     }
     if (model->data(index, Qt::EditRole).toString() != text) model->setData(index, text, Qt::EditRole);
@@ -119,16 +137,16 @@ void PanelFieldDelegate::setModelData(QWidget* editor, QAbstractItemModel* model
 PanelTable::PanelTable(QWidget* parent) : QTableWidget(0, 3, parent)
 {
     setObjectName(QStringLiteral("PanelTable"));
-    setHorizontalHeaderLabels({QStringLiteral("Rozpětí úseku"), QStringLiteral("Hloubka na konci úseku"),
-                               QStringLiteral("Úkos náběžné hrany úseku")});
+    setHorizontalHeaderLabels({tr("Rozpětí úseku"), tr("Hloubka na konci úseku"),
+                               tr("Úkos náběžné hrany úseku")});
     // What each column holds, said whole where the header is short.
     const char* const explained[] = {
-        "Rozpětí úseku na jedné polovině plochy, od jeho vnitřní hloubky k vnější, mm",
-        "Hloubka na vnějším konci úseku, mm",
-        "Úkos náběžné hrany úseku: o kolik leží náběžná hrana jeho vnějšího konce za náběžnou hranou vnitřního, mm; "
-        "záporný, leží-li před ní",
+        QT_TR_NOOP("Rozpětí úseku na jedné polovině plochy, od jeho vnitřní hloubky k vnější, mm"),
+        QT_TR_NOOP("Hloubka na vnějším konci úseku, mm"),
+        QT_TR_NOOP("Úkos náběžné hrany úseku: o kolik leží náběžná hrana jeho vnějšího konce za náběžnou hranou "
+                   "vnitřního, mm; záporný, leží-li před ní"),
     };
-    for (int column = 0; column < 3; ++column) horizontalHeaderItem(column)->setToolTip(QString::fromUtf8(explained[column]));
+    for (int column = 0; column < 3; ++column) horizontalHeaderItem(column)->setToolTip(tr(explained[column]));
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     horizontalHeader()->setHighlightSections(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -137,8 +155,8 @@ PanelTable::PanelTable(QWidget* parent) : QTableWidget(0, 3, parent)
                     | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     setTabKeyNavigation(true);
     setWordWrap(false);
-    setAccessibleName(QStringLiteral("Úseky plochy od kořene ke konci"));
-    setAccessibleDescription(QStringLiteral("Insert přidá úsek, Delete odebere vybraný úsek, Enter otevře pole k úpravě."));
+    setAccessibleName(tr("Úseky plochy od kořene ke konci"));
+    setAccessibleDescription(tr("Insert přidá úsek, Delete odebere vybraný úsek, Enter otevře pole k úpravě."));
 }
 
 bool PanelTable::focusNextPrevChild(bool next)
@@ -235,8 +253,8 @@ SurfacePlanView::SurfacePlanView(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("PlanView"));
     setMinimumSize(240, 160);
-    setAccessibleName(QStringLiteral("Půdorys plochy"));
-    setAccessibleDescription(QStringLiteral("Obě poloviny plochy v měřítku, s hranicemi úseků a střední aerodynamickou tětivou."));
+    setAccessibleName(tr("Půdorys plochy"));
+    setAccessibleDescription(tr("Obě poloviny plochy v měřítku, s hranicemi úseků a střední aerodynamickou tětivou."));
 }
 
 void SurfacePlanView::SetSurface(std::optional<TSurface> surface, std::optional<TSurfaceGeometry> geometry)
@@ -312,7 +330,7 @@ void SurfacePlanView::paintEvent(QPaintEvent*)
         p.drawLine(QLineF(x0, y, x1, y));
         p.drawLine(QLineF(x0, y - 3, x0, y + 3));
         p.drawLine(QLineF(x1, y - 3, x1, y + 3));
-        const QString label = QString::fromStdString(NumberToText(bar, DecimalSeparator().toStdString())) + QStringLiteral(" mm");
+        const QString label = QString::fromStdString(NumberToText(bar, DecimalSeparator().toStdString())) + tr(" mm");
         const QFontMetrics metrics(font());
         p.drawText(QPointF(x1 + 6, y + metrics.ascent() / 2.0 - 1), label);
     }
@@ -335,16 +353,15 @@ SurfacePanelsTab::SurfacePanelsTab(CalculatorWindow* window, TSurfaceRole role, 
     : QWidget(parent), window_(window), role_(role)
 {
     setObjectName(TabName(role));
-    const QString name = QString::fromUtf8(SurfaceRoleNames(role).DrawnName.data(),
-                                           qsizetype(SurfaceRoleNames(role).DrawnName.size()));
+    const QString name = RoleName(role, false);
 
-    auto* rootLabel = new QLabel(QStringLiteral("Hloubka u &kořene:"), this);
+    auto* rootLabel = new QLabel(tr("Hloubka u &kořene:"), this);
     RootChord = new QLineEdit(this);
     RootChord->setObjectName(QStringLiteral("RootChord"));
     RootChord->setMaximumWidth(90);
     KeyFilter::Install(RootChord, FieldKind::Number);
-    RootChord->setAccessibleName(QStringLiteral("Hloubka u kořene, mm"));
-    RootChord->setToolTip(QStringLiteral("Hloubka u kořene, mm"));
+    RootChord->setAccessibleName(tr("Hloubka u kořene, mm"));
+    RootChord->setToolTip(tr("Hloubka u kořene, mm"));
     rootLabel->setBuddy(RootChord);
     auto* rootRow = new QHBoxLayout;
     rootRow->addWidget(rootLabel);
@@ -352,23 +369,23 @@ SurfacePanelsTab::SurfacePanelsTab(CalculatorWindow* window, TSurfaceRole role, 
     rootRow->addWidget(new QLabel(QStringLiteral("mm"), this));
     rootRow->addStretch(1);
 
-    auto* tableLabel = new QLabel(QStringLiteral("Ú&seky od kořene ke konci (rozměry v mm):"), this);
+    auto* tableLabel = new QLabel(tr("Ú&seky od kořene ke konci (rozměry v mm):"), this);
     // Room above the line for the accent of its "Ú".
     tableLabel->setContentsMargins(0, 3, 0, 0);
     Table = new PanelTable(this);
-    Table->setAccessibleName(QStringLiteral("Úseky: ") + name);
+    Table->setAccessibleName(tr("Úseky: ") + name);
     tableLabel->setBuddy(Table);
     Delegate = new PanelFieldDelegate(Table);
     Table->setItemDelegate(Delegate);
 
-    AddButton = Button(QStringLiteral("AddPanel"), QStringLiteral("&Přidat úsek"), this);
-    RemoveButton = Button(QStringLiteral("RemovePanel"), QStringLiteral("&Odebrat úsek"), this);
-    UpButton = Button(QStringLiteral("MovePanelUp"), QStringLiteral("Posunout &nahoru"), this);
-    DownButton = Button(QStringLiteral("MovePanelDown"), QStringLiteral("Posunout &dolů"), this);
-    AddButton->setAccessibleDescription(QStringLiteral("Přidá úsek za vybraný (klávesa Insert)."));
-    RemoveButton->setAccessibleDescription(QStringLiteral("Odebere vybraný úsek (klávesa Delete)."));
-    UpButton->setAccessibleDescription(QStringLiteral("Posune vybraný úsek blíž ke kořeni."));
-    DownButton->setAccessibleDescription(QStringLiteral("Posune vybraný úsek dál od kořene."));
+    AddButton = Button(QStringLiteral("AddPanel"), tr("&Přidat úsek"), this);
+    RemoveButton = Button(QStringLiteral("RemovePanel"), tr("&Odebrat úsek"), this);
+    UpButton = Button(QStringLiteral("MovePanelUp"), tr("Posunout &nahoru"), this);
+    DownButton = Button(QStringLiteral("MovePanelDown"), tr("Posunout &dolů"), this);
+    AddButton->setAccessibleDescription(tr("Přidá úsek za vybraný (klávesa Insert)."));
+    RemoveButton->setAccessibleDescription(tr("Odebere vybraný úsek (klávesa Delete)."));
+    UpButton->setAccessibleDescription(tr("Posune vybraný úsek blíž ke kořeni."));
+    DownButton->setAccessibleDescription(tr("Posune vybraný úsek dál od kořene."));
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {AddButton, RemoveButton, UpButton, DownButton}) buttons->addWidget(b);
     buttons->addStretch(1);
@@ -398,10 +415,10 @@ SurfacePanelsTab::SurfacePanelsTab(CalculatorWindow* window, TSurfaceRole role, 
     MacLe = value("SurfaceMacLe");
     auto* figures = new QFormLayout;
     figures->addRow(QStringLiteral("Plocha:"), Area);
-    figures->addRow(QStringLiteral("Rozpětí:"), Span);
-    figures->addRow(QStringLiteral("Hloubka SAT (bSAT):"), Mac);
-    figures->addRow(QStringLiteral("Poloha SAT od osy:"), MacStation);
-    figures->addRow(QStringLiteral("Náběžná hrana SAT za kořenem:"), MacLe);
+    figures->addRow(tr("Rozpětí:"), Span);
+    figures->addRow(tr("Hloubka SAT (bSAT):"), Mac);
+    figures->addRow(tr("Poloha SAT od osy:"), MacStation);
+    figures->addRow(tr("Náběžná hrana SAT za kořenem:"), MacLe);
     auto* right = new QVBoxLayout;
     right->addWidget(Plan, 1);
     right->addLayout(figures);
@@ -555,7 +572,7 @@ void SurfacePanelsTab::UpdateButtons()
 void SurfacePanelsTab::AddPanel()
 {
     if (Table->rowCount() >= int(model::kMaxPanels)) {
-        Refuse(QString::fromUtf8(kTooManyPanels));
+        Refuse(QCoreApplication::translate("lumavek::ui::SurfacePanelsDialog", kTooManyPanels));
         return;
     }
     const int row = Table->currentRow() < 0 ? Table->rowCount() : Table->currentRow() + 1;
@@ -572,7 +589,7 @@ void SurfacePanelsTab::AddPanel()
 void SurfacePanelsTab::RemovePanel()
 {
     if (Table->rowCount() <= 1) {
-        Refuse(QString::fromUtf8(kNoPanelLeft));
+        Refuse(QCoreApplication::translate("lumavek::ui::SurfacePanelsDialog", kNoPanelLeft));
         return;
     }
     const int row = Table->currentRow() < 0 ? Table->rowCount() - 1 : Table->currentRow();
@@ -604,10 +621,10 @@ void SurfacePanelsTab::MovePanel(int by)
 SurfacePanelsDialog::SurfacePanelsDialog(CalculatorWindow* window) : QDialog(window)
 {
     setObjectName(QStringLiteral("SurfacePanelsDialog"));
-    setWindowTitle(QStringLiteral("Úseky ploch"));
+    setWindowTitle(tr("Úseky ploch"));
     auto* layout = new QVBoxLayout(this);
     auto* note = new QLabel(
-        QStringLiteral("Zadejte každou plochu od kořene ke konci jako úseky (lichoběžníky) jedné poloviny. "
+        tr("Zadejte každou plochu od kořene ke konci jako úseky (lichoběžníky) jedné poloviny. "
                        "Úkos náběžné hrany úseku je záporný, leží-li konec jeho náběžné hrany před začátkem. "
                        "Plocha z jednoho úseku je ta, kterou zadávají pole okna."),
         this);
@@ -620,14 +637,13 @@ SurfacePanelsDialog::SurfacePanelsDialog(CalculatorWindow* window) : QDialog(win
     Tabs->setObjectName(QStringLiteral("SurfaceTabs"));
     for (const TLayoutSurface& s : LayoutDescription(window->Layout()).Surfaces) {
         auto* tab = new SurfacePanelsTab(window, s.Role, Tabs);
-        const std::string_view name = SurfaceRoleNames(s.Role).Name;
-        Tabs->addTab(tab, QString::fromUtf8(name.data(), qsizetype(name.size())));
+        Tabs->addTab(tab, RoleName(s.Role, true));
         tabs_.push_back(tab);
     }
     layout->addWidget(Tabs, 1);
     auto* row = new QHBoxLayout;
     row->addStretch(1);
-    CloseButton = Button(QStringLiteral("CloseButton"), QStringLiteral("&Zavřít"), this);
+    CloseButton = Button(QStringLiteral("CloseButton"), tr("&Zavřít"), this);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
     row->addWidget(CloseButton);
     layout->addLayout(row);
@@ -654,7 +670,7 @@ void SurfacePanelsDialog::Register()
     RegisterModelMenuEntries("surfacePanels", [](QMenu* menu, CalculatorWindow* window) {
         // Entering the model, apart from what is made of it.
         menu->addSeparator();
-        AddMenuAction(menu, "ActionSurfacePanels", QStringLiteral("Ú&seky ploch…"), QKeySequence::UnknownKey,
+        AddMenuAction(menu, "ActionSurfacePanels", tr("Ú&seky ploch…"), QKeySequence::UnknownKey,
                       [window] { Open(window); });
     });
 }

@@ -52,16 +52,23 @@ TEST(Catalogue, EveryCodeHasACzechTextAndAKeyOfItsOwn)
 
 TEST(Catalogue, EnglishTakesTheSameArgumentsAsCzech)
 {
-    int english = 0;
+    // Every code, and none of them left as the Czech text.
+    const auto czechLetter = [](std::string_view text) {
+        for (const char* letter : {"á", "č", "ď", "é", "ě", "í", "ň", "ó", "ř", "š", "ť", "ú", "ů", "ý", "ž", "„"})
+            if (text.find(letter) != std::string_view::npos) return true;
+        return false;
+    };
     for (int i = 0; i < kTextCodeCount; ++i) {
         const std::string_view text = CataloguePattern(CodeAt(i), Language::English);
-        if (text.empty()) continue;
-        ++english;
-        EXPECT_EQ(Placeholders(text), Placeholders(CataloguePattern(CodeAt(i), Language::Czech))) << TextKey(CodeAt(i));
+        const std::string_view czech = CataloguePattern(CodeAt(i), Language::Czech);
+        EXPECT_FALSE(text.empty()) << TextKey(CodeAt(i));
+        EXPECT_EQ(Placeholders(text), Placeholders(czech)) << TextKey(CodeAt(i));
+        EXPECT_FALSE(czechLetter(text)) << TextKey(CodeAt(i)) << ": " << text;
+        // Short words such as "VOP" are the same in both only by chance.
+        if (czech.size() > 12) {
+            EXPECT_NE(text, czech) << TextKey(CodeAt(i));
+        }
     }
-    // lumavek-calc's lines, the warning and the stored reading's messages (the
-    // layouts' names are the layout table's).
-    EXPECT_GE(english, 20);
 }
 
 struct RenderRow {
@@ -110,9 +117,17 @@ TEST(Catalogue, RendersCodesWithTheirArguments)
          "podle dnešních rozměrů rezerva 8,8 % (v pořádku), cíl 124,1 mm"},
         {"the marker's value keeps its zeros", {C::ReadingDiffers, {FixedArg(0.5, 3), FixedArg(0.26, 3), NumberArg(24, -1)}}, cs,
          "Odečtená hodnota x/bSAT = 0,500 se liší od hodnoty vypočtené pro vaše křídlo (0,260) o 24 % SAT."},
-        {"a text without English is written in Czech", {C::NoteMarginLarge, {IntegerArg(30)}}, en,
-         "Těžištní rezerva nad 30 % je neobvykle velká: model bude těžký na čumák."},
+        {"a note in English", {C::NoteMarginLarge, {IntegerArg(30)}}, en,
+         "A static margin above 30 % is unusually large: the model will be nose-heavy."},
+        {"two ways in English",
+         {C::AdviceEither, {TextArg({C::WayBallast, {NumberArg(127.66, 0), WordArg(C::WordOnTail), NumberArg(600, -2)}}), TextArg(way)}}, en,
+         "Either add 128 g of ballast in the tail at 600 mm, or move the battery 694.9 mm backwards."},
+        {"one way in English, a capital", {C::AdviceOne, {TextArg(way, true)}}, en, "Move the battery 694.9 mm backwards."},
         {"a model's note", {C::CalcModelNote, {VerbatimArg("lehčí verze")}}, en, "Note: lehčí verze"},
+        {"a step's name in English", {C::DetailsStep, {NameArg("rameno VOP", "tail arm"), NumberArg(7.6789, -3), VerbatimArg(" dm")}}, en,
+         "tail arm = 7.679 dm"},
+        {"a step's name in Czech", {C::DetailsStep, {NameArg("rameno VOP", "tail arm"), NumberArg(7.6789, -3), VerbatimArg(" dm")}}, cs,
+         "rameno VOP = 7,679 dm"},
         {"a model's note in Czech", {C::CalcModelNote, {VerbatimArg("lehčí verze")}}, cs, "Poznámka: lehčí verze"},
         {"a canard's CG on the edge",
          {C::CalcResult, {WordArg(C::CalcCgOnEdge), TextArg({C::CalcPercent, {VerbatimArg("0")}})}}, en,

@@ -403,7 +403,8 @@ TEST_F(CalcTest, DetailsJsonForEachLayout)
         EXPECT_GT(Number(supports.Find("ballast")->Find("mass")), 0);
         EXPECT_EQ(Bits(Number(supports.Find("batteryShift"))), Bits(*expected.balance[1].result.BatteryShift));
         EXPECT_EQ(supports.Find("batteryShiftUnlikely")->boolean, true);  // 694 mm, more than the root chord
-        EXPECT_EQ(supports.Find("advice")->text, BalanceAdviceText(expected.balance[1].result, CzechFormat(".")));
+        EXPECT_EQ(supports.Find("advice")->text,
+                  BalanceAdviceText(expected.balance[1].result, TFormat{Language::English, "."}));
         const json::Value& held = balance->items[2];
         EXPECT_FALSE(held.Find("cgPosition") || held.Find("margin") || held.Find("verdict")) << lines[i];
         EXPECT_EQ(Bits(Number(held.Find("ballast")->Find("mass"))), Bits(*expected.balance[2].result.BallastMass));
@@ -413,10 +414,10 @@ TEST_F(CalcTest, DetailsJsonForEachLayout)
         EXPECT_FALSE(held.Find("reference")->Find("kept")->boolean);
         EXPECT_EQ(Bits(Number(held.Find("reference")->Find("targetCg"))), Bits(expected.details.CgPosition));
         EXPECT_EQ(held.Find("note")->text,
-                  "rozměry při měření nejsou uloženy; místo podepření není uloženo: počítáno s dnešním cílovým "
-                  "těžištěm " +
+                  "the dimensions at the time of measuring are not stored; the support's place is not stored: "
+                  "worked out with today's target CG, " +
                       NumberToText(RoundToDigit(expected.details.CgPosition, -2), ".") + " mm");
-        EXPECT_EQ(balance->items[3].Find("error")->text, "Podpěry nesmějí stát na stejném místě.");
+        EXPECT_EQ(balance->items[3].Find("error")->text, "The supports must not stand at the same place.");
     }
 }
 
@@ -441,8 +442,7 @@ TEST_F(CalcTest, DetailsTextWithTheLocalesSeparator)
     EXPECT_EQ(Run({"m.lumavek"}).out.find("Podrobnosti"), std::string::npos);
 }
 
-// One run, one format: the words in the locale's language (Czech where a
-// text has no English yet) and every number with one separator, the
+// One run, one format: the words in the locale's language and every number with one separator, the
 // details' assumptions and notes included; JSON with the point in every
 // locale. A table of lines for one model of each layout, then the rule for
 // the whole output.
@@ -461,32 +461,31 @@ TEST_F(CalcTest, EachRunWritesOneSeparatorThroughout)
     };
     const Row rows[] = {
         {0, "C", "  Result: CG 108.79 mm from the wing's leading edge, 43.52 % of the wing's root chord"},
-        {0, "C", "    Rameno VOP 771.71 mm, objemový koeficient VOP 0.787, součinitel vlivu VOP 0.35, posun neutrálního "
-                 "bodu 56.27 mm"},
-        {0, "C", "      - Neutrální bod leží za aerodynamickým středem křídla o 0.35 × objemový koeficient VOP × hloubka "
-                 "SAT křídla (0.35 vyjadřuje účinnost VOP v proudu za křídlem)."},
-        {0, "en_US.UTF-8", "      - Neutrální bod leží za aerodynamickým středem křídla o 0.35 × objemový koeficient VOP × "
-                           "hloubka SAT křídla (0.35 vyjadřuje účinnost VOP v proudu za křídlem)."},
+        {0, "C", "    Tail arm 771.71 mm, tail volume 0.787, tailplane efficiency 0.35, neutral point shift 56.27 mm"},
+        {0, "C", "      - The neutral point lies behind the wing's aerodynamic centre by 0.35 × tail volume × the "
+                 "wing's MAC (0.35 stands for the tailplane's efficiency in the wing's downwash)."},
+        {0, "en_US.UTF-8", "      - The neutral point lies behind the wing's aerodynamic centre by 0.35 × tail volume × "
+                           "the wing's MAC (0.35 stands for the tailplane's efficiency in the wing's downwash)."},
         {0, "cs_CZ.UTF-8", "  Výsledek: těžiště 108,79 mm od náběžné hrany křídla, 43,52 % hloubky křídla"},
         {0, "cs_CZ.UTF-8", "      - Neutrální bod leží za aerodynamickým středem křídla o 0,35 × objemový koeficient VOP × "
                            "hloubka SAT křídla (0,35 vyjadřuje účinnost VOP v proudu za křídlem)."},
         {1, "C", "  Result: CG 78.27 mm from the wing's leading edge, 39.13 % of the wing's root chord"},
-        {1, "C", "      - Neutrální bod leží za aerodynamickým středem náhradního křídla o 0.35 × objemový koeficient "
-                 "VOP × hloubka SAT náhradního křídla."},
+        {1, "C", "      - The neutral point lies behind the equivalent wing's aerodynamic centre by 0.35 × tail "
+                 "volume × the equivalent wing's MAC."},
         {1, "cs_CZ.UTF-8", "      - Neutrální bod leží za aerodynamickým středem náhradního křídla o 0,35 × objemový "
                            "koeficient VOP × hloubka SAT náhradního křídla."},
         {2, "C", "  Result: CG 57.99 mm ahead of the wing's leading edge, 23.2 % of the wing's root chord"},
-        {2, "C", "    Rameno přední plochy 641.74 mm, objemový koeficient přední plochy 0.566, poměr sklonů vztlakových "
-                 "čar 0.966, posun neutrálního bodu dopředu 111.53 mm"},
+        {2, "C", "    Foreplane arm 641.74 mm, foreplane volume 0.566, ratio of the lift slopes 0.966, neutral point "
+                 "shift forwards 111.53 mm"},
         {2, "cs_CZ.UTF-8", "  Výsledek: těžiště 57,99 mm před náběžnou hranou křídla, 23,2 % hloubky křídla"},
         {3, "C", "Warning: the CG by the x/bSAT read off the chart, 0.515 (185.59 mm), lies behind the neutral point "
                  "of your wing (141.43 mm): the model would be unstable."},
         {3, "C", "      - Warning: the CG by the x/bSAT read off the chart, 0.515 (185.59 mm), lies behind the neutral "
                  "point of your wing (141.43 mm): the model would be unstable."},
-        {3, "C", "      - Při štíhlosti pod 6 se poloha aerodynamického středu x/bSAT odečítá z grafu 1, jehož křivky "
-                 "jsou nakresleny pro zúžení 0.2 (graf platí pro celou třídu zúžení)."},
-        {3, "C", "      - Odečtená hodnota x/bSAT = 0.515 se liší od hodnoty vypočtené pro vaše křídlo (0.259) o "
-                 "25.6 % SAT."},
+        {3, "C", "      - At an aspect ratio below 6 the aerodynamic centre's position x/bSAT is read off chart 1, "
+                 "whose curves are drawn for a taper of 0.2 (the chart holds for its whole class of tapers)."},
+        {3, "C", "      - The value read off the chart, x/bSAT = 0.515, differs from the value worked out for your wing "
+                 "(0.259) by 25.6 % MAC."},
         {3, "cs_CZ.UTF-8", "      - Pozor: těžiště z odečtené hodnoty x/bSAT = 0,515 (185,59 mm) leží za neutrálním bodem "
                            "vašeho křídla (141,43 mm): model by byl nestabilní."},
         {3, "cs_CZ.UTF-8", "      - Při štíhlosti pod 6 se poloha aerodynamického středu x/bSAT odečítá z grafu 1, jehož "
@@ -520,6 +519,10 @@ TEST_F(CalcTest, EachRunWritesOneSeparatorThroughout)
             std::smatch found;
             EXPECT_FALSE(std::regex_search(r.out, found, other)) << found.str() << "\n" << r.out;
             EXPECT_EQ(r.out.find(czech ? "Result:" : "Výsledek:"), std::string::npos) << r.out;
+            // English throughout: not one Czech letter in the details either.
+            if (!czech)
+                for (const char* letter : {"á", "č", "ě", "í", "ř", "š", "ů", "ý", "ž"})
+                    EXPECT_EQ(r.out.find(letter), std::string::npos) << letter << "\n" << r.out;
             // JSON: the point in every text, whatever the locale.
             const Outcome j = Run({"--details", "--json", files[i]}, "", locale);
             EXPECT_EQ(j.status, 0) << j.err;
@@ -547,21 +550,22 @@ TEST_F(CalcTest, AKeptCheckAnswersTheSameAfterAChange)
     m.texts[9] = "3";
     Write("after.lumavek", m);
     // 109.81 + 10 · 490.19 / 2000 = 112.26 mm; (130.23 − 112.26) / 204.17 = 8.8 %.
-    const std::string answer = "    2026-12-21, podepřen v cílovém těžišti\n"
-                               "      Hmotnost modelu 2000 g\n"
-                               "      Těžiště 112.26 mm (cíl 109.81 mm)\n"
-                               "      Skutečná těžištní rezerva 8.8 % SAT (pásmo 5 až 15 %)\n"
-                               "      Posudek: v pořádku: těžiště leží v pásmu\n"
-                               "      Vyváženo v pásmu, není třeba nic měnit. Těžiště leží 2.45 mm za cílovým těžištěm.\n";
+    const std::string answer = "    2026-12-21, supported at the target CG\n"
+                               "      Model's mass 2000 g\n"
+                               "      CG 112.26 mm (target 109.81 mm)\n"
+                               "      Actual static margin 8.8 % MAC (band 5 to 15 %)\n"
+                               "      Verdict: fine: the CG lies within the band\n"
+                               "      Balanced within the band, nothing needs changing. The CG lies 2.45 mm behind the "
+                               "target CG.\n";
     const Outcome before = Run({"--details", "before.lumavek"});
     EXPECT_EQ(before.status, 0) << before.err;
-    EXPECT_NE(before.out.find("  Kontroly vyvážení\n" + answer), std::string::npos) << before.out;
-    EXPECT_EQ(before.out.find("Poznámka"), std::string::npos) << before.out;
+    EXPECT_NE(before.out.find("  Balance checks\n" + answer), std::string::npos) << before.out;
+    EXPECT_EQ(before.out.find("Note"), std::string::npos) << before.out;
     const Outcome after = Run({"--details", "after.lumavek"});
     EXPECT_EQ(after.status, 0) << after.err;
-    EXPECT_NE(after.out.find("  Kontroly vyvážení\n" + answer +
-                             "      Poznámka: změřeno při jiných rozměrech modelu; podle dnešních rozměrů rezerva "
-                             "8.8 % (v pořádku), cíl 124.1 mm\n"),
+    EXPECT_NE(after.out.find("  Balance checks\n" + answer +
+                             "      Note: measured with other dimensions of the model; by today's dimensions a margin "
+                             "of 8.8 % (fine), target 124.1 mm\n"),
               std::string::npos)
         << after.out;
 

@@ -178,6 +178,13 @@ TEST(CommandLine, LanguageFollowsTheFirstLocaleSetting)
         {{{"LANG", "en_GB.UTF-8"}, {"LC_MESSAGES", "cs_CZ.UTF-8"}}, Language::Czech},
         {{{"LC_ALL", "C"}, {"LC_MESSAGES", "cs_CZ.UTF-8"}}, Language::English},
         {{{"LC_ALL", ""}, {"LC_MESSAGES", "cs_CZ.UTF-8"}}, Language::Czech},
+        // LANGUAGE before the locale, except in the C locale.
+        {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "cs_CZ:cs:en"}}, Language::Czech},
+        {{{"LANG", "cs_CZ.UTF-8"}, {"LANGUAGE", "en_GB:en"}}, Language::English},
+        {{{"LANG", "cs_CZ.UTF-8"}, {"LANGUAGE", "cs"}}, Language::Czech},
+        {{{"LANG", "cs_CZ.UTF-8"}, {"LANGUAGE", ""}}, Language::Czech},
+        {{{"LC_ALL", "C.UTF-8"}, {"LANGUAGE", "cs"}}, Language::English},
+        {{{"LANGUAGE", "cs"}}, Language::English},
     };
     for (const Case& c : cases) {
         std::string trace;

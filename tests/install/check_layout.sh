@@ -21,6 +21,9 @@ fi
 programs=(Hangarix)
 [ -e "$ready/4/Lumavek" ] && programs+=(Lumavek)
 [ -d "$ready/4/images" ] || [ ! -e "$ready/4/Lumavek" ] || fail "Lumavek has no images folder"
+# The English translations beside each program, never anywhere else.
+[ -f "$app/translations/hangarix_en.qm" ] || fail "Hangarix has no English translation"
+[ -f "$app/4/translations/lumavek_en.qm" ] || [ ! -e "$ready/4/Lumavek" ] || fail "Lumavek has no English translation"
 for program in "${programs[@]}"; do
   command=$root/bin/${program,,}
   [ -x "$command" ] || { fail "no command $command"; continue; }

@@ -2,6 +2,7 @@
 
 #include "tests/support/legibility.h"
 #include "ui/model_windows.h"
+#include "common/language.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -322,6 +323,9 @@ int RunUiTest(int argc, char** argv, QObject* test)
     // The examples are written with a decimal comma; Qt's own locale data
     // gives it without any locale installed on the machine.
     QLocale::setDefault(QLocale(QStringLiteral("cs_CZ")));
+    // The windows' texts are checked in Czech, the source language, whatever
+    // the locale; the English ones by the tests that choose English.
+    common::UseLanguage(Language::Czech, {}, {});
     TheWatchdog();
     return QTest::qExec(test, argc, argv);
 }

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Brings translations/*.ts up to date with the sources' texts (lupdate), or,
+# with --into FOLDER, writes the up-to-date files there and leaves the
+# repository's as they are (the test translations_up_to_date compares).
+#   update-translations.sh LUPDATE [--into FOLDER]
+# No line numbers in the files: a text that only moves changes nothing.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+lupdate=$1
+into=$root/translations
+if [ "${2:-}" = --into ]; then
+  into=$3
+  cp "$root"/translations/*.ts "$into"/
+fi
+cd "$root"
+# Each program's folders (translations/CMakeLists.txt names the same).
+"$lupdate" -silent -no-obsolete -locations none -source-language cs -target-language en -I "$root" \
+  ui app forms common drawing -ts "$into/lumavek_en.ts"
+"$lupdate" -silent -no-obsolete -locations none -source-language cs -target-language en -I "$root" \
+  launcher common -ts "$into/hangarix_en.ts"

@@ -1,0 +1,254 @@
+// The windows in English: with the program's translation loaded, every text
+// a window shows or says is English (no Czech letter or word left), none is
+// cut, and the window keeps its controls; back in Czech every text is the
+// source again.
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTranslator>
+#include <memory>
+
+#include "ui/balance_window.h"
+#include "ui/details_window.h"
+#include "ui/drawing_window.h"
+#include "ui/form1.h"
+#include "ui/form_biplane.h"
+#include "ui/form_kachna.h"
+#include "ui/form_wing.h"
+#include "ui/form_winf.h"
+#include "ui/surface_panels_dialog.h"
+#include "forms/application.h"
+#include "ui/form_klas.h"
+#include "common/language.h"
+#include "tests/ui/ui_test_support.h"
+
+using namespace lumavek;
+using namespace lumavek::test;
+
+namespace {
+
+// Letters only Czech writes, and Czech words without them.
+bool LooksCzech(const QString& text)
+{
+    static const QString letters = QStringLiteral("áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ„");
+    for (const QChar c : text)
+        if (letters.contains(c)) return true;
+    static const QRegularExpression words(
+        QStringLiteral("\\b(Soubor|Konec|Vynulovat|hloubka|VOP|SAT|Zadejte|Otevře|Uložit|Model se|pole)\\b"));
+    // Short words that are whole texts of their own ("do" between two fields).
+    static const QStringList alone{QStringLiteral("do"), QStringLiteral("od"), QStringLiteral("za"), QStringLiteral("před")};
+    return words.match(text).hasMatch() || alone.contains(text.trimmed());
+}
+
+// Every text of the window and its menus: captions, labels, buttons, menu
+// entries, the title, and what screen readers are told.
+QStringList Texts(QWidget* window)
+{
+    QStringList texts{window->windowTitle()};
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        texts << w->accessibleName() << w->accessibleDescription() << w->toolTip();
+        if (auto* label = qobject_cast<QLabel*>(w)) texts << label->text();
+        if (auto* box = qobject_cast<QGroupBox*>(w)) texts << box->title();
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) texts << memo->toPlainText().split(QLatin1Char('\n'));
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) texts << button->text();
+        if (auto* menu = qobject_cast<QMenu*>(w)) {
+            texts << menu->title();
+            for (QAction* a : menu->actions()) texts << a->text();
+        }
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+// The lines of a text view that does not wrap and is wider than its view.
+QStringList CutLines(QWidget* window)
+{
+    QStringList cut;
+    for (QPlainTextEdit* memo : window->findChildren<QPlainTextEdit*>()) {
+        if (memo->lineWrapMode() != QPlainTextEdit::NoWrap) continue;
+        const QFontMetrics metrics(memo->font());
+        const int room = memo->viewport()->width() - 2 * int(memo->document()->documentMargin());
+        for (const QString& line : memo->toPlainText().split(QLatin1Char('\n')))
+            if (metrics.horizontalAdvance(line) > room) cut << line;
+    }
+    return cut;
+}
+
+QStringList CzechTexts(QWidget* window)
+{
+    QStringList czech;
+    for (const QString& t : Texts(window))
+        if (LooksCzech(t)) czech << t;
+    return czech;
+}
+
+// The named controls, with their places where they are placed by
+// coordinates (a label's place follows its accents' ink, so only its name).
+QStringList ControlNames(QWidget* window, bool placed)
+{
+    QStringList names;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))) continue;
+        QString name = w->objectName();
+        if (placed && !qobject_cast<QLabel*>(w))
+            name += QStringLiteral("@%1,%2 %3x%4").arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height());
+        names << name;
+    }
+    names.sort();
+    return names;
+}
+
+struct WindowRow {
+    const char* name;
+    std::unique_ptr<QWidget> (*make)();
+    bool placed = true;  // controls at fixed coordinates (not in layouts)
+};
+
+// The calculator window the details and the balance check belong to.
+ui::TFormKlas* Calculator()
+{
+    static ui::TFormKlas* window = new ui::TFormKlas(nullptr);
+    return window;
+}
+
+const WindowRow kWindows[] = {
+    {"chooser", [] { return std::unique_ptr<QWidget>(new ui::TForm1); }},
+    {"classic", [] { return std::unique_ptr<QWidget>(new ui::TFormKlas(nullptr)); }},
+    {"biplane", [] { return std::unique_ptr<QWidget>(new ui::TFormBiplane(nullptr)); }},
+    {"canard", [] { return std::unique_ptr<QWidget>(new ui::TFormKachna(nullptr)); }},
+    {"flying wing", [] { return std::unique_ptr<QWidget>(new ui::TFormWing(nullptr)); }},
+    {"details", [] { return std::unique_ptr<QWidget>(new ui::DetailsWindow(Calculator())); }, false},
+    {"balance check", [] { return std::unique_ptr<QWidget>(new ui::BalanceWindow(Calculator())); }, false},
+    {"surface panels", [] { return std::unique_ptr<QWidget>(new ui::SurfacePanelsDialog(Calculator())); }, false},
+    {"flying wing's help", [] { return std::unique_ptr<QWidget>(new ui::TFormWinf(nullptr)); }},
+    {"drawing", [] { return std::unique_ptr<QWidget>(new ui::DrawingWindow(Calculator())); }, false},
+};
+
+// Every text of the program a third longer, its placeholders kept: room
+// for a language wordier than English.
+class PseudoTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* = nullptr, int n = -1) const override
+    {
+        if (!source || !*source || !QByteArray(context).startsWith("lumavek::")) return QString();
+        QString text = QString::fromUtf8(source);
+        if (n >= 0) text.replace(QLatin1String("%n"), QString::number(n));
+        return text + QString(text.size() / 3, QLatin1Char('x'));
+    }
+};
+
+}  // namespace
+
+class EnglishTest : public QObject {
+    Q_OBJECT
+
+    static bool English()
+    {
+        return common::UseLanguage(Language::English, {QStringLiteral("lumavek")},
+                                   QStringLiteral(LUMAVEK_TEST_TRANSLATIONS_DIR));
+    }
+
+private slots:
+    void cleanup() { common::UseLanguage(Language::Czech, {}, {}); }
+
+    void theDetectorSeesCzech()
+    {
+        QVERIFY(LooksCzech(QStringLiteral("Výpočet")));
+        QVERIFY(LooksCzech(QStringLiteral("&Soubor")));
+        QVERIFY(!LooksCzech(QStringLiteral("&File")));
+        QVERIFY(LooksCzech(QStringLiteral("Rozpětí VOP")));
+        QVERIFY(LooksCzech(QStringLiteral("do")));
+        QVERIFY(!LooksCzech(QStringLiteral("do not")));
+        QVERIFY(!LooksCzech(QStringLiteral("The x/bSAT being read")));
+    }
+
+    void everyTextIsEnglish_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < int(std::size(kWindows)); ++i) QTest::newRow(kWindows[i].name) << i;
+    }
+    void everyTextIsEnglish()
+    {
+        QFETCH(int, row);
+        // In Czech the window is Czech: the detector has something to find.
+        const std::unique_ptr<QWidget> czech = kWindows[row].make();
+        czech->show();
+        QVERIFY(QTest::qWaitForWindowExposed(czech.get()));
+        QVERIFY(!CzechTexts(czech.get()).isEmpty());
+        // A page of a stack that is not shown is not laid out, in Czech
+        // either: English may cut nothing that Czech does not.
+        const bool czechLegible = ClippedTexts(czech.get()).isEmpty();
+        QCOMPARE(CutLines(czech.get()), QStringList());
+        QVERIFY(czechLegible || !kWindows[row].placed);
+        QVERIFY(English());
+        QCOMPARE(common::ProgramLanguage(), Language::English);
+        const std::unique_ptr<QWidget> window = kWindows[row].make();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCOMPARE(CzechTexts(window.get()).join(QLatin1Char('|')), QString());
+        if (czechLegible) QCOMPARE(ClippedTexts(window.get()).join(QLatin1Char('|')), QString());
+        QCOMPARE(CutLines(window.get()), QStringList());
+        // The same controls in the same places.
+        QCOMPARE(ControlNames(window.get(), kWindows[row].placed), ControlNames(czech.get(), kWindows[row].placed));
+        if (kWindows[row].placed) QCOMPARE(window->size(), czech->size());
+    }
+
+    void aThirdLongerIsStillLegible_data() { everyTextIsEnglish_data(); }
+    void aThirdLongerIsStillLegible()
+    {
+        QFETCH(int, row);
+        const std::unique_ptr<QWidget> czech = kWindows[row].make();
+        czech->show();
+        QVERIFY(QTest::qWaitForWindowExposed(czech.get()));
+        const bool czechLegible = ClippedTexts(czech.get()).isEmpty();
+        PseudoTranslator pseudo;
+        QCoreApplication::installTranslator(&pseudo);
+        const std::unique_ptr<QWidget> window = kWindows[row].make();
+        window->show();
+        const bool exposed = QTest::qWaitForWindowExposed(window.get());
+        const QStringList clipped = ClippedTexts(window.get());
+        const QStringList cut = CutLines(window.get());
+        QCoreApplication::removeTranslator(&pseudo);
+        QVERIFY(exposed);
+        // The calculator windows, their help and the drawing window's tool
+        // row keep the places they were designed with, pixel by pixel; a
+        // third more text does not fit them, and the English is worded to
+        // fit (everyTextIsEnglish). Those are counted here, not refused.
+        const QString name = QString::fromUtf8(kWindows[row].name);
+        if (name != QLatin1String("chooser") && name != QLatin1String("details")) {
+            qInfo().noquote() << name << ":" << clipped.size() << "texts cut," << cut.size() << "lines too wide";
+            return;
+        }
+        QVERIFY(czechLegible);
+        QCOMPARE(clipped.join(QLatin1Char('|')), QString());
+        QCOMPARE(cut, QStringList());
+    }
+
+    void qtsOwnTextsFollowTheLanguage()
+    {
+        QVERIFY(common::UseLanguage(Language::Czech, {}, {}));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Zrušit"));
+        QCOMPARE(forms::WindowFormat().Lang, Language::Czech);
+        QVERIFY(English());
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+        QCOMPARE(forms::WindowFormat().Lang, Language::English);
+    }
+
+    // A relative folder is the working folder's: never read.
+    void aRelativeFolderIsNotRead()
+    {
+        QVERIFY(!common::UseLanguage(Language::English, {QStringLiteral("lumavek")}, QStringLiteral("translations")));
+        QCOMPARE(QCoreApplication::translate("lumavek::ui::TFormKlas", "Výpočet"), QStringLiteral("Výpočet"));
+    }
+};
+
+LUMAVEK_UI_TEST(EnglishTest)
+#include "english_test.moc"
