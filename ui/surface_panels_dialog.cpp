@@ -27,6 +27,7 @@
 #include "model/fields.h"
 #include "forms/key_filter.h"
 #include "calc/layout_table.h"
+#include "calc/texts.h"
 #include "ui/model_files.h"
 #include "ui/model_menu.h"
 #include "numbers/numbers.h"
