@@ -34,6 +34,7 @@
 #include "drawing/planform_drawing.h"
 #include "ui/status_warning.h"
 #include "ui/surface_panels.h"
+#include "calc/texts.h"
 #include "common/language.h"
 
 namespace lumavek::ui {

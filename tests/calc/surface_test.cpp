@@ -17,6 +17,7 @@
 #include "calc/layout_table.h"
 #include "calc/layouts.h"
 #include "calc/surface.h"
+#include "numbers/numbers.h"
 
 using namespace lumavek;
 
