@@ -107,7 +107,7 @@ enum class ReadingAnswer { Marker, Reading, Cancel };
 // Before a reading far from the marker's value is taken.
 ReadingAnswer AskAboutReading(QWidget* parent, const TReadingCheck& check, const std::string& separator)
 {
-    const TFormat format = CzechFormat(separator);
+    const TFormat format{WindowFormat().Lang, separator};
     const QString text =
         QString::fromStdString(Render(ReadingDiffers(check), format) + " " + Render(ReadingOutcome(check), format));
     QMessageBox box(QMessageBox::Question, ApplicationTitle(), text, QMessageBox::NoButton, parent);
@@ -520,7 +520,7 @@ void TFormWing::Stage2(bool ask)
     ShowNumber(EditT, result.CgPosition);
     ShowNumber(EditTproc, result.CgPercent);
     if (check && check->BehindNeutralPoint)
-        ShowWarning(QString::fromStdString(Render(ReadingBehindStatus(*check), CzechFormat(separator))));
+        ShowWarning(QString::fromStdString(Render(ReadingBehindStatus(*check), TFormat{WindowFormat().Lang, separator})));
     else
         ClearWarning();
     const TFlyingWingInput input = session.Stage1().Input;
