@@ -1,6 +1,8 @@
 #include "forms/utility_window.h"
 
 #include <QAction>
+#include <QGroupBox>
+#include <QLabel>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -170,6 +172,13 @@ int RunUtility(int argc, char** argv, const UtilityRun& run)
              window->show();
              return window;
          }});
+}
+
+void UtilityWindow::LabelsInWindowText(QGroupBox* group)
+{
+    QPalette palette = group->palette();
+    palette.setColor(QPalette::WindowText, kDesignedWindowText);
+    for (QLabel* label : group->findChildren<QLabel*>()) label->setPalette(palette);
 }
 
 }  // namespace forms

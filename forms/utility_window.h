@@ -19,6 +19,8 @@
 class QAction;
 class QMenu;
 
+class QGroupBox;
+
 namespace forms {
 
 class UtilityWindow : public DescribedWindow {
@@ -44,6 +46,10 @@ public:
     QStringList HelpLines() const { return help_; }
 
 protected:
+    // The labels inside a result group read in the designed window-text
+    // colour, as the fields beside them; the group's caption alone keeps the
+    // result colour.
+    static void LabelsInWindowText(QGroupBox* group);
     // The three buttons, one below the other in the rectangle's column.
     void AddButtons(QPoint at, QSize size, int gap);
     // "Soubor": an entry before "Zavřít".

@@ -138,8 +138,6 @@ TKolindaWindow::TKolindaWindow()
     ColourResultGroup(dimensions, {});
     // The labels beside the results read in the window text's colour, the
     // caption alone in red.
-    QPalette labels = dimensions->palette();
-    labels.setColor(QPalette::WindowText, forms::kDesignedWindowText);
     label(dimensions, "Label3", QStringLiteral("Průměr"), QPoint(8, 22));
     EditDiameterIn = result(dimensions, "EditDiameterIn", QRect(64, 18, 62, 21));
     label(dimensions, "Label4", QStringLiteral("in"), QPoint(130, 22));
@@ -154,7 +152,7 @@ TKolindaWindow::TKolindaWindow()
     label(dimensions, "Label9", QStringLiteral("mm"), QPoint(222, 48));
     EditPitchCm = result(dimensions, "EditPitchCm", QRect(256, 44, 62, 21));
     label(dimensions, "Label10", QStringLiteral("cm"), QPoint(322, 48));
-    for (QLabel* l : dimensions->findChildren<QLabel*>()) l->setPalette(labels);
+    LabelsInWindowText(dimensions);
 
     // ---- blade angle
     QGroupBox* angle = AddGroupBox(this, "GroupBox6", "Úhel listu", QRect(400, 8, 387, 122));

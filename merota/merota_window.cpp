@@ -167,8 +167,6 @@ TMerotaWindow::TMerotaWindow()
     // ---- results
     QGroupBox* results = AddGroupBox(this, "GroupBox4", "Výsledek", QRect(360, 164, 355, 76));
     ColourResultGroup(results, {});
-    QPalette labels = results->palette();
-    labels.setColor(QPalette::WindowText, forms::kDesignedWindowText);
     label(results, "Label19", QStringLiteral("Převodový poměr G"), QPoint(8, 24));
     EditRatio = result(results, "EditRatio", QRect(120, 20, 60, 21));
     label(results, "Label20", QStringLiteral("Násobek momentu"), QPoint(190, 24));
@@ -177,7 +175,7 @@ TMerotaWindow::TMerotaWindow()
     EditMotorRpm = result(results, "EditMotorRpm", QRect(120, 46, 60, 21));
     label(results, "Label22", QStringLiteral("Otáčky vrtule"), QPoint(190, 50));
     EditTargetRpm = result(results, "EditTargetRpm", QRect(290, 46, 56, 21));
-    for (QLabel* l : results->findChildren<QLabel*>()) l->setPalette(labels);
+    LabelsInWindowText(results);
 
     QGroupBox* pairs = AddGroupBox(this, "GroupBox5", "Nejlepší dvojice ozubených kol", QRect(5, 246, 710, 248));
     TablePairs = new QTableWidget(0, 8, pairs);

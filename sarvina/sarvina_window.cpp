@@ -234,9 +234,7 @@ TSarvinaWindow::TSarvinaWindow()
     label(results, next(), QStringLiteral("zúžení"), QPoint(238, 20 + 5 * 24 + 4));
     EditTaper = second(5, "EditTaper", QString(), 278);
     EditMacStation = row(8, QStringLiteral("Poloha SAT od osy"), "EditMacStation", QStringLiteral("mm"));
-    QPalette black = results->palette();
-    black.setColor(QPalette::WindowText, forms::kDesignedWindowText);
-    for (QLabel* l : results->findChildren<QLabel*>()) l->setPalette(black);
+    LabelsInWindowText(results);
 
     QGroupBox* plan = AddGroupBox(this, "GroupBox8", "Půdorys křídla", QRect(5, 382, 755, 104));
     PlanView = new TPlanView(plan);
