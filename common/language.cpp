@@ -68,24 +68,35 @@ bool LoadQtTranslations(const QLocale& locale)
     return true;
 }
 
+namespace {
+
+bool InstallProgramTranslation(const QString& file, const QString& folder)
+{
+    auto translator = std::make_unique<QTranslator>();
+    // An absolute folder only: a relative one would be the working folder's.
+    if (folder.isEmpty() || QDir::isRelativePath(folder) || !translator->load(file, folder)) return false;
+    QCoreApplication::installTranslator(translator.get());
+    ProgramTranslatorsStore().push_back(translator.release());
+    return true;
+}
+
+}  // namespace
+
 bool UseLanguage(lumavek::Language language, const QStringList& names, const QString& folder)
 {
     LanguageStore() = language;
     RemoveProgramTranslations();
-    if (language == lumavek::Language::Czech) return LoadQtTranslations(QLocale(QLocale::Czech, QLocale::Czechia));
+    if (language == lumavek::Language::Czech) {
+        // Only the plural forms of counted texts; without them a Czech text
+        // keeps its one source form, so a missing file is no failure.
+        for (const QString& name : names) InstallProgramTranslation(name + QStringLiteral("_cs"), folder);
+        return LoadQtTranslations(QLocale(QLocale::Czech, QLocale::Czechia));
+    }
     // Qt's texts are English by themselves.
     LoadQtTranslations(QLocale(QLocale::C));
     bool all = true;
     for (const QString& name : names) {
-        auto translator = std::make_unique<QTranslator>();
-        // An absolute folder only: a relative one would be the working folder's.
-        if (folder.isEmpty() || QDir::isRelativePath(folder) ||
-            !translator->load(name + QStringLiteral("_en"), folder)) {
-            all = false;
-            continue;
-        }
-        QCoreApplication::installTranslator(translator.get());
-        ProgramTranslatorsStore().push_back(translator.release());
+        if (!InstallProgramTranslation(name + QStringLiteral("_en"), folder)) all = false;
     }
     return all;
 }

@@ -23,7 +23,8 @@ QString TranslationsFolder();
 
 // Chooses the language and loads what goes with it: for English the
 // program's translations `names` (e.g. "lumavek" for lumavek_en.qm) from
-// `folder`, for Czech Qt's own Czech texts. False when a translation the
+// `folder`, for Czech Qt's own Czech texts and the Czech plural forms of
+// the program's counted texts (lumavek_cs.qm) where it has any. False when a translation the
 // language needs is missing (the texts then stay in the source language).
 bool UseLanguage(lumavek::Language language, const QStringList& names, const QString& folder);
 

@@ -18,3 +18,8 @@ cd "$root"
   ui app forms common drawing -ts "$into/lumavek_en.ts"
 "$lupdate" -silent -no-obsolete -locations none -source-language cs -target-language en -I "$root" \
   launcher common -ts "$into/hangarix_en.ts"
+# Czech is the source language, so a Czech text holds one form only; the
+# counted ones get their three Czech forms (1 list, 2 listy, 5 listů) from a
+# Czech file of just those texts.
+"$lupdate" -silent -no-obsolete -locations none -pluralonly -source-language cs -target-language cs -I "$root" \
+  ui app forms common drawing -ts "$into/lumavek_cs.ts"

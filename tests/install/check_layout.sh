@@ -24,6 +24,7 @@ programs=(Hangarix)
 # The English translations beside each program, never anywhere else.
 [ -f "$app/translations/hangarix_en.qm" ] || fail "Hangarix has no English translation"
 [ -f "$app/4/translations/lumavek_en.qm" ] || [ ! -e "$ready/4/Lumavek" ] || fail "Lumavek has no English translation"
+[ -f "$app/4/translations/lumavek_cs.qm" ] || [ ! -e "$ready/4/Lumavek" ] || fail "Lumavek has no Czech plural forms"
 for program in "${programs[@]}"; do
   command=$root/bin/${program,,}
   [ -x "$command" ] || { fail "no command $command"; continue; }

@@ -248,6 +248,34 @@ private slots:
         QVERIFY(!common::UseLanguage(Language::English, {QStringLiteral("lumavek")}, QStringLiteral("translations")));
         QCOMPARE(QCoreApplication::translate("lumavek::ui::TFormKlas", "Výpočet"), QStringLiteral("Výpočet"));
     }
+
+    // A Czech text holds the form for five and more; one, and two to four,
+    // come from the Czech plural forms beside the program.
+    void countedTextsTakeTheirPluralForms_data()
+    {
+        QTest::addColumn<bool>("czech");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("text");
+        const QString cs = QStringLiteral("Šablona se vytiskne na %1 %2 papíru. Tisknout?");
+        QTest::newRow("cs 1") << true << 1 << cs.arg(1).arg(QStringLiteral("list"));
+        QTest::newRow("cs 3") << true << 3 << cs.arg(3).arg(QStringLiteral("listy"));
+        QTest::newRow("cs 4") << true << 4 << cs.arg(4).arg(QStringLiteral("listy"));
+        QTest::newRow("cs 5") << true << 5 << cs.arg(5).arg(QStringLiteral("listů"));
+        QTest::newRow("cs 51") << true << 51 << cs.arg(51).arg(QStringLiteral("listů"));
+        QTest::newRow("en 1") << false << 1 << QStringLiteral("The template will be printed on 1 sheet of paper. Print it?");
+        QTest::newRow("en 51") << false << 51 << QStringLiteral("The template will be printed on 51 sheets of paper. Print it?");
+    }
+    void countedTextsTakeTheirPluralForms()
+    {
+        QFETCH(bool, czech);
+        QFETCH(int, n);
+        QFETCH(QString, text);
+        QVERIFY(common::UseLanguage(czech ? Language::Czech : Language::English, {QStringLiteral("lumavek")},
+                                    QStringLiteral(LUMAVEK_TEST_TRANSLATIONS_DIR)));
+        QCOMPARE(QCoreApplication::translate("lumavek::ui::DrawingWindow",
+                                             "Šablona se vytiskne na %n listů papíru. Tisknout?", nullptr, n),
+                 text);
+    }
 };
 
 LUMAVEK_UI_TEST(EnglishTest)
