@@ -19,8 +19,9 @@ packages=(
   poppler-utils
   locales
 )
-# The tests pass in each of these (scripts/test.sh, LANG=… for each).
-locales=(cs_CZ.UTF-8 en_US.UTF-8)
+# The tests pass in the first two (tests/locales); British English is there
+# to try the English windows in, with its own date and paper conventions.
+locales=(cs_CZ.UTF-8 en_US.UTF-8 en_GB.UTF-8)
 
 # The fuzz targets (README, "Fuzzing") need clang besides.
 if [ "${1:-}" = --fuzz ]; then
