@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <initializer_list>
 #include <vector>
 
 namespace pictures {
@@ -22,9 +23,25 @@ struct Picture {
     QImage Image;
     Destination Where = Destination::Images;
     QByteArray Data = {};  // a vector picture (".svg"), written as it is instead of Image
+    // The picture carries words (its texts come from Wording()): it is drawn
+    // in English too, into the folder kEnglishFolder beside it, under the
+    // same name. A picture without words is one file for both languages.
+    bool Words = false;
 };
 
 using Pictures = std::vector<Picture>;
+
+// The folder of the English pictures, below the folder of the Czech ones.
+inline constexpr char kEnglishFolder[] = "en";
+
+// The picture, marked as carrying words.
+inline Picture Worded(Picture picture)
+{
+    picture.Words = true;
+    return picture;
+}
+// Marks the pictures of the set with these file names as carrying words.
+void MarkWorded(Pictures& set, std::initializer_list<const char*> fileNames);
 
 // The field pictures of a window: prefix01.gif, prefix02.gif, ... one per
 // entry of fields, in order, each drawn by draw(field).
