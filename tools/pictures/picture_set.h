@@ -2,7 +2,8 @@
 // A picture set: the pictures of one window, drawn by one source file.
 // To add a set, write set_NAME.cpp with a function returning its pictures,
 // declare it below, add one line to the list in sets.cpp and one
-// lumavek_picture_set() line to CMakeLists.txt naming the files it writes.
+// lumavek_picture_set() line to CMakeLists.txt naming the files it writes
+// (ENGLISH: those that carry words, written in English too).
 
 #include <QByteArray>
 #include <QImage>
