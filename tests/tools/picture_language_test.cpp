@@ -239,6 +239,9 @@ private slots:
             ui::TFormWing wing(nullptr);
             QVERIFY(ShowAndActivate(&wing));
             QCOMPARE(ui::WingState().PicturePath, QDir::toNativeSeparators(images + in + "wing01.gif"));
+            // The chart is described with the taper class its caption names.
+            QVERIFY2(wing.PictureDescription("graf2.gif").contains(english ? "0.3 to 0.7" : "0,3 až 0,7"),
+                     qPrintable(wing.PictureDescription("graf2.gif")));
             wing.close();
         }
     }
