@@ -60,6 +60,8 @@ inline constexpr double kChart2MaxTaper = 0.7;
 // The taper class of charts 1 to 3 as their headers and descriptions name it
 // (the tests hold these to the thresholds above).
 inline constexpr const char* kChartTaperClasses[] = {"do 0,3", "0,3 až 0,7", "nad 0,7"};
+// The same in English, as the English charts write them.
+inline constexpr const char* kChartTaperClassesEnglish[] = {"up to 0.3", "0.3 to 0.7", "above 0.7"};
 
 // ---- what the charts' curves are drawn for ----
 // One curve per aspect ratio; each chart's curves for the one taper of its

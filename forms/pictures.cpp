@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "forms/decoded_pictures.h"
+#include "common/language.h"
 #include "common/program_folder.h"
 
 namespace forms {
@@ -44,9 +45,21 @@ QString ExecutableFolder(QString* problem)
 QString AppFolder() { return AppFolderStore(); }
 void SetAppFolder(const QString& folder) { AppFolderStore() = WithTrailingSeparator(folder); }
 
+QString PictureFileForLanguage(const QString& path, lumavek::Language language)
+{
+    if (language != lumavek::Language::English) return path;
+    // Nothing is looked for in the working folder (see ReadRegularFile).
+    if (!path.startsWith(QLatin1Char(':')) && !QDir::isAbsolutePath(path)) return path;
+    const QFileInfo info(path);
+    const QString english = info.path() + QStringLiteral("/en/") + info.fileName();
+    const QString native = path.startsWith(QLatin1Char(':')) ? english : QDir::toNativeSeparators(english);
+    return QFileInfo::exists(native) ? native : path;
+}
+
 QString PicturePath(const QString& fileName)
 {
-    return AppFolder() + QStringLiteral("images") + QDir::separator() + fileName;
+    return PictureFileForLanguage(AppFolder() + QStringLiteral("images") + QDir::separator() + fileName,
+                                  common::ProgramLanguage());
 }
 
 namespace {
@@ -124,7 +137,7 @@ QImage LoadGif(const QString& path) { return LoadGifAtRatio(path, 1.0); }
 
 QImage EmbeddedPicture(const QString& name)
 {
-    const QString path = QStringLiteral(":/pictures/") + name;
+    const QString path = PictureFileForLanguage(QStringLiteral(":/pictures/") + name, common::ProgramLanguage());
     const QString chosen = PictureFileForRatio(path, PictureRatio());
     QImage image(chosen);
     if (chosen != path) image.setDevicePixelRatio(2);

@@ -1,8 +1,8 @@
 #pragma once
 // A program's pictures: where they lie (below the program's folder), reading
-// their files safely, decoding GIFs, choosing the @2x picture for a
-// high-density screen, the pictures compiled into the program and the
-// window icon.
+// their files safely, decoding GIFs, choosing the English picture for the
+// English windows and the @2x picture for a high-density screen, the
+// pictures compiled into the program and the window icon.
 
 #include <QByteArray>
 #include <QIcon>
@@ -10,6 +10,8 @@
 #include <QString>
 #include <optional>
 #include <stdexcept>
+
+#include "numbers/text_format.h"
 
 namespace forms {
 
@@ -21,7 +23,14 @@ QString ExecutableFolder(QString* problem = nullptr);
 // when its first window is created; tests set a folder of their own.
 QString AppFolder();
 void SetAppFolder(const QString& folder);
-// AppFolder + "images" + separator + name.
+// The picture file to read in the window language (common::ProgramLanguage):
+// the picture tool draws the pictures that carry words in English too, under
+// the same name in the folder "en" beside the Czech picture; in English that
+// file is read where it exists. A picture without words is one file for both
+// languages. Embedded pictures (":/...") are chosen the same way.
+QString PictureFileForLanguage(const QString& path, lumavek::Language language);
+// AppFolder + "images" + separator + name, in the window language
+// (PictureFileForLanguage).
 QString PicturePath(const QString& fileName);
 
 // A picture that cannot be loaded.
@@ -47,7 +56,8 @@ qint64 RegularFileBytesRead();
 // it is not a GIF picture the decoder accepts (among them pictures larger
 // than Qt's image allocation limit).
 QImage LoadGif(const QString& path);
-// A picture compiled into the program (":/pictures/<name>").
+// A picture compiled into the program (":/pictures/<name>"), in the window
+// language and for the screen's pixel ratio.
 QImage EmbeddedPicture(const QString& name);
 // The centre-of-gravity icon of every window.
 QIcon WindowIcon();

@@ -302,7 +302,8 @@ void TFormWing::SpeakControls()
                         tr("Graf %1 pro zúžení křídla %2: posun aerodynamického středu x/bSAT "
                                        "podle úhlu šípu, jedna křivka pro každou štíhlost.")
                             .arg(chart)
-                            .arg(QString::fromUtf8(kChartTaperClasses[chart - 1])));
+                            .arg(QString::fromUtf8((WindowFormat().Lang == Language::English
+                                                        ? kChartTaperClassesEnglish : kChartTaperClasses)[chart - 1])));
     DescribePicture("wing06.gif", tr("Náčrt samokřídla s vypočtenou polohou těžiště."));
 }
 

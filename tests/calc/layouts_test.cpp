@@ -649,6 +649,10 @@ TEST(ChartTable, TaperClassesNameTheThresholds)
     EXPECT_EQ(std::string(kChartTaperClasses[0]), "do " + decimal(kChart1MaxTaper));
     EXPECT_EQ(std::string(kChartTaperClasses[1]), decimal(kChart1MaxTaper) + " až " + decimal(kChart2MaxTaper));
     EXPECT_EQ(std::string(kChartTaperClasses[2]), "nad " + decimal(kChart2MaxTaper));
+    const auto point = [](double v) { return NumberToText(v, "."); };
+    EXPECT_EQ(std::string(kChartTaperClassesEnglish[0]), "up to " + point(kChart1MaxTaper));
+    EXPECT_EQ(std::string(kChartTaperClassesEnglish[1]), point(kChart1MaxTaper) + " to " + point(kChart2MaxTaper));
+    EXPECT_EQ(std::string(kChartTaperClassesEnglish[2]), "above " + point(kChart2MaxTaper));
     EXPECT_EQ(ComputeFlyingWingStage1({{1000, 300, 60, 100}, 5}).Chart, TWingChart::Chart1);
     EXPECT_EQ(ComputeFlyingWingStage1({{1000, 300, 180, 100}, 5}).Chart, TWingChart::Chart2);
     EXPECT_EQ(ComputeFlyingWingStage1({{1000, 300, 240, 100}, 5}).Chart, TWingChart::Chart3);

@@ -21,6 +21,13 @@ fi
 programs=(Hangarix)
 [ -e "$ready/4/Lumavek" ] && programs+=(Lumavek)
 [ -d "$ready/4/images" ] || [ ! -e "$ready/4/Lumavek" ] || fail "Lumavek has no images folder"
+# The English pictures of those with words, under the same names in en/.
+if [ -e "$ready/4/Lumavek" ]; then
+  for picture in wing01.gif wing01@2x.gif graf1.gif; do
+    [ -f "$app/4/images/en/$picture" ] && [ -f "$app/4/images/$picture" ] ||
+      fail "Lumavek has no English and Czech $picture"
+  done
+fi
 # The English translations beside each program, never anywhere else.
 [ -f "$app/translations/hangarix_en.qm" ] || fail "Hangarix has no English translation"
 [ -f "$app/4/translations/lumavek_en.qm" ] || [ ! -e "$ready/4/Lumavek" ] || fail "Lumavek has no English translation"

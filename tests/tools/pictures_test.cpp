@@ -166,7 +166,7 @@ private slots:
     }
 
     // The flying wing's pictures as the build writes them: the smoothed
-    // name, and the drawing's flat colours exact beside it (no palette
+    // name (in either language), and the drawing's flat colours exact beside it (no palette
     // squeezed by the letters' greys).
     void builtPicturesCarrySmoothedTextAndExactColours_data()
     {
@@ -176,6 +176,9 @@ private slots:
         QTest::newRow("wing01@2x.gif") << "wing01@2x.gif" << 2;
         QTest::newRow("wing06.gif") << "wing06.gif" << 1;
         QTest::newRow("wing06@2x.gif") << "wing06@2x.gif" << 2;
+        // The English ones, "Flying wing" in the same corner.
+        QTest::newRow("en/wing01.gif") << "en/wing01.gif" << 1;
+        QTest::newRow("en/wing06@2x.gif") << "en/wing06@2x.gif" << 2;
     }
     void builtPicturesCarrySmoothedTextAndExactColours()
     {

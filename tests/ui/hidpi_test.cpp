@@ -141,15 +141,20 @@ private slots:
     void everyPictureHasADoubledOne()
     {
         QStringList missing;
-        const QDir built(BuiltImagesFolder());
-        const QStringList plain = built.entryList({QStringLiteral("*.gif")}, QDir::Files).filter(QRegularExpression("^[^@]*\\.gif$"));
-        QVERIFY(plain.size() >= 48);
-        for (const QString& name : plain) {
-            const QString twice = name.chopped(4) + QStringLiteral("@2x.gif");
-            const QImage one(built.filePath(name)), two(built.filePath(twice));
-            if (two.isNull() || two.size() != one.size() * 2) missing << twice;
+        // The English pictures in en/ too.
+        int plainPictures = 0;
+        for (const QString& folder : {QString(), QStringLiteral("/en")}) {
+            const QDir built(BuiltImagesFolder() + folder);
+            const QStringList plain = built.entryList({QStringLiteral("*.gif")}, QDir::Files).filter(QRegularExpression("^[^@]*\\.gif$"));
+            plainPictures += plain.size();
+            for (const QString& name : plain) {
+                const QString twice = name.chopped(4) + QStringLiteral("@2x.gif");
+                const QImage one(built.filePath(name)), two(built.filePath(twice));
+                if (two.isNull() || two.size() != one.size() * 2) missing << twice;
+            }
         }
-        QDirIterator embedded(QStringLiteral(":/pictures"));
+        QVERIFY(plainPictures >= 48 + 17);
+        QDirIterator embedded(QStringLiteral(":/pictures"), QDir::Files, QDirIterator::Subdirectories);
         int doubledEmbedded = 0;
         while (embedded.hasNext()) {
             const QString path = embedded.next();
@@ -164,7 +169,8 @@ private slots:
             }
             if (QImage(twice).size() != QImage(path).size() * 2) missing << twice;
         }
-        QCOMPARE(doubledEmbedded, 7);
+        // The sketches, the tiles and the English tiles.
+        QCOMPARE(doubledEmbedded, 7 + 4);
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(' ')));
     }
 

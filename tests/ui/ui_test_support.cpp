@@ -97,8 +97,9 @@ TShared& Shared()
     static const bool filled = [] {
         shared.Folder.AddPictures();
         // Read-only for whoever runs the tests without root's rights.
-        for (const QFileInfo& file : QDir(shared.Folder.ImagesPath()).entryInfoList(QDir::Files))
-            QFile::setPermissions(file.filePath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        for (const QString& folder : {QString(), QStringLiteral("en")})
+            for (const QFileInfo& file : QDir(shared.Folder.ImagesPath() + folder).entryInfoList(QDir::Files))
+                QFile::setPermissions(file.filePath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
         shared.Listing = Listing(shared.Folder.ImagesPath());
         return true;
     }();
@@ -131,10 +132,16 @@ QString FixtureFolder::ImagesPath() const { return Path() + QStringLiteral("imag
 
 void FixtureFolder::AddPictures(const QStringList& names)
 {
-    const QDir built(BuiltImagesFolder());
-    for (const QString& file : built.entryList(names, QDir::Files)) {
-        QFile::remove(ImagesPath() + file);
-        QFile::copy(built.filePath(file), ImagesPath() + file);
+    // With the English pictures of the same names in en/, laid out as the
+    // build lays them out.
+    for (const QString& folder : {QString(), QStringLiteral("en/")}) {
+        const QDir built(BuiltImagesFolder() + QLatin1Char('/') + folder);
+        const QStringList files = built.entryList(names, QDir::Files);
+        if (!files.isEmpty()) QDir().mkpath(ImagesPath() + folder);
+        for (const QString& file : files) {
+            QFile::remove(ImagesPath() + folder + file);
+            QFile::copy(built.filePath(file), ImagesPath() + folder + file);
+        }
     }
 }
 

@@ -27,10 +27,12 @@ const TChartScale& ScaleOf(int chart) { return ChartInfo(WingChartOf(chart)).Sca
 
 int PixelRow(double exactRow) { return ChartPixel(exactRow); }
 
-// x/bSAT as the user reads it: a decimal comma, as in the window's fields.
-QString Decimal(double v, int decimals)
+// x/bSAT as the user reads it: a decimal comma in Czech, as in the window's
+// fields, a decimal point in English.
+QString Decimal(double v, int decimals, Language language)
 {
-    return QString::number(v, 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(','));
+    const QString text = QString::number(v, 'f', decimals);
+    return language == Language::English ? text : QString(text).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 double ValueOnCurve(const std::vector<vlm::TCurvePoint>& points, double sweep)
@@ -58,12 +60,14 @@ QFont ChartFont(int pixelSize)
     return font;
 }
 
-QString ChartHeader(int chart)
+QString ChartHeader(int chart, Language language)
 {
-    return QStringLiteral("Graf %1 – zúžení křídla %2 (pro zúžení %3)")
+    const bool english = language == Language::English;
+    return (english ? QStringLiteral("Chart %1 – wing taper %2 (for tapers %3)")
+                    : QStringLiteral("Graf %1 – zúžení křídla %2 (pro zúžení %3)"))
         .arg(chart)
-        .arg(Decimal(ChartTaper(chart), 2 - (std::fmod(ChartTaper(chart) * 100, 10) == 0)))
-        .arg(QString::fromUtf8(kChartTaperClasses[chart - 1]));
+        .arg(Decimal(ChartTaper(chart), 2 - (std::fmod(ChartTaper(chart) * 100, 10) == 0), language))
+        .arg(QString::fromUtf8((english ? kChartTaperClassesEnglish : kChartTaperClasses)[chart - 1]));
 }
 
 // Draws the curve pixel by pixel, one pixel per column on the nearest row, and
@@ -159,7 +163,7 @@ QColor ChartCurveColour(int index)
 
 QImage DrawWingChart(int chart) { return DrawWingChart(chart, ComputeChartCurves(chart)); }
 
-QImage DrawWingChart(int chart, const std::vector<TChartCurve>& curves, int scale)
+QImage DrawWingChart(int chart, const std::vector<TChartCurve>& curves, int scale, Language language)
 {
     QImage image(kChartWidth * scale, kChartHeight * scale, QImage::Format_RGB32);
     image.fill(kBackground);
@@ -206,7 +210,7 @@ QImage DrawWingChart(int chart, const std::vector<TChartCurve>& curves, int scal
     pictures::SmoothedText(p, kInk, [&](QPainter& t) {
         t.setFont(font);
         for (int v = axis; v <= top; v += step) {
-            const QString text = Decimal(v / 100.0, 2);
+            const QString text = Decimal(v / 100.0, 2, language);
             t.drawText(kChartPlotLeft - 4 - fm.horizontalAdvance(text), PixelRow(rowOf(v)) + half, text);
         }
         for (int deg = 0; deg <= kChartMaxSweepDeg; deg += 10) {
@@ -214,7 +218,8 @@ QImage DrawWingChart(int chart, const std::vector<TChartCurve>& curves, int scal
             const int c = static_cast<int>(ChartColumnOfSweep(deg));
             t.drawText(c - fm.horizontalAdvance(QStringLiteral("%1").arg(deg)) / 2, axisRow + 3 + fm.ascent(), text);
         }
-        const QString sweepTitle = QStringLiteral("Úhel šípu křídla [°]");
+        const QString sweepTitle =
+            language == Language::English ? QStringLiteral("Sweep angle [°]") : QStringLiteral("Úhel šípu křídla [°]");
         t.drawText((kChartPlotLeft + kChartPlotRight - fm.horizontalAdvance(sweepTitle)) / 2, kChartHeight - 2, sweepTitle);
         t.save();
         t.translate(fm.ascent() + 1, (topRow + axisRow) / 2);
@@ -222,7 +227,7 @@ QImage DrawWingChart(int chart, const std::vector<TChartCurve>& curves, int scal
         const QString valueTitle = QStringLiteral("x/bSAT");
         t.drawText(-fm.horizontalAdvance(valueTitle) / 2, 0, valueTitle);
         t.restore();
-        t.drawText(kChartPlotLeft, 4 + fm.ascent(), ChartHeader(chart));
+        t.drawText(kChartPlotLeft, 4 + fm.ascent(), ChartHeader(chart, language));
     });
     p.end();
 

@@ -8,6 +8,7 @@
 #include "calc/layouts.h"
 #include "vlm/vlm.h"
 #include "calc/wing_charts.h"
+#include "numbers/text_format.h"
 
 #include <QColor>
 #include <QImage>
@@ -51,8 +52,10 @@ QColor ChartCurveColour(int index);
 // computes the curves on the converged lattice, which takes a few seconds.
 // At a scale of 2 the picture is 800 × 600 for high-density screens, drawn to
 // the same calibration: the block of 2 × 2 pixels at 2c, 2r stands for the
-// plain picture's pixel c, r.
+// plain picture's pixel c, r. In English only the captions and the numbers'
+// decimal point differ: the grid and the curves lie on the same pixels.
 QImage DrawWingChart(int chart);
-QImage DrawWingChart(int chart, const std::vector<TChartCurve>& curves, int scale = 1);
+QImage DrawWingChart(int chart, const std::vector<TChartCurve>& curves, int scale = 1,
+                     Language language = Language::Czech);
 
 }  // namespace lumavek

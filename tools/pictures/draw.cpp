@@ -14,10 +14,24 @@ int& ScaleStore()
     static int scale = 1;
     return scale;
 }
+
+lumavek::Language& LanguageStore()
+{
+    static lumavek::Language language = lumavek::Language::Czech;
+    return language;
+}
 }  // namespace
 
 int DrawingScale() { return ScaleStore(); }
 void SetDrawingScale(int scale) { ScaleStore() = scale; }
+
+lumavek::Language DrawingLanguage() { return LanguageStore(); }
+void SetDrawingLanguage(lumavek::Language language) { LanguageStore() = language; }
+
+QString Wording(const char* czech, const char* english)
+{
+    return QString::fromUtf8(DrawingLanguage() == lumavek::Language::English ? english : czech);
+}
 
 QImage NewCanvas(int width, int height, const QColor& ground)
 {

@@ -14,6 +14,8 @@
 #include <QString>
 #include <functional>
 
+#include "numbers/text_format.h"
+
 namespace pictures {
 
 // Colours of the sketches.
@@ -35,6 +37,13 @@ inline constexpr int kSketchHeight = 233;
 // high-density screens. Sizes and positions stay those of the plain picture.
 int DrawingScale();
 void SetDrawingScale(int scale);
+
+// The language the pictures' words are drawn in: Czech, the program's own,
+// or English for the English copies of the pictures that carry words.
+lumavek::Language DrawingLanguage();
+void SetDrawingLanguage(lumavek::Language language);
+// The words of a picture in the drawing language.
+QString Wording(const char* czech, const char* english);
 
 // A white canvas of the given size (times the drawing scale).
 QImage NewCanvas(int width, int height, const QColor& ground = Qt::white);

@@ -2,11 +2,13 @@
 // A picture set: the pictures of one window, drawn by one source file.
 // To add a set, write set_NAME.cpp with a function returning its pictures,
 // declare it below, add one line to the list in sets.cpp and one
-// lumavek_picture_set() line to CMakeLists.txt naming the files it writes.
+// lumavek_picture_set() line to CMakeLists.txt naming the files it writes
+// (ENGLISH: those that carry words, written in English too).
 
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <initializer_list>
 #include <vector>
 
 namespace pictures {
@@ -22,9 +24,25 @@ struct Picture {
     QImage Image;
     Destination Where = Destination::Images;
     QByteArray Data = {};  // a vector picture (".svg"), written as it is instead of Image
+    // The picture carries words (its texts come from Wording()): it is drawn
+    // in English too, into the folder kEnglishFolder beside it, under the
+    // same name. A picture without words is one file for both languages.
+    bool Words = false;
 };
 
 using Pictures = std::vector<Picture>;
+
+// The folder of the English pictures, below the folder of the Czech ones.
+inline constexpr char kEnglishFolder[] = "en";
+
+// The picture, marked as carrying words.
+inline Picture Worded(Picture picture)
+{
+    picture.Words = true;
+    return picture;
+}
+// Marks the pictures of the set with these file names as carrying words.
+void MarkWorded(Pictures& set, std::initializer_list<const char*> fileNames);
 
 // The field pictures of a window: prefix01.gif, prefix02.gif, ... one per
 // entry of fields, in order, each drawn by draw(field).

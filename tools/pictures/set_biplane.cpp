@@ -117,17 +117,18 @@ Pictures DrawBiplaneSet()
         [](QPainter& p) {
             ChordwiseDimension(p, 40, kUpper.RootLeY, kLower.RootLeY, kCentreX, kCentreX);
             DimensionText(p, QPointF(46, 66), "s");
-            Text(p, QPointF(60, 168), "s < 0: dolní vpředu", colour::Dimension, 11, true);
+            Text(p, QPointF(60, 168), Wording("s < 0: dolní vpředu", "s < 0: lower ahead"), colour::Dimension, 11,
+                 true);
         },
         // 15 static margin: the centre of gravity ahead of the neutral point
         [](QPainter& p) {
             const double cg = kUpper.RootLeY + 16;
             const double neutral = kUpper.RootLeY + 36;
             ChordwiseDimension(p, 40, cg, neutral, kCentreX, kCentreX);
-            DimensionText(p, QPointF(46, cg + 4), "R");
-            Text(p, QPointF(22, cg - 13), "T", colour::Outline, 11, true);
-            Text(p, QPointF(22, neutral + 1), "N", colour::Outline, 11, true);
-            Text(p, QPointF(96, 150), "R v % bSAT", colour::Dimension, 12, true);
+            DimensionText(p, QPointF(46, cg + 4), Wording("R", "SM"));
+            Text(p, QPointF(22, cg - 13), Wording("T", "CG"), colour::Outline, 11, true);
+            Text(p, QPointF(22, neutral + 1), Wording("N", "NP"), colour::Outline, 11, true);
+            Text(p, QPointF(96, 150), Wording("R v % bSAT", "SM in % MAC"), colour::Dimension, 12, true);
         },
     };
 
@@ -136,13 +137,14 @@ Pictures DrawBiplaneSet()
                    Draw([](QPainter& p) { SpanDimension(p, kUpper, 30, QString(), 0, false); }),
                    Destination::Embedded});
     AddNumbered(set, "biplane", fields, Draw);
+    MarkWorded(set, {"biplane14.gif", "biplane15.gif"});
     // 16: the result, the centre of gravity behind the upper wing's root leading edge
-    set.push_back({"biplane16.gif", Draw([](QPainter& p) {
-                       const double cg = kUpper.RootLeY + 26;
-                       ChordwiseDimension(p, 40, kUpper.RootLeY, cg, kCentreX, kCentreX);
-                       DimensionText(p, QPointF(46, kUpper.RootLeY + 6), "T");
-                       CgMark(p, QPointF(kFuselageRight - 2, cg), 7);
-                   })});
+    set.push_back(Worded({"biplane16.gif", Draw([](QPainter& p) {
+                              const double cg = kUpper.RootLeY + 26;
+                              ChordwiseDimension(p, 40, kUpper.RootLeY, cg, kCentreX, kCentreX);
+                              DimensionText(p, QPointF(46, kUpper.RootLeY + 6), Wording("T", "CG"));
+                              CgMark(p, QPointF(kFuselageRight - 2, cg), 7);
+                          })}));
     return set;
 }
 

@@ -71,7 +71,7 @@ QImage Draw(const std::function<void(QPainter&)>& marks)
 void CgFromLeadingEdge(QPainter& p, double cg)
 {
     ChordwiseDimension(p, 44, std::min(cg, kWing.RootLeY), std::max(cg, kWing.RootLeY), kCentreX, kCentreX);
-    DimensionText(p, QPointF(50, std::min(cg, kWing.RootLeY) + 2), "T");
+    DimensionText(p, QPointF(50, std::min(cg, kWing.RootLeY) + 2), Wording("T", "CG"));
     CgMark(p, QPointF(kCentreX + kFuselageHalfWidth - 1, cg), 7);
 }
 
@@ -125,10 +125,10 @@ Pictures DrawCanardSet()
             const double cg = kWing.RootLeY + 8;
             const double neutral = kWing.RootLeY + 24;
             ChordwiseDimension(p, 44, cg, neutral, kCentreX, kCentreX);
-            DimensionText(p, QPointF(50, cg + 2), "R");
-            Text(p, QPointF(64, cg - 10), "T", colour::Outline, 11, true);
-            Text(p, QPointF(64, neutral - 2), "N", colour::Outline, 11, true);
-            Text(p, QPointF(70, 88), "R v % bSAT", colour::Dimension, 12, true);
+            DimensionText(p, QPointF(50, cg + 2), Wording("R", "SM"));
+            Text(p, QPointF(64, cg - 10), Wording("T", "CG"), colour::Outline, 11, true);
+            Text(p, QPointF(64, neutral - 2), Wording("N", "NP"), colour::Outline, 11, true);
+            Text(p, QPointF(70, 88), Wording("R v % bSAT", "SM in % MAC"), colour::Dimension, 12, true);
         },
     };
 
@@ -136,16 +136,17 @@ Pictures DrawCanardSet()
     set.push_back({"sketch_canard.gif", Draw([](QPainter& p) { WingSpan(p, QString(), false); }),
                    Destination::Embedded});
     AddNumbered(set, "kachna", fields, Draw);
+    MarkWorded(set, {"kachna10.gif"});
     // 11: the centre of gravity ahead of the wing root's leading edge
-    set.push_back({"kachna11.gif", Draw([](QPainter& p) {
-                       CgFromLeadingEdge(p, kWing.RootLeY - 18);
-                       Text(p, QPointF(70, 100), QString::fromUtf8("T před"), colour::Dimension, 12, true);
-                   })});
+    set.push_back(Worded({"kachna11.gif", Draw([](QPainter& p) {
+                              CgFromLeadingEdge(p, kWing.RootLeY - 18);
+                              Text(p, QPointF(70, 100), Wording("T před", "CG ahead"), colour::Dimension, 12, true);
+                          })}));
     // 12: the centre of gravity behind it
-    set.push_back({"kachna12.gif", Draw([](QPainter& p) {
-                       CgFromLeadingEdge(p, kWing.RootLeY + 18);
-                       Text(p, QPointF(70, 100), QString::fromUtf8("T za"), colour::Dimension, 12, true);
-                   })});
+    set.push_back(Worded({"kachna12.gif", Draw([](QPainter& p) {
+                              CgFromLeadingEdge(p, kWing.RootLeY + 18);
+                              Text(p, QPointF(70, 100), Wording("T za", "CG behind"), colour::Dimension, 12, true);
+                          })}));
     return set;
 }
 

@@ -15,8 +15,8 @@ Pictures DrawChartsSet()
     static std::map<int, std::vector<lumavek::TChartCurve>> curves;
     for (int chart = 1; chart <= 3; ++chart) {
         if (!curves.count(chart)) curves[chart] = lumavek::ComputeChartCurves(chart);
-        out.push_back({QStringLiteral("graf%1.gif").arg(chart),
-                       lumavek::DrawWingChart(chart, curves[chart], DrawingScale())});
+        out.push_back(Worded({QStringLiteral("graf%1.gif").arg(chart),
+                              lumavek::DrawWingChart(chart, curves[chart], DrawingScale(), DrawingLanguage())}));
     }
     return out;
 }

@@ -77,26 +77,27 @@ Pictures DrawChooserSet()
 {
     using namespace chooser_set;
     Pictures set;
-    set.push_back({"tile_canard.gif", Tile("Kachna", [](QPainter& p) {
+    set.push_back({"tile_canard.gif", Tile(Wording("Kachna", "Canard"), [](QPainter& p) {
                        Fuselage(p, 6, 84, 7);
                        Surface(p, HalfPanel{kAxis, 16, 12, 26, 6, 7});    // foreplane
                        Surface(p, HalfPanel{kAxis, 50, 26, 62, 20, 12});  // wing
                    }), Destination::Embedded});
-    set.push_back({"tile_biplane.gif", Tile("Dvouplošník", [](QPainter& p) {
+    set.push_back({"tile_biplane.gif", Tile(Wording("Dvouplošník", "Biplane"), [](QPainter& p) {
                        Fuselage(p, 6, 84, 8);
                        Surface(p, HalfPanel{kAxis, 30, 20, 56, 4, 14});   // lower wing
                        Surface(p, HalfPanel{kAxis, 20, 20, 64, 4, 14});   // upper wing
                        Surface(p, HalfPanel{kAxis, 70, 12, 24, 4, 8});    // tailplane
                    }), Destination::Embedded});
-    set.push_back({"tile_wing.gif", Tile("Samokřídlo", [](QPainter& p) {
+    set.push_back({"tile_wing.gif", Tile(Wording("Samokřídlo", "Flying wing"), [](QPainter& p) {
                        Surface(p, HalfPanel{kAxis, 12, 42, 68, 34, 16});
                        Fuselage(p, 8, 60, 8);
                    }), Destination::Embedded});
-    set.push_back({"tile_classic.gif", Tile("Klasická konstrukce", [](QPainter& p) {
+    set.push_back({"tile_classic.gif", Tile(Wording("Klasická konstrukce", "Conventional layout"), [](QPainter& p) {
                        Fuselage(p, 4, 80, 8);
                        Surface(p, HalfPanel{kAxis, 20, 20, 66, 4, 13});   // wing
                        Surface(p, HalfPanel{kAxis, 64, 12, 26, 4, 8});    // tailplane
                    }), Destination::Embedded});
+    MarkWorded(set, {"tile_canard.gif", "tile_biplane.gif", "tile_wing.gif", "tile_classic.gif"});
     set.push_back({"cg_icon.gif", Icon(), Destination::Embedded});
     return set;
 }

@@ -97,10 +97,10 @@ Pictures DrawClassicSet()
             const double cg = kWing.RootLeY + 22;
             const double neutral = kWing.RootLeY + 36;
             ChordwiseDimension(p, 40, cg, neutral, kCentreX, kCentreX);
-            DimensionText(p, QPointF(46, cg + 1), "R");
-            Text(p, QPointF(60, cg - 10), "T", colour::Outline, 11, true);
-            Text(p, QPointF(60, neutral - 2), "N", colour::Outline, 11, true);
-            Text(p, QPointF(96, 150), "R v % bSAT", colour::Dimension, 12, true);
+            DimensionText(p, QPointF(46, cg + 1), Wording("R", "SM"));
+            Text(p, QPointF(60, cg - 10), Wording("T", "CG"), colour::Outline, 11, true);
+            Text(p, QPointF(60, neutral - 2), Wording("N", "NP"), colour::Outline, 11, true);
+            Text(p, QPointF(96, 150), Wording("R v % bSAT", "SM in % MAC"), colour::Dimension, 12, true);
         },
     };
 
@@ -109,13 +109,14 @@ Pictures DrawClassicSet()
                    Draw([](QPainter& p) { SpanDimension(p, kWing, 30, QString(), 0, false); }),
                    Destination::Embedded});
     AddNumbered(set, "klasika", fields, Draw);
+    MarkWorded(set, {"klasika10.gif"});
     // 11: the result, the centre of gravity on the wing root
-    set.push_back({"klasika11.gif", Draw([](QPainter& p) {
-                       const double cg = kWing.RootLeY + 22;
-                       ChordwiseDimension(p, 40, kWing.RootLeY, cg, kCentreX, kCentreX);
-                       DimensionText(p, QPointF(46, kWing.RootLeY + 4), "T");
-                       CgMark(p, QPointF(kFuselageRight - 2, cg), 7);
-                   })});
+    set.push_back(Worded({"klasika11.gif", Draw([](QPainter& p) {
+                              const double cg = kWing.RootLeY + 22;
+                              ChordwiseDimension(p, 40, kWing.RootLeY, cg, kCentreX, kCentreX);
+                              DimensionText(p, QPointF(46, kWing.RootLeY + 4), Wording("T", "CG"));
+                              CgMark(p, QPointF(kFuselageRight - 2, cg), 7);
+                          })}));
     return set;
 }
 

@@ -43,7 +43,7 @@ QImage Draw(const std::function<void(QPainter&)>& marks)
     BeginDrawing(p, image);
     DrawWing(p);
     marks(p);
-    Text(p, QPointF(8, 278), "Samokřídlo", colour::Outline, 12, true);
+    Text(p, QPointF(8, 278), Wording("Samokřídlo", "Flying wing"), colour::Outline, 12, true);
     p.end();
     return image;
 }
@@ -88,10 +88,10 @@ Pictures DrawWingSet()
         // 05 static margin: the centre of gravity ahead of the neutral point
         [](QPainter& p) {
             ChordwiseDimension(p, 240, kCgY, kNeutralY, kCentreX, kCentreX);
-            DimensionText(p, QPointF(246, kCgY - 6), "R");
-            Text(p, QPointF(214, kCgY - 16), "T", colour::Outline, 11, true);
-            Text(p, QPointF(214, kNeutralY - 2), "N", colour::Outline, 11, true);
-            Text(p, QPointF(250, 262), "R v % bSAT", colour::Dimension, 12, true);
+            DimensionText(p, QPointF(246, kCgY - 6), Wording("R", "SM"));
+            Text(p, QPointF(214, kCgY - 16), Wording("T", "CG"), colour::Outline, 11, true);
+            Text(p, QPointF(214, kNeutralY - 2), Wording("N", "NP"), colour::Outline, 11, true);
+            Text(p, QPointF(250, 262), Wording("R v % bSAT", "SM in % MAC"), colour::Dimension, 12, true);
         },
     };
 
@@ -100,10 +100,12 @@ Pictures DrawWingSet()
     // 06: the result, the centre of gravity on the wing root
     set.push_back({"wing06.gif", Draw([](QPainter& p) {
                        ChordwiseDimension(p, 150, kRight.RootLeY, kCgY, kCentreX, kCentreX);
-                       DimensionText(p, QPointF(134, 100), "T");
+                       DimensionText(p, QPointF(134, 100), Wording("T", "CG"));
                        CgMark(p, QPointF(kCentreX, kCgY), 8);
-                       Text(p, QPointF(250, 262), "T v % b1", colour::Dimension, 12, true);
+                       Text(p, QPointF(250, 262), Wording("T v % b1", "CG in % b1"), colour::Dimension, 12, true);
                    })});
+    // Every picture carries the layout's name.
+    for (Picture& picture : set) picture.Words = true;
     return set;
 }
 
