@@ -2,7 +2,10 @@
 // The drawing's outputs: the 1:1 template tiled over sheets (PDF, and any
 // QPagedPaintDevice such as a printer), SVG in millimetres, PNG at a chosen
 // resolution, and the small picture for file managers. All of them paint
-// PlanformDrawing::Paint.
+// PlanformDrawing::Paint. Every text of the sheets and every message of the
+// files is written in the drawing's format (PlanformDrawing::Format), the
+// test sheet's in the one given: the window's, or the locale's on the
+// command line.
 
 #include <QImage>
 #include <QPageSize>
@@ -23,10 +26,6 @@ struct Correction {
     double x = 1, y = 1;
     static Correction FromMeasured(double measuredX, double measuredY) { return {100 / measuredX, 100 / measuredY}; }
 };
-
-// Every text of the sheets and the files' messages is written in the
-// drawing's format (PlanformDrawing::Format), the test sheet's in the one
-// given: the window's, or the locale's on the command line.
 
 inline constexpr double kCheckBarLength = 100;  // mm
 inline constexpr double kCheckBarWidth = 0.5;   // mm
