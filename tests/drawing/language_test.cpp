@@ -156,6 +156,83 @@ TEST(DrawingLanguage, CzechStaysCzech)
         << english->TitleLines().join(QLatin1Char('\n')).toStdString();
 }
 
+// Czech is today's, byte for byte: every kind of text the classic model's
+// drawing, sheets, ruler strip and test sheet draw.
+TEST(DrawingLanguage, CzechTextsAreTodays)
+{
+    const auto read = PlanformDrawing::FromModel(fixtures::Classic(), nullptr, CzechFormat(), QDate(2026, 12, 20));
+    ASSERT_TRUE(read);
+    QStringList drawn;
+    for (const Arrangement arrangement : {Arrangement::True, Arrangement::Compact}) {
+        const PlanformDrawing d = Arranged(*read, arrangement, Paper::A4);
+        PaintOptions corrected;
+        corrected.correctionX = 1.0123;
+        corrected.correctionY = 0.98765;
+        const Correction c{1.0123, 0.98765};
+        const Tiling t = TemplateTiling(d, Paper::A4, c);
+        std::vector<RecordedText> texts = TextsOf([&](QPainter& p) { d.Paint(p, corrected); });
+        for (int page = 0; page < t.Pages(); ++page) {
+            const auto sheet = TextsOf([&](QPainter& p) { PaintTemplatePage(p, d, t, page, c, d.ModelName(), "HP"); });
+            texts.insert(texts.end(), sheet.begin(), sheet.end());
+        }
+        const auto ruler = TextsOf([&](QPainter& p) { PaintRulerStrip(p, d, 210, 297, c); });
+        texts.insert(texts.end(), ruler.begin(), ruler.end());
+        for (const RecordedText& text : texts) drawn << text.text;
+    }
+    for (const RecordedText& text : TextsOf([&](QPainter& p) { PaintTestSheet(p, 210, 297, "HP", CzechFormat()); }))
+        drawn << text.text;
+    const char* const todays[] = {
+        "Artist 68",
+        "Uspořádání: Klasická konstrukce",
+        "L = 1500 mm,  B1 = 250 mm,  B2 = 180 mm,  Xn = 40 mm,  Lvop = 520 mm",
+        "B1vop = 140 mm,  B2vop = 110 mm,  Xnv = 20 mm,  Lkv = 780 mm,  R = 10 %bSAT",
+        "Těžiště: 104,21 mm za náběžnou hranou kořene křídla (41,68 % hloubky u kořene)",
+        "Těžištní rezerva 10 %bSAT; neutrální bod 125,9 mm; SAT od 18,91 mm, hloubka 216,9 mm",
+        "Pásmo těžiště pro rezervu 5 až 15 %bSAT: 93,36 až 115,05 mm",
+        "Lumavek " LUMAVEK_VERSION ", 20. 12. 2026, měřítko 1:1, rozměry v mm od náběžné hrany kořene",
+        "Korekce tiskárny: X 1,012, Y 0,988",
+        "0 = náběžná hrana kořene",
+        "SAT 216,9",
+        "SAT 18,91",
+        "těžiště 104,21",
+        "n. b. 125,9",
+        "rozpětí 1500",
+        "křídlo",
+        "VOP (rozpětí 520)",
+        "neutrální bod 125,9",
+        "těžiště 104,21 (rezerva 10 %)",
+        "pásmo 5–15 %",
+        "skutečná poloha: náběžná hrana kořene 780 mm za náběžnou hranou kořene křídla",
+        "Rozmístění skutečné: plochy leží na svých místech na modelu.",
+        "Rozmístění úsporné: VOP leží vedle křídla, její skutečná poloha je okótována.",
+        "Co znamenají čáry a barvy:",
+        "těžiště pro zadanou rezervu (červená čára, značka na ose)",
+        "neutrální bod (modrá čárkovaná čára, trojúhelník na ose)",
+        "pásmo těžiště (zelené), rezerva 5 až 15 %bSAT",
+        "střední aerodynamická tětiva (SAT), kroužek ve čtvrtině její hloubky",
+        "konstrukce SAT (šedé čárkované čáry)",
+        "spoj panelů: hloubka v místě spoje (u ploch z více panelů)",
+        "osa modelu, na ní kořenové žebro",
+        "Tiskněte ve skutečné velikosti (100 %), ne „přizpůsobit stránce“. Změřte úsečky: musí mít 100 mm.",
+        "Pravítko těžiště – Artist 68 (Klasická konstrukce)",
+        "Přiložte doraz k náběžné hraně kořene křídla (na žebro nebo trup) a tužkou označte těžiště.",
+        "doraz: náběžná hrana",
+        "odtoková hrana 250",
+        "n. b.",
+        "těžiště 104,21",
+        "pravítko těžiště – Artist 68 – měřítko 1:1",
+        "zkušební list bez korekce – tiskárna „HP“",
+        "Změřte vodorovnou a svislou úsečku a hodnoty zadejte v „Korekci tiskárny“ jako zkušební list.",
+    };
+    for (const char* text : todays) EXPECT_TRUE(drawn.contains(QString::fromUtf8(text))) << text;
+    // A sheet's label with its printer's correction, and a ruler's piece.
+    const QRegularExpression sheet(QStringLiteral(
+        "^list 1/\\d+ \\(sloupec \\d+, řada \\d+\\) – Artist 68 – měřítko 1:1 – korekce pro tiskárnu „HP“: X 1,0123, "
+        "Y 0,9877$"));
+    EXPECT_FALSE(drawn.filter(sheet).isEmpty());
+    EXPECT_FALSE(drawn.filter(QRegularExpression(QStringLiteral("^díl 1/\\d: -10 až \\d+ mm$"))).isEmpty());
+}
+
 // The words the drawing, its sheets and the messages take in English.
 TEST(DrawingLanguage, EnglishWords)
 {
