@@ -179,6 +179,32 @@ void DrawClippedPolygon(QPainter& p, const std::vector<QPointF>& outline)
 
 QString DrawingFontFamily() { return FontFamily(); }
 
+QString Said(const TFormat& format, TTextCode code, std::vector<TTextArg> args)
+{
+    return QString::fromStdString(Render(TText(code, std::move(args)), format));
+}
+
+TTextArg ShownArg(const QString& text) { return VerbatimArg(text.toStdString()); }
+
+TTextArg PlainNumberArg(double value, const TFormat& format)
+{
+    const QString czech = QString::number(value);
+    return NameArg(czech.toStdString(),
+                   QString(czech).replace(QLatin1Char('.'), Text(format.Separator)).toStdString());
+}
+
+TTextArg FixedNumberArg(double value, int decimals, const TFormat& format)
+{
+    const QString point = QString::number(value, 'f', decimals);
+    return NameArg(QString(point).replace(QLatin1Char('.'), QLatin1Char(',')).toStdString(),
+                   QString(point).replace(QLatin1Char('.'), Text(format.Separator)).toStdString());
+}
+
+QString PlanformDrawing::Said(TTextCode code, std::vector<TTextArg> args) const
+{
+    return drawing::Said(format_, code, std::move(args));
+}
+
 void DrawText(QPainter& p, QPointF at, const QString& text, double heightMm, int align, double angle, bool bold)
 {
     if (heightMm < tSmallestText) return;
@@ -256,19 +282,36 @@ std::vector<QPointF> DrawnSurface::Outline() const
     return {{c - s, tipLe}, {c, rootLe}, {c + s, tipLe}, {c + s, tipTe}, {c, rootLe + dims.RootChord}, {c - s, tipTe}};
 }
 
-QString PlanformDrawing::LayoutName() const { return Text(std::string(LayoutDescription(layout_).Name)); }
+QString PlanformDrawing::LayoutName() const
+{
+    const TLayoutDescription& d = LayoutDescription(layout_);
+    return Text(std::string(format_.Lang == Language::English ? d.EnglishName : d.Name));
+}
 
 QString PlanformDrawing::Number(double value) const
 {
-    return Text(NumberToText(RoundToDigit(value, -2), separator_.toStdString()));
+    return Text(NumberToText(RoundToDigit(value, -2), format_.Separator));
 }
 
 namespace {
 
-DrawnSurface Surface(const TSurfaceDetails& details)
+// The surface's name inside a sentence and on the drawing.
+TTextCode DrawnName(TSurfaceRole role)
+{
+    switch (role) {
+    case TSurfaceRole::Wing: return TTextCode::WordWing;
+    case TSurfaceRole::Tailplane: return TTextCode::WordTailplane;
+    case TSurfaceRole::UpperWing: return TTextCode::WordUpperWing;
+    case TSurfaceRole::LowerWing: return TTextCode::WordLowerWing;
+    case TSurfaceRole::Foreplane: return TTextCode::WordForeplane;
+    }
+    return TTextCode::WordWing;
+}
+
+DrawnSurface Surface(const TSurfaceDetails& details, const TFormat& format)
 {
     DrawnSurface s;
-    s.name = Text(std::string(SurfaceRoleNames(details.Role).DrawnName));
+    s.name = Said(format, DrawnName(details.Role));
     s.dims = details.Surface.Outline();
     try {
         s.joints = SurfaceJoints(details.Surface);
@@ -291,18 +334,22 @@ bool Drawable(double v) { return std::isfinite(v) && std::abs(v) <= kLargestDraw
 }  // namespace
 
 std::optional<PlanformDrawing> PlanformDrawing::FromModel(const model::Model& m, QString* error,
-                                                          const QString& decimalSeparator, const QDate& date)
+                                                          const TFormat& format, const QDate& date)
 {
     PlanformDrawing d;
     d.layout_ = m.layout;
     d.modelName_ = common::Elided(Text(m.name), kLongestNameDrawn);
-    d.separator_ = decimalSeparator;
+    d.format_ = format;
     d.date_ = date;
-    const std::string sep = decimalSeparator.toStdString();
+    const std::string& sep = format.Separator;
     const auto fields = model::Fields(m.layout);
+    const std::string marginUnit = Render(TText(TTextCode::DrawingMarginUnit), CzechFormat());
     for (std::size_t i = 0; i < fields.size() && i < m.texts.size(); ++i) {
-        const QString unit =
-            QStringLiteral(" ") + Text(std::string(FieldUnit(LayoutDescription(m.layout), fields[i].name)));
+        // The units are the layout's (mm, the margin's %bSAT): the margin's
+        // in the drawing's words.
+        const std::string_view unitOf = FieldUnit(LayoutDescription(m.layout), fields[i].name);
+        const QString unit = QStringLiteral(" ") + (unitOf == marginUnit ? d.Said(TTextCode::DrawingMarginUnit)
+                                                                          : Text(std::string(unitOf)));
         d.inputs_ << Text(std::string(fields[i].name)) + QStringLiteral(" = ") +
                          Text(model::ReplaceSeparator(m.texts[i], ".", sep)) + unit;
     }
@@ -310,9 +357,9 @@ std::optional<PlanformDrawing> PlanformDrawing::FromModel(const model::Model& m,
         if (error) *error = message;
         return std::nullopt;
     };
-    const model::Evaluation e = model::Evaluate(m, CzechFormat(sep));
+    const model::Evaluation e = model::Evaluate(m, format);
     if (e.error) return fail(Text(*e.error));
-    d.cgLabel_ = QStringLiteral("těžiště");
+    d.cgLabel_ = d.Said(TTextCode::DrawingCg);
     TDetails details;
     try {
         details = model::DetailsOf(m, e);
@@ -320,7 +367,7 @@ std::optional<PlanformDrawing> PlanformDrawing::FromModel(const model::Model& m,
         return fail(Text(model::WithFullStop(failure.what())));
     }
     // What is drawn is the details record's, mapped to the drawing's axis.
-    for (const TSurfaceDetails& s : details.Surfaces) d.surfaces_.push_back(Surface(s));
+    for (const TSurfaceDetails& s : details.Surfaces) d.surfaces_.push_back(Surface(s, format));
     d.cg_ = details.CgPosition;
     d.np_ = details.NeutralPoint;
     d.refMacLe_ = details.MeanChordLeadingEdge;
@@ -329,25 +376,24 @@ std::optional<PlanformDrawing> PlanformDrawing::FromModel(const model::Model& m,
     d.bandLow_ = details.Band.Low;
     d.bandHigh_ = details.Band.High;
     if (e.source == model::ResultSource::Marker) {
-        d.cgLabel_ = QStringLiteral("těžiště ze značky vašeho křídla (bez odečtení z grafu)");
+        d.cgLabel_ = d.Said(TTextCode::DrawingCgFromMarkerNoReading);
     } else if (e.source == model::ResultSource::Reading && m.reading->marker) {
-        d.cgLabel_ = QStringLiteral("těžiště ze značky vašeho křídla");
+        d.cgLabel_ = d.Said(TTextCode::DrawingCgFromMarker);
     } else if (e.source == model::ResultSource::Reading) {
-        d.cgLabel_ = QStringLiteral("těžiště z odečtení v grafu");
+        d.cgLabel_ = d.Said(TTextCode::DrawingCgFromReading);
         // The CG that the marker's value of the user's own wing gives,
         // unless the reading was taken from the marker itself; without a
         // marker the reading's CG stands alone.
         if (details.Wing && details.Wing->CgByMarker)
-            d.extra_.push_back({*details.Wing->CgByMarker, QStringLiteral("těžiště ze značky vašeho křídla")});
+            d.extra_.push_back({*details.Wing->CgByMarker, d.Said(TTextCode::DrawingCgFromMarker)});
     }
     const auto sideText = [&](double y) {
-        if (y < 0) return d.Number(-y) + QStringLiteral(" mm před náběžnou hranou kořene křídla");
-        if (y > 0) return d.Number(y) + QStringLiteral(" mm za náběžnou hranou kořene křídla");
-        return QStringLiteral("na náběžné hraně kořene křídla");
+        if (y < 0) return TText(TTextCode::DrawingAheadOfRoot, {NumberArg(-y, -2)});
+        if (y > 0) return TText(TTextCode::DrawingBehindRoot, {NumberArg(y, -2)});
+        return TText(TTextCode::DrawingOnRoot);
     };
     for (const model::Warning& w : e.warnings) d.warnings_ << Text(w.text);
-    d.resultText_ = QStringLiteral("Těžiště: ") + sideText(d.cg_) + QStringLiteral(" (") +
-                    Text(e.shownPercent) + QStringLiteral(" % hloubky u kořene)");
+    d.resultText_ = d.Said(TTextCode::DrawingResult, {TextArg(sideText(d.cg_)), VerbatimArg(e.shownPercent)});
     bool ok = Drawable(d.cg_) && Drawable(d.np_) && Drawable(d.refMacLe_) && Drawable(d.refMac_);
     for (const ExtraCg& x : d.extra_) ok = ok && Drawable(x.y);
     for (const DrawnSurface& s : d.surfaces_) {
@@ -358,7 +404,7 @@ std::optional<PlanformDrawing> PlanformDrawing::FromModel(const model::Model& m,
              Drawable(s.rootLe + s.dims.RootChord + s.dims.TipChord) &&
              Drawable(s.rootLe + s.dims.LeOffset + s.dims.TipChord + s.dims.RootChord);
     }
-    if (!ok) return fail(QStringLiteral("Rozměry modelu jsou příliš velké na výkres."));
+    if (!ok) return fail(d.Said(TTextCode::DrawingTooLarge));
     return d;
 }
 
@@ -445,9 +491,11 @@ std::vector<PlanformDrawing::PlacedLabel> PlanformDrawing::MarkLabels(const Pain
         int side;  // -1 above its line, 0 across it, +1 below
     };
     std::vector<Wanted> wanted{
-        {QStringLiteral("neutrální bod ") + Number(np_), np_, kText, c.neutralPoint, false, np_ >= cg_ ? 1 : -1},
+        {Said(TTextCode::DrawingNeutralPoint, {NumberArg(np_, -2)}), np_, kText, c.neutralPoint, false,
+         np_ >= cg_ ? 1 : -1},
         {CgMarkLabel(), cg_, kText, c.cg, true, np_ >= cg_ ? -1 : 1},
-        {QStringLiteral("pásmo %1–%2 %").arg(Number(bandLow_), Number(bandHigh_)), (BandForward() + BandAft()) / 2,
+        {Said(TTextCode::DrawingBandLabel, {NumberArg(bandLow_, -2), NumberArg(bandHigh_, -2)}),
+         (BandForward() + BandAft()) / 2,
          kSmallText, c.ink, false, 0},
     };
     for (const ExtraCg& x : extra_)
@@ -540,8 +588,8 @@ PlanformDrawing PlanformDrawing::TrueArrangement() const
 
 QString PlanformDrawing::MovedDistanceText() const
 {
-    return QStringLiteral("skutečná poloha: náběžná hrana kořene %1 mm %2 náběžnou hranou kořene křídla")
-        .arg(Number(std::abs(trueRootLe_)), trueRootLe_ < 0 ? QStringLiteral("před") : QStringLiteral("za"));
+    return Said(trueRootLe_ < 0 ? TTextCode::DrawingMovedAhead : TTextCode::DrawingMovedBehind,
+                {NumberArg(std::abs(trueRootLe_), -2)});
 }
 
 double PlanformDrawing::SpanDimensionY() const
@@ -566,8 +614,7 @@ QRectF PlanformDrawing::MovedDistanceRect() const
 
 QString PlanformDrawing::CgMarkLabel() const
 {
-    return cgLabel_ + QStringLiteral(" ") + Number(cg_) + QStringLiteral(" (rezerva ") + Number(margin_) +
-           QStringLiteral(" %)");
+    return Said(TTextCode::DrawingCgMark, {ShownArg(cgLabel_), NumberArg(cg_, -2), NumberArg(margin_, -2)});
 }
 
 QRectF PlanformDrawing::Bounds(const PaintOptions& o) const
@@ -589,25 +636,21 @@ QRectF PlanformDrawing::Bounds(const PaintOptions& o) const
 QStringList PlanformDrawing::TitleLines(const PaintOptions& o) const
 {
     QStringList lines;
-    lines << (modelName_.isEmpty() ? QStringLiteral("Model bez názvu") : modelName_);
-    lines << QStringLiteral("Uspořádání: ") + LayoutName();
+    lines << (modelName_.isEmpty() ? Said(TTextCode::DrawingUnnamed) : modelName_);
+    lines << Said(TTextCode::DrawingLayout, {ShownArg(LayoutName())});
     constexpr int perLine = 5;
     for (int i = 0; i < inputs_.size(); i += perLine) lines << inputs_.mid(i, perLine).join(QStringLiteral(",  "));
     lines << resultText_;
     lines << warnings_;
     for (const ExtraCg& x : extra_) lines << x.label.left(1).toUpper() + x.label.mid(1) + QStringLiteral(": ") + Number(x.y) + QStringLiteral(" mm");
-    lines << QStringLiteral("Těžištní rezerva %1 %bSAT; neutrální bod %2 mm; SAT od %3 mm, hloubka %4 mm")
-                 .arg(Number(margin_), Number(np_), Number(refMacLe_), Number(refMac_));
-    lines << QStringLiteral("Pásmo těžiště pro rezervu %1 až %2 %bSAT: %3 až %4 mm")
-                 .arg(Number(bandLow_), Number(bandHigh_), Number(BandForward()),
-                      Number(BandAft()));
-    QString program = QStringLiteral("Lumavek " TOOLSET_VERSION ", ") + date_.toString(QStringLiteral("d. M. yyyy")) +
-                      QStringLiteral(", měřítko 1:1, rozměry v mm od náběžné hrany kořene");
-    lines << program;
+    lines << Said(TTextCode::DrawingMargin,
+                  {NumberArg(margin_, -2), NumberArg(np_, -2), NumberArg(refMacLe_, -2), NumberArg(refMac_, -2)});
+    lines << Said(TTextCode::DrawingBand, {NumberArg(bandLow_, -2), NumberArg(bandHigh_, -2),
+                                           NumberArg(BandForward(), -2), NumberArg(BandAft(), -2)});
+    const QString date = date_.toString(Said(TTextCode::DrawingDateFormat));
+    lines << Said(TTextCode::DrawingProgram, {VerbatimArg(TOOLSET_VERSION), ShownArg(date)});
     if (o.correctionX != 1 || o.correctionY != 1)
-        lines << QStringLiteral("Korekce tiskárny: X %1, Y %2")
-                     .arg(Text(NumberToText(RoundToDigit(o.correctionX, -3), separator_.toStdString())),
-                          Text(NumberToText(RoundToDigit(o.correctionY, -3), separator_.toStdString())));
+        lines << Said(TTextCode::DrawingPrinterCorrection, {NumberArg(o.correctionX, -3), NumberArg(o.correctionY, -3)});
     return lines;
 }
 
@@ -694,7 +737,7 @@ void PlanformDrawing::Paint(QPainter& p, const PaintOptions& o) const
         }
         if (o.dimensions) {
             p.setPen(c.mac);
-            DrawText(p, QPointF(cx + s.macStation + 1.5, s.macLe - 1), QStringLiteral("SAT ") + Number(s.mac), kSmallText,
+            DrawText(p, QPointF(cx + s.macStation + 1.5, s.macLe - 1), Said(TTextCode::DrawingMac, {NumberArg(s.mac, -2)}), kSmallText,
                      Qt::AlignLeft | Qt::AlignBottom);
         }
     }
@@ -750,15 +793,16 @@ void PlanformDrawing::PaintDimensions(QPainter& p, const PaintOptions& o) const
     // The datum: the root's leading edge.
     const double farLeft = Wing().centreX - kDimensionGap - (kDimensionCount - 1) * kDimensionSpacing - 2;
     p.setPen(Pen(c.ink, kThinPen * o.lineScale));
-    DrawClippedLine(p, QPointF(farLeft - 4 - TextWidth(QStringLiteral("0 = náběžná hrana kořene"), kSmallText), 0),
+    const QString datum = Said(TTextCode::DrawingDatum);
+    DrawClippedLine(p, QPointF(farLeft - 4 - TextWidth(datum, kSmallText), 0),
                     QPointF(Wing().centreX, 0));
     p.setPen(c.ink);
     // Left of the dimensions, clear of those that run ahead of the datum.
-    DrawText(p, QPointF(farLeft - 4, -1), QStringLiteral("0 = náběžná hrana kořene"), kSmallText,
+    DrawText(p, QPointF(farLeft - 4, -1), datum, kSmallText,
              Qt::AlignRight | Qt::AlignBottom);
-    vertical(0, refMacLe_, QStringLiteral("SAT ") + Number(refMacLe_), c.mac);
-    vertical(1, cg_, QStringLiteral("těžiště ") + Number(cg_), c.cg);
-    vertical(2, np_, QStringLiteral("n. b. ") + Number(np_), c.neutralPoint);
+    vertical(0, refMacLe_, Said(TTextCode::DrawingMac, {NumberArg(refMacLe_, -2)}), c.mac);
+    vertical(1, cg_, Said(TTextCode::DrawingCgAt, {NumberArg(cg_, -2)}), c.cg);
+    vertical(2, np_, Said(TTextCode::DrawingNpAt, {NumberArg(np_, -2)}), c.neutralPoint);
 
     // The wing's span behind it, and the chords.
     const DrawnSurface& w = Wing();
@@ -774,7 +818,7 @@ void PlanformDrawing::PaintDimensions(QPainter& p, const PaintOptions& o) const
     Arrow(p, QPointF(-semi, y), QPointF(semi, y));
     Arrow(p, QPointF(semi, y), QPointF(-semi, y));
     p.setPen(c.ink);
-    DrawText(p, QPointF(semi / 2, y + 1), QStringLiteral("rozpětí ") + Number(w.dims.Span), kText,
+    DrawText(p, QPointF(semi / 2, y + 1), Said(TTextCode::DrawingSpan, {NumberArg(w.dims.Span, -2)}), kText,
              Qt::AlignHCenter | Qt::AlignTop);
     for (const DrawnSurface& s : surfaces_) {
         const double tipLe = s.rootLe + s.dims.LeOffset;
@@ -786,8 +830,9 @@ void PlanformDrawing::PaintDimensions(QPainter& p, const PaintOptions& o) const
             DrawText(p, QPointF(cx - 1, s.rootLe + s.dims.RootChord / 2), Number(s.dims.RootChord), kSmallText,
                      Qt::AlignRight | Qt::AlignVCenter);
         }
-        QString name = s.name;
-        if (&s != &surfaces_.front()) name += QStringLiteral(" (rozpětí ") + Number(s.dims.Span) + QStringLiteral(")");
+        const QString name = &s == &surfaces_.front()
+                                 ? s.name
+                                 : Said(TTextCode::DrawingSurfaceSpan, {ShownArg(s.name), NumberArg(s.dims.Span, -2)});
         DrawText(p, QPointF(cx - s.SemiSpan() / 2, tipLe / 2 + s.rootLe / 2 + (s.dims.RootChord + s.dims.TipChord) / 4),
                  name, kText, Qt::AlignHCenter | Qt::AlignVCenter);
     }

@@ -25,6 +25,8 @@
 #include "model/model.h"
 #include "calc/panel.h"
 #include "calc/surface.h"
+#include "calc/texts.h"
+#include "numbers/text_format.h"
 
 class QPainter;
 
@@ -35,7 +37,7 @@ namespace lumavek::drawing {
 // edge lies on the common axis, and its mean chord from the details record
 // (the leading edge on the common axis).
 struct DrawnSurface {
-    QString name;  // "křídlo", "VOP", "horní křídlo" ...
+    QString name;  // "křídlo", "VOP", "horní křídlo" ... in the drawing's language
     TPanelDims dims;  // the whole outline
     // The chords where its panels meet, from the root to the tip: stations
     // from the centre line, leading edges behind its own root's (two for a
@@ -97,10 +99,15 @@ struct PaintOptions {
 class PlanformDrawing {
 public:
     // The drawing of a model, or the calculation's message why there is none
-    // (also for dimensions too large or not finite to draw).
+    // (also for dimensions too large or not finite to draw). Every text it
+    // draws, on every output made of it, is written in the format: its
+    // words in the format's language, its numbers with its separator.
     static std::optional<PlanformDrawing> FromModel(const model::Model& model, QString* error = nullptr,
-                                                    const QString& decimalSeparator = QStringLiteral(","),
+                                                    const TFormat& format = CzechFormat(),
                                                     const QDate& date = QDate::currentDate());
+    const TFormat& Format() const { return format_; }
+    // A text of the catalogue in the drawing's format.
+    QString Said(TTextCode code, std::vector<TTextArg> args = {}) const;
 
     // The true arrangement: every surface at its place on the model. The
     // compact one sets the tailplane (or foreplane) beside the wing, its
@@ -195,7 +202,7 @@ private:
     QString cgLabel_;
     std::vector<ExtraCg> extra_;
     QStringList warnings_;
-    QString separator_;
+    TFormat format_;
     QDate date_;
     int moved_ = -1;
     double trueRootLe_ = 0;
@@ -212,5 +219,17 @@ double TextWidth(const QString& text, double heightMm, bool bold = false);
 // The font family of every output of the drawing, the window's and the
 // command line's alike.
 QString DrawingFontFamily();
+
+// A text of the catalogue in the format, for the drawing's outputs.
+QString Said(const TFormat& format, TTextCode code, std::vector<TTextArg> args = {});
+// A text of the user's (a model's or a printer's name, a path) as an
+// argument of such a text.
+TTextArg ShownArg(const QString& text);
+// Numbers of the template's sheets as the Czech sheets have always written
+// them, and in English with the format's separator: six significant digits
+// with a point (a band's margins, the ruler's pieces), and a fixed number
+// of decimals with a comma (the ruler's CG, a printer's correction).
+TTextArg PlainNumberArg(double value, const TFormat& format);
+TTextArg FixedNumberArg(double value, int decimals, const TFormat& format);
 
 }  // namespace lumavek::drawing

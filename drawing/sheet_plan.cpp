@@ -224,26 +224,24 @@ std::vector<LegendLine> LegendLines(const PlanformDrawing& d, double cx, double 
     const QStringList title = d.TitleLines(o);
     for (int i = 0; i < title.size(); ++i)
         lines.push_back({title[i], Sample::None, i == 0 || d.Warnings().contains(title[i]), i == 0 ? kLegendTitle : kLegendText});
-    lines.push_back({d.Compact() ? QStringLiteral("Rozmístění úsporné: %1 leží vedle křídla, její skutečná poloha je okótována.")
-                                       .arg(d.Surfaces()[d.MovableSurface()].name)
-                                 : QStringLiteral("Rozmístění skutečné: plochy leží na svých místech na modelu."),
+    using C = TTextCode;
+    lines.push_back({d.Compact() ? d.Said(C::LegendCompact, {ShownArg(d.Surfaces()[d.MovableSurface()].name)})
+                                 : d.Said(C::LegendTrue),
                      Sample::None});
-    lines.push_back({QStringLiteral("Co znamenají čáry a barvy:"), Sample::None, true});
-    lines.push_back({QStringLiteral("těžiště pro zadanou rezervu (červená čára, značka na ose)"), Sample::Cg});
-    lines.push_back({QStringLiteral("neutrální bod (modrá čárkovaná čára, trojúhelník na ose)"), Sample::NeutralPoint});
-    lines.push_back({QStringLiteral("pásmo těžiště (zelené), rezerva %1 až %2 %bSAT").arg(d.BandLowMargin()).arg(d.BandHighMargin()),
+    lines.push_back({d.Said(C::LegendHeading), Sample::None, true});
+    lines.push_back({d.Said(C::LegendCg), Sample::Cg});
+    lines.push_back({d.Said(C::LegendNeutralPoint), Sample::NeutralPoint});
+    lines.push_back({d.Said(C::LegendBand, {PlainNumberArg(d.BandLowMargin(), d.Format()),
+                                            PlainNumberArg(d.BandHighMargin(), d.Format())}),
                      Sample::Band});
-    lines.push_back({QStringLiteral("střední aerodynamická tětiva (SAT), kroužek ve čtvrtině její hloubky"), Sample::Mac});
-    lines.push_back({QStringLiteral("konstrukce SAT (šedé čárkované čáry)"), Sample::Construction});
-    lines.push_back({QStringLiteral("spoj panelů: hloubka v místě spoje (u ploch z více panelů)"), Sample::Joint});
-    lines.push_back({QStringLiteral("osa modelu, na ní kořenové žebro"), Sample::CentreLine});
-    lines.push_back({QStringLiteral("okraj přesahu 10 mm: tady končí sousední list, který přes tento list přeložíte"),
-                     Sample::Overlap});
-    lines.push_back({QStringLiteral("značky v přesahu: jsou na obou sousedních listech na stejném místě, položte je přesně na sebe"),
-                     Sample::Cross});
-    lines.push_back({QStringLiteral("Před stříháním změřte na každém listu obě úsečky 100 mm: musí mít 100 mm."), Sample::None, true});
-    lines.push_back({QStringLiteral("Plánek listů dole vpravo ukazuje, kam který list patří; prázdná pole se netisknou."),
-                     Sample::None});
+    lines.push_back({d.Said(C::LegendMac), Sample::Mac});
+    lines.push_back({d.Said(C::LegendConstruction), Sample::Construction});
+    lines.push_back({d.Said(C::LegendJoint), Sample::Joint});
+    lines.push_back({d.Said(C::LegendCentreLine), Sample::CentreLine});
+    lines.push_back({d.Said(C::LegendOverlap), Sample::Overlap});
+    lines.push_back({d.Said(C::LegendCross), Sample::Cross});
+    lines.push_back({d.Said(C::LegendMeasure), Sample::None, true});
+    lines.push_back({d.Said(C::LegendPageMap), Sample::None});
     return lines;
 }
 

@@ -16,7 +16,9 @@
 #include <cstdio>
 #include <string>
 
+#include "command_line/command_line.h"
 #include "model/model.h"
+#include "numbers/numbers.h"
 #include "drawing/planform_drawing.h"
 #include "drawing/sheet_plan.h"
 #include "drawing/template_output.h"
@@ -29,6 +31,22 @@ using namespace lumavek;
 constexpr int kWritten = 0, kFailed = 1, kUsage = 2;
 constexpr double kPngDpi = 300;
 constexpr int kLargestThumbnail = 1024;
+
+// The format of the drawing and of the messages: the words in the
+// language lumavek-calc speaks in this locale, numbers with the locale's
+// separator in English; in Czech with the comma, as the drawing has always
+// been written for Czech users.
+TFormat HelperFormat()
+{
+    const Language lang = command_line::MessageLanguage(command_line::ProcessEnvironment());
+    return lang == Language::Czech ? CzechFormat() : TFormat{lang, LocaleDecimalSeparator()};
+}
+
+const TFormat& Format()
+{
+    static const TFormat format = HelperFormat();
+    return format;
+}
 
 int Usage(const char* what)
 {
@@ -52,7 +70,7 @@ bool OutputName(const std::string& out, QString* name)
     const QByteArray bytes = QByteArray::fromStdString(out);
     *name = QFile::decodeName(bytes);
     if (QFile::encodeName(*name) == bytes && !bytes.contains('\0')) return true;
-    *name = QStringLiteral("Soubor „%1“ nelze zapsat: jeho název není platný text v kódování UTF-8.").arg(*name);
+    *name = drawing::Said(Format(), TTextCode::FileNameNotUtf8, {drawing::ShownArg(*name)});
     return false;
 }
 
@@ -63,7 +81,7 @@ void EmptyThumbnail(const std::string& out)
 {
     QString name, refused;
     if (!OutputName(out, &name)) return;
-    const std::optional<QString> target = drawing::OutputFile(name, &refused);
+    const std::optional<QString> target = drawing::OutputFile(name, &refused, Format());
     if (!target) return;
     QFile file(*target);
     if (file.exists() && file.open(QIODevice::ReadWrite)) file.resize(0);
@@ -73,11 +91,11 @@ std::optional<drawing::PlanformDrawing> Drawing(const std::string& path, QString
 {
     const model::Expected<model::Model> read = model::Read(path);
     if (!read) {
-        *error = QString::fromStdString(read.error().Message());
+        *error = QString::fromStdString(read.error().Message(Format().Lang));
         return std::nullopt;
     }
     QString why;
-    auto d = drawing::PlanformDrawing::FromModel(*read, &why);
+    auto d = drawing::PlanformDrawing::FromModel(*read, &why, Format());
     if (!d) *error = QString::fromStdString(path) + QStringLiteral(": ") + why;
     return d;
 }
@@ -131,7 +149,7 @@ int Thumbnail(const std::string& sizeText, const std::string& modelPath, const s
     }
     QString name, refused;
     if (!OutputName(out, &name)) return Failed(name);
-    const std::optional<QString> target = drawing::OutputFile(name, &refused);
+    const std::optional<QString> target = drawing::OutputFile(name, &refused, Format());
     if (!target) return Failed(refused);
     QByteArray png;
     {
@@ -139,7 +157,7 @@ int Thumbnail(const std::string& sizeText, const std::string& modelPath, const s
         buffer.open(QIODevice::WriteOnly);
         if (!drawing::Thumbnail(*d, size).save(&buffer, "PNG")) {
             EmptyThumbnail(out);
-            return Failed(QString::fromStdString(out) + QStringLiteral(": PNG nelze vytvořit"));
+            return Failed(drawing::Said(Format(), TTextCode::FilePngCannotMake, {VerbatimArg(out)}));
         }
     }
     // Into the very file the caller named, truncated and written in place: a

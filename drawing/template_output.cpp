@@ -53,28 +53,34 @@ void CheckBarY(QPainter& p, QPointF from, double length)
              -90);
 }
 
+using C = TTextCode;
+
 // A warning about the model in red (the drawing's CG colour) on one line
 // of the given width, smaller when it is longer than that.
 void PaintModelWarning(QPainter& p, QPointF at, const QString& text, double width)
 {
     constexpr double kHeight = 2.6, kSmallest = 1.6;
-    const double fitting = kHeight * width / std::max(TextWidth(text, kHeight, true), 1e-9);
+    // Fonts take whole tenths of a millimetre (DrawText), whose advance is
+    // not quite proportional: the largest tenth whose text fits.
+    double height = std::clamp(std::floor(kHeight * width / std::max(TextWidth(text, kHeight, true), 1e-9) * 10) / 10,
+                               kSmallest, kHeight);
+    while (height > kSmallest && TextWidth(text, height, true) > width) height -= 0.1;
     p.save();
     p.setPen(DrawingColours::Paper().cg);
-    DrawText(p, at, text, std::clamp(fitting, kSmallest, kHeight), Qt::AlignLeft | Qt::AlignTop, 0, true);
+    DrawText(p, at, text, height, Qt::AlignLeft | Qt::AlignTop, 0, true);
     p.restore();
 }
 
 // The sheet's frame: both check bars, the warnings, the sheet's label.
 // mapWidth: the page map's room at the footer's right end.
 void PaintFrame(QPainter& p, double pageWidth, double pageHeight, Correction c, const QString& label,
-                const QStringList& modelWarnings, double mapWidth)
+                const QStringList& modelWarnings, double mapWidth, const TFormat& format)
 {
     const double footerTop = pageHeight - kPageMargin - kFooterHeight;
     CheckBarX(p, QPointF(kPageMargin, footerTop + 6), kCheckBarLength * c.x);
     CheckBarY(p, QPointF(pageWidth - kPageMargin - kSideStrip / 2, kPageMargin + 5), kCheckBarLength * c.y);
     p.setPen(Qt::black);
-    DrawText(p, QPointF(kPageMargin, footerTop + 12), QString::fromUtf8(kTrueScaleWarning), 2.4,
+    DrawText(p, QPointF(kPageMargin, footerTop + 12), Said(format, C::TemplateTrueScale), 2.4,
              Qt::AlignLeft | Qt::AlignTop);
     DrawText(p, QPointF(kPageMargin, footerTop + 18), label, 3, Qt::AlignLeft | Qt::AlignTop);
     // Below the label, the footer's last lines: a sheet cut off the others
@@ -90,27 +96,26 @@ namespace {
 
 // Said on every sheet printed or saved with a correction: only that printer
 // prints it true.
-QString CorrectionText(Correction c, const QString& printerName)
+QString CorrectionText(Correction c, const QString& printerName, const TFormat& format)
 {
-    const auto n = [](double v) { return QString::number(v, 'f', 4).replace(QLatin1Char('.'), QLatin1Char(',')); };
-    return QStringLiteral(" – korekce %1X %2, Y %3")
-        .arg(printerName.isEmpty() ? QString() : QStringLiteral("pro tiskárnu „%1“: ").arg(printerName), n(c.x), n(c.y));
+    const TTextArg printer = printerName.isEmpty() ? VerbatimArg({})
+                                                   : TextArg(TText(C::TemplateCorrectionPrinter, {ShownArg(printerName)}));
+    return Said(format, C::TemplateCorrection, {printer, FixedNumberArg(c.x, 4, format), FixedNumberArg(c.y, 4, format)});
 }
 
 }  // namespace
 
-void PaintTestSheet(QPainter& p, double pageWidth, double pageHeight, const QString& printerName)
+void PaintTestSheet(QPainter& p, double pageWidth, double pageHeight, const QString& printerName,
+                    const TFormat& format)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     PaintFrame(p, pageWidth, pageHeight, {},
-               QStringLiteral("zkušební list bez korekce") +
-                   (printerName.isEmpty() ? QString() : QStringLiteral(" – tiskárna „%1“").arg(printerName)),
-               {}, 0);
+               Said(format, C::TemplateTestSheet) +
+                   (printerName.isEmpty() ? QString() : Said(format, C::TemplateTestSheetPrinter, {ShownArg(printerName)})),
+               {}, 0, format);
     p.setPen(Qt::black);
-    DrawText(p, QPointF(kPageMargin, 40),
-             QStringLiteral("Změřte vodorovnou a svislou úsečku a hodnoty zadejte v „Korekci tiskárny“ jako zkušební list."),
-             3, Qt::AlignLeft | Qt::AlignTop);
+    DrawText(p, QPointF(kPageMargin, 40), Said(format, C::TemplateTestSheetMeasure), 3, Qt::AlignLeft | Qt::AlignTop);
     p.restore();
 }
 
@@ -119,14 +124,12 @@ QPageSize::PageSizeId PageSizeId(Paper paper)
     return paper == Paper::A4 ? QPageSize::A4 : paper == Paper::A3 ? QPageSize::A3 : QPageSize::Letter;
 }
 
-QString TemplateRefusal(const Tiling& t)
+QString TemplateRefusal(const Tiling& t, const TFormat& format)
 {
     // Counted in 64 bits: the sheets of a drawing 100 m wide.
     const long long sheets = t.Pages();
     if (sheets <= kMostTemplateSheets) return {};
-    return QStringLiteral("Šablona by měla %1 listů papíru, víc než %2. Zkontrolujte rozměry modelu.")
-        .arg(sheets)
-        .arg(kMostTemplateSheets);
+    return Said(format, C::TemplateTooManySheets, {IntegerArg(sheets), IntegerArg(kMostTemplateSheets)});
 }
 
 QRectF TemplateRegion(const PlanformDrawing& drawing)
@@ -196,21 +199,16 @@ void PaintTemplatePage(QPainter& p, const PlanformDrawing& d, const Tiling& t, i
     }
     if (t.legendGrid == grid) PaintLegend(p, d, QPointF(t.legendLeft, t.legendTop), c.x, c.y, t.legendWidth);
 
-    const QString name = modelName.isEmpty() ? (d.ModelName().isEmpty() ? QStringLiteral("Model bez názvu") : d.ModelName())
+    const QString name = modelName.isEmpty() ? (d.ModelName().isEmpty() ? d.Said(C::DrawingUnnamed) : d.ModelName())
                                              : modelName;
-    QString label = QStringLiteral("list %1/%2 (sloupec %3, řada %4)")
-                        .arg(page + 1)
-                        .arg(t.Pages())
-                        .arg(column + 1)
-                        .arg(row + 1);
-    label += QStringLiteral(" – ") + name;
-    label += QStringLiteral(" – měřítko 1:1");
-    if (c.x != 1 || c.y != 1) label += CorrectionText(c, printerName);
+    QString label = d.Said(C::TemplateSheet, {IntegerArg(page + 1), IntegerArg(t.Pages()), IntegerArg(column + 1),
+                                              IntegerArg(row + 1), ShownArg(name)});
+    if (c.x != 1 || c.y != 1) label += CorrectionText(c, printerName, d.Format());
     // The page map on the first sheet: which sheet goes where.
     constexpr double maxW = 40, maxH = 24;
     const double cell = std::min(maxW / t.columns, maxH / t.rows);
     const bool pageMap = page == 0 && t.Pages() > 1;
-    PaintFrame(p, t.pageWidth, t.pageHeight, c, label, d.Warnings(), pageMap ? t.columns * cell : 0);
+    PaintFrame(p, t.pageWidth, t.pageHeight, c, label, d.Warnings(), pageMap ? t.columns * cell : 0, d.Format());
 
     if (pageMap) {
         const double left = t.pageWidth - kPageMargin - t.columns * cell;
@@ -281,13 +279,10 @@ void PaintRulerStrip(QPainter& p, const PlanformDrawing& d, double pageWidth, do
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::black);
-    const QString name = d.ModelName().isEmpty() ? QStringLiteral("Model bez názvu") : d.ModelName();
-    DrawText(p, QPointF(kPageMargin, kPageMargin),
-             QStringLiteral("Pravítko těžiště – ") + name + QStringLiteral(" (") + d.LayoutName() + QStringLiteral(")"), 4,
-             Qt::AlignLeft | Qt::AlignTop, 0, true);
-    DrawText(p, QPointF(kPageMargin, kPageMargin + 6),
-             QStringLiteral("Přiložte doraz k náběžné hraně kořene křídla (na žebro nebo trup) a tužkou označte těžiště."),
-             2.8, Qt::AlignLeft | Qt::AlignTop);
+    const QString name = d.ModelName().isEmpty() ? d.Said(C::DrawingUnnamed) : d.ModelName();
+    DrawText(p, QPointF(kPageMargin, kPageMargin), d.Said(C::RulerHeading, {ShownArg(name), ShownArg(d.LayoutName())}),
+             4, Qt::AlignLeft | Qt::AlignTop, 0, true);
+    DrawText(p, QPointF(kPageMargin, kPageMargin + 6), d.Said(C::RulerInstruction), 2.8, Qt::AlignLeft | Qt::AlignTop);
     const DrawingColours colours = DrawingColours::Paper();
     const int first = sheet * layout.perSheet, last = std::min(pieces, first + layout.perSheet);
     for (int k = first; k < last; ++k) {
@@ -321,61 +316,66 @@ void PaintRulerStrip(QPainter& p, const PlanformDrawing& d, double pageWidth, do
             p.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
             p.drawLine(QPointF(x, 0), QPointF(x, kStripHeight));
             p.setPen(colour);
-            DrawText(p, QPointF(x + 0.8, low ? kStripHeight - 1 : 12), text, 2.5, Qt::AlignLeft | (low ? Qt::AlignBottom : Qt::AlignTop));
+            // Right of its line, or left of it where it would run past the
+            // strip's end (into the check bar) and the strip has room there.
+            const double reach = 0.8 + TextWidth(text, 2.5) / c.x;
+            const bool left = x + reach > to && x - reach >= from;
+            DrawText(p, QPointF(left ? x - 0.8 : x + 0.8, low ? kStripHeight - 1 : 12), text, 2.5,
+                     (left ? Qt::AlignRight : Qt::AlignLeft) | (low ? Qt::AlignBottom : Qt::AlignTop));
         };
         if (from <= 0 && to >= 0) {
             // The stop: a thick bar standing out below the strip, to lay against the leading edge.
             p.setPen(QPen(Qt::black, 1.2, Qt::SolidLine, Qt::FlatCap));
             p.drawLine(QPointF(-0.6, -4), QPointF(-0.6, kStripHeight + 4));
             p.setPen(Qt::black);
-            DrawText(p, QPointF(0.6, kStripHeight + 0.8), QStringLiteral("doraz: náběžná hrana"), 2.5,
+            DrawText(p, QPointF(0.6, kStripHeight + 0.8), d.Said(C::RulerStop), 2.5,
                      Qt::AlignLeft | Qt::AlignTop);
         }
-        mark(chord, colours.ink, 0.3, QStringLiteral("odtoková hrana ") + QString::number(chord), true);
-        mark(d.NeutralPoint(), colours.neutralPoint, 0.25, QStringLiteral("n. b."), true);
-        mark(d.Cg(), colours.cg, 0.4, QStringLiteral("těžiště ") + QString::number(d.Cg(), 'f', 2).replace('.', ','),
-             false);
+        mark(chord, colours.ink, 0.3, d.Said(C::RulerTrailingEdge, {PlainNumberArg(chord, d.Format())}), true);
+        mark(d.NeutralPoint(), colours.neutralPoint, 0.25, d.Said(C::RulerNeutralPoint), true);
+        mark(d.Cg(), colours.cg, 0.4, d.Said(C::DrawingCgAt, {FixedNumberArg(d.Cg(), 2, d.Format())}), false);
         p.restore();
         p.setPen(Qt::black);
         DrawText(p, QPointF(kPageMargin + 5, top + kStripHeight * c.y + 6),
-                 QStringLiteral("díl %1/%2: %3 až %4 mm").arg(k + 1).arg(pieces).arg(from).arg(to), 2.5,
+                 d.Said(C::RulerPiece, {IntegerArg(k + 1), IntegerArg(pieces), PlainNumberArg(from, d.Format()),
+                                        PlainNumberArg(to, d.Format())}),
+                 2.5,
                  Qt::AlignLeft | Qt::AlignTop);
     }
-    const QString label = (layout.Sheets() > 1 ? QStringLiteral("pravítko těžiště – list %1/%2 – ")
-                                                     .arg(sheet + 1)
-                                                     .arg(layout.Sheets())
-                                               : QStringLiteral("pravítko těžiště – ")) +
-                          name + QStringLiteral(" – měřítko 1:1");
-    PaintFrame(p, pageWidth, pageHeight, c, label, d.Warnings(), 0);
+    const QString label =
+        layout.Sheets() > 1
+            ? d.Said(C::RulerFooterSheet, {IntegerArg(sheet + 1), IntegerArg(layout.Sheets()), ShownArg(name)})
+            : d.Said(C::RulerFooter, {ShownArg(name)});
+    PaintFrame(p, pageWidth, pageHeight, c, label, d.Warnings(), 0, d.Format());
     p.restore();
 }
 
 namespace {
 
-QString CannotWrite(const QString& path, const QString& reason)
+QString CannotWrite(const QString& path, const QString& reason, const TFormat& format)
 {
-    return QStringLiteral("Soubor „%1“ nelze zapsat: %2").arg(path, reason);
+    return Said(format, C::FileCannotWrite, {ShownArg(path), ShownArg(reason)});
 }
 
 }  // namespace
 
-std::optional<QString> OutputFile(const QString& path, QString* error)
+std::optional<QString> OutputFile(const QString& path, QString* error, const TFormat& format)
 {
     const model::OutputPlace place = model::CheckOutputPath(QFile::encodeName(path).toStdString());
     if (place) return QFile::decodeName(QByteArray::fromStdString(place.file));
     const std::string reason = place.refusal == model::OutputRefusal::Failed
                                    ? std::string(std::strerror(place.number))
-                                   : model::RefusalReason(place);
-    if (error) *error = CannotWrite(path, QString::fromStdString(reason));
+                                   : model::RefusalReason(place, format.Lang);
+    if (error) *error = CannotWrite(path, QString::fromStdString(reason), format);
     return std::nullopt;
 }
 
 namespace {
 
-bool Commit(QSaveFile& file, const QString& path, QString* error)
+bool Commit(QSaveFile& file, const QString& path, QString* error, const TFormat& format)
 {
     if (file.commit()) return true;
-    if (error) *error = CannotWrite(path, file.errorString());
+    if (error) *error = CannotWrite(path, file.errorString(), format);
     return false;
 }
 
@@ -385,22 +385,22 @@ bool WriteTemplatePdf(const PlanformDrawing& d, const QString& path, Paper paper
                       const QString& printerName)
 {
     const Tiling t = TemplateTiling(d, paper, c);
-    if (const QString refusal = TemplateRefusal(t); !refusal.isEmpty()) {
-        if (error) *error = CannotWrite(path, refusal);
+    if (const QString refusal = TemplateRefusal(t, d.Format()); !refusal.isEmpty()) {
+        if (error) *error = CannotWrite(path, refusal, d.Format());
         return false;
     }
-    const std::optional<QString> target = OutputFile(path, error);
+    const std::optional<QString> target = OutputFile(path, error, d.Format());
     if (!target) return false;
     QSaveFile file(*target);
     if (!file.open(QIODevice::WriteOnly)) {
-        if (error) *error = CannotWrite(path, file.errorString());
+        if (error) *error = CannotWrite(path, file.errorString(), d.Format());
         return false;
     }
     {
         QPdfWriter writer(&file);
         writer.setResolution(1200);
         writer.setCreator(QStringLiteral("Lumavek " TOOLSET_VERSION));
-        writer.setTitle(QStringLiteral("Šablona 1:1 – ") + d.LayoutName());
+        writer.setTitle(d.Said(C::FilePdfTitleTemplate, {ShownArg(d.LayoutName())}));
         const QPageSize::PageSizeId id = PageSizeId(paper);
         // No margins: the painter's origin is the sheet's corner and nothing
         // is shrunk to fit a printable area.
@@ -409,7 +409,7 @@ bool WriteTemplatePdf(const PlanformDrawing& d, const QString& path, Paper paper
         QPainter p(&writer);
         if (!p.isActive()) {
             file.cancelWriting();
-            if (error) *error = CannotWrite(path, QStringLiteral("PDF nelze vytvořit"));
+            if (error) *error = CannotWrite(path, d.Said(C::FilePdfCannotMake), d.Format());
             return false;
         }
         const double scale = writer.resolution() / kMmPerInch;
@@ -421,23 +421,23 @@ bool WriteTemplatePdf(const PlanformDrawing& d, const QString& path, Paper paper
         }
         p.end();
     }
-    return Commit(file, path, error);
+    return Commit(file, path, error, d.Format());
 }
 
 bool WriteRulerPdf(const PlanformDrawing& d, const QString& path, Paper paper, Correction c, QString* error)
 {
-    const std::optional<QString> target = OutputFile(path, error);
+    const std::optional<QString> target = OutputFile(path, error, d.Format());
     if (!target) return false;
     QSaveFile file(*target);
     if (!file.open(QIODevice::WriteOnly)) {
-        if (error) *error = CannotWrite(path, file.errorString());
+        if (error) *error = CannotWrite(path, file.errorString(), d.Format());
         return false;
     }
     {
         QPdfWriter writer(&file);
         writer.setResolution(1200);
         writer.setCreator(QStringLiteral("Lumavek " TOOLSET_VERSION));
-        writer.setTitle(QStringLiteral("Pravítko těžiště – ") + d.LayoutName());
+        writer.setTitle(d.Said(C::FilePdfTitleRuler, {ShownArg(d.LayoutName())}));
         writer.setPageLayout(QPageLayout(QPageSize(PageSizeId(paper)), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
                                          QPageLayout::Millimeter));
         QPainter p(&writer);
@@ -451,16 +451,16 @@ bool WriteRulerPdf(const PlanformDrawing& d, const QString& path, Paper paper, C
             PaintRulerStrip(p, d, size.width, size.height, c, nullptr, sheet);
         }
     }
-    return Commit(file, path, error);
+    return Commit(file, path, error, d.Format());
 }
 
 bool WriteSvg(const PlanformDrawing& d, const QString& path, QString* error)
 {
-    const std::optional<QString> target = OutputFile(path, error);
+    const std::optional<QString> target = OutputFile(path, error, d.Format());
     if (!target) return false;
     QSaveFile file(*target);
     if (!file.open(QIODevice::WriteOnly)) {
-        if (error) *error = CannotWrite(path, file.errorString());
+        if (error) *error = CannotWrite(path, file.errorString(), d.Format());
         return false;
     }
     // Whole tenths of a millimetre: at 254 dpi a pixel is 0.1 mm, so the
@@ -478,15 +478,15 @@ bool WriteSvg(const PlanformDrawing& d, const QString& path, QString* error)
                          static_cast<int>(std::lround(region.height() * kPxPerMm)));
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
-        svg.setTitle(QStringLiteral("Výkres – ") + d.LayoutName());
-        svg.setDescription(QStringLiteral("Lumavek " TOOLSET_VERSION ", měřítko 1:1, rozměry v mm"));
+        svg.setTitle(d.Said(C::FileSvgTitle, {ShownArg(d.LayoutName())}));
+        svg.setDescription(d.Said(C::FileSvgDescription, {VerbatimArg(TOOLSET_VERSION)}));
         QPainter p(&svg);
         p.fillRect(QRect(QPoint(0, 0), size), Qt::white);
         p.scale(kPxPerMm, kPxPerMm);
         p.translate(-region.topLeft());
         d.Paint(p);
     }
-    return Commit(file, path, error);
+    return Commit(file, path, error, d.Format());
 }
 
 int LargestPngDpi(const PlanformDrawing& d)
@@ -506,16 +506,16 @@ bool WritePng(const PlanformDrawing& d, const QString& path, double dpi, QString
     if (!(dpi > 0) || w * h > kLargestPngPixels) {
         const int most = dpi > 0 ? LargestPngDpi(d) : 0;
         if (error)
-            *error = CannotWrite(path, QStringLiteral("obrázek by měl %1 milionů bodů, nejvýš smí mít %2 milionů; "
-                                                      "zvolte rozlišení nejvýš %3 dpi")
-                                           .arg(std::ceil(w * h / 1e6))
-                                           .arg(kLargestPngPixels / 1e6)
-                                           .arg(most));
+            *error = CannotWrite(path,
+                                 d.Said(C::FilePngTooLarge, {PlainNumberArg(std::ceil(w * h / 1e6), d.Format()),
+                                                             PlainNumberArg(kLargestPngPixels / 1e6, d.Format()),
+                                                             IntegerArg(most)}),
+                                 d.Format());
         return false;
     }
     QImage image(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGB32);
     if (image.isNull()) {
-        if (error) *error = CannotWrite(path, QStringLiteral("na obrázek není dost paměti"));
+        if (error) *error = CannotWrite(path, d.Said(C::FilePngNoMemory), d.Format());
         return false;
     }
     image.fill(Qt::white);
@@ -529,19 +529,19 @@ bool WritePng(const PlanformDrawing& d, const QString& path, double dpi, QString
         p.translate(-bounds.topLeft());
         d.Paint(p);
     }
-    const std::optional<QString> target = OutputFile(path, error);
+    const std::optional<QString> target = OutputFile(path, error, d.Format());
     if (!target) return false;
     QSaveFile file(*target);
     if (!file.open(QIODevice::WriteOnly)) {
-        if (error) *error = CannotWrite(path, file.errorString());
+        if (error) *error = CannotWrite(path, file.errorString(), d.Format());
         return false;
     }
     if (!image.save(&file, "PNG")) {
         file.cancelWriting();
-        if (error) *error = CannotWrite(path, QStringLiteral("PNG nelze uložit"));
+        if (error) *error = CannotWrite(path, d.Said(C::FilePngCannotSave), d.Format());
         return false;
     }
-    return Commit(file, path, error);
+    return Commit(file, path, error, d.Format());
 }
 
 QImage Thumbnail(const PlanformDrawing& d, int size)

@@ -2,7 +2,10 @@
 // The drawing's outputs: the 1:1 template tiled over sheets (PDF, and any
 // QPagedPaintDevice such as a printer), SVG in millimetres, PNG at a chosen
 // resolution, and the small picture for file managers. All of them paint
-// PlanformDrawing::Paint.
+// PlanformDrawing::Paint. Every text of the sheets and every message of the
+// files is written in the drawing's format (PlanformDrawing::Format), the
+// test sheet's in the one given: the window's, or the locale's on the
+// command line.
 
 #include <QImage>
 #include <QPageSize>
@@ -24,9 +27,6 @@ struct Correction {
     static Correction FromMeasured(double measuredX, double measuredY) { return {100 / measuredX, 100 / measuredY}; }
 };
 
-// The warning printed on every sheet.
-inline constexpr const char* kTrueScaleWarning =
-    "Tiskněte ve skutečné velikosti (100 %), ne „přizpůsobit stránce“. Změřte úsečky: musí mít 100 mm.";
 inline constexpr double kCheckBarLength = 100;  // mm
 inline constexpr double kCheckBarWidth = 0.5;   // mm
 
@@ -41,7 +41,7 @@ inline constexpr int kMostTemplateSheets = 500;
 inline constexpr int kTemplateSheetsAskedAbout = 50;
 // Why a template of the tiling is not made (its sheets beyond the bound),
 // empty when it may be.
-QString TemplateRefusal(const Tiling& tiling);
+QString TemplateRefusal(const Tiling& tiling, const TFormat& format);
 
 // The region of the drawing (drawing millimetres) that the template covers:
 // the drawing's bounds with its title block.
@@ -57,7 +57,8 @@ void PaintTemplatePage(QPainter& painter, const PlanformDrawing& drawing, const 
                        Correction correction = {}, const QString& modelName = {}, const QString& printerName = {});
 
 // A sheet with the check bars alone, to measure a printer by.
-void PaintTestSheet(QPainter& painter, double pageWidth, double pageHeight, const QString& printerName);
+void PaintTestSheet(QPainter& painter, double pageWidth, double pageHeight, const QString& printerName,
+                    const TFormat& format);
 
 // The CG ruler strip: the root chord at 1:1 from a stop at the leading
 // edge, the CG and the band, in pieces when longer than the sheet, the
@@ -72,7 +73,7 @@ int RulerSheets(const PlanformDrawing& drawing, double pageWidth, double pageHei
 // Where a writer asked to write path puts its file (output_path.h: a link
 // is followed only to a regular file of the user's own); nothing, with the
 // message in error, when nothing may be written there.
-std::optional<QString> OutputFile(const QString& path, QString* error);
+std::optional<QString> OutputFile(const QString& path, QString* error, const TFormat& format);
 
 // The most pixels a PNG is made of: 40 million, 160 MB in memory while it
 // is drawn (a 1,5 m model at 300 dpi would take 1,2 GB and seconds); a
@@ -82,8 +83,8 @@ inline constexpr double kLargestPngPixels = 40e6;
 // stays within kLargestPngPixels.
 int LargestPngDpi(const PlanformDrawing& drawing);
 
-// Files. Each returns false with a Czech message in error (and leaves no
-// file behind) when the file cannot be written.
+// Files. Each returns false with a message in error (in the drawing's
+// language; and leaves no file behind) when the file cannot be written.
 // A corrected PDF names the printer it is corrected for on every sheet.
 bool WriteTemplatePdf(const PlanformDrawing& drawing, const QString& path, Paper paper, Correction correction,
                       QString* error, const QString& printerName = {});

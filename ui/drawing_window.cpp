@@ -464,7 +464,7 @@ bool DrawingWindow::Redraw()
     const std::optional<model::Model>& m = calculator_->Document()->CalculatedModel();
     std::optional<drawing::PlanformDrawing> d;
     QString error;
-    if (m) d = drawing::PlanformDrawing::FromModel(*m, &error, DecimalSeparator());
+    if (m) d = drawing::PlanformDrawing::FromModel(*m, &error, WindowFormat());
     // The title names the model.
     const QString name = m ? QString::fromStdString(m->name) : QString();
     setWindowTitle(tr("Výkres – %1").arg(LayoutName(calculator_->Layout())) +
@@ -762,12 +762,12 @@ void DrawingWindow::PrintTemplate(QPrinter* printer)
     const drawing::PlanformDrawing& d = *view_->Drawing();
     const drawing::Correction c = PrinterCorrection(printer->printerName());
     const drawing::Tiling t = drawing::TemplateTiling(d, Paper(), c);
-    if (const QString refusal = drawing::TemplateRefusal(t); !refusal.isEmpty()) {
+    if (const QString refusal = drawing::TemplateRefusal(t, d.Format()); !refusal.isEmpty()) {
         ShowError(refusal);
         return;
     }
     QString problem;
-    const double scale = PrepareSheets(printer, Paper(), t.landscape, &problem);
+    const double scale = PrepareSheets(printer, Paper(), t.landscape, &problem, d.Format());
     if (scale <= 0) {
         if (previewing_) ShowProblemOnPage(printer, problem);
         else ShowError(problem);
@@ -793,7 +793,7 @@ void DrawingWindow::PrintRuler(QPrinter* printer)
     if (Refused()) return;
     const drawing::Correction c = PrinterCorrection(printer->printerName());
     QString problem;
-    const double scale = PrepareSheets(printer, Paper(), false, &problem);
+    const double scale = PrepareSheets(printer, Paper(), false, &problem, view_->Drawing()->Format());
     if (scale <= 0) {
         ShowError(problem);
         return;
@@ -815,7 +815,7 @@ bool DrawingWindow::SheetsRefused()
 {
     const drawing::Tiling t =
         drawing::TemplateTiling(*view_->Drawing(), Paper(), PrinterCorrection(QPrinterInfo::defaultPrinterName()));
-    const QString refusal = drawing::TemplateRefusal(t);
+    const QString refusal = drawing::TemplateRefusal(t, view_->Drawing()->Format());
     if (refusal.isEmpty()) return false;
     ShowError(refusal);
     return true;
@@ -955,7 +955,8 @@ void DrawingWindow::PrintTestSheet(const QString& printerName)
 void DrawingWindow::PaintTestSheetOn(QPrinter* printer)
 {
     QString problem;
-    const double scale = PrepareSheets(printer, Paper(), false, &problem);
+    const TFormat format = WindowFormat();
+    const double scale = PrepareSheets(printer, Paper(), false, &problem, format);
     if (scale <= 0) {
         ShowError(problem);
         return;
@@ -965,7 +966,7 @@ void DrawingWindow::PaintTestSheetOn(QPrinter* printer)
     if (!p.isActive()) return;
     p.scale(scale, scale);
     const drawing::PaperSize size = drawing::PaperMm(Paper());
-    drawing::PaintTestSheet(p, size.width, size.height, printer->printerName());
+    drawing::PaintTestSheet(p, size.width, size.height, printer->printerName(), format);
 }
 
 bool DrawingWindow::SaveCorrectedPdf(const QString& path, const QString& printerName)

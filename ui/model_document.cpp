@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <utility>
 
+#include "common/language.h"
 #include "ui/calculation_record.h"
 #include "ui/platform.h"
 #include "model/model_details.h"
@@ -179,7 +180,7 @@ bool ModelDocument::SaveTo(const QString& path)
     if (absolute != path_) current.name = QFileInfo(path).completeBaseName().toStdString();
     model::FileStamp written;
     if (const std::optional<model::Error> error = model::Save(path, current, &written)) {
-        ReportError(QString::fromStdString(error->Message()));
+        ReportError(QString::fromStdString(error->Message(common::ProgramLanguage())));
         return false;
     }
     AddRecentModel(absolute);

@@ -111,7 +111,7 @@ std::optional<model::Model> ReadModel(const QString& path, std::optional<model::
     if (stamp) *stamp = model::StampFile(path);
     model::Expected<model::Model> read = model::Open(path);
     if (!read) {
-        ReportError(QString::fromStdString(read.error().Message()));
+        ReportError(QString::fromStdString(read.error().Message(common::ProgramLanguage())));
         return std::nullopt;
     }
     return std::move(read.value());

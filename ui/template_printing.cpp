@@ -14,7 +14,16 @@ namespace template_printing_impl {
 // alternately a name and its value.
 const QPrintEngine::PrintEnginePropertyKey kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
-QString Orientation(bool landscape) { return landscape ? QStringLiteral("na šířku") : QStringLiteral("na výšku"); }
+TTextArg Orientation(bool landscape)
+{
+    return WordArg(landscape ? TTextCode::PrinterLandscape : TTextCode::PrinterPortrait);
+}
+
+TTextArg PrinterArg(const QString& printerName)
+{
+    return printerName.isEmpty() ? WordArg(TTextCode::PrinterUnnamed)
+                                 : TextArg(TText(TTextCode::PrinterNamed, {drawing::ShownArg(printerName)}));
+}
 
 }  // namespace template_printing_impl
 using namespace template_printing_impl;
@@ -33,21 +42,22 @@ QPageLayout SheetLayout(const QPageLayout& printer, drawing::Paper paper, bool l
     return layout;
 }
 
-QString LayoutProblem(const QPageLayout& got, drawing::Paper paper, bool landscape, const QString& printerName)
+QString LayoutProblem(const QPageLayout& got, drawing::Paper paper, bool landscape, const QString& printerName,
+                      const TFormat& format)
 {
     const QSizeF want = QPageSize(drawing::PageSizeId(paper)).size(QPageSize::Millimeter);
     const QSizeF size = got.pageSize().size(QPageSize::Millimeter);
     const bool samePaper = std::abs(size.width() - want.width()) < 1 && std::abs(size.height() - want.height()) < 1;
     const bool sameWay = (got.orientation() == QPageLayout::Landscape) == landscape;
     if (samePaper && sameWay) return {};
-    const QString name = printerName.isEmpty() ? QStringLiteral("Tiskárna") : QStringLiteral("Tiskárna „%1“").arg(printerName);
-    return QStringLiteral("%1 nepřijala papír %2 %3 (nabízí %4 %5). Listy by vyšly oříznuté: zvolte v okně výkresu "
-                          "papír, který tiskárna má, nebo jinou tiskárnu.")
-        .arg(name, QString::fromLatin1(drawing::PaperName(paper)), Orientation(landscape), got.pageSize().name(),
-             Orientation(got.orientation() == QPageLayout::Landscape));
+    return drawing::Said(format, TTextCode::PrinterLayoutProblem,
+                         {PrinterArg(printerName), VerbatimArg(drawing::PaperName(paper)), Orientation(landscape),
+                          drawing::ShownArg(got.pageSize().name()),
+                          Orientation(got.orientation() == QPageLayout::Landscape)});
 }
 
-QString PaperProblem(const QList<QPageSize>& supported, drawing::Paper paper, const QString& printerName)
+QString PaperProblem(const QList<QPageSize>& supported, drawing::Paper paper, const QString& printerName,
+                     const TFormat& format)
 {
     if (supported.isEmpty()) return {};
     const QSizeF want = QPageSize(drawing::PageSizeId(paper)).size(QPageSize::Millimeter);
@@ -57,13 +67,12 @@ QString PaperProblem(const QList<QPageSize>& supported, drawing::Paper paper, co
         if (std::abs(s.width() - want.width()) < 1 && std::abs(s.height() - want.height()) < 1) return {};
         if (names.size() < 6) names << size.name();
     }
-    const QString name = printerName.isEmpty() ? QStringLiteral("Tiskárna") : QStringLiteral("Tiskárna „%1“").arg(printerName);
-    return QStringLiteral("%1 nemá papír %2 (má %3). Listy by vyšly na jiném papíře oříznuté: zvolte v okně výkresu "
-                          "papír, který tiskárna má, nebo jinou tiskárnu.")
-        .arg(name, QString::fromLatin1(drawing::PaperName(paper)), names.join(QStringLiteral(", ")));
+    return drawing::Said(format, TTextCode::PrinterPaperProblem,
+                         {PrinterArg(printerName), VerbatimArg(drawing::PaperName(paper)),
+                          drawing::ShownArg(names.join(QStringLiteral(", ")))});
 }
 
-double PrepareSheets(QPrinter* printer, drawing::Paper paper, bool landscape, QString* problem)
+double PrepareSheets(QPrinter* printer, drawing::Paper paper, bool landscape, QString* problem, const TFormat& format)
 {
     const QPageLayout wanted = SheetLayout(printer->pageLayout(), paper, landscape);
     if (!printer->setPageLayout(wanted)) {
@@ -76,11 +85,11 @@ double PrepareSheets(QPrinter* printer, drawing::Paper paper, bool landscape, QS
     // After the layout, which sets the page's mode: the painter's origin is
     // the paper's corner, the sheet at its true place on the paper.
     printer->setFullPage(true);
-    QString wrong = LayoutProblem(printer->pageLayout(), paper, landscape, printer->printerName());
+    QString wrong = LayoutProblem(printer->pageLayout(), paper, landscape, printer->printerName(), format);
     // A print system may take a paper the printer does not have, and print
     // on its own instead: the printer's own list decides.
     if (wrong.isEmpty() && printer->outputFormat() == QPrinter::NativeFormat)
-        wrong = PaperProblem(QPrinterInfo(*printer).supportedPageSizes(), paper, printer->printerName());
+        wrong = PaperProblem(QPrinterInfo(*printer).supportedPageSizes(), paper, printer->printerName(), format);
     if (!wrong.isEmpty()) {
         if (problem) *problem = wrong;
         return 0;

@@ -26,16 +26,21 @@ namespace lumavek::ui {
 QPageLayout SheetLayout(const QPageLayout& printer, drawing::Paper paper, bool landscape);
 
 // What is wrong when the printer's layout is not the sheet's: empty when it
-// took the paper and the orientation.
-QString LayoutProblem(const QPageLayout& got, drawing::Paper paper, bool landscape, const QString& printerName);
+// took the paper and the orientation. The messages are written in the
+// format (the window's).
+QString LayoutProblem(const QPageLayout& got, drawing::Paper paper, bool landscape, const QString& printerName,
+                      const TFormat& format = CzechFormat());
 
 // What is wrong when the printer's papers (empty: unknown) lack the sheet's.
-QString PaperProblem(const QList<QPageSize>& supported, drawing::Paper paper, const QString& printerName);
+QString PaperProblem(const QList<QPageSize>& supported, drawing::Paper paper, const QString& printerName,
+                     const TFormat& format = CzechFormat());
 
 // Sets the printer for the sheets (full page: the painter's origin is the
 // paper's corner) and returns the painter's pixels per millimetre; 0 with
-// the reason in problem when the printer did not take the paper.
-double PrepareSheets(QPrinter* printer, drawing::Paper paper, bool landscape, QString* problem);
+// the reason in problem (in the format) when the printer did not take the
+// paper.
+double PrepareSheets(QPrinter* printer, drawing::Paper paper, bool landscape, QString* problem,
+                     const TFormat& format);
 
 // The print system's options that would change the template's size (pages
 // per sheet, fit to page, scaling) set back to one page per sheet at 100 %.

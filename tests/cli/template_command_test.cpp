@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "model/model.h"
 
@@ -22,9 +24,17 @@ struct Result {
     QString err;
 };
 
-Result Calc(const QStringList& args)
+// Runs lumavek-calc; in the locale given (LC_ALL) rather than the test's
+// when one is.
+Result Calc(const QStringList& args, const char* locale = nullptr)
 {
     QProcess p;
+    if (locale) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANG", "LC_MESSAGES", "LANGUAGE"}) env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(locale));
+        p.setProcessEnvironment(env);
+    }
     p.start(QStringLiteral(LUMAVEK_CALC_PROGRAM), args);
     p.waitForFinished(120000);
     return {p.exitCode(), p.exitStatus() == QProcess::CrashExit, QString::fromUtf8(p.readAllStandardError())};
@@ -88,10 +98,17 @@ TEST(TemplateCommand, PngWithoutResolutionFitsTheBound)
     // Asked for 300 dpi, the model is refused with the resolution that fits.
     const QString at300 = dir.filePath(QStringLiteral("t300.png"));
     const Result refused =
-        Calc({QStringLiteral("--template"), at300, QStringLiteral("--dpi"), QStringLiteral("300"), model});
+        Calc({QStringLiteral("--template"), at300, QStringLiteral("--dpi"), QStringLiteral("300"), model}, "cs_CZ.UTF-8");
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_TRUE(refused.err.contains(QStringLiteral("zvolte rozlišení nejvýš "))) << refused.err.toStdString();
     EXPECT_FALSE(QFile::exists(at300));
+    // Outside a Czech locale in English.
+    const Result english =
+        Calc({QStringLiteral("--template"), at300, QStringLiteral("--dpi"), QStringLiteral("300"), model}, "C");
+    EXPECT_EQ(english.exitCode, 1);
+    EXPECT_TRUE(english.err.startsWith(QStringLiteral("Cannot write the file '%1': the picture would have ").arg(at300)))
+        << english.err.toStdString();
+    EXPECT_TRUE(english.err.contains(QStringLiteral("choose a resolution of at most "))) << english.err.toStdString();
 }
 
 TEST(TemplateCommand, ThumbnailOfTheAskedSize)
@@ -186,7 +203,7 @@ TEST(TemplateCommand, LayoutAndRuler)
               2);
 
     const QString ruler = dir.filePath(QStringLiteral("ruler.pdf"));
-    ASSERT_EQ(Calc({QStringLiteral("--ruler"), ruler, model}).exitCode, 0);
+    ASSERT_EQ(Calc({QStringLiteral("--ruler"), ruler, model}, "cs_CZ.UTF-8").exitCode, 0);
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {ruler, QStringLiteral("-")});
     text.waitForFinished();
@@ -264,6 +281,63 @@ TEST(TemplateCommand, BadModelsWriteNothingAndDoNotCrash)
                     dir.filePath(QStringLiteral("o.png"))})
                   .exitCode,
               1);
+}
+
+// The sheets, the ruler strip and the drawing's helper speak the locale's
+// language as lumavek-calc does: Czech in a Czech locale, English in any
+// other.
+QString PdfText(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    p.waitForFinished(120000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+bool HasCzechLetter(const QString& text)
+{
+    static const QString letters = QStringLiteral("áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ„");
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return letters.contains(c); });
+}
+
+TEST(TemplateCommand, SheetsInTheLocalesLanguage)
+{
+    QTemporaryDir dir;
+    QByteArray trainer = kModel;
+    trainer.replace("\"name\": \"Kachna\"", "\"name\": \"Trainer\"");
+    const QString model = Write(dir, QStringLiteral("m.lumavek"), trainer);
+    const QString helper = QFileInfo(QStringLiteral(LUMAVEK_CALC_PROGRAM)).dir().filePath(QStringLiteral("lumavek-template"));
+    for (const char* locale : {"C", "en_US.UTF-8", "en_GB.UTF-8", "cs_CZ.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        const bool czech = QByteArray(locale).startsWith("cs");
+        const QString sheets = dir.filePath(QStringLiteral("sheets.pdf")), ruler = dir.filePath(QStringLiteral("ruler.pdf"));
+        ASSERT_EQ(Calc({QStringLiteral("--template"), sheets, model}, locale).exitCode, 0);
+        ASSERT_EQ(Calc({QStringLiteral("--ruler"), ruler, model}, locale).exitCode, 0);
+        const QString text = PdfText(sheets) + PdfText(ruler);
+        ASSERT_FALSE(text.isEmpty());
+        if (czech) {
+            EXPECT_TRUE(text.contains(QStringLiteral("Co znamenají čáry a barvy:")));
+            EXPECT_TRUE(text.contains(QStringLiteral("Pravítko těžiště – Trainer (Kachna)")));
+        } else {
+            EXPECT_FALSE(HasCzechLetter(text)) << text.toStdString();
+            EXPECT_TRUE(text.contains(QStringLiteral("What the lines and colours mean:")));
+            EXPECT_TRUE(text.contains(QStringLiteral("CG ruler – Trainer (canard)")));
+            EXPECT_TRUE(text.contains(QStringLiteral("Print at actual size (100 %)")));
+        }
+        // The helper's own message: the model's reader's words.
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANG", "LC_MESSAGES", "LANGUAGE"}) env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(locale));
+        p.setProcessEnvironment(env);
+        p.start(helper, {QStringLiteral("--template"), dir.filePath(QStringLiteral("o.svg")),
+                         dir.filePath(QStringLiteral("missing.lumavek"))});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), 1);
+        const QString said = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_TRUE(said.startsWith(czech ? QStringLiteral("Model „") : QStringLiteral("Cannot open the model ")))
+            << said.toStdString();
+    }
 }
 
 TEST(TemplateCommand, UsageErrors)

@@ -46,6 +46,11 @@ std::vector<Writer> Writers()
         const QString model = dir.filePath(QStringLiteral("m.lumavek"));
         if (model::Save(model, fixtures::Classic())) return false;
         QProcess p;
+        // In a Czech locale: its messages are Czech like the other writers'.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANG", "LC_MESSAGES", "LANGUAGE"}) env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("cs_CZ.UTF-8"));
+        p.setProcessEnvironment(env);
         p.start(QStringLiteral(LUMAVEK_CALC_PROGRAM), {QStringLiteral("--thumbnail"), QStringLiteral("64"), model, path});
         p.waitForFinished(60000);
         *error = QString::fromUtf8(p.readAllStandardError());

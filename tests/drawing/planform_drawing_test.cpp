@@ -330,7 +330,7 @@ TEST(Drawing, BandFollowsTheModelsMarginBand)
 
 TEST(Drawing, TitleBlockNamesModelInputsAndResult)
 {
-    const auto d = PlanformDrawing::FromModel(fixtures::Classic(), nullptr, QStringLiteral(","), QDate(2026, 12, 20));
+    const auto d = PlanformDrawing::FromModel(fixtures::Classic(), nullptr, CzechFormat(), QDate(2026, 12, 20));
     ASSERT_TRUE(d);
     const Recorded r(*d);
     const model::Evaluation e = model::Evaluate(fixtures::Classic(), CzechFormat(","));

@@ -33,6 +33,9 @@ struct RecordedText {
     // coordinates, and its font.
     QRectF box;
     QFont font;
+    // The painter's clip around it in device coordinates; null when it
+    // clips nothing.
+    QRectF clip;
 };
 
 class RecordingEngine : public QPaintEngine {
@@ -79,7 +82,10 @@ public:
     void drawTextItem(const QPointF& p, const QTextItem& item) override
     {
         const QRectF local(p.x(), p.y() - item.ascent(), item.width(), item.ascent() + item.descent());
-        texts.push_back({item.text(), transform.map(p), pen.color(), transform.mapRect(local), font});
+        QRectF clip;
+        if (painter() && painter()->hasClipping())
+            clip = painter()->transform().mapRect(painter()->clipBoundingRect());
+        texts.push_back({item.text(), transform.map(p), pen.color(), transform.mapRect(local), font, clip});
     }
 
     QTransform transform;

@@ -207,7 +207,9 @@ TEST(Template, PagesCarryTheWarningAndTheirPlace)
     ASSERT_TRUE(WriteTemplatePdf(*d, pdf, Paper::A4, {}, nullptr));
     const Tiling t = TemplateTiling(*d, Paper::A4);
     const QString text = RunProgram(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
-    EXPECT_EQ(text.count(QString::fromUtf8(kTrueScaleWarning)), t.Pages());
+    EXPECT_EQ(text.count(QStringLiteral("Tiskněte ve skutečné velikosti (100 %), ne „přizpůsobit stránce“. Změřte úsečky: "
+                                        "musí mít 100 mm.")),
+              t.Pages());
     // Every sheet says which it is, where it goes, and whose it is.
     const QStringList sheets = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
     ASSERT_EQ(sheets.size(), t.Pages());

@@ -45,7 +45,9 @@
 #include "ui/form_wing.h"
 #include "ui/model_files.h"
 #include "ui/platform.h"
+#include "common/language.h"
 #include "common/settings.h"
+#include "forms/application.h"
 #include "tests/ui/ui_test_support.h"
 
 using namespace lumavek;
@@ -325,6 +327,33 @@ private slots:
         QCOMPARE(d->View()->Drawing()->Cg(), DrawingShownNumber(w.EditT));
         QVERIFY(d->View()->Drawing()->Cg() < first);
         QCOMPARE(d->View()->Drawing()->Margin(), 20.0);
+    }
+
+    // An English window draws in English: the drawing takes the window's
+    // format (its language and separator), and what printing says of the
+    // printer's paper is English too.
+    void englishWindowDrawsInEnglish()
+    {
+        const auto czechAgain = qScopeGuard([] { common::UseLanguage(Language::Czech, {}, {}); });
+        QVERIFY(common::UseLanguage(Language::English, {QStringLiteral("lumavek")},
+                                    QStringLiteral(LUMAVEK_TEST_TRANSLATIONS_DIR)));
+        ui::TFormKlas& w = Open();
+        ui::DrawingWindow* d = ui::DrawingWindow::Open(&w);
+        Fill(kDrawingKlasTexts);
+        w.Button1->click();
+        QVERIFY(d->View()->Drawing());
+        const drawing::PlanformDrawing& drawn = *d->View()->Drawing();
+        QCOMPARE(drawn.Format().Lang, Language::English);
+        QCOMPARE(QString::fromStdString(drawn.Format().Separator), forms::DecimalSeparator());
+        const QStringList title = drawn.TitleLines();
+        QVERIFY2(title.contains(QStringLiteral("Layout: classic layout")), qPrintable(title.join(QLatin1Char('\n'))));
+        for (const QString& line : title)
+            for (const QChar c : QStringLiteral("áčďéěíňóřšťúůýž„")) QVERIFY2(!line.contains(c), qPrintable(line));
+        const QList<QPageSize> a4Printer{QPageSize(QPageSize::A4)};
+        QCOMPARE(ui::PaperProblem(a4Printer, drawing::Paper::A3, QStringLiteral("PDF"), forms::WindowFormat()),
+                 QStringLiteral("The printer “PDF” has no A3 paper (it has A4). The sheets would come out cut off on "
+                                "another paper: choose a paper the printer has in the drawing window, or another "
+                                "printer."));
     }
 
     // After an edit the drawing stays, greyed under the sentence; nothing is

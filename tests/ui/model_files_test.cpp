@@ -42,6 +42,7 @@
 #include "ui/model_files.h"
 #include "model/model_save.h"
 #include "ui/platform.h"
+#include "common/language.h"
 #include "common/settings.h"
 #include "tests/ui/ui_test_support.h"
 
@@ -1321,6 +1322,48 @@ private slots:
         QVERIFY(errors_->Messages().first().contains(QStringLiteral("nelze uložit")));
         QCOMPARE(w->Document()->ModelPath(), QString());
         QCOMPARE(w->windowTitle(), QStringLiteral("Lumavek 1.0 \"Klasická konstrukce\""));
+    }
+
+    // In an English window the model reader's message and the saving's are
+    // the reader's English, one sentence for the fault, like lumavek-calc's;
+    // back in Czech they are Czech again.
+    void englishWindowsSayTheReadersMessageInEnglish()
+    {
+        const QString bad = Path("bad.lumavek");
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"format\": \"lumavek-model\", \"version\": 1, \"layout\": \"glider\"}");
+        file.close();
+        const auto guard = qScopeGuard([] { common::UseLanguage(Language::Czech, {}, {}); });
+        QVERIFY(common::UseLanguage(Language::English, {QStringLiteral("lumavek")},
+                                    QStringLiteral(LUMAVEK_TEST_TRANSLATIONS_DIR)));
+        {
+            auto w = Open(Layout::Classic);
+            errors_->Clear();
+            QVERIFY(!w->Document()->OpenModelFile(bad));
+            ui::TForm1 chooser;
+            QVERIFY(!chooser.OpenModelFile(bad));
+            QDir(dir_->path()).mkdir("folder.lumavek");
+            FillWindow(*w, Example(Layout::Classic));
+            QVERIFY(!w->Document()->SaveTo(Path("folder.lumavek")));
+            QCOMPARE(errors_->Messages().size(), 3);
+            const QString opening = QStringLiteral("Cannot open the model '%1'. ").arg(bad);
+            for (int i : {0, 1}) {
+                QVERIFY2(errors_->Messages()[i].startsWith(opening), qPrintable(errors_->Messages()[i]));
+                QVERIFY2(errors_->Messages()[i].contains(QStringLiteral("glider")), qPrintable(errors_->Messages()[i]));
+            }
+            QVERIFY2(errors_->Messages()[2].startsWith(QStringLiteral("Cannot save the model ")),
+                     qPrintable(errors_->Messages()[2]));
+            for (const QString& m : errors_->Messages())
+                for (const QChar c : QStringLiteral("áčďéěíňóřšťúůýž„")) QVERIFY2(!m.contains(c), qPrintable(m));
+        }
+        QVERIFY(common::UseLanguage(Language::Czech, {}, {}));
+        auto w = Open(Layout::Classic);
+        errors_->Clear();
+        QVERIFY(!w->Document()->OpenModelFile(bad));
+        QCOMPARE(errors_->Messages().size(), 1);
+        QVERIFY2(errors_->Messages().first().startsWith(QStringLiteral("Model „%1“ nelze otevřít. ").arg(bad)),
+                 qPrintable(errors_->Messages().first()));
     }
 
     // "Jak na to?" in the flying-wing window is its help window.
