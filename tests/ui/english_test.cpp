@@ -27,6 +27,7 @@
 #include "forms/application.h"
 #include "ui/form_klas.h"
 #include "common/language.h"
+#include "common/text_fit.h"
 #include "tests/ui/ui_test_support.h"
 
 using namespace lumavek;
@@ -193,6 +194,7 @@ private slots:
         const std::unique_ptr<QWidget> window = kWindows[row].make();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        qInfo() << "english factor" << common::TextFitFactor(window.get());
         QCOMPARE(CzechTexts(window.get()).join(QLatin1Char('|')), QString());
         if (czechLegible) QCOMPARE(ClippedTexts(window.get()).join(QLatin1Char('|')), QString());
         QCOMPARE(CutLines(window.get()), QStringList());
@@ -223,8 +225,9 @@ private slots:
         // third more text does not fit them, and the English is worded to
         // fit (everyTextIsEnglish). Those are counted here, not refused.
         const QString name = QString::fromUtf8(kWindows[row].name);
+        qInfo() << "factor" << name << common::TextFitFactor(window.get()) << common::TextFitFactor(czech.get());
         if (name != QLatin1String("chooser") && name != QLatin1String("details")) {
-            qInfo().noquote() << name << ":" << clipped.size() << "texts cut," << cut.size() << "lines too wide";
+            qInfo().noquote() << name << ":" << clipped.size() << "texts cut," << cut.size() << "lines too wide\n" << clipped.join("\n");
             return;
         }
         QVERIFY(czechLegible);
