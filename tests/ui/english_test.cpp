@@ -216,7 +216,7 @@ private slots:
         const std::unique_ptr<QWidget> window = kWindows[row].make();
         window->show();
         const bool exposed = QTest::qWaitForWindowExposed(window.get());
-        const QStringList clipped = ClippedTexts(window.get());
+        const QStringList clipped = ClippedShownTexts(window.get());
         const QStringList cut = CutLines(window.get());
         QCoreApplication::removeTranslator(&pseudo);
         QVERIFY(exposed);
