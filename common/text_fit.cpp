@@ -27,6 +27,7 @@ namespace {
 
 const char* const kPixelSized = "textFitPixelSized";
 const char* const kSizedToText = "textFitSizedToText";
+const char* const kOwnWidth = "textFitOwnWidth";
 const char* const kFactor = "textFitFactor";
 
 // The factor is found to a thousandth; a few rounds settle the pixels'
@@ -83,7 +84,8 @@ bool IsContainer(const QWidget* w)
 struct Placed {
     QPointer<QWidget> Control;
     QRect Designed;        // in its parent
-    bool SizedToText = false;
+    bool SizedToText = false;  // placed by PlaceLabel
+    bool OwnWidth = false;     // sized by its window: moved, never resized
     QPoint TextAt;         // a label sized to its text: where its text starts
     QString Text;          // ... and the text it was sized to
     int Group = -1;        // the picture group it moves with
@@ -160,13 +162,14 @@ private:
         if (container->layout()) return;
         for (QWidget* child : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (child->isWindow()) continue;
-            Placed p{child, child->geometry(), false, QPoint(), QString(), -1};
-            if (auto* label = qobject_cast<QLabel*>(child); label && label->property(kSizedToText).toBool()) {
-                const QMargins m = label->contentsMargins();
-                p.SizedToText = true;
+            Placed p{child, child->geometry(), false, false, QPoint(), QString(), -1};
+            p.SizedToText = qobject_cast<QLabel*>(child) && child->property(kSizedToText).toBool();
+            p.OwnWidth = p.SizedToText || child->property(kOwnWidth).toBool();
+            if (p.OwnWidth) {
+                const QMargins m = child->contentsMargins();
                 p.TextAt = child->geometry().topLeft() + QPoint(m.left(), m.top());
-                p.Text = label->text();
             }
+            if (auto* label = qobject_cast<QLabel*>(child)) p.Text = label->text();
             placed_.append(p);
             if (IsContainer(child)) Collect(child);
         }
@@ -211,6 +214,9 @@ private:
                 p.Control->setGeometry(p.Designed.translated(shifts_[p.Group], 0));
             } else if (p.SizedToText) {
                 PlaceLabel(static_cast<QLabel*>(p.Control.data()), QPoint(Scaled(p.TextAt.x(), factor), p.TextAt.y()));
+            } else if (p.OwnWidth) {
+                const QMargins m = p.Control->contentsMargins();
+                p.Control->move(Scaled(p.TextAt.x(), factor) - m.left(), p.TextAt.y() - m.top());
             } else {
                 const int left = Scaled(p.Designed.left(), factor);
                 const int right = Scaled(p.Designed.left() + p.Designed.width(), factor);
@@ -255,11 +261,13 @@ private:
                 const QRect drawn = label->contentsRect().adjusted(m, m, -m, -m);
                 const QRect ink = Ink(label->font(), drawn, QStyle::visualAlignment(label->layoutDirection(), label->alignment()), text);
                 // A label sized to its text is as wide as its text by itself.
-                if (!p.SizedToText)
+                if (!p.OwnWidth)
                     lacks(w, text, w->width(), std::max(advance - w->width(), ink.right() - label->rect().right()));
                 const int textX = w->x() + drawn.left();
                 lacks(w, text, parent->width() - textX, textX + advance - parent->width());
                 lacks(w, text, parent->width() - w->x(), w->x() + ink.right() + 1 - parent->width());
+                // A label sized to its text is within its parent as a whole.
+                if (p.OwnWidth) lacks(w, text, parent->width() - w->x(), w->x() + w->width() - parent->width());
                 // The nearest control to the right on the text's line.
                 const int top = w->y() + drawn.top(), bottom = top + metrics.height();
                 int neighbour = -1;
@@ -338,6 +346,8 @@ TextFit* MakeFit(QWidget* window, QWidget* area)
 }  // namespace
 
 void KeepPixelSize(QWidget* control) { control->setProperty(kPixelSized, true); }
+
+void KeepOwnWidth(QWidget* control) { control->setProperty(kOwnWidth, true); }
 
 void PlaceLabel(QLabel* label, QPoint textAt, int width)
 {

@@ -8,8 +8,8 @@
 //   - every control's left and right edges are multiplied by the factor
 //     (rounded to the pixel), and so is the width of the area they stand
 //     in; heights and vertical places never change;
-//   - a label sized to its text keeps that size and only its text's place
-//     is multiplied;
+//   - a label sized to its text keeps that size and only the place where
+//     its text starts is multiplied;
 //   - a picture (a control marked with KeepPixelSize, a label showing a
 //     pixmap) keeps its pixel size, and so do the controls without text
 //     that frame it (lying within kFrameReach pixels around it); they move
@@ -34,6 +34,11 @@ inline constexpr int kFrameReach = 3;
 // The control shows a picture pixel for pixel: the fit moves it and never
 // resizes it.
 void KeepPixelSize(QWidget* control);
+
+// The control is sized to its text by its window (which sizes it anew when
+// the text changes): the fit moves it where its text starts and never
+// resizes it.
+void KeepOwnWidth(QWidget* control);
 
 // Places a one-line label so that its text starts at textAt, width pixels
 // wide (0: as wide as the text at its fractional width, which the fit then

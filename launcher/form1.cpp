@@ -80,6 +80,7 @@ Label* TransparentLabel(QWidget* parent, const char* name, const QString& text, 
     SetTextColour(label, colour);
     FitAroundInk(label, clearance);
     label->move(at);
+    common::KeepOwnWidth(label);
     return label;
 }
 
