@@ -354,10 +354,18 @@ void PlaceLabel(QLabel* label, QPoint textAt, int width)
     const QString text = label->text();
     const QFontMetrics metrics(label->font());
     // As wide as the line at its fractional width: a line wider than the
-    // label's contents is clipped to them, and its accents with it.
-    const int w = width > 0 ? width : qCeil(QFontMetricsF(label->font()).horizontalAdvance(text));
-    const QRect designed(0, 0, w, metrics.height());
+    // label's contents is clipped to them, and its accents with it. An
+    // overhanging last letter lays the line out wider still; where the
+    // clip would then cut the accents above the ascent, the contents take
+    // the whole line.
     const QRect ink = metrics.tightBoundingRect(text).translated(0, metrics.ascent());
+    int w = width > 0 ? width : qCeil(QFontMetricsF(label->font()).horizontalAdvance(text));
+    const int line = metrics.boundingRect(QRect(0, 0, 0xffff, 0xffff), Qt::AlignLeft | Qt::AlignTop, text).width();
+    if (width <= 0 && line > w && ink.top() < 0) w = line;
+    // The text stands where it was laid out; the label grows round its ink
+    // (the accents above the ascent, an overhanging last letter), so that
+    // no glyph is cut.
+    const QRect designed(0, 0, w, metrics.height());
     const QMargins grow(std::max(0, -ink.left()), std::max(0, -ink.top()),
                         std::max(0, ink.right() - designed.right()), std::max(0, ink.bottom() - designed.bottom()));
     label->setGeometry(QRect(textAt, designed.size()).marginsAdded(grow));

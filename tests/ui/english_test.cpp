@@ -261,11 +261,14 @@ private slots:
         const QStringList cut = CutLines(window.get());
         QCoreApplication::removeTranslator(&pseudo);
         QVERIFY(exposed);
-        qInfo().noquote() << kWindows[row].name << "widened by" << common::TextFitFactor(window.get());
+        const double factor = common::TextFitFactor(window.get());
+        qInfo().noquote() << kWindows[row].name << "widened by" << factor;
         QCOMPARE(clipped.join(QLatin1Char('|')), QString());
         QCOMPARE(cut, QStringList());
-        // Widened, never rearranged: the same controls, in the same order of
-        // their left edges in each parent, at the same heights.
+        // Widened by what a third more text needs beside the fixed parts
+        // (margins, units, pictures), never rearranged: the same controls
+        // from left to right in each parent, at the same heights.
+        QVERIFY2(factor <= 1.5, qPrintable(QString::number(factor)));
         if (kWindows[row].placed) QCOMPARE(Arrangement(window.get()), Arrangement(czech.get()));
     }
 

@@ -275,6 +275,12 @@ QStringList ClippedTexts(QWidget* root, const std::function<bool(const QWidget*)
         const int flags = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
         const QString cut = InkOutside(label, label->font(), drawn, flags, text);
         if (!cut.isEmpty()) problems << Describe(label, text, cut);
+        // A line laid out wider than the contents is drawn clipped to them:
+        // the accents above them are cut although the label would hold them.
+        const QRect line = metrics.boundingRect(drawn, flags, text);
+        const QRect ink = TextInk(label->font(), drawn, flags, text);
+        if (!label->wordWrap() && line.width() > drawn.width() && (ink.top() < drawn.top() || ink.bottom() > drawn.bottom()))
+            problems << Describe(label, text, QStringLiteral("clipped to its contents, accents cut"));
     }
     for (QGroupBox* box : root->findChildren<QGroupBox*>()) {
         if (counts && !counts(box)) continue;
