@@ -31,9 +31,11 @@ const char* const kOwnWidth = "textFitOwnWidth";
 const char* const kFactor = "textFitFactor";
 
 // The factor is found to a thousandth; a few rounds settle the pixels'
-// rounding.
+// rounding. A text that would need the window more than twice as wide is
+// not fitted further: the legibility checks name it.
 constexpr double kStep = 0.001;
 constexpr int kRounds = 60;
+constexpr double kMostFactor = 2;
 
 // The text a label with a buddy shows: its mnemonic's "&" is an underline,
 // "&&" one "&".
@@ -127,9 +129,10 @@ public:
         for (int round = 0; round < kRounds; ++round) {
             const QList<Shortfall> shortfalls = Measure(factor);
             if (shortfalls.isEmpty()) break;
+            if (factor >= kMostFactor) break;
             double next = factor + kStep;
             for (const Shortfall& s : shortfalls) next = std::max(next, s.Needs);
-            factor = std::ceil(next / kStep - 1e-9) * kStep;
+            factor = std::min(kMostFactor, std::ceil(next / kStep - 1e-9) * kStep);
             Apply(factor);
         }
         factor_ = factor;
@@ -268,11 +271,13 @@ private:
                 lacks(w, text, parent->width() - w->x(), w->x() + ink.right() + 1 - parent->width());
                 // A label sized to its text is within its parent as a whole.
                 if (p.OwnWidth) lacks(w, text, parent->width() - w->x(), w->x() + w->width() - parent->width());
-                // The nearest control to the right on the text's line.
-                const int top = w->y() + drawn.top(), bottom = top + metrics.height();
+                // The nearest control to the right of the text's ink.
+                const int top = w->y() + ink.top(), bottom = w->y() + ink.bottom() + 1;
                 int neighbour = -1;
                 for (QWidget* s : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                    if (s == w || s->isWindow() || s->isHidden() || s->x() <= textX) continue;
+                    // A control shown only at times (the reading of a chart)
+                    // stands there then; a hidden bare strip does not count.
+                    if (s == w || s->isWindow() || (s->isHidden() && IsBare(s)) || s->x() <= textX) continue;
                     if (s->y() >= bottom || s->y() + s->height() <= top) continue;
                     if (neighbour < 0 || s->x() < neighbour) neighbour = s->x();
                 }
