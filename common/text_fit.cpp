@@ -113,8 +113,6 @@ public:
         setObjectName(QStringLiteral("qt_text_fit"));
     }
 
-    QWidget* Area() const { return area_; }
-
     void FitWhenShown() { window_->installEventFilter(this); }
 
     double Fit()

@@ -1,5 +1,6 @@
 // The text fit on a window of a few controls: a window whose texts fit is
-// not touched at all; one label too long for its box widens the whole
+// not touched at all; one label too long for its box (or for the room
+// before the field beside it, or a text view's line) widens the whole
 // arrangement by the smallest factor that gives it room, every edge
 // multiplied by it, the picture and its frame keeping their pixels; a fit
 // after the texts changed back starts from the designed places again.
@@ -8,6 +9,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -138,6 +140,26 @@ private slots:
         tiny.Label->setText(kLong);
         QCOMPARE(common::FitToTexts(tiny.Window.get()), factor);
         QCOMPARE(tiny.Places(), wide);
+    }
+
+    // A label before a field on its line ends short of the field.
+    void aLabelKeepsClearOfTheFieldBesideIt()
+    {
+        QWidget window;
+        window.setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+        window.setFixedSize(300, 40);
+        auto* label = new QLabel(QStringLiteral("Quantity name"), &window);
+        common::PlaceLabel(label, QPoint(5, 10));
+        auto* field = new QLineEdit(&window);
+        field->setGeometry(60, 5, 80, 21);
+        const int advance = QFontMetrics(label->font()).horizontalAdvance(label->text());
+        QVERIFY(5 + advance > 60);
+        const double factor = common::FitArea(&window);
+        const int textEnd = label->x() + label->contentsMargins().left() + advance;
+        QVERIFY2(field->x() - textEnd >= 0 && field->x() - textEnd <= 2,
+                 qPrintable(QStringLiteral("text ends at %1, field at %2").arg(textEnd).arg(field->x())));
+        QCOMPARE(field->geometry(), ScaledRect(QRect(60, 5, 80, 21), factor));
+        QCOMPARE(window.width(), Scaled(300, factor));
     }
 
     void aLineTooWideForItsViewWidensTheWindow()
