@@ -16,6 +16,7 @@
 #include <QtMath>
 #include <algorithm>
 
+#include "common/text_fit.h"
 #include "forms/application.h"
 #include "forms/errors.h"
 #include "forms/fonts.h"
@@ -53,6 +54,9 @@ DescribedWindow::DescribedWindow(QWidget* parent, const QString& caption, QSize 
     layout()->activate();
     move(position);
     setSizeGripEnabled(false);
+    // Once the window's texts are set, a translation's longer texts widen
+    // the client; the Czech ones fit the designed places as they are.
+    common::FitTextsWhenShown(this, client_);
 }
 
 QGroupBox* DescribedWindow::AddGroupBox(QWidget* parent, const QString& name,
@@ -71,20 +75,9 @@ QLabel* DescribedWindow::AddLabel(QWidget* parent, const QString& name, const QS
     auto* label = new QLabel(text, In(parent));
     label->setObjectName(name);
     if (font != QFont()) label->setFont(font);
-    const QFontMetrics metrics(label->font());
-    // As wide as the line at its fractional width: a line wider than the
-    // label's contents is clipped to them, and its accents with it.
-    const int w = width > 0 ? width : qCeil(QFontMetricsF(label->font()).horizontalAdvance(text));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // The text stands where it was laid out; the label grows around it as far
-    // as its ink reaches (the accents of "Š" and "Ú" above the font's ascent,
-    // an overhanging last letter), so that no glyph is cut.
-    const QRect designed(0, 0, w, metrics.height());
-    const QRect ink = metrics.tightBoundingRect(text).translated(0, metrics.ascent());
-    const QMargins grow(std::max(0, -ink.left()), std::max(0, -ink.top()),
-                        std::max(0, ink.right() - designed.right()), std::max(0, ink.bottom() - designed.bottom()));
-    label->setGeometry(QRect(position, designed.size()).marginsAdded(grow));
-    label->setContentsMargins(grow);
+    // The text stands where it was laid out; the label grows round its ink.
+    common::PlaceLabel(label, position, width);
     // Grown over a neighbouring field, it must not take the field's clicks.
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
@@ -161,6 +154,7 @@ PictureArea* DescribedWindow::AddPictureArea(QPoint framePosition, QSize picture
     frame->setGeometry(QRect(framePosition, pictureSize + QSize(4, 4)));
     frame->SetBrushColor(Qt::white);
     frame->SetPenColor(Qt::black);
+    common::KeepPixelSize(frame);
     picture_ = new PictureArea(client_);
     picture_->setObjectName(QStringLiteral("Image1"));
     picture_->setGeometry(QRect(framePosition + QPoint(2, 2), pictureSize));

@@ -9,12 +9,13 @@
 #include <algorithm>
 
 #include "common/activatable.h"
+#include "common/text_fit.h"
 #include "forms/errors.h"
 #include "forms/pictures.h"
 
 namespace forms {
 
-PictureArea::PictureArea(QWidget* parent) : QWidget(parent) {}
+PictureArea::PictureArea(QWidget* parent) : QWidget(parent) { common::KeepPixelSize(this); }
 
 void PictureArea::SetPicture(const QImage& picture, const QString& source)
 {
@@ -100,6 +101,8 @@ void PictureArea::mouseReleaseEvent(QMouseEvent* event)
 
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent)
 {
+    // What is drawn on it is measured in its pixels.
+    common::KeepPixelSize(this);
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
 }

@@ -16,6 +16,7 @@
 #include "common/message_box.h"
 #include "launcher/platform.h"
 #include "common/shape.h"
+#include "common/text_fit.h"
 
 namespace hangarix {
 
@@ -79,6 +80,7 @@ Label* TransparentLabel(QWidget* parent, const char* name, const QString& text, 
     SetTextColour(label, colour);
     FitAroundInk(label, clearance);
     label->move(at);
+    common::KeepOwnWidth(label);
     return label;
 }
 
@@ -139,6 +141,7 @@ TForm1::TForm1(QWidget* parent)
     setTabOrder(Label2, Label3);
     setTabOrder(Label3, Label4);
     setTabOrder(Label4, Button5);
+    common::FitTextsWhenShown(this);
 }
 
 void TForm1::ActivateLabel(int tag)

@@ -10,6 +10,7 @@
 #include "calc/reading_check.h"
 #include "ui/platform.h"
 #include "common/language.h"
+#include "common/text_fit.h"
 
 namespace lumavek::ui {
 
@@ -145,6 +146,7 @@ TFormWinf::TFormWinf(QWidget* parent)
     connect(Button1, &QPushButton::clicked, this, GuardedSlot([this] { Button1Click(); }));
     setFocusProxy(Memo1);
     Memo1->setFocus(Qt::OtherFocusReason);
+    common::FitTextsWhenShown(this);
 }
 
 void TFormWinf::Button1Click() { close(); }

@@ -408,6 +408,9 @@ SurfacePanelsTab::SurfacePanelsTab(CalculatorWindow* window, TSurfaceRole role, 
         auto* label = new QLabel(this);
         label->setObjectName(QString::fromUtf8(objectName));
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // A pixel before the text: the dash of a missing figure reaches
+        // left of where its line starts.
+        label->setContentsMargins(1, 0, 0, 0);
         return label;
     };
     Area = value("SurfaceArea");

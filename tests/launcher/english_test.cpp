@@ -3,11 +3,17 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
+#include <QTranslator>
 #include <algorithm>
 
 #include "launcher/form1.h"
 #include "common/language.h"
+#include "common/text_fit.h"
+#include "tests/support/legibility.h"
 #include "tests/support/test_classes.h"
 
 namespace launcher_english {
@@ -45,6 +51,55 @@ EnglishShown LookEnglish(QWidget* window)
     return shown;
 }
 
+// Every text of the launcher a third longer: room for a language wordier
+// than English.
+class PseudoTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
+    {
+        if (!source || !*source || !QByteArray(context).startsWith("hangarix::")) return QString();
+        const QString text = QString::fromUtf8(source);
+        return text + QString(text.size() / 3, QLatin1Char('x'));
+    }
+};
+
+// Every label's and the button's text whose ink leaves its control, a label
+// that leaves the window or runs into another label, a button whose
+// caption is wider than its contents.
+QStringList Unfit(QWidget* window)
+{
+    QStringList unfit;
+    const QList<QLabel*> labels = window->findChildren<QLabel*>();
+    for (QLabel* label : labels) {
+        if (label->text().isEmpty()) continue;
+        const QRect ink = legibility::TextInk(label->font(), label->contentsRect(), int(label->alignment()), label->text());
+        if (!label->rect().contains(ink)) unfit << label->text() + QStringLiteral(": ink cut");
+        if (!window->rect().contains(label->geometry())) unfit << label->text() + QStringLiteral(": outside");
+        for (QLabel* other : labels)
+            if (other != label && !other->text().isEmpty() && other->geometry().intersects(label->geometry()))
+                unfit << label->text() + QStringLiteral(": over ") + other->text();
+    }
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        if (button->fontMetrics().horizontalAdvance(button->text()) > contents.width())
+            unfit << button->text() + QStringLiteral(": wider than the button");
+    }
+    return unfit;
+}
+
+// Every control's place, the window's size first.
+QStringList Places(QWidget* window)
+{
+    QStringList places{QStringLiteral("window %1x%2").arg(window->width()).arg(window->height())};
+    for (QWidget* w : window->findChildren<QWidget*>())
+        places << QStringLiteral("%1 %2,%3 %4x%5").arg(w->objectName()).arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height());
+    return places;
+}
+
 }  // namespace launcher_english
 
 using namespace launcher_english;
@@ -71,6 +126,41 @@ private slots:
         QCOMPARE(czechLeft, QStringList());
         QCOMPARE(en.places.size(), cs.places.size());
         QCOMPARE(english.size(), czech.size());
+        english.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&english));
+        // The English is worded to fit the designed places.
+        QCOMPARE(common::TextFitFactor(&english), 1.0);
+        QCOMPARE(Unfit(&english), QStringList());
+    }
+
+    void aThirdLongerStillFits()
+    {
+        common::UseLanguage(lumavek::Language::Czech, {}, {});
+        hangarix::TForm1 czech;
+        const QStringList designed = Places(&czech);
+        czech.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&czech));
+        // In Czech the fit leaves every place as it is.
+        QCOMPARE(common::TextFitFactor(&czech), 1.0);
+        QCOMPARE(Places(&czech), designed);
+        QCOMPARE(Unfit(&czech), QStringList());
+
+        PseudoTranslator pseudo;
+        QCoreApplication::installTranslator(&pseudo);
+        hangarix::TForm1 longer;
+        longer.show();
+        const bool exposed = QTest::qWaitForWindowExposed(&longer);
+        QCoreApplication::removeTranslator(&pseudo);
+        QVERIFY(exposed);
+        QVERIFY(longer.Label1->text().endsWith(QLatin1String("xxxxxxx")));
+        qInfo() << "widened by" << common::TextFitFactor(&longer);
+        QCOMPARE(Unfit(&longer).join(QLatin1Char('|')), QString());
+        // Widened, the picture as drawn: its pixels, its height, its row.
+        QVERIFY(longer.width() > czech.width());
+        QCOMPARE(longer.height(), czech.height());
+        QCOMPARE(longer.Image1->size(), czech.Image1->size());
+        QCOMPARE(longer.Image1->y(), czech.Image1->y());
+        QCOMPARE(longer.Shape1->width() > czech.Shape1->width(), true);
     }
 };
 

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
+#include <algorithm>
 #include <memory>
 
 #include "ui/balance_window.h"
@@ -27,6 +28,7 @@
 #include "forms/application.h"
 #include "ui/form_klas.h"
 #include "common/language.h"
+#include "common/text_fit.h"
 #include "tests/ui/ui_test_support.h"
 
 using namespace lumavek;
@@ -105,6 +107,42 @@ QStringList ControlNames(QWidget* window, bool placed)
     return names;
 }
 
+// Every named control's geometry in its parent, the window's size first.
+QStringList Geometries(QWidget* window)
+{
+    QStringList places{QStringLiteral("window %1x%2").arg(window->width()).arg(window->height())};
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->isWindow() || w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))) continue;
+        places << QStringLiteral("%1 %2,%3 %4x%5").arg(w->objectName()).arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height());
+    }
+    return places;
+}
+
+// The arrangement of the named controls other than labels (which stand
+// where their texts start): each parent's children from left to right by
+// their centres, with their heights and vertical places.
+QStringList Arrangement(QWidget* window)
+{
+    QStringList rows;
+    QList<QWidget*> parents = window->findChildren<QWidget*>();
+    parents << window;
+    for (QWidget* parent : parents) {
+        QList<QWidget*> children;
+        for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!w->isWindow() && !qobject_cast<QLabel*>(w) && !w->objectName().isEmpty()
+                && !w->objectName().startsWith(QLatin1String("qt_")))
+                children << w;
+        if (children.isEmpty()) continue;
+        std::stable_sort(children.begin(), children.end(),
+                         [](QWidget* a, QWidget* b) { return 2 * a->x() + a->width() < 2 * b->x() + b->width(); });
+        QStringList row;
+        for (QWidget* w : children) row << QStringLiteral("%1@%2+%3").arg(w->objectName()).arg(w->y()).arg(w->height());
+        rows << parent->objectName() + QStringLiteral(": ") + row.join(QLatin1Char(' '));
+    }
+    rows.sort();
+    return rows;
+}
+
 struct WindowRow {
     const char* name;
     std::unique_ptr<QWidget> (*make)();
@@ -131,14 +169,16 @@ const WindowRow kWindows[] = {
     {"drawing", [] { return std::unique_ptr<QWidget>(new ui::DrawingWindow(Calculator())); }, false},
 };
 
-// Every text of the program a third longer, its placeholders kept: room
-// for a language wordier than English.
+// Every text of the program (and of the kit it is built with) a third
+// longer, its placeholders kept: room for a language wordier than English.
 class PseudoTranslator : public QTranslator {
 public:
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* source, const char* = nullptr, int n = -1) const override
     {
-        if (!source || !*source || !QByteArray(context).startsWith("lumavek::")) return QString();
+        const QByteArray from(context);
+        if (!source || !*source || !(from.startsWith("lumavek::") || from.startsWith("forms::") || from.startsWith("common::")))
+            return QString();
         QString text = QString::fromUtf8(source);
         if (n >= 0) text.replace(QLatin1String("%n"), QString::number(n));
         return text + QString(text.size() / 3, QLatin1Char('x'));
@@ -193,6 +233,8 @@ private slots:
         const std::unique_ptr<QWidget> window = kWindows[row].make();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        // The English is worded to fit the designed places.
+        QCOMPARE(common::TextFitFactor(window.get()), 1.0);
         QCOMPARE(CzechTexts(window.get()).join(QLatin1Char('|')), QString());
         if (czechLegible) QCOMPARE(ClippedTexts(window.get()).join(QLatin1Char('|')), QString());
         QCOMPARE(CutLines(window.get()), QStringList());
@@ -208,28 +250,45 @@ private slots:
         const std::unique_ptr<QWidget> czech = kWindows[row].make();
         czech->show();
         QVERIFY(QTest::qWaitForWindowExposed(czech.get()));
-        const bool czechLegible = ClippedTexts(czech.get()).isEmpty();
+        QCOMPARE(ClippedShownTexts(czech.get()).join(QLatin1Char('|')), QString());
+        QCOMPARE(common::TextFitFactor(czech.get()), 1.0);
         PseudoTranslator pseudo;
         QCoreApplication::installTranslator(&pseudo);
         const std::unique_ptr<QWidget> window = kWindows[row].make();
         window->show();
         const bool exposed = QTest::qWaitForWindowExposed(window.get());
-        const QStringList clipped = ClippedTexts(window.get());
+        const QStringList clipped = ClippedShownTexts(window.get());
         const QStringList cut = CutLines(window.get());
         QCoreApplication::removeTranslator(&pseudo);
         QVERIFY(exposed);
-        // The calculator windows, their help and the drawing window's tool
-        // row keep the places they were designed with, pixel by pixel; a
-        // third more text does not fit them, and the English is worded to
-        // fit (everyTextIsEnglish). Those are counted here, not refused.
-        const QString name = QString::fromUtf8(kWindows[row].name);
-        if (name != QLatin1String("chooser") && name != QLatin1String("details")) {
-            qInfo().noquote() << name << ":" << clipped.size() << "texts cut," << cut.size() << "lines too wide";
-            return;
-        }
-        QVERIFY(czechLegible);
+        const double factor = common::TextFitFactor(window.get());
+        qInfo().noquote() << kWindows[row].name << "widened by" << factor;
         QCOMPARE(clipped.join(QLatin1Char('|')), QString());
         QCOMPARE(cut, QStringList());
+        // Widened by what a third more text needs beside the fixed parts
+        // (margins, units, pictures), never rearranged: the same controls
+        // from left to right in each parent, at the same heights.
+        QVERIFY2(factor <= 1.5, qPrintable(QString::number(factor)));
+        if (kWindows[row].placed) QCOMPARE(Arrangement(window.get()), Arrangement(czech.get()));
+    }
+
+    // In Czech the fit leaves every control where the window put it.
+    void czechKeepsEveryPlace_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < int(std::size(kWindows)); ++i)
+            if (kWindows[i].placed) QTest::newRow(kWindows[i].name) << i;
+    }
+    void czechKeepsEveryPlace()
+    {
+        QFETCH(int, row);
+        const std::unique_ptr<QWidget> window = kWindows[row].make();
+        // The fit runs when the window is first shown.
+        const QStringList built = Geometries(window.get());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCOMPARE(common::TextFitFactor(window.get()), 1.0);
+        QCOMPARE(Geometries(window.get()), built);
     }
 
     void qtsOwnTextsFollowTheLanguage()

@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -260,10 +261,11 @@ QRect TextInk(const QFont& font, const QRect& rect, int flags, const QString& te
     return legibility::TextInk(font, rect, flags, text);
 }
 
-QStringList ClippedTexts(QWidget* root)
+QStringList ClippedTexts(QWidget* root, const std::function<bool(const QWidget*)>& counts)
 {
     QStringList problems;
     for (QLabel* label : root->findChildren<QLabel*>()) {
+        if (counts && !counts(label)) continue;
         const QString text = label->buddy() ? ShownText(label->text()) : label->text();
         if (text.isEmpty()) continue;
         const QFontMetrics metrics(label->font());
@@ -280,8 +282,15 @@ QStringList ClippedTexts(QWidget* root)
         const int flags = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
         const QString cut = InkOutside(label, label->font(), drawn, flags, text);
         if (!cut.isEmpty()) problems << Describe(label, text, cut);
+        // A line laid out wider than the contents is drawn clipped to them:
+        // the accents above them are cut although the label would hold them.
+        const QRect line = metrics.boundingRect(drawn, flags, text);
+        const QRect ink = TextInk(label->font(), drawn, flags, text);
+        if (!label->wordWrap() && line.width() > drawn.width() && (ink.top() < drawn.top() || ink.bottom() > drawn.bottom()))
+            problems << Describe(label, text, QStringLiteral("clipped to its contents, accents cut"));
     }
     for (QGroupBox* box : root->findChildren<QGroupBox*>()) {
+        if (counts && !counts(box)) continue;
         const QString text = box->title();
         if (text.isEmpty()) continue;
         QStyleOptionGroupBox option;
@@ -302,6 +311,7 @@ QStringList ClippedTexts(QWidget* root)
         if (!cut.isEmpty()) problems << Describe(box, text, cut);
     }
     for (QPushButton* button : root->findChildren<QPushButton*>()) {
+        if (counts && !counts(button)) continue;
         const QString text = ShownText(button->text());
         if (text.isEmpty()) continue;
         QStyleOptionButton option;
@@ -316,6 +326,41 @@ QStringList ClippedTexts(QWidget* root)
         const QString cut = InkOutside(button, button->font(), contents, Qt::AlignCenter, text);
         if (!cut.isEmpty()) problems << Describe(button, text, cut);
     }
+    return problems;
+}
+
+QStringList ClippedShownTexts(QWidget* window)
+{
+    QStringList problems;
+    const auto look = [&] {
+        QCoreApplication::processEvents();
+        const auto shown = [window](const QWidget* w) { return w->isVisibleTo(window); };
+        problems << ClippedTexts(window, [&](const QWidget* w) {
+            const auto* label = qobject_cast<const QLabel*>(w);
+            return shown(w) && !(label && label->wordWrap());
+        });
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            if (!label->wordWrap() || label->text().isEmpty() || !shown(label)) continue;
+            const int needed = label->heightForWidth(label->width());
+            if (needed > label->height())
+                problems << Describe(label, label->text(), QStringLiteral("wraps to %1 px, has %2").arg(needed).arg(label->height()));
+            if (label->parentWidget() && label->x() + label->width() > label->parentWidget()->width())
+                problems << Describe(label, label->text(), QStringLiteral("runs out of its parent"));
+        }
+    };
+    look();
+    for (QStackedWidget* stack : window->findChildren<QStackedWidget*>()) {
+        if (!stack->isVisibleTo(window)) continue;
+        const int current = stack->currentIndex();
+        for (int page = 0; page < stack->count(); ++page) {
+            if (page == current) continue;
+            stack->setCurrentIndex(page);
+            look();
+        }
+        stack->setCurrentIndex(current);
+    }
+    QCoreApplication::processEvents();
+    problems.removeDuplicates();
     return problems;
 }
 

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "tests/support/modal_watchdog.h"
@@ -121,7 +122,12 @@ void ExpectClientArea(const Window& w, QSize designed)
 // Every label, group-box title and button text under root whose text does
 // not fit its control (or leaves its parent), whose ink (accents, descenders
 // included) leaves the control's rectangle, or that the font cannot show.
-QStringList ClippedTexts(QWidget* root);
+// counts, where given, picks the controls that are checked.
+QStringList ClippedTexts(QWidget* root, const std::function<bool(const QWidget*)>& counts = {});
+// The same for the window as a user sees it: each page of its stacks and
+// tabs in turn, only the controls shown, and a word-wrapped label by the
+// lines its width gives it (all of them within its height and its parent).
+QStringList ClippedShownTexts(QWidget* window);
 // The ink of text drawn with QPainter::drawText(rect, flags, text) in the
 // font: the tight rectangle of its glyphs where they land.
 QRect TextInk(const QFont& font, const QRect& rect, int flags, const QString& text);
