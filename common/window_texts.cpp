@@ -1,0 +1,133 @@
+#include "common/window_texts.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QObject>
+#include <QWidget>
+#include <utility>
+
+namespace common {
+namespace {
+
+// One kept text: a child of the control it is set on, named by its role.
+class KeptText : public QObject {
+public:
+    KeptText(QObject* target, const QString& key, std::function<void()> apply)
+        : QObject(target), apply_(std::move(apply))
+    {
+        setObjectName(key);
+    }
+    void Apply() const { apply_(); }
+    void Replace(std::function<void()> apply) { apply_ = std::move(apply); }
+
+private:
+    std::function<void()> apply_;
+};
+
+const char* RoleKey(TextRole role)
+{
+    switch (role) {
+    case TextRole::Text: return "text";
+    case TextRole::WindowTitle: return "windowTitle";
+    case TextRole::ToolTip: return "toolTip";
+    case TextRole::AccessibleName: return "accessibleName";
+    case TextRole::AccessibleDescription: return "accessibleDescription";
+    case TextRole::Placeholder: return "placeholderText";
+    }
+    return "text";
+}
+
+void Set(QObject* target, TextRole role, const QString& text)
+{
+    auto* widget = qobject_cast<QWidget*>(target);
+    switch (role) {
+    case TextRole::Text:
+        if (auto* label = qobject_cast<QLabel*>(target)) label->setText(text);
+        else if (auto* button = qobject_cast<QAbstractButton*>(target)) button->setText(text);
+        else if (auto* box = qobject_cast<QGroupBox*>(target)) box->setTitle(text);
+        else if (auto* menu = qobject_cast<QMenu*>(target)) menu->setTitle(text);
+        else if (auto* action = qobject_cast<QAction*>(target)) action->setText(text);
+        else if (auto* edit = qobject_cast<QLineEdit*>(target)) edit->setText(text);
+        return;
+    case TextRole::WindowTitle:
+        if (widget) widget->setWindowTitle(text);
+        return;
+    case TextRole::ToolTip:
+        if (widget) widget->setToolTip(text);
+        else if (auto* action = qobject_cast<QAction*>(target)) action->setToolTip(text);
+        return;
+    case TextRole::AccessibleName:
+        if (widget) widget->setAccessibleName(text);
+        return;
+    case TextRole::AccessibleDescription:
+        if (widget) widget->setAccessibleDescription(text);
+        return;
+    case TextRole::Placeholder:
+        if (auto* edit = qobject_cast<QLineEdit*>(target)) edit->setPlaceholderText(text);
+        return;
+    }
+}
+
+// The window a kept text belongs to: its control's, or for an action the
+// window of the menu or widget holding it.
+QWidget* WindowOf(const QObject* kept)
+{
+    for (QObject* o = kept->parent(); o; o = o->parent())
+        if (auto* widget = qobject_cast<QWidget*>(o)) return widget->window();
+    return nullptr;
+}
+
+}  // namespace
+
+TrText::TrText(const QString& fixed)
+{
+    if (!fixed.isEmpty()) make_ = [fixed] { return fixed; };
+}
+
+void SetText(QObject* target, const char* key, std::function<void()> apply)
+{
+    const QString name = QString::fromLatin1(key);
+    auto* kept = target->findChild<KeptText*>(name, Qt::FindDirectChildrenOnly);
+    if (!apply) {
+        delete kept;
+        return;
+    }
+    if (kept) kept->Replace(apply);
+    else kept = new KeptText(target, name, apply);
+    kept->Apply();
+}
+
+void SetText(QObject* target, TextRole role, TrText text)
+{
+    if (!text) {
+        Set(target, role, QString());
+        SetText(target, RoleKey(role), std::function<void()>());
+        return;
+    }
+    SetText(target, RoleKey(role), [target, role, text = std::move(text)] { Set(target, role, text()); });
+}
+
+void ApplyTexts(QWidget* window)
+{
+    for (const KeptText* kept : window->findChildren<KeptText*>())
+        if (WindowOf(kept) == window) kept->Apply();
+}
+
+void ApplyTextsOf(QObject* target)
+{
+    for (const KeptText* kept : target->findChildren<KeptText*>(Qt::FindDirectChildrenOnly)) kept->Apply();
+}
+
+bool TranslatedToEnglish()
+{
+    // Each program's English catalogue gives this code of the source
+    // language as "en"; no translation or another one leaves it.
+    return QCoreApplication::translate("common::WindowTexts", "cs", "code of the language the windows speak")
+           == QLatin1String("en");
+}
+
+}  // namespace common
