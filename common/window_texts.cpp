@@ -7,8 +7,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QObject>
+#include <QPointer>
 #include <QWidget>
 #include <utility>
+#include <vector>
 
 namespace common {
 namespace {
@@ -72,12 +74,32 @@ void Set(QObject* target, TextRole role, const QString& text)
     }
 }
 
-// The window a kept text belongs to: its control's, or for an action the
-// window of the menu or widget holding it.
+// The kept texts among objects (dynamic_cast, as the class has no meta-object
+// of its own for qobject_cast to tell it by).
+// Guarded: a text set again may take a control with its texts away.
+std::vector<QPointer<const KeptText>> Kept(const QList<QObject*>& objects)
+{
+    std::vector<QPointer<const KeptText>> kept;
+    for (const QObject* o : objects)
+        if (const auto* k = dynamic_cast<const KeptText*>(o)) kept.push_back(k);
+    return kept;
+}
+
+KeptText* KeptOf(QObject* target, const QString& key)
+{
+    for (QObject* o : target->children())
+        if (auto* k = dynamic_cast<KeptText*>(o); k && k->objectName() == key) return k;
+    return nullptr;
+}
+
+// The window a kept text belongs to: its control's, or for a menu and its
+// actions the window of the menu bar or widget holding it (a menu is a
+// popup window of its own).
 QWidget* WindowOf(const QObject* kept)
 {
     for (QObject* o = kept->parent(); o; o = o->parent())
-        if (auto* widget = qobject_cast<QWidget*>(o)) return widget->window();
+        if (auto* widget = qobject_cast<QWidget*>(o); widget && widget->windowType() != Qt::Popup)
+            return widget->window();
     return nullptr;
 }
 
@@ -91,7 +113,7 @@ TrText::TrText(const QString& fixed)
 void SetText(QObject* target, const char* key, std::function<void()> apply)
 {
     const QString name = QString::fromLatin1(key);
-    auto* kept = target->findChild<KeptText*>(name, Qt::FindDirectChildrenOnly);
+    KeptText* kept = KeptOf(target, name);
     if (!apply) {
         delete kept;
         return;
@@ -113,13 +135,14 @@ void SetText(QObject* target, TextRole role, TrText text)
 
 void ApplyTexts(QWidget* window)
 {
-    for (const KeptText* kept : window->findChildren<KeptText*>())
-        if (WindowOf(kept) == window) kept->Apply();
+    for (const QPointer<const KeptText>& kept : Kept(window->findChildren<QObject*>()))
+        if (kept && WindowOf(kept) == window) kept->Apply();
 }
 
 void ApplyTextsOf(QObject* target)
 {
-    for (const KeptText* kept : target->findChildren<KeptText*>(Qt::FindDirectChildrenOnly)) kept->Apply();
+    for (const QPointer<const KeptText>& kept : Kept(target->children()))
+        if (kept) kept->Apply();
 }
 
 bool TranslatedToEnglish()

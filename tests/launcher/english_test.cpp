@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <QTranslator>
 #include <algorithm>
 
 #include "launcher/form1.h"
@@ -71,6 +72,37 @@ private slots:
         QCOMPARE(czechLeft, QStringList());
         QCOMPARE(en.places.size(), cs.places.size());
         QCOMPARE(english.size(), czech.size());
+    }
+
+    // Turned English at run time, the launcher shows the texts (and the
+    // labels' places) of one built in English; turned back, the Czech ones.
+    void followsAChangeOfLanguage()
+    {
+        common::UseLanguage(lumavek::Language::Czech, {}, {});
+        const auto look = [](QWidget* w) {
+            const EnglishShown shown = LookEnglish(w);
+            return shown.texts + shown.places;
+        };
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral("hangarix_en"), QStringLiteral(HANGARIX_TEST_TRANSLATIONS_DIR)));
+        const auto deliver = [] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+            QCoreApplication::processEvents();
+        };
+        hangarix::TForm1 window;
+        window.show();
+        const QStringList czech = look(&window);
+        QCoreApplication::installTranslator(&translator);
+        deliver();
+        const QStringList switched = look(&window);
+        hangarix::TForm1 english;
+        english.show();
+        const QStringList built = look(&english);
+        QCoreApplication::removeTranslator(&translator);
+        deliver();
+        QVERIFY(switched != czech);
+        QCOMPARE(switched, built);
+        QCOMPARE(look(&window), czech);
     }
 };
 
