@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+#include "forms/window_texts.h"
 #include "model/model.h"
 #include "calc/surface.h"
 
@@ -130,7 +131,7 @@ private:
     void Load();
     void Apply();
     void Preview();
-    void Refuse(const TrText& message);
+    void Refuse(const forms::TrText& message);
     void SetRow(int row, const model::PanelTexts& panel);
     void UpdateButtons();
 

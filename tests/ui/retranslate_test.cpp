@@ -31,6 +31,7 @@
 #include <memory>
 
 #include "app/about.h"
+#include "common/language.h"
 #include "forms/application.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/balance_window.h"
