@@ -105,7 +105,7 @@ QWidget* WindowOf(const QObject* kept)
 
 }  // namespace
 
-TrText::TrText(const QString& fixed)
+TrText::TrText(const QString& fixed) : fixed_(true)
 {
     if (!fixed.isEmpty()) make_ = [fixed] { return fixed; };
 }
@@ -125,8 +125,8 @@ void SetText(QObject* target, const char* key, std::function<void()> apply)
 
 void SetText(QObject* target, TextRole role, TrText text)
 {
-    if (!text) {
-        Set(target, role, QString());
+    if (!text || text.Fixed()) {
+        Set(target, role, text());
         SetText(target, RoleKey(role), std::function<void()>());
         return;
     }

@@ -38,9 +38,13 @@ public:
     }
     QString operator()() const { return make_ ? make_() : QString(); }
     explicit operator bool() const { return bool(make_); }
+    // The same in every language: set once, as the caller may change it
+    // later on its own.
+    bool Fixed() const { return fixed_; }
 
 private:
     std::function<QString()> make_;
+    bool fixed_ = false;
 };
 
 // The texts a control is given.
@@ -55,7 +59,8 @@ enum class TextRole {
 
 // Sets the role's text of target now and again at every ApplyTexts of its
 // window; a later text for the same role replaces the earlier one. An
-// empty function clears the role's text and forgets it.
+// empty function clears the role's text and forgets it; a fixed one is
+// only set.
 void SetText(QObject* target, TextRole role, TrText text);
 
 // A text the caller sets itself (a tab's caption, a label that is sized to

@@ -94,7 +94,8 @@ QLabel* DescribedWindow::AddLabel(QWidget* parent, const QString& name, const Tr
     if (font != QFont()) label->setFont(font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Sized to its text again in every language.
-    SetText(label, "text", [label, text, position, width] { PlaceLabel(label, text(), position, width); });
+    if (text.Fixed()) PlaceLabel(label, text(), position, width);
+    else SetText(label, "text", [label, text, position, width] { PlaceLabel(label, text(), position, width); });
     // Grown over a neighbouring field, it must not take the field's clicks.
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;

@@ -83,11 +83,13 @@ Label* TransparentLabel(QWidget* parent, const char* name, const TrText& text, Q
     label->setWordWrap(false);
     SetTextColour(label, colour);
     // Sized round its text again in every language, where it was placed.
-    SetText(label, "text", [label, text, clearance, at] {
+    const auto place = [label, text, clearance, at] {
         label->setText(text());
         FitAroundInk(label, clearance);
         label->move(at);
-    });
+    };
+    if (text.Fixed()) place();
+    else SetText(label, "text", place);
     return label;
 }
 
