@@ -173,6 +173,14 @@ void WhileModal(const std::function<void()>& open, const std::function<void(QWid
 const Row kRows[] = {
     {"classic", [](const auto& look) { Built<ui::TFormKlas>(look); }},
     {"classic calculated", [](const auto& look) { Built<ui::TFormKlas>(look, Calculated); }},
+    {"classic with its file",
+     [](const auto& look) {
+         // The title names the model's file before the window's caption.
+         Built<ui::TFormKlas>(look, [](ui::TFormKlas* w) {
+             Calculated(w);
+             w->Document()->ShowModel(w->Document()->CurrentModel(), SharedFolder().Path() + QStringLiteral("vlastovka.lumavek"));
+         });
+     }},
     {"biplane", [](const auto& look) { Built<ui::TFormBiplane>(look); }},
     {"canard", [](const auto& look) { Built<ui::TFormKachna>(look); }},
     {"flying wing", [](const auto& look) { Built<ui::TFormWing>(look); }},
