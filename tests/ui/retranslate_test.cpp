@@ -259,7 +259,12 @@ private slots:
     }
     // The last row's window has gone, and the focus with it, before the
     // next one is shown and activated.
-    void init() { QCoreApplication::processEvents(); }
+    void init()
+    {
+        QCoreApplication::processEvents();
+        // The chooser takes its own folder for the pictures' one.
+        SharedFolder().Use();
+    }
     void cleanup() { common::UseLanguage(Language::Czech, {}, {}); }
 
     void theSnapshotSeesTheTexts()
@@ -271,6 +276,38 @@ private slots:
         QVERIFY(texts.contains(QStringLiteral("QAction#ActionSaveAs text: Uložit &jako…")));
         QVERIFY(texts.contains(QStringLiteral("QLineEdit#EditL toolTip: Rozpětí křídla, mm")));
         QVERIFY(texts.contains(QStringLiteral("QMenu#MenuModel title: &Model")));
+    }
+
+    // The legend of the wing's marker, drawn over the chart being read.
+    void theChartsLegendFollowsTheLanguage()
+    {
+        English english;
+        const auto legend = [](const std::function<void()>& meanwhile) {
+            ui::TFormWing w(nullptr);
+            const char* const fields[] = {"EditL", "EditB1", "EditB2", "EditX", "EditR"};
+            const char* const texts[] = {"1000", "300", "90", "210", "5"};
+            for (int i = 0; i < 5; ++i) w.findChild<QLineEdit*>(QString::fromLatin1(fields[i]))->setText(QString::fromLatin1(texts[i]));
+            ShowAndActivate(&w);
+            w.Button1Click();
+            QStringList legends{ui::WingState().MarkerLegend};
+            if (meanwhile) {
+                meanwhile();
+                legends << ui::WingState().MarkerLegend;
+            }
+            w.Button5Click();
+            return legends;
+        };
+        const QStringList czech = legend([&english] { english.Install(); });
+        const QStringList built = legend({});
+        english.Remove();
+        const QStringList back = legend([&english] {
+            english.Install();
+            english.Remove();
+        });
+        QVERIFY(czech[0].startsWith(QStringLiteral("◆ vaše křídlo")));
+        QCOMPARE(czech[1], built[0]);
+        QVERIFY(czech[1] != czech[0]);
+        QCOMPARE(back[1], czech[0]);
     }
 
     void aWindowFollowsTheLanguage_data()
