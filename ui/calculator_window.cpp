@@ -210,8 +210,10 @@ void CalculatorWindow::dropEvent(QDropEvent* event)
 
 void CalculatorWindow::ShowHelp()
 {
-    QMessageBox box(QMessageBox::Information, tr("Jak na to?"), HowTo(), QMessageBox::Ok, this);
+    Retranslated<QMessageBox> box(QMessageBox::Information, QString(), QString(), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("HowTo"));
+    SetText(&box, TextRole::WindowTitle, TR_TEXT("Jak na to?"));
+    SetText(&box, "text", [help = &box] { help->setText(HowTo()); });
     box.exec();
 }
 

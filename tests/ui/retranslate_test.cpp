@@ -201,6 +201,11 @@ const Row kRows[] = {
          ui::DrawingWindow drawing(Calculator());
          WhileModal([&drawing] { drawing.EnterPrinterCorrection(); }, look);
      }},
+    {"how-to box",
+     [](const auto& look) {
+         ui::TFormKlas window(nullptr);
+         WhileModal([&window] { window.findChild<QAction*>(QStringLiteral("ActionHowTo"))->trigger(); }, look);
+     }},
     {"about box",
      [](const auto& look) {
          ui::SetAboutProgram(app::kCommandLineProgram);
