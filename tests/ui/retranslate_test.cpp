@@ -44,6 +44,7 @@
 #include "ui/form_wing.h"
 #include "ui/form_winf.h"
 #include "ui/model_files.h"
+#include "ui/surface_panels.h"
 #include "ui/surface_panels_dialog.h"
 
 using namespace lumavek;
@@ -179,6 +180,14 @@ const Row kRows[] = {
          Built<ui::TFormKlas>(look, [](ui::TFormKlas* w) {
              Calculated(w);
              w->Document()->ShowModel(w->Document()->CurrentModel(), SharedFolder().Path() + QStringLiteral("vlastovka.lumavek"));
+         });
+     }},
+    {"classic of wing panels",
+     [](const auto& look) {
+         // The wing's fields locked, saying where the wing is entered.
+         Built<ui::TFormKlas>(look, [](ui::TFormKlas* w) {
+             ui::SurfacePanels::Of(w)->SetSurface(TSurfaceRole::Wing,
+                                                  {"250", {{"400", "250", "0"}, {"500", "150", "25"}}});
          });
      }},
     {"biplane", [](const auto& look) { Built<ui::TFormBiplane>(look); }},
