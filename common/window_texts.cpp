@@ -139,6 +139,23 @@ void ApplyTexts(QWidget* window)
         if (kept && WindowOf(kept) == window) kept->Apply();
 }
 
+namespace {
+
+std::function<void(QWidget*)>& RetranslatedStep()
+{
+    static std::function<void(QWidget*)> step;
+    return step;
+}
+
+}  // namespace
+
+void OnTextsRetranslated(std::function<void(QWidget*)> step) { RetranslatedStep() = std::move(step); }
+
+void TextsRetranslated(QWidget* window)
+{
+    if (RetranslatedStep()) RetranslatedStep()(window);
+}
+
 void ApplyTextsOf(QObject* target)
 {
     for (const QPointer<const KeptText>& kept : Kept(target->children()))

@@ -85,6 +85,13 @@ void ApplyTexts(QWidget* window);
 // Sets again the texts kept for the one control.
 void ApplyTextsOf(QObject* target);
 
+// Runs when a window's texts have all been set again at a change of language
+// (the end of its RetranslateTexts): the step registered with
+// OnTextsRetranslated, e.g. one that fits the window to its new texts.
+void TextsRetranslated(QWidget* window);
+// The step TextsRetranslated runs; replaces the one registered before.
+void OnTextsRetranslated(std::function<void(QWidget*)> step);
+
 // A dialog made where it is shown (a message box, a small form), whose
 // texts are all kept with SetText: set again at a change of language.
 template <class Dialog>
@@ -96,8 +103,7 @@ public:
     void RetranslateTexts()
     {
         ApplyTexts(this);
-        // Every text of the dialog has just been set again: the place to
-        // fit it to texts longer than the source's.
+        TextsRetranslated(this);
     }
 
 protected:

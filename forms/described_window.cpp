@@ -302,8 +302,8 @@ void DescribedWindow::RetranslateTexts()
 {
     ApplyTexts(this);
     PictureShown(pictureShown_);
-    // Every text the window was built with has just been set again: the
-    // place to fit the window to texts longer than the source's.
+    RemakeTexts();
+    TextsRetranslated(this);
 }
 
 void DescribedWindow::changeEvent(QEvent* event)

@@ -132,10 +132,9 @@ public:
 
     // Sets every text of the window again in the language the installed
     // translations give (a QEvent::LanguageChange calls it): each text the
-    // window was built with, from its source, and what the window says of
-    // the picture it shows. A window with texts made of data (results,
-    // warnings) makes them again in its own, after these.
-    virtual void RetranslateTexts();
+    // window was built with, from its source, what the window says of the
+    // picture it shows, and the texts it makes of data (RemakeTexts).
+    void RetranslateTexts();
 
 protected:
     // ---- building the window ----
@@ -185,6 +184,11 @@ protected:
     void PictureShown(const QString& fileName);
     // The picture area shows its built-in picture again.
     void ShowBuiltInPicture();
+
+    // The window's texts made of data (results, warnings, a title with a
+    // file's name), made again in the language of the translations
+    // installed now; RetranslateTexts calls it after the kept texts.
+    virtual void RemakeTexts() {}
 
     // ---- behaviour ----
     // Runs when an entry field receives the focus: shows its picture.

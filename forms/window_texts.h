@@ -11,6 +11,7 @@ using common::ApplyTextsOf;
 using common::Retranslated;
 using common::SetText;
 using common::TextRole;
+using common::TextsRetranslated;
 using common::TranslatedToEnglish;
 using common::TrText;
 using common::WithText;

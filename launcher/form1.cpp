@@ -185,8 +185,7 @@ void TForm1::showEvent(QShowEvent* event)
 void TForm1::RetranslateTexts()
 {
     common::ApplyTexts(this);
-    // Every text of the launcher has just been set again: the place to fit
-    // the window to texts longer than the source's.
+    common::TextsRetranslated(this);
 }
 
 void TForm1::changeEvent(QEvent* event)

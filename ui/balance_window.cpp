@@ -272,8 +272,7 @@ void BalanceWindow::RetranslateTexts()
     const int row = History->currentRow();
     RefreshHistory();
     History->setCurrentRow(row);
-    // Every text of the window has just been set again: the place to fit
-    // the window to texts longer than the source's.
+    TextsRetranslated(this);
 }
 
 void BalanceWindow::changeEvent(QEvent* event)

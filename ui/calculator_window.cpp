@@ -69,9 +69,8 @@ void CalculatorWindow::ShowWarning(const TrText& text)
 
 void CalculatorWindow::ClearWarning() { ShowWarning(TrText()); }
 
-void CalculatorWindow::RetranslateTexts()
+void CalculatorWindow::RemakeTexts()
 {
-    DescribedWindow::RetranslateTexts();
     // The title names the model's file before the window's caption.
     document_->SetCaption(caption_());
 }

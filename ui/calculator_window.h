@@ -59,10 +59,10 @@ public:
     // longer stands for the window.
     void NoteEntryEdit();
 
-    // Also the title with the model's name and the warning line.
-    void RetranslateTexts() override;
 
 protected:
+    // The title with the model's file.
+    void RemakeTexts() override;
     // ---- behaviour ----
     // An entry text changed: the last calculation no longer stands for the
     // window, and the title's mark follows.

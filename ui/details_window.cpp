@@ -118,8 +118,7 @@ void DetailsWindow::RetranslateTexts()
 {
     ApplyTexts(this);
     Refresh();
-    // Every text of the window has just been set again: the place to fit
-    // the window to texts longer than the source's.
+    TextsRetranslated(this);
 }
 
 void DetailsWindow::changeEvent(QEvent* event)

@@ -454,8 +454,7 @@ void DrawingWindow::RetranslateTexts()
 {
     ApplyTexts(this);
     Redraw();
-    // Every text of the window has just been set again: the place to fit
-    // the window to texts longer than the source's.
+    TextsRetranslated(this);
 }
 
 void DrawingWindow::changeEvent(QEvent* event)

@@ -222,8 +222,7 @@ void TForm1::Button1Click()
 void TForm1::RetranslateTexts()
 {
     ApplyTexts(this);
-    // Every text of the chooser has just been set again: the place to fit
-    // the window to texts longer than the source's.
+    TextsRetranslated(this);
 }
 
 void TForm1::changeEvent(QEvent* event)

@@ -153,8 +153,7 @@ void TFormWinf::Button1Click() { close(); }
 void TFormWinf::RetranslateTexts()
 {
     ApplyTexts(this);
-    // Every text of the help has just been set again: the place to fit the
-    // window to texts longer than the source's.
+    TextsRetranslated(this);
 }
 
 void TFormWinf::changeEvent(QEvent* event)

@@ -640,9 +640,9 @@ QString TFormWing::MarkerLegendText(const TChartPoint& marker)
                           : tr("vaše křídlo leží mimo graf");
 }
 
-void TFormWing::RetranslateTexts()
+void TFormWing::RemakeTexts()
 {
-    CalculatorWindow::RetranslateTexts();
+    CalculatorWindow::RemakeTexts();
     TWingState& state = WingState();
     if (state.MarkerLegend.isEmpty()) return;
     state.MarkerLegend = MarkerLegendText(state.Session.Marker());

@@ -143,11 +143,10 @@ public:
     void PaintBox1Paint();
     void FormClose();
 
-    // Also the marker's legend over the chart and what says the reading
-    // field follows or has stopped.
-    void RetranslateTexts() override;
 
 protected:
+    // Also the marker's legend over the chart being read.
+    void RemakeTexts() override;
     // The model file (form_wing_model.cpp): the help, the stored reading.
     void ShowHelp() override;
     void AddToModel(model::Model& model) const override;

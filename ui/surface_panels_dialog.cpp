@@ -663,8 +663,7 @@ SurfacePanelsDialog::SurfacePanelsDialog(CalculatorWindow* window) : QDialog(win
 void SurfacePanelsDialog::RetranslateTexts()
 {
     ApplyTexts(this);
-    // Every text of the dialog has just been set again: the place to fit
-    // the window to texts longer than the source's.
+    TextsRetranslated(this);
 }
 
 void SurfacePanelsDialog::changeEvent(QEvent* event)

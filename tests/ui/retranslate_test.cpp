@@ -32,6 +32,7 @@
 
 #include "app/about.h"
 #include "common/language.h"
+#include "common/window_texts.h"
 #include "forms/application.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/balance_window.h"
@@ -349,6 +350,24 @@ private slots:
         QVERIFY(switched != czech);
         QCOMPARE(switched, built);
         QCOMPARE(back, czech);
+    }
+
+    // The step registered for it runs once the window's texts are all in
+    // the new language (the one place a window is fitted to its texts).
+    void theRegisteredStepRunsAfterTheTexts()
+    {
+        ui::TFormKlas window(nullptr);
+        QStringList seen;
+        common::OnTextsRetranslated([&](QWidget* w) {
+            if (w == &window) seen << w->windowTitle() + QStringLiteral(" | ") + window.Button1->text();
+        });
+        {
+            English english;
+            english.Install();
+        }
+        common::OnTextsRetranslated({});
+        QCOMPARE(seen, QStringList({QStringLiteral("Lumavek 1.0 \"Conventional layout\" | Calculate"),
+                                    QStringLiteral("Lumavek 1.0 \"Klasická konstrukce\" | Výpočet")}));
     }
 
     void theWindowFormatFollowsTheTranslation()
