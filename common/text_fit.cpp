@@ -27,6 +27,8 @@ namespace {
 
 const char* const kPixelSized = "textFitPixelSized";
 const char* const kSizedToText = "textFitSizedToText";
+// The width a label placed by PlaceLabel was given (0: its text's).
+const char* const kPlacedWidth = "textFitPlacedWidth";
 const char* const kOwnWidth = "textFitOwnWidth";
 const char* const kFactor = "textFitFactor";
 
@@ -88,6 +90,7 @@ struct Placed {
     QRect Designed;        // in its parent
     bool SizedToText = false;  // placed by PlaceLabel
     bool OwnWidth = false;     // sized by its window: moved, never resized
+    int PlacedWidth = 0;       // placed by PlaceLabel at a given width
     QPoint TextAt;         // a label sized to its text: where its text starts
     QString Text;          // ... and the text it was sized to
     int Group = -1;        // the picture group it moves with
@@ -163,10 +166,11 @@ private:
         if (container->layout()) return;
         for (QWidget* child : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (child->isWindow()) continue;
-            Placed p{child, child->geometry(), false, false, QPoint(), QString(), -1};
+            Placed p{child, child->geometry(), false, false, 0, QPoint(), QString(), -1};
             p.SizedToText = qobject_cast<QLabel*>(child) && child->property(kSizedToText).toBool();
             p.OwnWidth = p.SizedToText || child->property(kOwnWidth).toBool();
-            if (p.OwnWidth) {
+            if (qobject_cast<QLabel*>(child)) p.PlacedWidth = child->property(kPlacedWidth).toInt();
+            if (p.OwnWidth || p.PlacedWidth > 0) {
                 const QMargins m = child->contentsMargins();
                 p.TextAt = child->geometry().topLeft() + QPoint(m.left(), m.top());
             }
@@ -215,6 +219,12 @@ private:
                 p.Control->setGeometry(p.Designed.translated(shifts_[p.Group], 0));
             } else if (p.SizedToText) {
                 PlaceLabel(static_cast<QLabel*>(p.Control.data()), QPoint(Scaled(p.TextAt.x(), factor), p.TextAt.y()));
+            } else if (p.PlacedWidth > 0) {
+                // Grown round the ink of the text it shows now, which a
+                // retranslation may have changed since it was recorded.
+                const int left = Scaled(p.TextAt.x(), factor);
+                const int right = Scaled(p.TextAt.x() + p.PlacedWidth, factor);
+                PlaceLabel(static_cast<QLabel*>(p.Control.data()), QPoint(left, p.TextAt.y()), right - left);
             } else if (p.OwnWidth) {
                 const QMargins m = p.Control->contentsMargins();
                 p.Control->move(Scaled(p.TextAt.x(), factor) - m.left(), p.TextAt.y() - m.top());
@@ -374,6 +384,7 @@ void PlaceLabel(QLabel* label, QPoint textAt, int width)
     label->setGeometry(QRect(textAt, designed.size()).marginsAdded(grow));
     label->setContentsMargins(grow);
     label->setProperty(kSizedToText, width <= 0);
+    label->setProperty(kPlacedWidth, std::max(width, 0));
 }
 
 QStringList TextsNotFitting(QWidget* area)
@@ -387,6 +398,12 @@ double FitArea(QWidget* area) { return MakeFit(area, area)->Fit(); }
 void FitTextsWhenShown(QWidget* window, QWidget* area) { MakeFit(window, area)->FitWhenShown(); }
 
 double FitToTexts(QWidget* window) { return MakeFit(window, nullptr)->Fit(); }
+
+double FitAgainIfFitted(QWidget* window)
+{
+    TextFit* fit = FitOf(window);
+    return fit ? fit->Fit() : 1.0;
+}
 
 double TextFitFactor(const QWidget* window)
 {

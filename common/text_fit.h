@@ -64,6 +64,10 @@ void FitTextsWhenShown(QWidget* window, QWidget* area = nullptr);
 // Fits again the window's texts, after they changed (a retranslation); the
 // area is the one FitTextsWhenShown was given. Returns the factor applied.
 double FitToTexts(QWidget* window);
+// FitToTexts for a window FitTextsWhenShown was called for; a window laid
+// out by Qt's layouts (never set up for a fit) is left to them. Returns the
+// factor applied, 1 when there was nothing to fit.
+double FitAgainIfFitted(QWidget* window);
 
 // The factor the last fit of the window applied; 1 before any.
 double TextFitFactor(const QWidget* window);

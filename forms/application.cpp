@@ -20,6 +20,7 @@
 #include "common/language.h"
 #include "toolset_version.h"
 #include "forms/widgets.h"
+#include "forms/window_texts.h"
 
 namespace forms {
 namespace {
@@ -43,7 +44,13 @@ void SetApplicationTitle(const QString& title) { TitleStore() = title; }
 
 QString DecimalSeparator() { return QLocale().decimalPoint(); }
 
-lumavek::TFormat WindowFormat() { return {common::ProgramLanguage(), DecimalSeparator().toStdString()}; }
+lumavek::TFormat WindowFormat()
+{
+    // The language the windows' texts are in now: the one chosen at start-up,
+    // or the one a translation installed since gives them.
+    return {TranslatedToEnglish() ? lumavek::Language::English : lumavek::Language::Czech,
+            DecimalSeparator().toStdString()};
+}
 
 void SetTag(QWidget* widget, int tag) { widget->setProperty("Tag", tag); }
 

@@ -31,8 +31,9 @@ void SetApplicationTitle(const QString& title);
 // The decimal separator of the user's locale (QLocale's default, which is the
 // system locale unless a test sets another one).
 QString DecimalSeparator();
-// The format the windows write their texts in: the program's language
-// (common::ProgramLanguage, chosen at start-up), numbers with
+// The format the windows write their texts in: the language their texts
+// are translated into (the program's language, chosen at start-up, until a
+// translation is installed or removed at run time), numbers with
 // DecimalSeparator().
 lumavek::TFormat WindowFormat();
 

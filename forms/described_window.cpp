@@ -39,12 +39,12 @@ EntryGroup Entry(const EntryBoxLayout& layout, const EntryRowText& row)
 
 std::string Utf8(const QLineEdit* field) { return field->text().toStdString(); }
 
-DescribedWindow::DescribedWindow(QWidget* parent, const QString& caption, QSize clientSize, QPoint position,
+DescribedWindow::DescribedWindow(QWidget* parent, const TrText& caption, QSize clientSize, QPoint position,
                                  bool statusBar)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(caption);
+    SetText(this, TextRole::WindowTitle, caption);
     setWindowIcon(WindowIcon());
     setFont(UiFont(8));
     const MenuFrame frame = AddMenuFrame(this, clientSize, statusBar);
@@ -60,24 +60,31 @@ DescribedWindow::DescribedWindow(QWidget* parent, const QString& caption, QSize 
 }
 
 QGroupBox* DescribedWindow::AddGroupBox(QWidget* parent, const QString& name,
-                                         const QString& caption, const QRect& geometry)
+                                         const TrText& caption, const QRect& geometry)
 {
-    auto* box = new QGroupBox(caption, In(parent));
+    auto* box = new QGroupBox(In(parent));
     box->setObjectName(name);
+    SetText(box, TextRole::Text, caption);
     box->setGeometry(geometry);
     box->setFlat(false);
     return box;
 }
 
-QLabel* DescribedWindow::AddLabel(QWidget* parent, const QString& name, const QString& text,
+QLabel* DescribedWindow::AddLabel(QWidget* parent, const QString& name, const TrText& text,
                                    QPoint position, int width, const QFont& font)
 {
-    auto* label = new QLabel(text, In(parent));
+    auto* label = new QLabel(In(parent));
     label->setObjectName(name);
     if (font != QFont()) label->setFont(font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // The text stands where it was laid out; the label grows round its ink.
-    common::PlaceLabel(label, position, width);
+    // The text stands where it was laid out, in every language; the label
+    // grows round its ink.
+    const auto place = [label, text, position, width] {
+        label->setText(text());
+        common::PlaceLabel(label, position, width);
+    };
+    if (text.Fixed()) place();
+    else SetText(label, "text", place);
     // Grown over a neighbouring field, it must not take the field's clicks.
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
@@ -105,7 +112,8 @@ QLineEdit* DescribedWindow::AddEntryGroup(QWidget* parent, const EntryGroup& ent
     QGroupBox* box = AddGroupBox(parent, entry.GroupName, entry.Caption, entry.Group);
     QLineEdit* field = AddEntryField(box, entry.FieldName, entry.Field, entry.Kind, entry.Tag, entry.Picture);
     // A unit with words in it ("%bSAT") is marked for translation where it is named.
-    AddLabel(box, entry.UnitName, tr(entry.Unit.toUtf8().constData()), entry.UnitPosition, entry.UnitWidth);
+    AddLabel(box, entry.UnitName, [unit = entry.Unit.toUtf8()] { return tr(unit.constData()); },
+             entry.UnitPosition, entry.UnitWidth);
     return field;
 }
 
@@ -131,12 +139,13 @@ QString DescribedWindow::NumberText(double value)
 
 void DescribedWindow::ShowNumber(QLineEdit* field, double value) { field->setText(NumberText(value)); }
 
-QPushButton* DescribedWindow::AddButton(const QString& name, const QString& caption,
+QPushButton* DescribedWindow::AddButton(const QString& name, const TrText& caption,
                                          const QRect& geometry, const QFont& font,
                                          std::function<void()> onClick)
 {
-    auto* button = new QPushButton(caption, client_);
+    auto* button = new QPushButton(client_);
     button->setObjectName(name);
+    SetText(button, TextRole::Text, caption);
     button->setGeometry(geometry);
     button->setFont(font);
     // Enter starts nothing: no button is ever the default one.
@@ -233,33 +242,34 @@ void DescribedWindow::ShowPicture(const QString& fileName)
     PictureShown(fileName);
 }
 
-void DescribedWindow::Speak(QWidget* control, const QString& name, const QString& description)
+void DescribedWindow::Speak(QWidget* control, const TrText& name, const TrText& description)
 {
-    control->setAccessibleName(name);
-    if (!description.isEmpty()) control->setAccessibleDescription(description);
+    SetText(control, TextRole::AccessibleName, name);
+    if (description) SetText(control, TextRole::AccessibleDescription, description);
     if (auto* field = qobject_cast<QLineEdit*>(control); field && entryFields_.contains(field))
-        field->setToolTip(name);
+        SetText(field, TextRole::ToolTip, name);
 }
 
-void DescribedWindow::DescribePicture(const QString& fileName, const QString& description)
+void DescribedWindow::DescribePicture(const QString& fileName, const TrText& description)
 {
     pictureDescriptions_.insert(fileName, description);
 }
 
 QString DescribedWindow::PictureDescription(const QString& fileName) const
 {
-    if (pictureDescriptions_.contains(fileName)) return pictureDescriptions_.value(fileName);
+    if (pictureDescriptions_.contains(fileName)) return pictureDescriptions_.value(fileName)();
     for (const QLineEdit* field : entryFields_)
         if (FieldPicture(field) == fileName)
             return tr("Náčrt modelu s vyznačeným rozměrem: %1").arg(field->accessibleName());
     return QString();
 }
 
-void DescribedWindow::SetDescribedPicture(QWidget* area, const QString& name, const QString& description)
+void DescribedWindow::SetDescribedPicture(QWidget* area, const TrText& name, const TrText& description)
 {
     described_ = area;
-    area->setAccessibleName(name);
-    area->setAccessibleDescription(description);
+    SetText(area, TextRole::AccessibleName, name);
+    // Until a picture with a description of its own is shown.
+    SetText(area, TextRole::AccessibleDescription, description);
 }
 
 void DescribedWindow::ShowBuiltInPicture()
@@ -271,10 +281,25 @@ void DescribedWindow::ShowBuiltInPicture()
 
 void DescribedWindow::PictureShown(const QString& fileName)
 {
+    pictureShown_ = fileName;
     QWidget* area = described_ ? described_.data() : picture_;
     if (!area) return;
     const QString description = PictureDescription(fileName);
     if (!description.isEmpty()) area->setAccessibleDescription(description);
+}
+
+void DescribedWindow::RetranslateTexts()
+{
+    ApplyTexts(this);
+    PictureShown(pictureShown_);
+    RemakeTexts();
+    TextsRetranslated(this);
+}
+
+void DescribedWindow::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) Guarded([this] { RetranslateTexts(); });
 }
 
 bool DescribedWindow::eventFilter(QObject* watched, QEvent* event)

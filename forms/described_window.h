@@ -25,6 +25,7 @@
 #include "forms/key_filter.h"
 #include "forms/menu_frame.h"
 #include "forms/widgets.h"
+#include "forms/window_texts.h"
 
 class QGroupBox;
 class QLabel;
@@ -44,7 +45,7 @@ inline const QColor kDesignedWindowText{0, 0, 0};
 // One entry field in a group box of its own, with its unit label.
 struct EntryGroup {
     QString GroupName;     // "GroupBox2"
-    QString Caption;       // "Rozpětí křídla"
+    TrText Caption;        // "Rozpětí křídla"
     QRect Group;           // in the parent
     QString FieldName;     // "EditL"
     QRect Field;           // in the group box
@@ -75,7 +76,7 @@ struct EntryBoxLayout {
 // and the picture and unit that go with it.
 struct EntryRowText {
     const char* Group;
-    QString Caption;  // as the window has translated it
+    TrText Caption;  // in the window's context (TR_TEXT)
     QPoint At;  // of the box in its parent
     const char* Field;
     FieldKind Kind;
@@ -103,7 +104,7 @@ class DescribedWindow : public QDialog {
 public:
     // clientSize is fixed; position is the designed place of the window's
     // top-left corner on the screen.
-    DescribedWindow(QWidget* parent, const QString& caption, QSize clientSize, QPoint position,
+    DescribedWindow(QWidget* parent, const TrText& caption, QSize clientSize, QPoint position,
                     bool statusBar = true);
 
     // The area the controls stand in, below the menu bar.
@@ -129,12 +130,18 @@ public:
     // marks.
     QString PictureDescription(const QString& fileName) const;
 
+    // Sets every text of the window again in the language the installed
+    // translations give (a QEvent::LanguageChange calls it): each text the
+    // window was built with, from its source, what the window says of the
+    // picture it shows, and the texts it makes of data (RemakeTexts).
+    void RetranslateTexts();
+
 protected:
     // ---- building the window ----
-    QGroupBox* AddGroupBox(QWidget* parent, const QString& name, const QString& caption,
+    QGroupBox* AddGroupBox(QWidget* parent, const QString& name, const TrText& caption,
                            const QRect& geometry);
     // A label; width 0 sizes it to its text, as an auto-sized label.
-    QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, QPoint position,
+    QLabel* AddLabel(QWidget* parent, const QString& name, const TrText& text, QPoint position,
                      int width = 0, const QFont& font = QFont());
     // An entry field: key filter of its kind, and on focus its picture.
     QLineEdit* AddEntryField(QWidget* parent, const QString& name, const QRect& geometry,
@@ -154,7 +161,7 @@ protected:
     static QString NumberText(double value);
     static void ShowNumber(QLineEdit* field, double value);
     // A push button that is never the default button; its handler runs guarded.
-    QPushButton* AddButton(const QString& name, const QString& caption, const QRect& geometry,
+    QPushButton* AddButton(const QString& name, const TrText& caption, const QRect& geometry,
                            const QFont& font, std::function<void()> onClick);
     // Shape1 at framePosition, 2 pixels larger on each side than Image1,
     // which shows the built-in picture.
@@ -167,16 +174,21 @@ protected:
     void SetTabOrder(std::initializer_list<QWidget*> order);
     // Names a control for screen readers (and describes it, where that
     // helps); an entry field also shows the name as its tooltip.
-    void Speak(QWidget* control, const QString& name, const QString& description = QString());
+    void Speak(QWidget* control, const TrText& name, const TrText& description = TrText());
     // The description of one picture file, for PictureDescription.
-    void DescribePicture(const QString& fileName, const QString& description);
+    void DescribePicture(const QString& fileName, const TrText& description);
     // The control that shows the pictures and describes them; Image1 unless
     // the window draws its pictures itself.
-    void SetDescribedPicture(QWidget* area, const QString& name, const QString& description);
+    void SetDescribedPicture(QWidget* area, const TrText& name, const TrText& description);
     // Tells screen readers what the picture area shows now.
     void PictureShown(const QString& fileName);
     // The picture area shows its built-in picture again.
     void ShowBuiltInPicture();
+
+    // The window's texts made of data (results, warnings, a title with a
+    // file's name), made again in the language of the translations
+    // installed now; RetranslateTexts calls it after the kept texts.
+    virtual void RemakeTexts() {}
 
     // ---- behaviour ----
     // Runs when an entry field receives the focus: shows its picture.
@@ -189,6 +201,7 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // The described controls' parent: the client area for the window itself.
@@ -203,7 +216,9 @@ private:
     PictureArea* picture_ = nullptr;
     QImage builtInPicture_;
     QPointer<QWidget> described_;
-    QHash<QString, QString> pictureDescriptions_;
+    QHash<QString, TrText> pictureDescriptions_;
+    // The picture file shown last (empty: the built-in picture).
+    QString pictureShown_;
     QList<QLineEdit*> entryFields_;
     // Each entry field's text as its last change left it.
     QHash<const QLineEdit*, QString> entryTexts_;

@@ -41,18 +41,20 @@ MenuFrame AddMenuFrame(QWidget* window, QSize clientSize, bool statusBar)
     return frame;
 }
 
-QMenu* AddMenu(QMenuBar* bar, const QString& name, const QString& text)
+QMenu* AddMenu(QMenuBar* bar, const QString& name, const TrText& text)
 {
-    QMenu* menu = bar->addMenu(text);
+    QMenu* menu = bar->addMenu(QString());
     menu->setObjectName(name);
+    SetText(menu, TextRole::Text, text);
     return menu;
 }
 
-QAction* AddMenuAction(QMenu* menu, const QString& name, const QString& text,
+QAction* AddMenuAction(QMenu* menu, const QString& name, const TrText& text,
                        QKeySequence::StandardKey shortcut, std::function<void()> triggered)
 {
-    QAction* action = menu->addAction(text);
+    QAction* action = menu->addAction(QString());
     action->setObjectName(name);
+    SetText(action, TextRole::Text, text);
     if (shortcut != QKeySequence::UnknownKey) {
         // The platform's keys; where it has none (some desktops have no
         // "save as" or "quit" key), the usual ones.

@@ -8,6 +8,8 @@
 #include <QString>
 #include <functional>
 
+#include "forms/window_texts.h"
+
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -27,13 +29,14 @@ struct MenuFrame {
 };
 MenuFrame AddMenuFrame(QWidget* window, QSize clientSize, bool statusBar = false);
 
-// A menu of the bar with its objectName ("MenuFile") and mnemonic text.
-QMenu* AddMenu(QMenuBar* bar, const QString& name, const QString& text);
+// A menu of the bar with its objectName ("MenuFile") and mnemonic text
+// (set again in every language, as the actions' are).
+QMenu* AddMenu(QMenuBar* bar, const QString& name, const TrText& text);
 
 // An action with a mnemonic text, a standard shortcut (none for
 // QKeySequence::UnknownKey) and an objectName for tests and screen readers;
 // its handler runs guarded.
-QAction* AddMenuAction(QMenu* menu, const QString& name, const QString& text,
+QAction* AddMenuAction(QMenu* menu, const QString& name, const TrText& text,
                        QKeySequence::StandardKey shortcut, std::function<void()> triggered);
 
 }  // namespace forms

@@ -17,10 +17,15 @@
 #include "launcher/platform.h"
 #include "common/shape.h"
 #include "common/text_fit.h"
+#include "common/window_texts.h"
 
 namespace hangarix {
 
 using common::FormFont;
+using common::SetText;
+using common::TextRole;
+using common::TrText;
+using common::WithText;
 
 namespace {
 
@@ -68,18 +73,24 @@ void FitAroundInk(QLabel* label, int clearance)
 
 // A label sized round its text, drawn straight onto whatever lies under it.
 template <class Label = QLabel>
-Label* TransparentLabel(QWidget* parent, const char* name, const QString& text, QPoint at,
+Label* TransparentLabel(QWidget* parent, const char* name, const TrText& text, QPoint at,
                         const QFont& font, const QColor& colour, int clearance)
 {
-    auto* label = new Label(text, parent);
+    auto* label = new Label(QString(), parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(font);
     label->setAutoFillBackground(false);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(false);
     SetTextColour(label, colour);
-    FitAroundInk(label, clearance);
-    label->move(at);
+    // Sized round its text again in every language, where it was placed.
+    const auto place = [label, text, clearance, at] {
+        label->setText(text());
+        FitAroundInk(label, clearance);
+        label->move(at);
+    };
+    if (text.Fixed()) place();
+    else SetText(label, "text", place);
     common::KeepOwnWidth(label);
     return label;
 }
@@ -114,29 +125,29 @@ TForm1::TForm1(QWidget* parent)
     QLabel** fields[] = {&Label1, &Label2, &Label3, &Label4};
     for (std::size_t i = 0; i < kLaunchTable.size(); ++i) {
         const LaunchEntry& entry = kLaunchTable[i];
-        auto* label = TransparentLabel<::hangarix::LaunchLabel>(this, entry.Label, tr(entry.Caption),
+        auto* label = TransparentLabel<::hangarix::LaunchLabel>(this, entry.Label, [caption = entry.Caption] { return tr(caption); },
                                                                 entry.Position, launchFont, kBlack,
                                                                 ::hangarix::LaunchLabel::kFrameClearance);
         label->setProperty("Tag", entry.Tag);
         label->installEventFilter(this);
         // Reached with Tab, started with Enter or Space as by a click; a
         // screen reader names the program it starts.
-        label->setAccessibleDescription(
-            tr("Spustí program %1 ze složky %2.")
-                .arg(QString::fromLatin1(entry.Program), QString::fromLatin1(entry.Folder)));
+        SetText(label, TextRole::AccessibleDescription, [program = entry.Program, folder = entry.Folder] {
+            return tr("Spustí program %1 ze složky %2.").arg(QString::fromLatin1(program), QString::fromLatin1(folder));
+        });
         connect(label, &::hangarix::LaunchLabel::Activated, this, [this, tag = entry.Tag] { ActivateLabel(tag); });
         *fields[i] = label;
     }
 
-    Label5 = TransparentLabel(this, "Label5", tr("Kliknutím spusť zvolený program"),
+    Label5 = TransparentLabel(this, "Label5", TR_TEXT("Kliknutím spusť zvolený program"),
                               {62, 10}, FormFont(12, true, true), kBlue, kInkClearance);
 
-    Button5 = new QPushButton(tr("Konec"), this);
+    Button5 = WithText(new QPushButton(this), TR_TEXT("Konec"));
     Button5->setObjectName(QStringLiteral("Button5"));
     Button5->setGeometry(152, 256, 75, 25);
     Button5->setFont(FormFont(12, true));
     connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
-    Button5->setAccessibleDescription(tr("Zavře spouštěč."));
+    SetText(Button5, TextRole::AccessibleDescription, TR_TEXT("Zavře spouštěč."));
     setTabOrder(Label1, Label2);
     setTabOrder(Label2, Label3);
     setTabOrder(Label3, Label4);
@@ -172,6 +183,18 @@ void TForm1::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous()) FormShow();
+}
+
+void TForm1::RetranslateTexts()
+{
+    common::ApplyTexts(this);
+    common::TextsRetranslated(this);
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) RetranslateTexts();
 }
 
 void TForm1::FormShow()

@@ -77,8 +77,13 @@ public:
     QLabel* Label5 = nullptr;
     QPushButton* Button5 = nullptr;
 
+    // Sets every text of the launcher again in the language the installed
+    // translations give (on a QEvent::LanguageChange).
+    void RetranslateTexts();
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -4,6 +4,9 @@
 # repository's as they are (the test translations_up_to_date compares).
 #   update-translations.sh LUPDATE [--into FOLDER]
 # No line numbers in the files: a text that only moves changes nothing.
+# The windows write a text they set again at a change of language as
+# TR_TEXT("…") (tr in the class's context) or TR_TEXT_IN(context, "…")
+# (forms/window_texts.h).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 lupdate=$1
@@ -15,11 +18,14 @@ fi
 cd "$root"
 # Each program's folders (translations/CMakeLists.txt names the same).
 "$lupdate" -silent -no-obsolete -locations none -source-language cs -target-language en -I "$root" \
+  -tr-function-alias tr+=TR_TEXT,translate+=TR_TEXT_IN \
   ui app forms common drawing -ts "$into/lumavek_en.ts"
 "$lupdate" -silent -no-obsolete -locations none -source-language cs -target-language en -I "$root" \
+  -tr-function-alias tr+=TR_TEXT,translate+=TR_TEXT_IN \
   launcher common -ts "$into/hangarix_en.ts"
 # Czech is the source language, so a Czech text holds one form only; the
 # counted ones get their three Czech forms (1 list, 2 listy, 5 listů) from a
 # Czech file of just those texts.
 "$lupdate" -silent -no-obsolete -locations none -pluralonly -source-language cs -target-language cs -I "$root" \
+  -tr-function-alias tr+=TR_TEXT,translate+=TR_TEXT_IN \
   ui app forms common drawing -ts "$into/lumavek_cs.ts"

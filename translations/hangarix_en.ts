@@ -13,6 +13,14 @@
     </message>
 </context>
 <context>
+    <name>common::WindowTexts</name>
+    <message>
+        <source>cs</source>
+        <comment>code of the language the windows speak</comment>
+        <translation>en</translation>
+    </message>
+</context>
+<context>
     <name>hangarix::TForm1</name>
     <message>
         <source>Spustí program %1 ze složky %2.</source>

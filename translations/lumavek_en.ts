@@ -20,6 +20,14 @@
     </message>
 </context>
 <context>
+    <name>common::WindowTexts</name>
+    <message>
+        <source>cs</source>
+        <comment>code of the language the windows speak</comment>
+        <translation>en</translation>
+    </message>
+</context>
+<context>
     <name>forms::DescribedWindow</name>
     <message>
         <source>Náčrt modelu s vyznačeným rozměrem: %1</source>
@@ -810,6 +818,10 @@ Models are saved in files of the type “Lumavek model” (*.lumavek).</translat
     <message>
         <source>Hloubka SAT (bSAT):</source>
         <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>Plocha:</source>
+        <translation>Area:</translation>
     </message>
 </context>
 <context>
@@ -1903,6 +1915,10 @@ Models are saved in files of the type “Lumavek model” (*.lumavek).</translat
     <message>
         <source>Uložené odečtení z grafu %1 k zadaným rozměrům nepatří a nebylo použito; odečtěte hodnotu z grafu znovu.</source>
         <translation>The stored reading of chart %1 does not belong to the dimensions entered and was not used; read the value off the chart again.</translation>
+    </message>
+    <message>
+        <source>je:</source>
+        <translation>is:</translation>
     </message>
 </context>
 </TS>

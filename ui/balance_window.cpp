@@ -43,11 +43,11 @@ QString MethodName(model::BalanceMethod m)
 
 QString Shown(double v, int digit) { return QString::fromStdString(NumberToText(RoundToDigit(v, digit), DecimalSeparator().toStdString())); }
 
-QLineEdit* Field(QWidget* parent, const char* name, FieldKind kind, const QString& speak, const QString& text = {})
+QLineEdit* Field(QWidget* parent, const char* name, FieldKind kind, const TrText& speak, const QString& text = {})
 {
     auto* field = new QLineEdit(text, parent);
     field->setObjectName(QLatin1String(name));
-    field->setAccessibleName(speak);
+    SetText(field, TextRole::AccessibleName, speak);
     field->setMaximumWidth(110);
     // As long as a model file's value may be: a longer one would be kept
     // with the check and then refused at every save.
@@ -58,14 +58,14 @@ QLineEdit* Field(QWidget* parent, const char* name, FieldKind kind, const QStrin
 
 // A label whose glyphs may reach past their advance (an accent above, "í" at
 // the end) without being cut: a little room on every side.
-QLabel* Caption(const QString& text, QWidget* parent)
+QLabel* Caption(const TrText& text, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = WithText(new QLabel(parent), text);
     label->setContentsMargins(1, 2, 3, 2);
     return label;
 }
 
-QWidget* WithUnit(QWidget* parent, QLineEdit* field, const QString& unit)
+QWidget* WithUnit(QWidget* parent, QLineEdit* field, const TrText& unit)
 {
     auto* box = new QWidget(parent);
     auto* row = new QHBoxLayout(box);
@@ -111,12 +111,11 @@ BalanceWindow::BalanceWindow(QWidget* calculatorWindow)
     : QDialog(calculatorWindow), record_(CalculationRecord::Of(calculatorWindow))
 {
     setObjectName(QStringLiteral("BalanceWindow"));
-    setWindowTitle(tr("Kontrola vyvážení"));
+    SetText(this, TextRole::WindowTitle, TR_TEXT("Kontrola vyvážení"));
     auto* layout = new QVBoxLayout(this);
 
-    Reminder = new QLabel(tr("Model musí stát vodorovně a být kompletní: akumulátor, kabina, zátěž "
-                                         "a vše ostatní na svém místě a upevněné."),
-                          this);
+    Reminder = WithText(new QLabel(this), TR_TEXT("Model musí stát vodorovně a být kompletní: akumulátor, kabina, zátěž "
+                                                  "a vše ostatní na svém místě a upevněné."));
     Reminder->setObjectName(QStringLiteral("Reminder"));
     Reminder->setContentsMargins(1, 2, 3, 2);
     Reminder->setWordWrap(true);
@@ -129,11 +128,11 @@ BalanceWindow::BalanceWindow(QWidget* calculatorWindow)
     Target->setWordWrap(true);
     layout->addWidget(Target);
 
-    auto* methodBox = new QGroupBox(tr("Způsob"), this);
+    auto* methodBox = WithText(new QGroupBox(this), TR_TEXT("Způsob"));
     auto* methodRow = new QVBoxLayout(methodBox);
-    MethodMeasured = new QRadioButton(tr("Změřená poloha těžiště"), methodBox);
-    MethodTwoSupports = new QRadioButton(tr("Dvě podpěry (váhy)"), methodBox);
-    MethodHeldAtTarget = new QRadioButton(tr("Podepřený v cílovém těžišti, váha pod ocasem"), methodBox);
+    MethodMeasured = WithText(new QRadioButton(methodBox), TR_TEXT("Změřená poloha těžiště"));
+    MethodTwoSupports = WithText(new QRadioButton(methodBox), TR_TEXT("Dvě podpěry (váhy)"));
+    MethodHeldAtTarget = WithText(new QRadioButton(methodBox), TR_TEXT("Podepřený v cílovém těžišti, váha pod ocasem"));
     MethodMeasured->setObjectName(QStringLiteral("MethodMeasured"));
     MethodTwoSupports->setObjectName(QStringLiteral("MethodTwoSupports"));
     MethodHeldAtTarget->setObjectName(QStringLiteral("MethodHeldAtTarget"));
@@ -147,59 +146,59 @@ BalanceWindow::BalanceWindow(QWidget* calculatorWindow)
 
     Methods = new QStackedWidget(this);
     Methods->setObjectName(QStringLiteral("Methods"));
-    const QString mmFromLe = tr("mm za náběžnou hranou kořene");
+    const TrText mmFromLe = TR_TEXT("mm za náběžnou hranou kořene");
     {
         auto* page = new QWidget(Methods);
         auto* form = new QFormLayout(page);
-        EditCg = Field(page, "EditCg", FieldKind::SignedNumber, tr("Model se vyvažuje v"));
-        EditMass = Field(page, "EditMass", FieldKind::Number, tr("Hmotnost modelu"));
-        form->addRow(Caption(tr("Model se vyvažuje v"), page), WithUnit(page, EditCg, mmFromLe));
-        form->addRow(Caption(tr("Hmotnost modelu (nepovinné)"), page), WithUnit(page, EditMass, QStringLiteral("g")));
+        EditCg = Field(page, "EditCg", FieldKind::SignedNumber, TR_TEXT("Model se vyvažuje v"));
+        EditMass = Field(page, "EditMass", FieldKind::Number, TR_TEXT("Hmotnost modelu"));
+        form->addRow(Caption(TR_TEXT("Model se vyvažuje v"), page), WithUnit(page, EditCg, mmFromLe));
+        form->addRow(Caption(TR_TEXT("Hmotnost modelu (nepovinné)"), page), WithUnit(page, EditMass, QStringLiteral("g")));
         Methods->addWidget(page);
     }
     {
         auto* page = new QWidget(Methods);
         auto* form = new QFormLayout(page);
-        EditFrontX = Field(page, "EditFrontX", FieldKind::SignedNumber, tr("Přední podpěra, poloha"));
-        EditFrontMass = Field(page, "EditFrontMass", FieldKind::Number, tr("Přední podpěra, údaj váhy"));
-        EditRearX = Field(page, "EditRearX", FieldKind::SignedNumber, tr("Zadní podpěra, poloha"));
-        EditRearMass = Field(page, "EditRearMass", FieldKind::Number, tr("Zadní podpěra, údaj váhy"));
-        form->addRow(Caption(tr("Přední podpěra v"), page), WithUnit(page, EditFrontX, mmFromLe));
-        form->addRow(Caption(tr("Údaj váhy pod ní"), page), WithUnit(page, EditFrontMass, QStringLiteral("g")));
-        form->addRow(Caption(tr("Zadní podpěra v"), page), WithUnit(page, EditRearX, mmFromLe));
-        form->addRow(Caption(tr("Údaj váhy pod ní"), page), WithUnit(page, EditRearMass, QStringLiteral("g")));
+        EditFrontX = Field(page, "EditFrontX", FieldKind::SignedNumber, TR_TEXT("Přední podpěra, poloha"));
+        EditFrontMass = Field(page, "EditFrontMass", FieldKind::Number, TR_TEXT("Přední podpěra, údaj váhy"));
+        EditRearX = Field(page, "EditRearX", FieldKind::SignedNumber, TR_TEXT("Zadní podpěra, poloha"));
+        EditRearMass = Field(page, "EditRearMass", FieldKind::Number, TR_TEXT("Zadní podpěra, údaj váhy"));
+        form->addRow(Caption(TR_TEXT("Přední podpěra v"), page), WithUnit(page, EditFrontX, mmFromLe));
+        form->addRow(Caption(TR_TEXT("Údaj váhy pod ní"), page), WithUnit(page, EditFrontMass, QStringLiteral("g")));
+        form->addRow(Caption(TR_TEXT("Zadní podpěra v"), page), WithUnit(page, EditRearX, mmFromLe));
+        form->addRow(Caption(TR_TEXT("Údaj váhy pod ní"), page), WithUnit(page, EditRearMass, QStringLiteral("g")));
         Methods->addWidget(page);
     }
     {
         auto* page = new QWidget(Methods);
         auto* form = new QFormLayout(page);
-        EditTailX = Field(page, "EditTailX", FieldKind::SignedNumber, tr("Zadní podpěra, poloha"));
-        EditTailMass = Field(page, "EditTailMass", FieldKind::Number, tr("Zadní podpěra, údaj váhy"));
-        EditHeldMass = Field(page, "EditHeldMass", FieldKind::Number, tr("Hmotnost modelu"));
-        form->addRow(Caption(tr("Zadní podpěra v"), page), WithUnit(page, EditTailX, mmFromLe));
-        form->addRow(Caption(tr("Údaj váhy pod ní"), page), WithUnit(page, EditTailMass, QStringLiteral("g")));
-        form->addRow(Caption(tr("Hmotnost modelu (nepovinné)"), page), WithUnit(page, EditHeldMass, QStringLiteral("g")));
+        EditTailX = Field(page, "EditTailX", FieldKind::SignedNumber, TR_TEXT("Zadní podpěra, poloha"));
+        EditTailMass = Field(page, "EditTailMass", FieldKind::Number, TR_TEXT("Zadní podpěra, údaj váhy"));
+        EditHeldMass = Field(page, "EditHeldMass", FieldKind::Number, TR_TEXT("Hmotnost modelu"));
+        form->addRow(Caption(TR_TEXT("Zadní podpěra v"), page), WithUnit(page, EditTailX, mmFromLe));
+        form->addRow(Caption(TR_TEXT("Údaj váhy pod ní"), page), WithUnit(page, EditTailMass, QStringLiteral("g")));
+        form->addRow(Caption(TR_TEXT("Hmotnost modelu (nepovinné)"), page), WithUnit(page, EditHeldMass, QStringLiteral("g")));
         Methods->addWidget(page);
     }
     layout->addWidget(Methods);
 
-    auto* common = new QGroupBox(tr("Přesnost a náprava"), this);
+    auto* common = WithText(new QGroupBox(this), TR_TEXT("Přesnost a náprava"));
     auto* form = new QFormLayout(common);
     const QString one = QStringLiteral("1");
-    EditScaleStep = Field(common, "EditScaleStep", FieldKind::Number, tr("Krok váhy"), one);
-    EditPositionStep = Field(common, "EditPositionStep", FieldKind::Number, tr("Krok měření polohy"), one);
-    EditBatteryMass = Field(common, "EditBatteryMass", FieldKind::Number, tr("Hmotnost akumulátoru"));
-    EditBallastAt = Field(common, "EditBallastAt", FieldKind::SignedNumber, tr("Zátěž umístit v"));
-    form->addRow(Caption(tr("Krok váhy"), common), WithUnit(common, EditScaleStep, QStringLiteral("g")));
-    form->addRow(Caption(tr("Krok měření polohy"), common), WithUnit(common, EditPositionStep, QStringLiteral("mm")));
-    form->addRow(Caption(tr("Hmotnost akumulátoru"), common), WithUnit(common, EditBatteryMass, QStringLiteral("g")));
+    EditScaleStep = Field(common, "EditScaleStep", FieldKind::Number, TR_TEXT("Krok váhy"), one);
+    EditPositionStep = Field(common, "EditPositionStep", FieldKind::Number, TR_TEXT("Krok měření polohy"), one);
+    EditBatteryMass = Field(common, "EditBatteryMass", FieldKind::Number, TR_TEXT("Hmotnost akumulátoru"));
+    EditBallastAt = Field(common, "EditBallastAt", FieldKind::SignedNumber, TR_TEXT("Zátěž umístit v"));
+    form->addRow(Caption(TR_TEXT("Krok váhy"), common), WithUnit(common, EditScaleStep, QStringLiteral("g")));
+    form->addRow(Caption(TR_TEXT("Krok měření polohy"), common), WithUnit(common, EditPositionStep, QStringLiteral("mm")));
+    form->addRow(Caption(TR_TEXT("Hmotnost akumulátoru"), common), WithUnit(common, EditBatteryMass, QStringLiteral("g")));
     // Ballast goes on the nose as often as on the tail: the sign is said where it is typed.
-    EditBallastAt->setToolTip(tr(
+    SetText(EditBallastAt, TextRole::ToolTip, TR_TEXT(
         "Místo zátěže v mm za náběžnou hranou kořene křídla; místo před ní (na čumáku) zadejte záporně, "
         "například -150. Bez zadaného místa se zátěž na ocas počítá ve 25 % SAT VOP, u samokřídla na odtokové "
         "hraně konce křídla."));
-    form->addRow(Caption(tr("Zátěž umístit v"), common),
-                 WithUnit(common, EditBallastAt, tr("mm za náběžnou hranou kořene, před ní záporně")));
+    form->addRow(Caption(TR_TEXT("Zátěž umístit v"), common),
+                 WithUnit(common, EditBallastAt, TR_TEXT("mm za náběžnou hranou kořene, před ní záporně")));
     layout->addWidget(common);
 
     Result = new QLabel(this);
@@ -219,10 +218,10 @@ BalanceWindow::BalanceWindow(QWidget* calculatorWindow)
     layout->addWidget(Verdict);
     layout->addWidget(Result);
 
-    layout->addWidget(Caption(tr("Dřívější kontroly"), this));
+    layout->addWidget(Caption(TR_TEXT("Dřívější kontroly"), this));
     History = new QListWidget(this);
     History->setObjectName(QStringLiteral("History"));
-    History->setAccessibleName(tr("Dřívější kontroly"));
+    SetText(History, TextRole::AccessibleName, TR_TEXT("Dřívější kontroly"));
     History->setMinimumHeight(90);
     // A check may take several lines: the rows' colours tell them apart.
     History->setAlternatingRowColors(true);
@@ -231,15 +230,15 @@ BalanceWindow::BalanceWindow(QWidget* calculatorWindow)
     auto* buttons = new QHBoxLayout;
     // A mistaken check (a wrong reading typed) would otherwise stay in the
     // model for good.
-    RemoveButton = new QPushButton(tr("Odebrat kontrolu…"), this);
+    RemoveButton = WithText(new QPushButton(this), TR_TEXT("Odebrat kontrolu…"));
     RemoveButton->setObjectName(QStringLiteral("RemoveButton"));
     RemoveButton->setAutoDefault(false);
     RemoveButton->setEnabled(false);
     buttons->addWidget(RemoveButton);
     buttons->addStretch(1);
-    EvaluateButton = new QPushButton(tr("Vyhodnotit"), this);
+    EvaluateButton = WithText(new QPushButton(this), TR_TEXT("Vyhodnotit"));
     EvaluateButton->setObjectName(QStringLiteral("EvaluateButton"));
-    CloseButton = new QPushButton(tr("Zavřít"), this);
+    CloseButton = WithText(new QPushButton(this), TR_TEXT("Zavřít"));
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     for (QPushButton* b : {EvaluateButton, CloseButton}) {
         b->setAutoDefault(false);
@@ -264,6 +263,22 @@ BalanceWindow::BalanceWindow(QWidget* calculatorWindow)
     RefreshHistory();
     layout->setSpacing(8);
     resize(600, qMax(720, sizeHint().height()));
+}
+
+void BalanceWindow::RetranslateTexts()
+{
+    ApplyTexts(this);
+    RefreshTarget();
+    const int row = History->currentRow();
+    RefreshHistory();
+    History->setCurrentRow(row);
+    TextsRetranslated(this);
+}
+
+void BalanceWindow::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) Guarded([this] { RetranslateTexts(); });
 }
 
 void BalanceWindow::RefreshTarget()
@@ -400,23 +415,26 @@ void BalanceWindow::Evaluate()
     model::KeepReference(entry, details);
     const model::BalanceAnswer answer = model::AnswerBalance(entry, details);
     if (answer.error) throw EBalanceInput(*answer.error);
-    const TBalanceResult& r = answer.result;
-    const TFormat format = WindowFormat();
-    // The verdict has a line of its own above.
-    QStringList lines;
-    for (const TText& line : BalanceLines(r, answer.reference))
-        if (line.Code != TTextCode::BalanceVerdict) lines << QString::fromStdString(Render(line, format));
-    Result->setText(lines.join(QLatin1Char('\n')));
-    if (r.Verdict) {
-        Verdict->setText(QString::fromStdString(Render(VerdictText(*r.Verdict), format)));
-        QPalette p = Verdict->palette();
-        p.setColor(QPalette::WindowText, *r.Verdict == TVerdict::Unstable ? UnstableColour(palette())
-                                                                           : palette().color(QPalette::WindowText));
-        Verdict->setPalette(p);
-    } else {
-        Verdict->setText(tr("Se zátěží bude těžiště v cíli."));
-        Verdict->setPalette(palette());
-    }
+    // Written again in the window's language at every change of it.
+    SetText(Result, "result", [this, answer] {
+        const TBalanceResult& r = answer.result;
+        const TFormat format = WindowFormat();
+        // The verdict has a line of its own above.
+        QStringList lines;
+        for (const TText& line : BalanceLines(r, answer.reference))
+            if (line.Code != TTextCode::BalanceVerdict) lines << QString::fromStdString(Render(line, format));
+        Result->setText(lines.join(QLatin1Char('\n')));
+        if (r.Verdict) {
+            Verdict->setText(QString::fromStdString(Render(VerdictText(*r.Verdict), format)));
+            QPalette p = Verdict->palette();
+            p.setColor(QPalette::WindowText, *r.Verdict == TVerdict::Unstable ? UnstableColour(palette())
+                                                                               : palette().color(QPalette::WindowText));
+            Verdict->setPalette(p);
+        } else {
+            Verdict->setText(tr("Se zátěží bude těžiště v cíli."));
+            Verdict->setPalette(palette());
+        }
+    });
     record_->AppendBalance(entry);
     RefreshHistory();
 }
@@ -430,7 +448,7 @@ void OpenBalanceWindow(QWidget* calculatorWindow)
 void RegisterBalanceWindow()
 {
     RegisterModelMenuEntries("balance", [](QMenu* menu, CalculatorWindow* window) {
-        AddMenuAction(menu, "ActionBalance", QCoreApplication::translate("lumavek::ui::BalanceWindow", "&Kontrola vyvážení…"), QKeySequence::UnknownKey,
+        AddMenuAction(menu, "ActionBalance", TR_TEXT_IN("lumavek::ui::BalanceWindow", "&Kontrola vyvážení…"), QKeySequence::UnknownKey,
                       [window] { OpenBalanceWindow(window); });
     });
 }

@@ -69,6 +69,14 @@ public:
     // The colour the verdict "nestabilní" is shown in, for this palette.
     static QColor UnstableColour(const QPalette& palette);
 
+    // Sets every text of the window again in the language the installed
+    // translations give (on a QEvent::LanguageChange), the target, the
+    // result and the earlier checks written again in it.
+    void RetranslateTexts();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void RefreshTarget();
     void RefreshHistory();

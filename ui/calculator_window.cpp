@@ -45,10 +45,11 @@ QString HowTo()
 
 }  // namespace
 
-CalculatorWindow::CalculatorWindow(QWidget* parent, const QString& caption, QSize clientSize,
+CalculatorWindow::CalculatorWindow(QWidget* parent, const TrText& caption, QSize clientSize,
                                    QPoint position, model::Layout layout)
     : DescribedWindow(parent, caption, clientSize, position, true),
-      document_(new ModelDocument(this, this, caption, layout))
+      caption_(caption),
+      document_(new ModelDocument(this, this, caption(), layout))
 {
     QStatusBar* status = StatusBar();
     warning_ = new StatusWarning(status);
@@ -61,30 +62,39 @@ CalculatorWindow::CalculatorWindow(QWidget* parent, const QString& caption, QSiz
     setAcceptDrops(true);
 }
 
-void CalculatorWindow::ShowWarning(const QString& text) { warning_->SetWarning(text); }
+void CalculatorWindow::ShowWarning(const TrText& text)
+{
+    SetText(warning_, "warning", [warning = warning_, text] { warning->SetWarning(text()); });
+}
 
-void CalculatorWindow::ClearWarning() { ShowWarning(QString()); }
+void CalculatorWindow::ClearWarning() { ShowWarning(TrText()); }
+
+void CalculatorWindow::RemakeTexts()
+{
+    // The title names the model's file before the window's caption.
+    document_->SetCaption(caption_());
+}
 
 QString CalculatorWindow::Warning() const { return warning_->Warning(); }
 
 void CalculatorWindow::BuildMenus()
 {
-    QMenu* file = AddMenu(MenuBar(), QStringLiteral("MenuFile"), tr("&Soubor"));
-    AddMenuAction(file, "ActionNew", tr("&Nový model"), QKeySequence::New,
+    QMenu* file = AddMenu(MenuBar(), QStringLiteral("MenuFile"), TR_TEXT("&Soubor"));
+    AddMenuAction(file, "ActionNew", TR_TEXT("&Nový model"), QKeySequence::New,
                   [this] { document_->NewModel(); });
-    AddMenuAction(file, "ActionOpen", tr("&Otevřít model…"), QKeySequence::Open,
+    AddMenuAction(file, "ActionOpen", TR_TEXT("&Otevřít model…"), QKeySequence::Open,
                   [this] { document_->OpenModel(); });
     AddRecentModelsMenu(file, this, [this](const QString& path) { document_->OpenModelFile(path); });
     file->addSeparator();
-    AddMenuAction(file, "ActionSave", tr("&Uložit"), QKeySequence::Save, [this] { document_->Save(); });
-    AddMenuAction(file, "ActionSaveAs", tr("Uložit &jako…"), QKeySequence::SaveAs,
+    AddMenuAction(file, "ActionSave", TR_TEXT("&Uložit"), QKeySequence::Save, [this] { document_->Save(); });
+    AddMenuAction(file, "ActionSaveAs", TR_TEXT("Uložit &jako…"), QKeySequence::SaveAs,
                   [this] { document_->SaveAs(); });
     file->addSeparator();
-    AddMenuAction(file, "ActionClose", tr("&Zavřít"), QKeySequence::Close, [this] { close(); });
-    QMenu* help = AddMenu(MenuBar(), QStringLiteral("MenuHelp"), tr("Nápo&věda"));
-    AddMenuAction(help, "ActionHowTo", tr("&Jak na to?"), QKeySequence::UnknownKey,
+    AddMenuAction(file, "ActionClose", TR_TEXT("&Zavřít"), QKeySequence::Close, [this] { close(); });
+    QMenu* help = AddMenu(MenuBar(), QStringLiteral("MenuHelp"), TR_TEXT("Nápo&věda"));
+    AddMenuAction(help, "ActionHowTo", TR_TEXT("&Jak na to?"), QKeySequence::UnknownKey,
                   [this] { ShowHelp(); });
-    AddMenuAction(help, "ActionAbout", tr("&O programu"), QKeySequence::UnknownKey,
+    AddMenuAction(help, "ActionAbout", TR_TEXT("&O programu"), QKeySequence::UnknownKey,
                   [this] { ShowAbout(this); });
     // What is made of the model (its details, balance check, drawing) adds
     // its own entries.
@@ -199,8 +209,10 @@ void CalculatorWindow::dropEvent(QDropEvent* event)
 
 void CalculatorWindow::ShowHelp()
 {
-    QMessageBox box(QMessageBox::Information, tr("Jak na to?"), HowTo(), QMessageBox::Ok, this);
+    Retranslated<QMessageBox> box(QMessageBox::Information, QString(), QString(), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("HowTo"));
+    SetText(&box, TextRole::WindowTitle, TR_TEXT("Jak na to?"));
+    SetText(&box, "text", [help = &box] { help->setText(HowTo()); });
     box.exec();
 }
 

@@ -35,13 +35,14 @@ public:
     // clientSize is fixed; position is the designed place of the window's
     // top-left corner on the screen; layout is the model the window
     // calculates.
-    CalculatorWindow(QWidget* parent, const QString& caption, QSize clientSize, QPoint position,
+    CalculatorWindow(QWidget* parent, const TrText& caption, QSize clientSize, QPoint position,
                      model::Layout layout);
 
     // ---- the warning line ----
     // A result that must not be trusted for the model says why, in red in
     // the status bar, until ClearWarning (the window's next calculation).
-    void ShowWarning(const QString& text);
+    // The text is made again in the window's language at every change of it.
+    void ShowWarning(const TrText& text);
     void ClearWarning();
     QString Warning() const;
 
@@ -58,7 +59,10 @@ public:
     // longer stands for the window.
     void NoteEntryEdit();
 
+
 protected:
+    // The title with the model's file.
+    void RemakeTexts() override;
     // ---- behaviour ----
     // An entry text changed: the last calculation no longer stands for the
     // window, and the title's mark follows.
@@ -86,6 +90,7 @@ private:
     QStringList ModelTexts() const override;
     void ShowTexts(const model::Model& model) override;
     void ModelTaken(const model::Model& model) override;
+    TrText caption_;
     StatusWarning* warning_ = nullptr;
     ModelDocument* document_ = nullptr;
 

@@ -66,15 +66,15 @@ DetailsWindow::DetailsWindow(QWidget* calculatorWindow)
     : QDialog(calculatorWindow), record_(CalculationRecord::Of(calculatorWindow))
 {
     setObjectName(QStringLiteral("DetailsWindow"));
-    setWindowTitle(tr("Podrobnosti výpočtu"));
+    SetText(this, TextRole::WindowTitle, TR_TEXT("Podrobnosti výpočtu"));
     auto* layout = new QVBoxLayout(this);
     View = new QTextBrowser(this);
     View->setObjectName(QStringLiteral("DetailsText"));
-    View->setAccessibleName(tr("Podrobnosti výpočtu"));
+    SetText(View, TextRole::AccessibleName, TR_TEXT("Podrobnosti výpočtu"));
     layout->addWidget(View, 1);
 
     auto* bandRow = new QHBoxLayout;
-    auto* bandLabel = new QLabel(tr("Pásmo těžištní rezervy od"), this);
+    auto* bandLabel = WithText(new QLabel(this), TR_TEXT("Pásmo těžištní rezervy od"));
     BandLow = new QDoubleSpinBox(this);
     BandHigh = new QDoubleSpinBox(this);
     BandLow->setObjectName(QStringLiteral("BandLow"));
@@ -84,20 +84,20 @@ DetailsWindow::DetailsWindow(QWidget* calculatorWindow)
         box->setDecimals(1);
         box->setSuffix(QStringLiteral(" %"));
     }
-    BandLow->setAccessibleName(tr("Dolní mez pásma těžištní rezervy"));
-    BandHigh->setAccessibleName(tr("Horní mez pásma těžištní rezervy"));
+    SetText(BandLow, TextRole::AccessibleName, TR_TEXT("Dolní mez pásma těžištní rezervy"));
+    SetText(BandHigh, TextRole::AccessibleName, TR_TEXT("Horní mez pásma těžištní rezervy"));
     BandLow->setValue(record_->Band().Low);
     BandHigh->setValue(record_->Band().High);
     bandLabel->setBuddy(BandLow);
     bandRow->addWidget(bandLabel);
     bandRow->addWidget(BandLow);
-    bandRow->addWidget(new QLabel(tr("do"), this));
+    bandRow->addWidget(WithText(new QLabel(this), TR_TEXT("do")));
     bandRow->addWidget(BandHigh);
     bandRow->addStretch(1);
-    CopyButton = new QPushButton(tr("Kopírovat"), this);
+    CopyButton = WithText(new QPushButton(this), TR_TEXT("Kopírovat"));
     CopyButton->setObjectName(QStringLiteral("CopyButton"));
     CopyButton->setAutoDefault(false);
-    CloseButton = new QPushButton(tr("Zavřít"), this);
+    CloseButton = WithText(new QPushButton(this), TR_TEXT("Zavřít"));
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     CloseButton->setAutoDefault(false);
     bandRow->addWidget(CopyButton);
@@ -112,6 +112,19 @@ DetailsWindow::DetailsWindow(QWidget* calculatorWindow)
     connect(record_, &CalculationRecord::Stale, this, [this] { Refresh(); });
     resize(760, 640);
     Refresh();
+}
+
+void DetailsWindow::RetranslateTexts()
+{
+    ApplyTexts(this);
+    Refresh();
+    TextsRetranslated(this);
+}
+
+void DetailsWindow::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) Guarded([this] { RetranslateTexts(); });
 }
 
 void DetailsWindow::BandEdited()
@@ -155,7 +168,7 @@ void OpenDetailsWindow(QWidget* calculatorWindow)
 void RegisterDetailsWindow()
 {
     RegisterModelMenuEntries("details", [](QMenu* menu, CalculatorWindow* window) {
-        AddMenuAction(menu, "ActionDetails", QCoreApplication::translate("lumavek::ui::DetailsWindow", "&Podrobnosti…"), QKeySequence::UnknownKey,
+        AddMenuAction(menu, "ActionDetails", TR_TEXT_IN("lumavek::ui::DetailsWindow", "&Podrobnosti…"), QKeySequence::UnknownKey,
                       [window] { OpenDetailsWindow(window); });
     });
 }

@@ -53,6 +53,14 @@ public:
     QPushButton* CopyButton = nullptr;
     QPushButton* CloseButton = nullptr;
 
+    // Sets every text of the window again in the language the installed
+    // translations give (on a QEvent::LanguageChange), the details
+    // written again in it.
+    void RetranslateTexts();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void Refresh();
     void BandEdited();

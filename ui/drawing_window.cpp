@@ -68,7 +68,7 @@ QString NoDrawing() { return QCoreApplication::translate("lumavek::ui::DrawingWi
 QString LayoutName(model::Layout layout)
 {
     const TLayoutDescription& d = LayoutDescription(layout);
-    return QString::fromUtf8(common::ProgramLanguage() == Language::English ? d.EnglishName : d.Name);
+    return QString::fromUtf8(WindowFormat().Lang == Language::English ? d.EnglishName : d.Name);
 }
 
 QString OutdatedText() { return QCoreApplication::translate("lumavek::ui::DrawingWindow", "Výkres neodpovídá zadaným hodnotám – stiskněte „Výpočet“."); }
@@ -132,7 +132,7 @@ DrawingView::DrawingView(QWidget* parent) : QWidget(parent)
     setAutoFillBackground(false);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(200, 150);
-    setAccessibleName(tr("Výkres modelu"));
+    SetText(this, TextRole::AccessibleName, TR_TEXT("Výkres modelu"));
 }
 
 void DrawingView::SetDrawing(std::optional<drawing::PlanformDrawing> drawing, const QString& message)
@@ -336,22 +336,26 @@ DrawingWindow::DrawingWindow(CalculatorWindow* calculator) : QWidget(calculator,
 
     auto* tools = new QHBoxLayout;
     tools->setContentsMargins(6, 4, 6, 4);
-    auto* paperLabel = new QLabel(tr("&Papír:"), this);
+    auto* paperLabel = WithText(new QLabel(this), TR_TEXT("&Papír:"));
     paper_ = new QComboBox(this);
     paper_->setObjectName(QStringLiteral("Paper"));
     paper_->addItem(QStringLiteral("A4"), static_cast<int>(drawing::Paper::A4));
     paper_->addItem(QStringLiteral("A3"), static_cast<int>(drawing::Paper::A3));
     paper_->addItem(QStringLiteral("Letter"), static_cast<int>(drawing::Paper::Letter));
     paperLabel->setBuddy(paper_);
-    auto* fit = new QPushButton(tr("Přizpůsobit &oknu"), this);
-    auto* trueSize = new QPushButton(tr("1:1 na &obrazovce"), this);
+    auto* fit = WithText(new QPushButton(this), TR_TEXT("Přizpůsobit &oknu"));
+    auto* trueSize = WithText(new QPushButton(this), TR_TEXT("1:1 na &obrazovce"));
     trueSize->setObjectName(QStringLiteral("TrueSize"));
-    auto* arrangementLabel = new QLabel(tr("&Rozmístění:"), this);
+    auto* arrangementLabel = WithText(new QLabel(this), TR_TEXT("&Rozmístění:"));
     arrangement_ = new QComboBox(this);
     arrangement_->setObjectName(QStringLiteral("Arrangement"));
-    arrangement_->addItem(tr("úsporné (VOP vedle křídla)"), static_cast<int>(drawing::Arrangement::Compact));
-    arrangement_->addItem(tr("skutečné"), static_cast<int>(drawing::Arrangement::True));
-    arrangement_->setToolTip(tr(
+    arrangement_->addItem(QString(), static_cast<int>(drawing::Arrangement::Compact));
+    arrangement_->addItem(QString(), static_cast<int>(drawing::Arrangement::True));
+    SetText(arrangement_, "items", [box = arrangement_] {
+        box->setItemText(0, tr("úsporné (VOP vedle křídla)"));
+        box->setItemText(1, tr("skutečné"));
+    });
+    SetText(arrangement_, TextRole::ToolTip, TR_TEXT(
         "Úsporné rozmístění položí VOP (nebo přední plochu) vedle křídla a její skutečnou polohu okótuje: "
         "šablona zabere méně listů. Skutečné ukáže celý model, jak je."));
     arrangementLabel->setBuddy(arrangement_);
@@ -389,33 +393,33 @@ DrawingWindow::DrawingWindow(CalculatorWindow* calculator) : QWidget(calculator,
     connect(paper_, &QComboBox::currentIndexChanged, this, rearrange);
     connect(arrangement_, &QComboBox::currentIndexChanged, this, rearrange);
 
-    QMenu* file = menuBar_->addMenu(tr("&Soubor"));
-    file->addAction(tr("Uložit jako &PDF…"), this, [this] { Guarded([this] { SavePdfAs(); }); });
-    file->addAction(tr("Uložit jako &SVG…"), this, [this] { Guarded([this] { SaveSvgAs(); }); });
-    file->addAction(tr("Uložit jako P&NG…"), this, [this] { Guarded([this] { SavePngAs(); }); });
-    file->addAction(tr("Uložit jako PDF p&ro tiskárnu…"), this,
-                    [this] { Guarded([this] { SaveCorrectedPdfAs(); }); });
+    QMenu* file = WithText(menuBar_->addMenu(QString()), TR_TEXT("&Soubor"));
+    WithText(file->addAction(QString(), this, [this] { Guarded([this] { SavePdfAs(); }); }), TR_TEXT("Uložit jako &PDF…"));
+    WithText(file->addAction(QString(), this, [this] { Guarded([this] { SaveSvgAs(); }); }), TR_TEXT("Uložit jako &SVG…"));
+    WithText(file->addAction(QString(), this, [this] { Guarded([this] { SavePngAs(); }); }), TR_TEXT("Uložit jako P&NG…"));
+    WithText(file->addAction(QString(), this, [this] { Guarded([this] { SaveCorrectedPdfAs(); }); }),
+             TR_TEXT("Uložit jako PDF p&ro tiskárnu…"));
     file->addSeparator();
-    QAction* print = file->addAction(tr("&Tisk…"), this, [this] { Guarded([this] { Print(); }); });
+    QAction* print = WithText(file->addAction(QString(), this, [this] { Guarded([this] { Print(); }); }), TR_TEXT("&Tisk…"));
     print->setShortcut(QKeySequence::Print);
-    file->addAction(tr("Ná&hled tisku…"), this, [this] { Guarded([this] { PrintPreview(); }); });
-    file->addAction(tr("&Korekce tiskárny…"), this, [this] { Guarded([this] { EnterPrinterCorrection(); }); });
+    WithText(file->addAction(QString(), this, [this] { Guarded([this] { PrintPreview(); }); }), TR_TEXT("Ná&hled tisku…"));
+    WithText(file->addAction(QString(), this, [this] { Guarded([this] { EnterPrinterCorrection(); }); }), TR_TEXT("&Korekce tiskárny…"));
     file->addSeparator();
-    file->addAction(tr("Pravítko těžiště – &uložit jako PDF…"), this,
-                    [this] { Guarded([this] { SaveRulerAs(); }); });
-    file->addAction(tr("Pravítko těžiště – t&isk…"), this, [this] { Guarded([this] { PrintRulerStrip(); }); });
+    WithText(file->addAction(QString(), this, [this] { Guarded([this] { SaveRulerAs(); }); }),
+             TR_TEXT("Pravítko těžiště – &uložit jako PDF…"));
+    WithText(file->addAction(QString(), this, [this] { Guarded([this] { PrintRulerStrip(); }); }), TR_TEXT("Pravítko těžiště – t&isk…"));
     file->addSeparator();
-    QAction* close = file->addAction(tr("&Zavřít"), this, [this] { this->close(); });
+    QAction* close = WithText(file->addAction(QString(), this, [this] { this->close(); }), TR_TEXT("&Zavřít"));
     close->setShortcut(QKeySequence::Close);
 
-    QMenu* viewMenu = menuBar_->addMenu(tr("&Zobrazení"));
-    QAction* zoomIn = viewMenu->addAction(tr("Z&většit"), view_, &DrawingView::ZoomIn);
+    QMenu* viewMenu = WithText(menuBar_->addMenu(QString()), TR_TEXT("&Zobrazení"));
+    QAction* zoomIn = WithText(viewMenu->addAction(QString(), view_, &DrawingView::ZoomIn), TR_TEXT("Z&většit"));
     zoomIn->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    QAction* zoomOut = viewMenu->addAction(tr("Z&menšit"), view_, &DrawingView::ZoomOut);
+    QAction* zoomOut = WithText(viewMenu->addAction(QString(), view_, &DrawingView::ZoomOut), TR_TEXT("Z&menšit"));
     zoomOut->setShortcut(QKeySequence::ZoomOut);
-    QAction* fitAction = viewMenu->addAction(tr("&Přizpůsobit oknu"), view_, &DrawingView::ZoomToFit);
+    QAction* fitAction = WithText(viewMenu->addAction(QString(), view_, &DrawingView::ZoomToFit), TR_TEXT("&Přizpůsobit oknu"));
     fitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
-    QAction* oneToOne = viewMenu->addAction(tr("&1:1 na obrazovce"), view_, &DrawingView::TrueSize);
+    QAction* oneToOne = WithText(viewMenu->addAction(QString(), view_, &DrawingView::TrueSize), TR_TEXT("&1:1 na obrazovce"));
     oneToOne->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
     connect(fit, &QPushButton::clicked, view_, &DrawingView::ZoomToFit);
     connect(trueSize, &QPushButton::clicked, view_, &DrawingView::TrueSize);
@@ -429,7 +433,7 @@ DrawingWindow::DrawingWindow(CalculatorWindow* calculator) : QWidget(calculator,
 void DrawingWindow::Register()
 {
     RegisterModelMenuEntries("drawing", [](QMenu* menu, CalculatorWindow* calculator) {
-        AddMenuAction(menu, "ActionDrawing", QCoreApplication::translate("lumavek::ui::DrawingWindow", "&Výkres a šablona…"), QKeySequence::UnknownKey,
+        AddMenuAction(menu, "ActionDrawing", TR_TEXT_IN("lumavek::ui::DrawingWindow", "&Výkres a šablona…"), QKeySequence::UnknownKey,
                       [calculator] { Open(calculator); })
             ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     });
@@ -444,6 +448,19 @@ DrawingWindow* DrawingWindow::Open(CalculatorWindow* calculator)
     window->raise();
     window->activateWindow();
     return window;
+}
+
+void DrawingWindow::RetranslateTexts()
+{
+    ApplyTexts(this);
+    Redraw();
+    TextsRetranslated(this);
+}
+
+void DrawingWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) Guarded([this] { RetranslateTexts(); });
 }
 
 void DrawingWindow::FollowState()
@@ -878,56 +895,66 @@ void DrawingWindow::PrintRulerStrip()
 
 void DrawingWindow::EnterPrinterCorrection()
 {
-    QDialog dialog(this);
+    Retranslated<QDialog> dialog(this);
     dialog.setObjectName(QStringLiteral("PrinterCorrection"));
-    dialog.setWindowTitle(tr("Korekce tiskárny"));
+    SetText(&dialog, TextRole::WindowTitle, TR_TEXT("Korekce tiskárny"));
     auto* form = new QFormLayout(&dialog);
     auto* printers = new QComboBox(&dialog);
     printers->setObjectName(QStringLiteral("Printer"));
     printers->addItems(QPrinterInfo::availablePrinterNames());
     if (printers->count() == 0) printers->addItem(QString());
     printers->setCurrentText(QPrinterInfo::defaultPrinterName());
-    auto* about = new QLabel(tr(
+    auto* about = WithText(new QLabel(&dialog), TR_TEXT(
         "Korekce platí pro „Tisk…“ z tohoto okna a pro „Uložit jako PDF pro tiskárnu…“. PDF uložené "
         "příkazem „Uložit jako PDF…“ (i z lumavek-calc) je bez korekce: vytištěné z prohlížeče ji nemá.\n"
         "Vytiskněte zkušební list (je bez korekce), změřte obě úsečky a zadejte je. Měřili-li jste list "
-        "vytištěný už s korekcí, zvolte to: nová korekce na dosavadní naváže."),
-        &dialog);
+        "vytištěný už s korekcí, zvolte to: nová korekce na dosavadní naváže."));
     about->setObjectName(QStringLiteral("About"));
     about->setWordWrap(true);
     form->addRow(about);
-    form->addRow(tr("&Tiskárna:"), printers);
+    const auto row = [&dialog, form](const TrText& caption, QWidget* field) {
+        auto* label = WithText(new QLabel(&dialog), caption);
+        label->setBuddy(field);
+        form->addRow(label, field);
+    };
+    row(TR_TEXT("&Tiskárna:"), printers);
     auto* kept = new QLabel(&dialog);
     kept->setObjectName(QStringLiteral("Kept"));
-    form->addRow(tr("Dosavadní korekce:"), kept);
-    auto* testSheet = new QPushButton(tr("Vytisknout &zkušební list…"), &dialog);
+    row(TR_TEXT("Dosavadní korekce:"), kept);
+    auto* testSheet = WithText(new QPushButton(&dialog), TR_TEXT("Vytisknout &zkušební list…"));
     testSheet->setObjectName(QStringLiteral("TestSheet"));
     testSheet->setAutoDefault(false);
     form->addRow(QString(), testSheet);
     auto* measured = new QComboBox(&dialog);
     measured->setObjectName(QStringLiteral("MeasuredPrint"));
-    measured->addItem(tr("zkušební list (bez korekce)"), static_cast<int>(MeasuredPrint::Uncorrected));
-    measured->addItem(tr("šablona vytištěná s dosavadní korekcí"), static_cast<int>(MeasuredPrint::Corrected));
-    form->addRow(tr("Změřený t&isk:"), measured);
+    measured->addItem(QString(), static_cast<int>(MeasuredPrint::Uncorrected));
+    measured->addItem(QString(), static_cast<int>(MeasuredPrint::Corrected));
+    SetText(measured, "items", [measured] {
+        measured->setItemText(0, tr("zkušební list (bez korekce)"));
+        measured->setItemText(1, tr("šablona vytištěná s dosavadní korekcí"));
+    });
+    row(TR_TEXT("Změřený t&isk:"), measured);
     const auto spin = [&](const char* name) {
         auto* s = new QDoubleSpinBox(&dialog);
         s->setObjectName(QLatin1String(name));
         s->setRange(50, 150);
         s->setDecimals(1);
         s->setSingleStep(0.1);
-        s->setSuffix(tr(" mm"));
+        SetText(s, "suffix", [s] { s->setSuffix(tr(" mm")); });
         s->setValue(100);
         return s;
     };
     auto* measuredX = spin("MeasuredX");
     auto* measuredY = spin("MeasuredY");
-    form->addRow(tr("&Vodorovná úsečka měří:"), measuredX);
-    form->addRow(tr("&Svislá úsečka měří:"), measuredY);
+    row(TR_TEXT("&Vodorovná úsečka měří:"), measuredX);
+    row(TR_TEXT("&Svislá úsečka měří:"), measuredY);
     const auto showKept = [this, kept](const QString& name) {
         const drawing::Correction c = PrinterCorrection(name);
-        kept->setText(c.x == 1 && c.y == 1 ? tr("žádná")
-                                           : QStringLiteral("X %1, Y %2").arg(QLocale().toString(c.x, 'f', 4),
-                                                                               QLocale().toString(c.y, 'f', 4)));
+        SetText(kept, TextRole::Text, [c] {
+            return c.x == 1 && c.y == 1 ? tr("žádná")
+                                        : QStringLiteral("X %1, Y %2").arg(QLocale().toString(c.x, 'f', 4),
+                                                                            QLocale().toString(c.y, 'f', 4));
+        });
     };
     showKept(printers->currentText());
     connect(printers, &QComboBox::currentTextChanged, &dialog, showKept);

@@ -113,6 +113,11 @@ public:
     // "Model" ▸ "Výkres a šablona…" (Ctrl+D) in every calculator window.
     static void Register();
 
+    // Sets every text of the window again in the language the installed
+    // translations give (on a QEvent::LanguageChange), the drawing and its
+    // title drawn again in it.
+    void RetranslateTexts();
+
     DrawingView* View() const { return view_; }
     QMenuBar* MenuBar() const { return menuBar_; }
     // Draws the model of the calculator window's last successful
@@ -162,6 +167,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void FollowCalculator();

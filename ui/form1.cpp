@@ -51,8 +51,9 @@ TForm1::TForm1(QWidget* parent)
     move(364, 198);
     setAcceptDrops(true);
 
-    GroupBox1 = new QGroupBox(tr("Vyber požadovaný typ modelu "), client_);
+    GroupBox1 = new QGroupBox(client_);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    SetText(GroupBox1, TextRole::Text, TR_TEXT("Vyber požadovaný typ modelu "));
     GroupBox1->setGeometry(8, 8, 345, 265);
 
     struct Tile {
@@ -102,38 +103,38 @@ TForm1::TForm1(QWidget* parent)
     };
     for (const auto& s : spoken) {
         s.Image->SetActivatable(true);
-        s.Image->setAccessibleName(QString::fromUtf8(common::ProgramLanguage() == Language::English
-                                                          ? LayoutDescription(s.Layout).EnglishName
-                                                          : LayoutDescription(s.Layout).Name));
-        s.Image->setAccessibleDescription(tr(s.Opens));
+        SetText(s.Image, TextRole::AccessibleName, [layout = s.Layout] {
+            return QString::fromUtf8(WindowFormat().Lang == Language::English ? LayoutDescription(layout).EnglishName
+                                                                              : LayoutDescription(layout).Name);
+        });
+        SetText(s.Image, TextRole::AccessibleDescription, [opens = s.Opens] { return tr(opens); });
     }
     setTabOrder(Image1, Image2);
     setTabOrder(Image2, Image3);
     setTabOrder(Image3, Image4);
 
-    Button1 = new QPushButton(tr("Konec"), client_);
+    Button1 = new QPushButton(client_);
     Button1->setObjectName(QStringLiteral("Button1"));
+    SetText(Button1, TextRole::Text, TR_TEXT("Konec"));
     Button1->setGeometry(144, 280, 75, 25);
     Button1->setFont(UiFont(10, true));
     connect(Button1, &QPushButton::clicked, this, GuardedSlot([this] { Button1Click(); }));
     setTabOrder(Image4, Button1);
-    Button1->setAccessibleDescription(tr("Ukončí program."));
+    SetText(Button1, TextRole::AccessibleDescription, TR_TEXT("Ukončí program."));
 
     FormCreate();
 }
 
 void TForm1::BuildMenus()
 {
-    QMenu* file = menuBar_->addMenu(tr("&Soubor"));
-    file->setObjectName(QStringLiteral("MenuFile"));
-    AddMenuAction(file, "ActionOpen", tr("&Otevřít model…"), QKeySequence::Open,
+    QMenu* file = AddMenu(menuBar_, QStringLiteral("MenuFile"), TR_TEXT("&Soubor"));
+    AddMenuAction(file, "ActionOpen", TR_TEXT("&Otevřít model…"), QKeySequence::Open,
                   [this] { OpenModel(); });
     AddRecentModelsMenu(file, this, [this](const QString& path) { OpenModelFile(path); });
     file->addSeparator();
-    AddMenuAction(file, "ActionQuit", tr("&Konec"), QKeySequence::Quit, [this] { Button1Click(); });
-    QMenu* help = menuBar_->addMenu(tr("Nápo&věda"));
-    help->setObjectName(QStringLiteral("MenuHelp"));
-    AddMenuAction(help, "ActionAbout", tr("&O programu"), QKeySequence::UnknownKey,
+    AddMenuAction(file, "ActionQuit", TR_TEXT("&Konec"), QKeySequence::Quit, [this] { Button1Click(); });
+    QMenu* help = AddMenu(menuBar_, QStringLiteral("MenuHelp"), TR_TEXT("Nápo&věda"));
+    AddMenuAction(help, "ActionAbout", TR_TEXT("&O programu"), QKeySequence::UnknownKey,
                   [this] { ShowAbout(this); });
 }
 
@@ -216,6 +217,18 @@ void TForm1::Button1Click()
 {
     close();
     QCoreApplication::quit();
+}
+
+void TForm1::RetranslateTexts()
+{
+    ApplyTexts(this);
+    TextsRetranslated(this);
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) Guarded([this] { RetranslateTexts(); });
 }
 
 void TForm1::showEvent(QShowEvent* event)

@@ -66,8 +66,13 @@ public:
     void ImagesMouseMove(QObject* image);
     void Button1Click();
 
+    // Sets every text of the chooser again in the language the installed
+    // translations give (on a QEvent::LanguageChange).
+    void RetranslateTexts();
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;

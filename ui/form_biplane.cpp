@@ -18,56 +18,56 @@ const EntryBoxLayout kBiplaneMarginBox{QSize(122, 41), QRect(8, 14, 50, 21), QPo
 }  // namespace
 
 TFormBiplane::TFormBiplane(QWidget* parent)
-    : CalculatorWindow(parent, tr("Lumavek 1.0 \"Dvouplošník\""), QSize(495, 445),
+    : CalculatorWindow(parent, TR_TEXT("Lumavek 1.0 \"Dvouplošník\""), QSize(495, 445),
                        QPoint(279, 126), model::Layout::Biplane)
 {
     setObjectName(QStringLiteral("FormBiplane"));
     Image1 = AddPictureArea(QPoint(290, 13), QSize(193, 233),
                             EmbeddedPicture(QStringLiteral("sketch_biplane.gif")));
 
-    QGroupBox* input = AddGroupBox(this, "GroupBox1", tr("Vstupní hodnoty"), QRect(8, 8, 278, 433));
-    QGroupBox* upper = AddGroupBox(input, "GroupBox2", tr("Horní křídlo"), QRect(8, 24, 129, 201));
-    QGroupBox* lower = AddGroupBox(input, "GroupBox7", tr("Dolní křídlo"), QRect(140, 24, 129, 201));
-    QGroupBox* tail = AddGroupBox(input, "GroupBox12", tr("VOP"), QRect(8, 232, 261, 110));
+    QGroupBox* input = AddGroupBox(this, "GroupBox1", TR_TEXT("Vstupní hodnoty"), QRect(8, 8, 278, 433));
+    QGroupBox* upper = AddGroupBox(input, "GroupBox2", TR_TEXT("Horní křídlo"), QRect(8, 24, 129, 201));
+    QGroupBox* lower = AddGroupBox(input, "GroupBox7", TR_TEXT("Dolní křídlo"), QRect(140, 24, 129, 201));
+    QGroupBox* tail = AddGroupBox(input, "GroupBox12", TR_TEXT("VOP"), QRect(8, 232, 261, 110));
 
     // The entry fields in display order, which is the tab order and the
     // order in which the calculation reads them.
     AddEntryRows(this, {
-        {&TFormBiplane::EditLh, upper, Entry(kSurfaceBox, {"GroupBox3", tr("Rozpětí"), {8, 16}, "EditLh", kNumber, "biplane01.gif", "Label1"})},
-        {&TFormBiplane::EditB1h, upper, Entry(kSurfaceBox, {"GroupBox4", tr("Hloubka u kořene"), {8, 60}, "EditB1h", kNumber, "biplane02.gif", "Label2"})},
-        {&TFormBiplane::EditB2h, upper, Entry(kSurfaceBox, {"GroupBox5", tr("Hloubka na konci"), {8, 105}, "EditB2h", kNumber, "biplane03.gif", "Label3"})},
-        {&TFormBiplane::EditXh, upper, Entry(kSurfaceBox, {"GroupBox6", tr("Úkos náběžné hrany"), {8, 150}, "EditXh", kSigned, "biplane04.gif", "Label4"})},
-        {&TFormBiplane::EditLd, lower, Entry(kSurfaceBox, {"GroupBox8", tr("Rozpětí"), {8, 16}, "EditLd", kNumber, "biplane05.gif", "Label5"})},
-        {&TFormBiplane::EditB1d, lower, Entry(kSurfaceBox, {"GroupBox9", tr("Hloubka u kořene"), {8, 60}, "EditB1d", kNumber, "biplane06.gif", "Label6"})},
-        {&TFormBiplane::EditB2d, lower, Entry(kSurfaceBox, {"GroupBox10", tr("Hloubka na konci"), {8, 105}, "EditB2d", kNumber, "biplane07.gif", "Label7"})},
-        {&TFormBiplane::EditXd, lower, Entry(kSurfaceBox, {"GroupBox11", tr("Úkos náběžné hrany"), {8, 150}, "EditXd", kSigned, "biplane08.gif", "Label8"})},
+        {&TFormBiplane::EditLh, upper, Entry(kSurfaceBox, {"GroupBox3", TR_TEXT("Rozpětí"), {8, 16}, "EditLh", kNumber, "biplane01.gif", "Label1"})},
+        {&TFormBiplane::EditB1h, upper, Entry(kSurfaceBox, {"GroupBox4", TR_TEXT("Hloubka u kořene"), {8, 60}, "EditB1h", kNumber, "biplane02.gif", "Label2"})},
+        {&TFormBiplane::EditB2h, upper, Entry(kSurfaceBox, {"GroupBox5", TR_TEXT("Hloubka na konci"), {8, 105}, "EditB2h", kNumber, "biplane03.gif", "Label3"})},
+        {&TFormBiplane::EditXh, upper, Entry(kSurfaceBox, {"GroupBox6", TR_TEXT("Úkos náběžné hrany"), {8, 150}, "EditXh", kSigned, "biplane04.gif", "Label4"})},
+        {&TFormBiplane::EditLd, lower, Entry(kSurfaceBox, {"GroupBox8", TR_TEXT("Rozpětí"), {8, 16}, "EditLd", kNumber, "biplane05.gif", "Label5"})},
+        {&TFormBiplane::EditB1d, lower, Entry(kSurfaceBox, {"GroupBox9", TR_TEXT("Hloubka u kořene"), {8, 60}, "EditB1d", kNumber, "biplane06.gif", "Label6"})},
+        {&TFormBiplane::EditB2d, lower, Entry(kSurfaceBox, {"GroupBox10", TR_TEXT("Hloubka na konci"), {8, 105}, "EditB2d", kNumber, "biplane07.gif", "Label7"})},
+        {&TFormBiplane::EditXd, lower, Entry(kSurfaceBox, {"GroupBox11", TR_TEXT("Úkos náběžné hrany"), {8, 150}, "EditXd", kSigned, "biplane08.gif", "Label8"})},
         // The tailplane's four boxes stand in a 2 x 2 grid.
-        {&TFormBiplane::EditLv, tail, Entry(kSurfaceBox, {"GroupBox13", tr("Rozpětí"), {8, 16}, "EditLv", kNumber, "biplane09.gif", "Label9"})},
-        {&TFormBiplane::EditB1v, tail, Entry(kSurfaceBox, {"GroupBox14", tr("Hloubka u kořene"), {139, 16}, "EditB1v", kNumber, "biplane10.gif", "Label10"})},
-        {&TFormBiplane::EditB2v, tail, Entry(kSurfaceBox, {"GroupBox15", tr("Hloubka na konci"), {8, 60}, "EditB2v", kNumber, "biplane11.gif", "Label11"})},
-        {&TFormBiplane::EditXv, tail, Entry(kSurfaceBox, {"GroupBox16", tr("Úkos náběžné hrany"), {139, 60}, "EditXv", kSigned, "biplane12.gif", "Label12"})},
-        {&TFormBiplane::EditLkv, input, Entry(kBiplaneScalarBox, {"GroupBox17", tr("Vzdálenost křídlo-VOP"), {8, 345}, "EditLkv", kNumber, "biplane13.gif", "Label13"})},
-        {&TFormBiplane::EditS, input, Entry(kBiplaneScalarBox, {"GroupBox18", tr("Stupnění křídel"), {147, 345}, "EditS", kSigned, "biplane14.gif", "Label14"})},
-        {&TFormBiplane::EditR, input, Entry(kBiplaneMarginBox, {"GroupBox22", tr("Těžištní rezerva"), {83, 386}, "EditR", kNumber, "biplane15.gif", "Label15", QT_TRANSLATE_NOOP("forms::DescribedWindow", "%bSAT")})},
+        {&TFormBiplane::EditLv, tail, Entry(kSurfaceBox, {"GroupBox13", TR_TEXT("Rozpětí"), {8, 16}, "EditLv", kNumber, "biplane09.gif", "Label9"})},
+        {&TFormBiplane::EditB1v, tail, Entry(kSurfaceBox, {"GroupBox14", TR_TEXT("Hloubka u kořene"), {139, 16}, "EditB1v", kNumber, "biplane10.gif", "Label10"})},
+        {&TFormBiplane::EditB2v, tail, Entry(kSurfaceBox, {"GroupBox15", TR_TEXT("Hloubka na konci"), {8, 60}, "EditB2v", kNumber, "biplane11.gif", "Label11"})},
+        {&TFormBiplane::EditXv, tail, Entry(kSurfaceBox, {"GroupBox16", TR_TEXT("Úkos náběžné hrany"), {139, 60}, "EditXv", kSigned, "biplane12.gif", "Label12"})},
+        {&TFormBiplane::EditLkv, input, Entry(kBiplaneScalarBox, {"GroupBox17", TR_TEXT("Vzdálenost křídlo-VOP"), {8, 345}, "EditLkv", kNumber, "biplane13.gif", "Label13"})},
+        {&TFormBiplane::EditS, input, Entry(kBiplaneScalarBox, {"GroupBox18", TR_TEXT("Stupnění křídel"), {147, 345}, "EditS", kSigned, "biplane14.gif", "Label14"})},
+        {&TFormBiplane::EditR, input, Entry(kBiplaneMarginBox, {"GroupBox22", TR_TEXT("Těžištní rezerva"), {83, 386}, "EditR", kNumber, "biplane15.gif", "Label15", QT_TRANSLATE_NOOP("forms::DescribedWindow", "%bSAT")})},
     });
 
-    QGroupBox* result = AddGroupBox(this, "GroupBox19", tr("Výsledek"), QRect(290, 252, 197, 125));
-    QGroupBox* percent = AddGroupBox(result, "GroupBox20", tr("Lumavek leží na těžnici v"), QRect(6, 18, 185, 41));
-    QGroupBox* position = AddGroupBox(result, "GroupBox21", tr("Což je"), QRect(6, 66, 185, 52));
+    QGroupBox* result = AddGroupBox(this, "GroupBox19", TR_TEXT("Výsledek"), QRect(290, 252, 197, 125));
+    QGroupBox* percent = AddGroupBox(result, "GroupBox20", TR_TEXT("Lumavek leží na těžnici v"), QRect(6, 18, 185, 41));
+    QGroupBox* position = AddGroupBox(result, "GroupBox21", TR_TEXT("Což je"), QRect(6, 66, 185, 52));
     ColourResultGroup(result, {percent, position});
     EditTproc = AddResultField(percent, "EditTproc", QRect(16, 14, 42, 21), 1);
     // Two pixels further left than the other labels, so that the longest
     // text of the group stays inside its box in the wider screen font.
-    AddLabel(percent, "Label16", tr("% hloubky horního křídla"), QPoint(62, 18));
+    AddLabel(percent, "Label16", TR_TEXT("% hloubky horního křídla"), QPoint(62, 18));
     EditT = AddResultField(position, "EditT", QRect(16, 14, 42, 21), 1);
-    AddLabel(position, "Label17", tr("mm od náběžné hrany"), QPoint(64, 18));
-    AddLabel(position, "Label18", tr("horního křídla"), QPoint(70, 34));
+    AddLabel(position, "Label17", TR_TEXT("mm od náběžné hrany"), QPoint(64, 18));
+    AddLabel(position, "Label18", TR_TEXT("horního křídla"), QPoint(70, 34));
 
-    Button1 = AddButton("Button1", tr("Výpočet"), QRect(296, 385, 89, 25), UiFont(8, true, true),
+    Button1 = AddButton("Button1", TR_TEXT("Výpočet"), QRect(296, 385, 89, 25), UiFont(8, true, true),
                         [this] { Button1Click(); });
-    Button4 = AddButton("Button4", tr("Vynulovat"), QRect(392, 385, 87, 25), UiFont(8),
+    Button4 = AddButton("Button4", TR_TEXT("Vynulovat"), QRect(392, 385, 87, 25), UiFont(8),
                         [this] { Button4Click(); });
-    Button2 = AddButton("Button2", tr("Zavřít"), QRect(344, 415, 87, 25), UiFont(10, true),
+    Button2 = AddButton("Button2", TR_TEXT("Zavřít"), QRect(344, 415, 87, 25), UiFont(10, true),
                         [this] { Button2Click(); });
 
     SetTabOrder({EditLh, EditB1h, EditB2h, EditXh, EditLd, EditB1d, EditB2d, EditXd, EditLv,
@@ -75,29 +75,29 @@ TFormBiplane::TFormBiplane(QWidget* parent)
                  Button4, Button2});
 
     // What screen readers say; the entry fields show it as their tooltip.
-    const QString ahead = tr("Záporný, leží-li konec náběžné hrany před kořenem.");
-    Speak(EditLh, tr("Rozpětí horního křídla, mm"));
-    Speak(EditB1h, tr("Hloubka horního křídla u kořene, mm"));
-    Speak(EditB2h, tr("Hloubka horního křídla na konci, mm"));
-    Speak(EditXh, tr("Úkos náběžné hrany horního křídla, mm"), ahead);
-    Speak(EditLd, tr("Rozpětí dolního křídla, mm"));
-    Speak(EditB1d, tr("Hloubka dolního křídla u kořene, mm"));
-    Speak(EditB2d, tr("Hloubka dolního křídla na konci, mm"));
-    Speak(EditXd, tr("Úkos náběžné hrany dolního křídla, mm"), ahead);
-    Speak(EditLv, tr("Rozpětí VOP, mm"));
-    Speak(EditB1v, tr("Hloubka VOP u kořene, mm"));
-    Speak(EditB2v, tr("Hloubka VOP na konci, mm"));
-    Speak(EditXv, tr("Úkos náběžné hrany VOP, mm"), ahead);
-    Speak(EditLkv, tr("Vzdálenost křídlo-VOP, mm"), tr("Od náběžné hrany kořene horního křídla k náběžné hraně kořene VOP."));
-    Speak(EditS, tr("Stupnění křídel, mm"), tr("Kladné, leží-li dolní křídlo za horním."));
-    Speak(EditR, tr("Těžištní rezerva, % bSAT"));
-    Speak(EditTproc, tr("Poloha těžiště v % hloubky horního křídla"));
-    Speak(EditT, tr("Poloha těžiště od náběžné hrany horního křídla, mm"));
-    Speak(Button1, tr("Výpočet"), tr("Spočítá polohu těžiště."));
-    Speak(Button4, tr("Vynulovat"), tr("Vymaže všechna pole."));
-    Speak(Button2, tr("Zavřít"), tr("Zavře okno."));
-    SetDescribedPicture(Image1, tr("Náčrt modelu"), tr("Náčrt pravé poloviny dvouplošníku při pohledu shora."));
-    DescribePicture("biplane16.gif", tr("Náčrt modelu s vypočtenou polohou těžiště."));
+    const TrText ahead = TR_TEXT("Záporný, leží-li konec náběžné hrany před kořenem.");
+    Speak(EditLh, TR_TEXT("Rozpětí horního křídla, mm"));
+    Speak(EditB1h, TR_TEXT("Hloubka horního křídla u kořene, mm"));
+    Speak(EditB2h, TR_TEXT("Hloubka horního křídla na konci, mm"));
+    Speak(EditXh, TR_TEXT("Úkos náběžné hrany horního křídla, mm"), ahead);
+    Speak(EditLd, TR_TEXT("Rozpětí dolního křídla, mm"));
+    Speak(EditB1d, TR_TEXT("Hloubka dolního křídla u kořene, mm"));
+    Speak(EditB2d, TR_TEXT("Hloubka dolního křídla na konci, mm"));
+    Speak(EditXd, TR_TEXT("Úkos náběžné hrany dolního křídla, mm"), ahead);
+    Speak(EditLv, TR_TEXT("Rozpětí VOP, mm"));
+    Speak(EditB1v, TR_TEXT("Hloubka VOP u kořene, mm"));
+    Speak(EditB2v, TR_TEXT("Hloubka VOP na konci, mm"));
+    Speak(EditXv, TR_TEXT("Úkos náběžné hrany VOP, mm"), ahead);
+    Speak(EditLkv, TR_TEXT("Vzdálenost křídlo-VOP, mm"), TR_TEXT("Od náběžné hrany kořene horního křídla k náběžné hraně kořene VOP."));
+    Speak(EditS, TR_TEXT("Stupnění křídel, mm"), TR_TEXT("Kladné, leží-li dolní křídlo za horním."));
+    Speak(EditR, TR_TEXT("Těžištní rezerva, % bSAT"));
+    Speak(EditTproc, TR_TEXT("Poloha těžiště v % hloubky horního křídla"));
+    Speak(EditT, TR_TEXT("Poloha těžiště od náběžné hrany horního křídla, mm"));
+    Speak(Button1, TR_TEXT("Výpočet"), TR_TEXT("Spočítá polohu těžiště."));
+    Speak(Button4, TR_TEXT("Vynulovat"), TR_TEXT("Vymaže všechna pole."));
+    Speak(Button2, TR_TEXT("Zavřít"), TR_TEXT("Zavře okno."));
+    SetDescribedPicture(Image1, TR_TEXT("Náčrt modelu"), TR_TEXT("Náčrt pravé poloviny dvouplošníku při pohledu shora."));
+    DescribePicture("biplane16.gif", TR_TEXT("Náčrt modelu s vypočtenou polohou těžiště."));
 }
 
 void TFormBiplane::Button1Click()

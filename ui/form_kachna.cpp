@@ -18,58 +18,58 @@ const EntryBoxLayout kKachnaMarginBox{QSize(129, 41), QRect(12, 14, 50, 21), QPo
 }  // namespace
 
 TFormKachna::TFormKachna(QWidget* parent)
-    : CalculatorWindow(parent, tr("Lumavek 1.0 \"Kachna\""), QSize(488, 422),
+    : CalculatorWindow(parent, TR_TEXT("Lumavek 1.0 \"Kachna\""), QSize(488, 422),
                        QPoint(282, 140), model::Layout::Canard)
 {
     setObjectName(QStringLiteral("FormKachna"));
     Image1 = AddPictureArea(QPoint(285, 13), QSize(193, 233),
                             EmbeddedPicture(QStringLiteral("sketch_canard.gif")));
 
-    QGroupBox* input = AddGroupBox(this, "GroupBox1", tr("Vstupní hodnoty"), QRect(5, 8, 276, 281));
-    QGroupBox* wing = AddGroupBox(input, "GroupBox2", tr("Křídlo"), QRect(8, 24, 129, 201));
-    QGroupBox* fore = AddGroupBox(input, "GroupBox7", tr("VOP"), QRect(140, 24, 129, 201));
+    QGroupBox* input = AddGroupBox(this, "GroupBox1", TR_TEXT("Vstupní hodnoty"), QRect(5, 8, 276, 281));
+    QGroupBox* wing = AddGroupBox(input, "GroupBox2", TR_TEXT("Křídlo"), QRect(8, 24, 129, 201));
+    QGroupBox* fore = AddGroupBox(input, "GroupBox7", TR_TEXT("VOP"), QRect(140, 24, 129, 201));
 
     // The entry fields in display order, which is the tab order and the
     // order in which the calculation reads them.
     AddEntryRows(this, {
-        {&TFormKachna::EditL, wing, Entry(kSurfaceBox, {"GroupBox3", tr("Rozpětí"), {8, 16}, "EditL", kNumber, "kachna01.gif", "Label1"})},
-        {&TFormKachna::EditB1, wing, Entry(kSurfaceBox, {"GroupBox4", tr("Hloubka u kořene"), {8, 60}, "EditB1", kNumber, "kachna02.gif", "Label2"})},
-        {&TFormKachna::EditB2, wing, Entry(kSurfaceBox, {"GroupBox5", tr("Hloubka na konci"), {8, 105}, "EditB2", kNumber, "kachna03.gif", "Label3"})},
-        {&TFormKachna::EditX, wing, Entry(kSurfaceBox, {"GroupBox6", tr("Úkos náběžné hrany"), {8, 150}, "EditX", kSigned, "kachna04.gif", "Label4"})},
-        {&TFormKachna::EditLv, fore, Entry(kSurfaceBox, {"GroupBox8", tr("Rozpětí"), {8, 16}, "EditLv", kNumber, "kachna05.gif", "Label5"})},
-        {&TFormKachna::EditB1v, fore, Entry(kSurfaceBox, {"GroupBox9", tr("Hloubka u kořene"), {8, 60}, "EditB1v", kNumber, "kachna06.gif", "Label6"})},
-        {&TFormKachna::EditB2v, fore, Entry(kSurfaceBox, {"GroupBox10", tr("Hloubka na konci"), {8, 105}, "EditB2v", kNumber, "kachna07.gif", "Label7"})},
-        {&TFormKachna::EditXv, fore, Entry(kSurfaceBox, {"GroupBox11", tr("Úkos náběžné hrany"), {8, 150}, "EditXv", kSigned, "kachna08.gif", "Label8"})},
+        {&TFormKachna::EditL, wing, Entry(kSurfaceBox, {"GroupBox3", TR_TEXT("Rozpětí"), {8, 16}, "EditL", kNumber, "kachna01.gif", "Label1"})},
+        {&TFormKachna::EditB1, wing, Entry(kSurfaceBox, {"GroupBox4", TR_TEXT("Hloubka u kořene"), {8, 60}, "EditB1", kNumber, "kachna02.gif", "Label2"})},
+        {&TFormKachna::EditB2, wing, Entry(kSurfaceBox, {"GroupBox5", TR_TEXT("Hloubka na konci"), {8, 105}, "EditB2", kNumber, "kachna03.gif", "Label3"})},
+        {&TFormKachna::EditX, wing, Entry(kSurfaceBox, {"GroupBox6", TR_TEXT("Úkos náběžné hrany"), {8, 150}, "EditX", kSigned, "kachna04.gif", "Label4"})},
+        {&TFormKachna::EditLv, fore, Entry(kSurfaceBox, {"GroupBox8", TR_TEXT("Rozpětí"), {8, 16}, "EditLv", kNumber, "kachna05.gif", "Label5"})},
+        {&TFormKachna::EditB1v, fore, Entry(kSurfaceBox, {"GroupBox9", TR_TEXT("Hloubka u kořene"), {8, 60}, "EditB1v", kNumber, "kachna06.gif", "Label6"})},
+        {&TFormKachna::EditB2v, fore, Entry(kSurfaceBox, {"GroupBox10", TR_TEXT("Hloubka na konci"), {8, 105}, "EditB2v", kNumber, "kachna07.gif", "Label7"})},
+        {&TFormKachna::EditXv, fore, Entry(kSurfaceBox, {"GroupBox11", TR_TEXT("Úkos náběžné hrany"), {8, 150}, "EditXv", kSigned, "kachna08.gif", "Label8"})},
         {&TFormKachna::EditLkv, input,
-         Entry(kKachnaDistanceBox, {"GroupBox12", tr("Vzdálenost křídlo-VOP"), {8, 232}, "EditLkv", kNumber, "kachna09.gif", "Label9"})},
+         Entry(kKachnaDistanceBox, {"GroupBox12", TR_TEXT("Vzdálenost křídlo-VOP"), {8, 232}, "EditLkv", kNumber, "kachna09.gif", "Label9"})},
         {&TFormKachna::EditR, input,
-         Entry(kKachnaMarginBox, {"GroupBox13", tr("Těžištní rezerva"), {140, 232}, "EditR", kNumber, "kachna10.gif", "Label10", QT_TRANSLATE_NOOP("forms::DescribedWindow", "%bSAT")})},
+         Entry(kKachnaMarginBox, {"GroupBox13", TR_TEXT("Těžištní rezerva"), {140, 232}, "EditR", kNumber, "kachna10.gif", "Label10", QT_TRANSLATE_NOOP("forms::DescribedWindow", "%bSAT")})},
     });
 
     // Three sentences around the result fields: the percentage of the root
     // chord, then the millimetres ahead of or behind the leading edge. The
     // labels take the width of their texts.
-    QGroupBox* result = AddGroupBox(this, "GroupBox14", tr("Výsledek"), QRect(5, 296, 276, 121));
-    QGroupBox* percent = AddGroupBox(result, "GroupBox15", tr("Lumavek leží na těžnici v"), QRect(64, 14, 153, 41));
-    QGroupBox* ahead = AddGroupBox(result, "GroupBox16", tr("Což je"), QRect(8, 58, 129, 55));
-    QGroupBox* behind = AddGroupBox(result, "GroupBox17", tr("Což je"), QRect(140, 58, 129, 55));
+    QGroupBox* result = AddGroupBox(this, "GroupBox14", TR_TEXT("Výsledek"), QRect(5, 296, 276, 121));
+    QGroupBox* percent = AddGroupBox(result, "GroupBox15", TR_TEXT("Lumavek leží na těžnici v"), QRect(64, 14, 153, 41));
+    QGroupBox* ahead = AddGroupBox(result, "GroupBox16", TR_TEXT("Což je"), QRect(8, 58, 129, 55));
+    QGroupBox* behind = AddGroupBox(result, "GroupBox17", TR_TEXT("Což je"), QRect(140, 58, 129, 55));
     ColourResultGroup(result, {percent, ahead, behind});
     EditTproc = AddResultField(percent, "EditTproc", QRect(16, 14, 42, 21), 1);
-    AddLabel(percent, "Label11", tr("% hloubky křídla"), QPoint(64, 18));
+    AddLabel(percent, "Label11", TR_TEXT("% hloubky křídla"), QPoint(64, 18));
     EditT = AddResultField(ahead, "EditT", QRect(16, 14, 42, 21), 1);
-    AddLabel(ahead, "Label12", tr("mm před"), QPoint(64, 18));
-    AddLabel(ahead, "Label13", tr("náběžnou hranou křídla"), QPoint(8, 38));
+    AddLabel(ahead, "Label12", TR_TEXT("mm před"), QPoint(64, 18));
+    AddLabel(ahead, "Label13", TR_TEXT("náběžnou hranou křídla"), QPoint(8, 38));
     EditTza = AddResultField(behind, "EditTza", QRect(16, 14, 42, 21), 1);
-    AddLabel(behind, "Label14", tr("mm za"), QPoint(64, 18));
-    AddLabel(behind, "Label15", tr("náběžnou hranou křídla"), QPoint(8, 38));
+    AddLabel(behind, "Label14", TR_TEXT("mm za"), QPoint(64, 18));
+    AddLabel(behind, "Label15", TR_TEXT("náběžnou hranou křídla"), QPoint(8, 38));
 
-    Button1 = AddButton("Button1", tr("Výpočet"), QRect(312, 264, 145, 33), UiFont(8, true, true),
+    Button1 = AddButton("Button1", TR_TEXT("Výpočet"), QRect(312, 264, 145, 33), UiFont(8, true, true),
                         [this] { Button1Click(); });
     // Its font names the window colour, but push buttons draw their captions
     // in the button-text colour whatever their font says.
-    Button4 = AddButton("Button4", tr("Vynulovat"), QRect(312, 325, 145, 33), UiFont(8),
+    Button4 = AddButton("Button4", TR_TEXT("Vynulovat"), QRect(312, 325, 145, 33), UiFont(8),
                         [this] { Button4Click(); });
-    Button3 = AddButton("Button3", tr("Zavřít"), QRect(312, 384, 145, 33), UiFont(10, true),
+    Button3 = AddButton("Button3", TR_TEXT("Zavřít"), QRect(312, 384, 145, 33), UiFont(10, true),
                         [this] { Button3Click(); });
 
     // "Zavřít" comes before "Vynulovat" although it stands below it.
@@ -77,26 +77,26 @@ TFormKachna::TFormKachna(QWidget* parent)
                  EditTproc, EditT, EditTza, Button1, Button3, Button4});
 
     // What screen readers say; the entry fields show it as their tooltip.
-    const QString swept = tr("Záporný, leží-li konec náběžné hrany před kořenem.");
-    Speak(EditL, tr("Rozpětí křídla, mm"));
-    Speak(EditB1, tr("Hloubka křídla u kořene, mm"));
-    Speak(EditB2, tr("Hloubka křídla na konci, mm"));
-    Speak(EditX, tr("Úkos náběžné hrany křídla, mm"), swept);
-    Speak(EditLv, tr("Rozpětí VOP, mm"), tr("VOP kachny je vpředu, před křídlem."));
-    Speak(EditB1v, tr("Hloubka VOP u kořene, mm"));
-    Speak(EditB2v, tr("Hloubka VOP na konci, mm"));
-    Speak(EditXv, tr("Úkos náběžné hrany VOP, mm"), swept);
-    Speak(EditLkv, tr("Vzdálenost křídlo-VOP, mm"), tr("Od náběžné hrany kořene VOP k náběžné hraně kořene křídla."));
-    Speak(EditR, tr("Těžištní rezerva, % bSAT"));
-    Speak(EditTproc, tr("Poloha těžiště v % hloubky křídla"));
-    Speak(EditT, tr("Těžiště před náběžnou hranou křídla, mm"));
-    Speak(EditTza, tr("Těžiště za náběžnou hranou křídla, mm"));
-    Speak(Button1, tr("Výpočet"), tr("Spočítá polohu těžiště."));
-    Speak(Button4, tr("Vynulovat"), tr("Vymaže všechna pole."));
-    Speak(Button3, tr("Zavřít"), tr("Zavře okno."));
-    SetDescribedPicture(Image1, tr("Náčrt modelu"), tr("Náčrt pravé poloviny modelu typu kachna při pohledu shora."));
-    DescribePicture("kachna11.gif", tr("Náčrt modelu s těžištěm před náběžnou hranou křídla."));
-    DescribePicture("kachna12.gif", tr("Náčrt modelu s těžištěm za náběžnou hranou křídla."));
+    const TrText swept = TR_TEXT("Záporný, leží-li konec náběžné hrany před kořenem.");
+    Speak(EditL, TR_TEXT("Rozpětí křídla, mm"));
+    Speak(EditB1, TR_TEXT("Hloubka křídla u kořene, mm"));
+    Speak(EditB2, TR_TEXT("Hloubka křídla na konci, mm"));
+    Speak(EditX, TR_TEXT("Úkos náběžné hrany křídla, mm"), swept);
+    Speak(EditLv, TR_TEXT("Rozpětí VOP, mm"), TR_TEXT("VOP kachny je vpředu, před křídlem."));
+    Speak(EditB1v, TR_TEXT("Hloubka VOP u kořene, mm"));
+    Speak(EditB2v, TR_TEXT("Hloubka VOP na konci, mm"));
+    Speak(EditXv, TR_TEXT("Úkos náběžné hrany VOP, mm"), swept);
+    Speak(EditLkv, TR_TEXT("Vzdálenost křídlo-VOP, mm"), TR_TEXT("Od náběžné hrany kořene VOP k náběžné hraně kořene křídla."));
+    Speak(EditR, TR_TEXT("Těžištní rezerva, % bSAT"));
+    Speak(EditTproc, TR_TEXT("Poloha těžiště v % hloubky křídla"));
+    Speak(EditT, TR_TEXT("Těžiště před náběžnou hranou křídla, mm"));
+    Speak(EditTza, TR_TEXT("Těžiště za náběžnou hranou křídla, mm"));
+    Speak(Button1, TR_TEXT("Výpočet"), TR_TEXT("Spočítá polohu těžiště."));
+    Speak(Button4, TR_TEXT("Vynulovat"), TR_TEXT("Vymaže všechna pole."));
+    Speak(Button3, TR_TEXT("Zavřít"), TR_TEXT("Zavře okno."));
+    SetDescribedPicture(Image1, TR_TEXT("Náčrt modelu"), TR_TEXT("Náčrt pravé poloviny modelu typu kachna při pohledu shora."));
+    DescribePicture("kachna11.gif", TR_TEXT("Náčrt modelu s těžištěm před náběžnou hranou křídla."));
+    DescribePicture("kachna12.gif", TR_TEXT("Náčrt modelu s těžištěm za náběžnou hranou křídla."));
 }
 
 void TFormKachna::Button1Click()

@@ -11,6 +11,7 @@
 #include "ui/platform.h"
 #include "common/language.h"
 #include "common/text_fit.h"
+#include "forms/window_texts.h"
 
 namespace lumavek::ui {
 
@@ -92,7 +93,7 @@ QStringList TFormWinf::HelpLines()
         tr("     vašeho křídla o více než %1 (%2 % hloubky SAT),")
             // The help writes the Czech comma, the English point.
             .arg(QString::number(double(kReadingTolerance))
-                     .replace(QLatin1Char('.'), common::ProgramLanguage() == Language::Czech ? QLatin1Char(',') : QLatin1Char('.')))
+                     .replace(QLatin1Char('.'), WindowFormat().Lang == Language::Czech ? QLatin1Char(',') : QLatin1Char('.')))
             .arg(double(kReadingTolerance) * 100),
         tr("     zeptá se „Výpočet 2“ dříve, než cokoli zapíše:"),
         tr("     „Použít hodnotu vašeho křídla“ (výchozí tlačítko)"),
@@ -115,7 +116,7 @@ TFormWinf::TFormWinf(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("FormWinf"));
-    setWindowTitle(tr("Lumavek 1.0  \"Jak na to?\""));
+    SetText(this, TextRole::WindowTitle, TR_TEXT("Lumavek 1.0  \"Jak na to?\""));
     setWindowIcon(WindowIcon());
     setFont(UiFont(8));
     setFixedSize(355, 290);
@@ -129,7 +130,7 @@ TFormWinf::TFormWinf(QWidget* parent)
     // The text takes the focus, so that the arrows and Page Up/Down scroll
     // it; read-only, it shows no cursor to move.
     Memo1->setFocusPolicy(Qt::StrongFocus);
-    Memo1->setAccessibleName(tr("Nápověda k práci s grafem"));
+    SetText(Memo1, TextRole::AccessibleName, TR_TEXT("Nápověda k práci s grafem"));
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The lines are laid out with blanks; wrapping them would undo that.
@@ -138,7 +139,7 @@ TFormWinf::TFormWinf(QWidget* parent)
     palette.setColor(QPalette::Base, QColor(255, 255, 213));
     palette.setColor(QPalette::Text, QColor(0, 0, 0));
     Memo1->setPalette(palette);
-    Memo1->setPlainText(HelpLines().join(QLatin1Char('\n')));
+    SetText(Memo1, "text", [memo = Memo1] { memo->setPlainText(HelpLines().join(QLatin1Char('\n'))); });
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -150,6 +151,18 @@ TFormWinf::TFormWinf(QWidget* parent)
 }
 
 void TFormWinf::Button1Click() { close(); }
+
+void TFormWinf::RetranslateTexts()
+{
+    ApplyTexts(this);
+    TextsRetranslated(this);
+}
+
+void TFormWinf::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) Guarded([this] { RetranslateTexts(); });
+}
 
 void TFormWinf::keyPressEvent(QKeyEvent* event)
 {

@@ -27,8 +27,14 @@ public:
     // "OK": the window closes; it is hidden, not destroyed.
     void Button1Click();
 
+    // Sets the title, the help text and what screen readers are told again
+    // in the language the installed translations give (on a
+    // QEvent::LanguageChange).
+    void RetranslateTexts();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 };
 
 }  // namespace lumavek::ui

@@ -138,7 +138,7 @@ TWingState& WingState()
 void ResetWingState() { WingState() = TWingState(); }
 
 TFormWing::TFormWing(QWidget* parent)
-    : CalculatorWindow(parent, tr("Lumavek 1.0 \"Samokřídlo\""), QSize(564, 536),
+    : CalculatorWindow(parent, TR_TEXT("Lumavek 1.0 \"Samokřídlo\""), QSize(564, 536),
                        QPoint(252, 90), model::Layout::FlyingWing)
 {
     setObjectName(QStringLiteral("FormWing"));
@@ -191,15 +191,15 @@ void TFormWing::BuildFocusFrame()
 
 void TFormWing::BuildInputs()
 {
-    QGroupBox* input = AddGroupBox(this, "GroupBox1", tr("Vstupní hodnoty"), QRect(8, 8, 123, 305));
+    QGroupBox* input = AddGroupBox(this, "GroupBox1", TR_TEXT("Vstupní hodnoty"), QRect(8, 8, 123, 305));
     // The entry fields in display order, which is the tab order; their tags
     // count 1 to 5.
     AddEntryRows(this, {
-        {&TFormWing::EditL, input, Entry(kWingBox, {"GroupBox2", tr("Rozpětí"), {5, 16}, "EditL", kNumber, "wing01.gif", "Label1", "mm", 1})},
-        {&TFormWing::EditB1, input, Entry(kWingBox, {"GroupBox3", tr("Hloubka u kořene"), {5, 76}, "EditB1", kNumber, "wing02.gif", "Label2", "mm", 2})},
-        {&TFormWing::EditB2, input, Entry(kWingBox, {"GroupBox4", tr("Hloubka na konci"), {5, 136}, "EditB2", kNumber, "wing03.gif", "Label3", "mm", 3})},
-        {&TFormWing::EditX, input, Entry(kWingBox, {"GroupBox5", tr("Úkos náběžné hrany"), {5, 196}, "EditX", kSigned, "wing04.gif", "Label4", "mm", 4})},
-        {&TFormWing::EditR, input, Entry(kWingMarginBox, {"GroupBox6", tr("Těžištní rezerva"), {5, 256}, "EditR", kNumber, "wing05.gif", "Label5", QT_TRANSLATE_NOOP("forms::DescribedWindow", "%bSAT"), 5})},
+        {&TFormWing::EditL, input, Entry(kWingBox, {"GroupBox2", TR_TEXT("Rozpětí"), {5, 16}, "EditL", kNumber, "wing01.gif", "Label1", "mm", 1})},
+        {&TFormWing::EditB1, input, Entry(kWingBox, {"GroupBox3", TR_TEXT("Hloubka u kořene"), {5, 76}, "EditB1", kNumber, "wing02.gif", "Label2", "mm", 2})},
+        {&TFormWing::EditB2, input, Entry(kWingBox, {"GroupBox4", TR_TEXT("Hloubka na konci"), {5, 136}, "EditB2", kNumber, "wing03.gif", "Label3", "mm", 3})},
+        {&TFormWing::EditX, input, Entry(kWingBox, {"GroupBox5", TR_TEXT("Úkos náběžné hrany"), {5, 196}, "EditX", kSigned, "wing04.gif", "Label4", "mm", 4})},
+        {&TFormWing::EditR, input, Entry(kWingMarginBox, {"GroupBox6", TR_TEXT("Těžištní rezerva"), {5, 256}, "EditR", kNumber, "wing05.gif", "Label5", QT_TRANSLATE_NOOP("forms::DescribedWindow", "%bSAT"), 5})},
     });
     // Only a real change counts: focus moves, Tab and the same text again
     // change no text.
@@ -209,46 +209,46 @@ void TFormWing::BuildInputs()
 
 void TFormWing::BuildResults()
 {
-    QGroupBox* result = AddGroupBox(this, "GroupBox7", tr("Výsledek"), QRect(8, 368, 273, 83));
-    QGroupBox* percent = AddGroupBox(result, "GroupBox8", tr("Lumavek leží na těžnici v"), QRect(5, 16, 130, 60));
-    QGroupBox* position = AddGroupBox(result, "GroupBox9", tr("Což je:"), QRect(138, 16, 130, 60));
+    QGroupBox* result = AddGroupBox(this, "GroupBox7", TR_TEXT("Výsledek"), QRect(8, 368, 273, 83));
+    QGroupBox* percent = AddGroupBox(result, "GroupBox8", TR_TEXT("Lumavek leží na těžnici v"), QRect(5, 16, 130, 60));
+    QGroupBox* position = AddGroupBox(result, "GroupBox9", TR_TEXT("Což je:"), QRect(138, 16, 130, 60));
     ColourResultGroup(result, {percent, position});
     EditTproc = AddResultField(percent, "EditTproc", QRect(34, 14, 50, 21), 6);
     AddLabel(percent, "Label6", "%", QPoint(88, 18));
-    AddLabel(percent, "Label7", tr("hloubky křídla"), QPoint(28, 40));
+    AddLabel(percent, "Label7", TR_TEXT("hloubky křídla"), QPoint(28, 40));
     EditT = AddResultField(position, "EditT", QRect(34, 14, 50, 21), 7);
     AddLabel(position, "Label8", "mm", QPoint(88, 18));
-    AddLabel(position, "Label9", tr("od náběžné hrany křídla"), QPoint(7, 40));
+    AddLabel(position, "Label9", TR_TEXT("od náběžné hrany křídla"), QPoint(7, 40));
 }
 
 void TFormWing::BuildChartInfo()
 {
     // The information for reading the chart: blue caption and field texts,
     // the names of the quantities in black, the instructions in red.
-    QGroupBox* info = AddGroupBox(this, "GroupBox10", tr("Info pro práci s grafem"), QRect(285, 320, 273, 209));
+    QGroupBox* info = AddGroupBox(this, "GroupBox10", TR_TEXT("Info pro práci s grafem"), QRect(285, 320, 273, 209));
     SetTextColour(info, kBlue);
     const QFont greek = UiFont(12, true);
-    SetTextColour(AddLabel(info, "Label10", tr("Štíhlost křídla"), QPoint(55, 18)), kBlack);
+    SetTextColour(AddLabel(info, "Label10", TR_TEXT("Štíhlost křídla"), QPoint(55, 18)), kBlack);
     SetTextColour(AddLabel(info, "Label11", "λ", QPoint(127, 14), 0, greek), kBlack);
-    SetTextColour(AddLabel(info, "Label12", "je:", QPoint(143, 18)), kBlack);
+    SetTextColour(AddLabel(info, "Label12", TR_TEXT("je:"), QPoint(143, 18)), kBlack);
     EditStih = AddResultField(info, "EditStih", QRect(160, 14, 40, 21), 8);
-    SetTextColour(AddLabel(info, "Label13", tr("Úhel šípu křídla"), QPoint(47, 46)), kBlack);
+    SetTextColour(AddLabel(info, "Label13", TR_TEXT("Úhel šípu křídla"), QPoint(47, 46)), kBlack);
     SetTextColour(AddLabel(info, "Label14", "α", QPoint(127, 42), 0, greek), kBlack);
-    SetTextColour(AddLabel(info, "Label15", "je:", QPoint(143, 46)), kBlack);
+    SetTextColour(AddLabel(info, "Label15", TR_TEXT("je:"), QPoint(143, 46)), kBlack);
     EditAlfa = AddResultField(info, "EditAlfa", QRect(160, 42, 40, 21), 9);
     SetTextColour(AddLabel(info, "Label17", "°", QPoint(205, 42), 0, UiFont(12)), kBlack);
-    QLabel* reading = AddLabel(info, "Label22", tr("Odečítaná hodnota x/bSAT je:"), QPoint(8, 73));
+    QLabel* reading = AddLabel(info, "Label22", TR_TEXT("Odečítaná hodnota x/bSAT je:"), QPoint(8, 73));
     EditXC = AddResultField(info, "EditXC", QRect(160, 68, 40, 21), 10);
     for (QLineEdit* field : {EditStih, EditAlfa, EditXC}) SetTextColour(field, kBlue);
     // A row of underscores as wide as the label draws the separating line.
     const int underscore = QFontMetrics(info->font()).horizontalAdvance(QLatin1Char('_'));
     AddLabel(info, "Label18", QString(264 / underscore, QLatin1Char('_')), QPoint(4, 86), 264);
     QList<QLabel*> instructions = {
-        AddLabel(info, "Label23", tr("Nyní odečtěte z grafu hodnotu x/bSAT pro zjištěnou"), QPoint(14, 107)),
-        AddLabel(info, "Label24", tr("štíhlost křídla a úhel šípu křídla."), QPoint(60, 126)),
-        AddLabel(info, "Label19", tr("Kliknutím do grafu zastavíte odměřování."), QPoint(40, 145)),
-        AddLabel(info, "Label20", tr("Pokud jste odečetli požadovanou hodnotu x/bSAT,"), QPoint(15, 165)),
-        AddLabel(info, "Label21", tr("pokračujte kliknutím na tlačítko \"Výpočet 2\""), QPoint(32, 185)),
+        AddLabel(info, "Label23", TR_TEXT("Nyní odečtěte z grafu hodnotu x/bSAT pro zjištěnou"), QPoint(14, 107)),
+        AddLabel(info, "Label24", TR_TEXT("štíhlost křídla a úhel šípu křídla."), QPoint(60, 126)),
+        AddLabel(info, "Label19", TR_TEXT("Kliknutím do grafu zastavíte odměřování."), QPoint(40, 145)),
+        AddLabel(info, "Label20", TR_TEXT("Pokud jste odečetli požadovanou hodnotu x/bSAT,"), QPoint(15, 165)),
+        AddLabel(info, "Label21", TR_TEXT("pokračujte kliknutím na tlačítko \"Výpočet 2\""), QPoint(32, 185)),
     };
     for (QLabel* label : instructions) SetTextColour(label, kRed);
     KeepLight(info);
@@ -259,15 +259,15 @@ void TFormWing::BuildChartInfo()
 void TFormWing::BuildButtons()
 {
     const QFont calculate = UiFont(8, true, true);
-    Button1 = AddButton("Button1", tr("Výpočet 1"), QRect(16, 327, 123, 33), calculate, [this] { Button1Click(); });
-    Button2 = AddButton("Button2", tr("Výpočet 2"), QRect(150, 327, 123, 33), calculate, [this] { Button2Click(); });
-    Button5 = AddButton("Button5", tr("Vynulovat"), QRect(32, 460, 97, 30), UiFont(8), [this] { Button5Click(); });
-    ButtonInfo = AddButton("ButtonInfo", tr("Jak na to?"), QRect(168, 460, 97, 30), UiFont(8),
+    Button1 = AddButton("Button1", TR_TEXT("Výpočet 1"), QRect(16, 327, 123, 33), calculate, [this] { Button1Click(); });
+    Button2 = AddButton("Button2", TR_TEXT("Výpočet 2"), QRect(150, 327, 123, 33), calculate, [this] { Button2Click(); });
+    Button5 = AddButton("Button5", TR_TEXT("Vynulovat"), QRect(32, 460, 97, 30), UiFont(8), [this] { Button5Click(); });
+    ButtonInfo = AddButton("ButtonInfo", TR_TEXT("Jak na to?"), QRect(168, 460, 97, 30), UiFont(8),
                            [this] { ButtonInfoClick(); });
     // Its font names black, but push buttons draw their captions in the
     // button-text colour whatever their font says (on a dark desktop black
     // would vanish on the dark button).
-    Button3 = AddButton("Button3", tr("Zavřít"), QRect(96, 498, 97, 30), UiFont(10, true), [this] { Button3Click(); });
+    Button3 = AddButton("Button3", TR_TEXT("Zavřít"), QRect(96, 498, 97, 30), UiFont(10, true), [this] { Button3Click(); });
 }
 
 void TFormWing::BuildTabOrder()
@@ -279,32 +279,33 @@ void TFormWing::BuildTabOrder()
 void TFormWing::SpeakControls()
 {
     // What screen readers say; the entry fields show it as their tooltip.
-    Speak(EditL, tr("Rozpětí křídla, mm"));
-    Speak(EditB1, tr("Hloubka křídla u kořene, mm"));
-    Speak(EditB2, tr("Hloubka křídla na konci, mm"));
-    Speak(EditX, tr("Úkos náběžné hrany křídla, mm"), tr("Záporný, leží-li konec náběžné hrany před kořenem."));
-    Speak(EditR, tr("Těžištní rezerva, % bSAT"));
-    Speak(EditTproc, tr("Poloha těžiště v % hloubky křídla"));
-    Speak(EditT, tr("Poloha těžiště od náběžné hrany křídla, mm"));
-    Speak(EditStih, tr("Štíhlost křídla"));
-    Speak(EditAlfa, tr("Úhel šípu křídla, stupně"));
-    Speak(EditXC, tr("Odečítaná hodnota x/bSAT"), TFormWing::tr(kReadingFollows.toUtf8().constData()));
-    Speak(Button1, tr("Výpočet 1"),
-          tr("Spočítá štíhlost a šíp; u štíhlosti pod %1 ukáže graf k odečtení.")
-              .arg(kChartlessAspectRatio));
-    Speak(Button2, tr("Výpočet 2"), tr("Dokončí výpočet se zastavenou hodnotou odečtenou z grafu."));
-    Speak(Button5, tr("Vynulovat"), tr("Vymaže všechna pole."));
-    Speak(ButtonInfo, tr("Jak na to?"), tr("Otevře nápovědu k práci s grafem."));
-    Speak(Button3, tr("Zavřít"), tr("Zavře okno."));
-    SetDescribedPicture(PaintBox1, tr("Obrázek a graf"), tr("Zatím prázdná plocha pro náčrt a graf."));
+    Speak(EditL, TR_TEXT("Rozpětí křídla, mm"));
+    Speak(EditB1, TR_TEXT("Hloubka křídla u kořene, mm"));
+    Speak(EditB2, TR_TEXT("Hloubka křídla na konci, mm"));
+    Speak(EditX, TR_TEXT("Úkos náběžné hrany křídla, mm"), TR_TEXT("Záporný, leží-li konec náběžné hrany před kořenem."));
+    Speak(EditR, TR_TEXT("Těžištní rezerva, % bSAT"));
+    Speak(EditTproc, TR_TEXT("Poloha těžiště v % hloubky křídla"));
+    Speak(EditT, TR_TEXT("Poloha těžiště od náběžné hrany křídla, mm"));
+    Speak(EditStih, TR_TEXT("Štíhlost křídla"));
+    Speak(EditAlfa, TR_TEXT("Úhel šípu křídla, stupně"));
+    Speak(EditXC, TR_TEXT("Odečítaná hodnota x/bSAT"), [] { return tr(kReadingFollows.toUtf8().constData()); });
+    Speak(Button1, TR_TEXT("Výpočet 1"), [] {
+        return tr("Spočítá štíhlost a šíp; u štíhlosti pod %1 ukáže graf k odečtení.").arg(kChartlessAspectRatio);
+    });
+    Speak(Button2, TR_TEXT("Výpočet 2"), TR_TEXT("Dokončí výpočet se zastavenou hodnotou odečtenou z grafu."));
+    Speak(Button5, TR_TEXT("Vynulovat"), TR_TEXT("Vymaže všechna pole."));
+    Speak(ButtonInfo, TR_TEXT("Jak na to?"), TR_TEXT("Otevře nápovědu k práci s grafem."));
+    Speak(Button3, TR_TEXT("Zavřít"), TR_TEXT("Zavře okno."));
+    SetDescribedPicture(PaintBox1, TR_TEXT("Obrázek a graf"), TR_TEXT("Zatím prázdná plocha pro náčrt a graf."));
     for (int chart = 1; chart <= 3; ++chart)
-        DescribePicture(QStringLiteral("graf%1.gif").arg(chart),
-                        tr("Graf %1 pro zúžení křídla %2: posun aerodynamického středu x/bSAT "
-                                       "podle úhlu šípu, jedna křivka pro každou štíhlost.")
-                            .arg(chart)
-                            .arg(QString::fromUtf8((WindowFormat().Lang == Language::English
-                                                        ? kChartTaperClassesEnglish : kChartTaperClasses)[chart - 1])));
-    DescribePicture("wing06.gif", tr("Náčrt samokřídla s vypočtenou polohou těžiště."));
+        DescribePicture(QStringLiteral("graf%1.gif").arg(chart), [chart] {
+            return tr("Graf %1 pro zúžení křídla %2: posun aerodynamického středu x/bSAT "
+                      "podle úhlu šípu, jedna křivka pro každou štíhlost.")
+                .arg(chart)
+                .arg(QString::fromUtf8((WindowFormat().Lang == Language::English ? kChartTaperClassesEnglish
+                                                                                   : kChartTaperClasses)[chart - 1]));
+        });
+    DescribePicture("wing06.gif", TR_TEXT("Náčrt samokřídla s vypočtenou polohou těžiště."));
 }
 
 void TFormWing::FormCreate()
@@ -456,9 +457,7 @@ void TFormWing::Button1Click()
     const TChartInfo& chart = ChartInfo(stage1.Chart);
     const TChartPoint marker = WingMarker(stage1, chart.Scale);
     state.Session.ChartChosen(stage1, EntryTexts(), marker);
-    state.MarkerLegend = marker.OnChart
-                             ? tr("◆ vaše křídlo: x/bSAT = %1").arg(ThreeDecimals(marker.AcFraction))
-                             : tr("vaše křídlo leží mimo graf");
+    state.MarkerLegend = MarkerLegendText(marker);
     // The focus goes to the chart before "Výpočet 1" is disabled, so that
     // it does not move on into a field whose picture would replace the chart.
     SetChartReading(true);
@@ -521,7 +520,9 @@ void TFormWing::Stage2(bool ask)
     ShowNumber(EditT, result.CgPosition);
     ShowNumber(EditTproc, result.CgPercent);
     if (check && check->BehindNeutralPoint)
-        ShowWarning(QString::fromStdString(Render(ReadingBehindStatus(*check), TFormat{WindowFormat().Lang, separator})));
+        ShowWarning([status = ReadingBehindStatus(*check), separator] {
+            return QString::fromStdString(Render(status, TFormat{WindowFormat().Lang, separator}));
+        });
     else
         ClearWarning();
     const TFlyingWingInput input = session.Stage1().Input;
@@ -634,6 +635,30 @@ void TFormWing::DrawCrossHairNow(bool readingChanged)
     ShowReading();
 }
 
+QString TFormWing::MarkerLegendText(const TChartPoint& marker)
+{
+    return marker.OnChart ? tr("◆ vaše křídlo: x/bSAT = %1").arg(ThreeDecimals(marker.AcFraction))
+                          : tr("vaše křídlo leží mimo graf");
+}
+
+void TFormWing::RemakeTexts()
+{
+    CalculatorWindow::RemakeTexts();
+    TWingState& state = WingState();
+    if (state.MarkerLegend.isEmpty()) return;
+    state.MarkerLegend = MarkerLegendText(state.Session.Marker());
+    // The chart shown is drawn again with the legend in its new words.
+    if (!onChart_) return;
+    if (crossHairShown_) {
+        DrawCrossHairNow();
+    } else {
+        PaintBox1->Draw([this](QPainter& canvas) {
+            canvas.drawImage(0, 0, WingPicture);
+            DrawMarker(canvas);
+        });
+    }
+}
+
 void TFormWing::ShowReadingText()
 {
     const std::optional<TChartReading>& reading = WingState().Session.Reading();
@@ -655,7 +680,9 @@ void TFormWing::ShowReading()
     for (QPalette::ColorGroup state : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         palette.setColor(state, QPalette::Base, frozen ? kFrozenFieldColour : QColor(255, 255, 255));
     EditXC->setPalette(palette);
-    EditXC->setAccessibleDescription(frozen ? TFormWing::tr(kReadingFrozen.toUtf8().constData()) : TFormWing::tr(kReadingFollows.toUtf8().constData()));
+    SetText(EditXC, TextRole::AccessibleDescription, [frozen] {
+        return tr((frozen ? kReadingFrozen : kReadingFollows).toUtf8().constData());
+    });
 }
 
 bool TFormWing::RestoreFrozenReading(const TFrozenReading& frozen)

@@ -143,7 +143,10 @@ public:
     void PaintBox1Paint();
     void FormClose();
 
+
 protected:
+    // Also the marker's legend over the chart being read.
+    void RemakeTexts() override;
     // The model file (form_wing_model.cpp): the help, the stored reading.
     void ShowHelp() override;
     void AddToModel(model::Model& model) const override;
@@ -154,6 +157,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The legend of the wing's marker on the chart.
+    static QString MarkerLegendText(const TChartPoint& marker);
     // The window's parts, built in this order: the paint box the pictures
     // and charts are drawn on, the focus frame around it, the entry fields,
     // the results, the information for reading a chart, the buttons.

@@ -50,9 +50,11 @@ void TFormWing::ModelShown(const model::Model& m)
         readingAsRead_ = m.reading;
         Stage2(false);
     } else {
-        ShowWarning(tr("Uložené odečtení z grafu %1 k zadaným rozměrům nepatří a nebylo použito; "
-                                   "odečtěte hodnotu z grafu znovu.")
-                        .arg(m.reading->chart));
+        ShowWarning([chart = m.reading->chart] {
+            return tr("Uložené odečtení z grafu %1 k zadaným rozměrům nepatří a nebylo použito; "
+                      "odečtěte hodnotu z grafu znovu.")
+                .arg(chart);
+        });
     }
 }
 

@@ -49,6 +49,12 @@ bool ModelDocument::IsStale() const { return record_->IsStale(); }
 
 void ModelDocument::TextsEdited() { UpdateTitle(); }
 
+void ModelDocument::SetCaption(const QString& caption)
+{
+    caption_ = caption;
+    UpdateTitle();
+}
+
 bool ModelDocument::IsModelModified() const
 {
     // Without a file the saved texts are the empty ones of a fresh window.

@@ -104,6 +104,9 @@ public:
 
     // An entry text has changed: the title's mark follows.
     void TextsEdited();
+    // The window's caption in the language its texts are in now; the title
+    // follows.
+    void SetCaption(const QString& caption);
 
 signals:
     // A successful calculation; CalculatedModel is its model.

@@ -218,8 +218,9 @@ QStringList DroppedModels(const QMimeData* data)
 
 QMenu* AddRecentModelsMenu(QMenu* file, QWidget* window, std::function<void(const QString&)> open)
 {
-    QMenu* recent = file->addMenu(QCoreApplication::translate("lumavek::ui::ModelFiles", "N&edávné modely"));
+    QMenu* recent = file->addMenu(QString());
     recent->setObjectName(QStringLiteral("MenuRecent"));
+    SetText(recent, TextRole::Text, TR_TEXT_IN("lumavek::ui::ModelFiles", "N&edávné modely"));
     auto fill = [recent, window, open] {
         recent->clear();
         const QStringList list = RecentModels();
@@ -250,7 +251,8 @@ QMenu* AddRecentModelsMenu(QMenu* file, QWidget* window, std::function<void(cons
         QObject::connect(clear, &QAction::triggered, window, GuardedSlot([] { ClearRecentModels(); }));
     };
     QObject::connect(recent, &QMenu::aboutToShow, recent, fill);
-    fill();
+    // Filled again in the window's language at every change of it.
+    SetText(recent, "entries", fill);
     return recent;
 }
 
@@ -272,17 +274,19 @@ void ShowAbout(QWidget* parent)
 {
     const std::optional<command_line::Program>& program = AboutProgramStore();
     const QString title = program ? FromView(program->title) : ApplicationTitle();
-    const QString about =
-        !program ? QString()
-                 : FromView(common::ProgramLanguage() == Language::English ? program->aboutEnglish : program->aboutCzech);
-    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate("lumavek::ui::ModelFiles", "O programu"),
-                    QStringLiteral("<b>%1</b>").arg(title),
-                    QMessageBox::Ok, parent);
+    Retranslated<QMessageBox> box(QMessageBox::NoIcon, QString(), QStringLiteral("<b>%1</b>").arg(title),
+                                  QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("About"));
     box.setIconPixmap(WindowIcon().pixmap(48, 48));
-    box.setInformativeText(
-        QString(about).replace(QLatin1Char('\n'), QLatin1Char(' '))
-        + QCoreApplication::translate("lumavek::ui::ModelFiles", "\n\nModely se ukládají do souborů typu „Model Lumavek“ (*.lumavek)."));
+    SetText(&box, TextRole::WindowTitle, TR_TEXT_IN("lumavek::ui::ModelFiles", "O programu"));
+    SetText(&box, "informativeText", [box = &box, program] {
+        const QString about =
+            !program ? QString()
+                     : FromView(WindowFormat().Lang == Language::English ? program->aboutEnglish : program->aboutCzech);
+        box->setInformativeText(
+            QString(about).replace(QLatin1Char('\n'), QLatin1Char(' '))
+            + QCoreApplication::translate("lumavek::ui::ModelFiles", "\n\nModely se ukládají do souborů typu „Model Lumavek“ (*.lumavek)."));
+    });
     box.exec();
 }
 

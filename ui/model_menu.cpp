@@ -4,11 +4,16 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+
+#include "forms/window_texts.h"
 #include <cstring>
 #include <utility>
 #include <vector>
 
 namespace lumavek::ui {
+
+using forms::SetText;
+using forms::TextRole;
 
 namespace {
 
@@ -28,8 +33,9 @@ std::vector<RegisteredEntries>& Registered()
 QMenu* ModelMenu(QMenuBar* bar)
 {
     if (auto* menu = bar->findChild<QMenu*>(QStringLiteral("MenuModel"), Qt::FindDirectChildrenOnly)) return menu;
-    auto* menu = new QMenu(QCoreApplication::translate("lumavek::ui::ModelMenu", "&Model"), bar);
+    auto* menu = new QMenu(bar);
     menu->setObjectName(QStringLiteral("MenuModel"));
+    SetText(menu, TextRole::Text, TR_TEXT_IN("lumavek::ui::ModelMenu", "&Model"));
     QAction* before = nullptr;
     for (QAction* action : bar->actions())
         if (action->menu() && action->menu()->objectName() == QLatin1String("MenuHelp")) before = action;

@@ -12,6 +12,7 @@
 #include "ui/lumavek_application.h"
 #include "forms/menu_frame.h"
 #include "forms/pictures.h"
+#include "forms/window_texts.h"
 
 // Lumavek's windows are built with the kit: its names are theirs too
 // (ReportError, KeyFilter, PictureArea, …, also as ui::ReportError).

@@ -293,7 +293,6 @@ void SurfacePanels::WriteFields(TSurfaceRole role, const OutlineTexts& texts)
 
 void SurfacePanels::Lock(TSurfaceRole role, std::size_t panels)
 {
-    const QString note = SeveralPanelsNote(panels);
     for (QLineEdit* field : Fields(role)) {
         if (panels > 1) {
             if (!field->property(kToolTip).isValid()) {
@@ -304,9 +303,15 @@ void SurfacePanels::Lock(TSurfaceRole role, std::size_t panels)
             field->setReadOnly(true);
             Ground(field);
             field->installEventFilter(this);
-            field->setToolTip(note);
-            field->setAccessibleDescription(note);
+            // Over the field's own texts, in the window's language at every
+            // change of it.
+            SetText(field, "panelsNote", [field, panels] {
+                const QString note = SeveralPanelsNote(panels);
+                field->setToolTip(note);
+                field->setAccessibleDescription(note);
+            });
         } else if (field->property(kToolTip).isValid()) {
+            SetText(field, "panelsNote", std::function<void()>());
             field->setReadOnly(false);
             field->removeEventFilter(this);
             // Its own palette again, or none when it took the window's.
@@ -318,6 +323,8 @@ void SurfacePanels::Lock(TSurfaceRole role, std::size_t panels)
             field->setProperty(kToolTip, QVariant());
             field->setProperty(kDescription, QVariant());
             field->setProperty(kPalette, QVariant());
+            // Its own texts in the language they are in now.
+            ApplyTextsOf(field);
         }
     }
 }

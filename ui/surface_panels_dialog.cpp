@@ -49,7 +49,7 @@ const char* const kZeroSpan = QT_TRANSLATE_NOOP("lumavek::ui::SurfacePanelsDialo
 // inside a sentence. Czech is the surfaces' own table.
 QString RoleName(TSurfaceRole role, bool heading)
 {
-    if (common::ProgramLanguage() == Language::Czech) {
+    if (WindowFormat().Lang == Language::Czech) {
         const std::string_view name = heading ? SurfaceRoleNames(role).Name : SurfaceRoleNames(role).DrawnName;
         return QString::fromUtf8(name.data(), qsizetype(name.size()));
     }
@@ -88,9 +88,9 @@ QString Figure(double value, const char* unit)
            + QStringLiteral(" ") + QString::fromUtf8(unit);
 }
 
-QPushButton* Button(const QString& name, const QString& text, QWidget* parent)
+QPushButton* Button(const QString& name, const TrText& text, QWidget* parent)
 {
-    auto* button = new QPushButton(text, parent);
+    auto* button = WithText(new QPushButton(parent), text);
     button->setObjectName(name);
     // Enter in a field starts nothing.
     button->setAutoDefault(false);
@@ -139,16 +139,18 @@ void PanelFieldDelegate::setModelData(QWidget* editor, QAbstractItemModel* model
 PanelTable::PanelTable(QWidget* parent) : QTableWidget(0, 3, parent)
 {
     setObjectName(QStringLiteral("PanelTable"));
-    setHorizontalHeaderLabels({tr("Rozpětí úseku"), tr("Hloubka na konci úseku"),
-                               tr("Úkos náběžné hrany úseku")});
-    // What each column holds, said whole where the header is short.
-    const char* const explained[] = {
-        QT_TR_NOOP("Rozpětí úseku na jedné polovině plochy, od jeho vnitřní hloubky k vnější, mm"),
-        QT_TR_NOOP("Hloubka na vnějším konci úseku, mm"),
-        QT_TR_NOOP("Úkos náběžné hrany úseku: o kolik leží náběžná hrana jeho vnějšího konce za náběžnou hranou "
-                   "vnitřního, mm; záporný, leží-li před ní"),
-    };
-    for (int column = 0; column < 3; ++column) horizontalHeaderItem(column)->setToolTip(tr(explained[column]));
+    SetText(this, "headers", [this] {
+        setHorizontalHeaderLabels({tr("Rozpětí úseku"), tr("Hloubka na konci úseku"),
+                                   tr("Úkos náběžné hrany úseku")});
+        // What each column holds, said whole where the header is short.
+        const char* const explained[] = {
+            QT_TR_NOOP("Rozpětí úseku na jedné polovině plochy, od jeho vnitřní hloubky k vnější, mm"),
+            QT_TR_NOOP("Hloubka na vnějším konci úseku, mm"),
+            QT_TR_NOOP("Úkos náběžné hrany úseku: o kolik leží náběžná hrana jeho vnějšího konce za náběžnou hranou "
+                       "vnitřního, mm; záporný, leží-li před ní"),
+        };
+        for (int column = 0; column < 3; ++column) horizontalHeaderItem(column)->setToolTip(tr(explained[column]));
+    });
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     horizontalHeader()->setHighlightSections(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -157,8 +159,8 @@ PanelTable::PanelTable(QWidget* parent) : QTableWidget(0, 3, parent)
                     | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     setTabKeyNavigation(true);
     setWordWrap(false);
-    setAccessibleName(tr("Úseky plochy od kořene ke konci"));
-    setAccessibleDescription(tr("Insert přidá úsek, Delete odebere vybraný úsek, Enter otevře pole k úpravě."));
+    SetText(this, TextRole::AccessibleName, TR_TEXT("Úseky plochy od kořene ke konci"));
+    SetText(this, TextRole::AccessibleDescription, TR_TEXT("Insert přidá úsek, Delete odebere vybraný úsek, Enter otevře pole k úpravě."));
 }
 
 bool PanelTable::focusNextPrevChild(bool next)
@@ -255,8 +257,8 @@ SurfacePlanView::SurfacePlanView(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("PlanView"));
     setMinimumSize(240, 160);
-    setAccessibleName(tr("Půdorys plochy"));
-    setAccessibleDescription(tr("Obě poloviny plochy v měřítku, s hranicemi úseků a střední aerodynamickou tětivou."));
+    SetText(this, TextRole::AccessibleName, TR_TEXT("Půdorys plochy"));
+    SetText(this, TextRole::AccessibleDescription, TR_TEXT("Obě poloviny plochy v měřítku, s hranicemi úseků a střední aerodynamickou tětivou."));
 }
 
 void SurfacePlanView::SetSurface(std::optional<TSurface> surface, std::optional<TSurfaceGeometry> geometry)
@@ -355,15 +357,14 @@ SurfacePanelsTab::SurfacePanelsTab(CalculatorWindow* window, TSurfaceRole role, 
     : QWidget(parent), window_(window), role_(role)
 {
     setObjectName(TabName(role));
-    const QString name = RoleName(role, false);
 
-    auto* rootLabel = new QLabel(tr("Hloubka u &kořene:"), this);
+    auto* rootLabel = WithText(new QLabel(this), TR_TEXT("Hloubka u &kořene:"));
     RootChord = new QLineEdit(this);
     RootChord->setObjectName(QStringLiteral("RootChord"));
     RootChord->setMaximumWidth(90);
     KeyFilter::Install(RootChord, FieldKind::Number);
-    RootChord->setAccessibleName(tr("Hloubka u kořene, mm"));
-    RootChord->setToolTip(tr("Hloubka u kořene, mm"));
+    SetText(RootChord, TextRole::AccessibleName, TR_TEXT("Hloubka u kořene, mm"));
+    SetText(RootChord, TextRole::ToolTip, TR_TEXT("Hloubka u kořene, mm"));
     rootLabel->setBuddy(RootChord);
     auto* rootRow = new QHBoxLayout;
     rootRow->addWidget(rootLabel);
@@ -371,23 +372,23 @@ SurfacePanelsTab::SurfacePanelsTab(CalculatorWindow* window, TSurfaceRole role, 
     rootRow->addWidget(new QLabel(QStringLiteral("mm"), this));
     rootRow->addStretch(1);
 
-    auto* tableLabel = new QLabel(tr("Ú&seky od kořene ke konci (rozměry v mm):"), this);
+    auto* tableLabel = WithText(new QLabel(this), TR_TEXT("Ú&seky od kořene ke konci (rozměry v mm):"));
     // Room above the line for the accent of its "Ú".
     tableLabel->setContentsMargins(0, 3, 0, 0);
     Table = new PanelTable(this);
-    Table->setAccessibleName(tr("Úseky: ") + name);
+    SetText(Table, TextRole::AccessibleName, [role] { return tr("Úseky: ") + RoleName(role, false); });
     tableLabel->setBuddy(Table);
     Delegate = new PanelFieldDelegate(Table);
     Table->setItemDelegate(Delegate);
 
-    AddButton = Button(QStringLiteral("AddPanel"), tr("&Přidat úsek"), this);
-    RemoveButton = Button(QStringLiteral("RemovePanel"), tr("&Odebrat úsek"), this);
-    UpButton = Button(QStringLiteral("MovePanelUp"), tr("Posunout &nahoru"), this);
-    DownButton = Button(QStringLiteral("MovePanelDown"), tr("Posunout &dolů"), this);
-    AddButton->setAccessibleDescription(tr("Přidá úsek za vybraný (klávesa Insert)."));
-    RemoveButton->setAccessibleDescription(tr("Odebere vybraný úsek (klávesa Delete)."));
-    UpButton->setAccessibleDescription(tr("Posune vybraný úsek blíž ke kořeni."));
-    DownButton->setAccessibleDescription(tr("Posune vybraný úsek dál od kořene."));
+    AddButton = Button(QStringLiteral("AddPanel"), TR_TEXT("&Přidat úsek"), this);
+    RemoveButton = Button(QStringLiteral("RemovePanel"), TR_TEXT("&Odebrat úsek"), this);
+    UpButton = Button(QStringLiteral("MovePanelUp"), TR_TEXT("Posunout &nahoru"), this);
+    DownButton = Button(QStringLiteral("MovePanelDown"), TR_TEXT("Posunout &dolů"), this);
+    SetText(AddButton, TextRole::AccessibleDescription, TR_TEXT("Přidá úsek za vybraný (klávesa Insert)."));
+    SetText(RemoveButton, TextRole::AccessibleDescription, TR_TEXT("Odebere vybraný úsek (klávesa Delete)."));
+    SetText(UpButton, TextRole::AccessibleDescription, TR_TEXT("Posune vybraný úsek blíž ke kořeni."));
+    SetText(DownButton, TextRole::AccessibleDescription, TR_TEXT("Posune vybraný úsek dál od kořene."));
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {AddButton, RemoveButton, UpButton, DownButton}) buttons->addWidget(b);
     buttons->addStretch(1);
@@ -419,11 +420,16 @@ SurfacePanelsTab::SurfacePanelsTab(CalculatorWindow* window, TSurfaceRole role, 
     MacStation = value("SurfaceMacStation");
     MacLe = value("SurfaceMacLe");
     auto* figures = new QFormLayout;
-    figures->addRow(QStringLiteral("Plocha:"), Area);
-    figures->addRow(tr("Rozpětí:"), Span);
-    figures->addRow(tr("Hloubka SAT (bSAT):"), Mac);
-    figures->addRow(tr("Poloha SAT od osy:"), MacStation);
-    figures->addRow(tr("Náběžná hrana SAT za kořenem:"), MacLe);
+    const auto figure = [this, figures](const TrText& caption, QLabel* value) {
+        auto* label = WithText(new QLabel(this), caption);
+        label->setBuddy(value);
+        figures->addRow(label, value);
+    };
+    figure(TR_TEXT("Plocha:"), Area);
+    figure(TR_TEXT("Rozpětí:"), Span);
+    figure(TR_TEXT("Hloubka SAT (bSAT):"), Mac);
+    figure(TR_TEXT("Poloha SAT od osy:"), MacStation);
+    figure(TR_TEXT("Náběžná hrana SAT za kořenem:"), MacLe);
     auto* right = new QVBoxLayout;
     right->addWidget(Plan, 1);
     right->addLayout(figures);
@@ -561,9 +567,9 @@ void SurfacePanelsTab::Preview()
     Plan->SetSurface(surface, geometry);
 }
 
-void SurfacePanelsTab::Refuse(const QString& message)
+void SurfacePanelsTab::Refuse(const TrText& message)
 {
-    Message->SetWarning(message);
+    SetText(Message, "warning", [warning = Message, message] { warning->SetWarning(message()); });
     QApplication::beep();
 }
 
@@ -577,7 +583,7 @@ void SurfacePanelsTab::UpdateButtons()
 void SurfacePanelsTab::AddPanel()
 {
     if (Table->rowCount() >= int(model::kMaxPanels)) {
-        Refuse(QCoreApplication::translate("lumavek::ui::SurfacePanelsDialog", kTooManyPanels));
+        Refuse(TR_TEXT_IN("lumavek::ui::SurfacePanelsDialog", kTooManyPanels));
         return;
     }
     const int row = Table->currentRow() < 0 ? Table->rowCount() : Table->currentRow() + 1;
@@ -594,7 +600,7 @@ void SurfacePanelsTab::AddPanel()
 void SurfacePanelsTab::RemovePanel()
 {
     if (Table->rowCount() <= 1) {
-        Refuse(QCoreApplication::translate("lumavek::ui::SurfacePanelsDialog", kNoPanelLeft));
+        Refuse(TR_TEXT_IN("lumavek::ui::SurfacePanelsDialog", kNoPanelLeft));
         return;
     }
     const int row = Table->currentRow() < 0 ? Table->rowCount() - 1 : Table->currentRow();
@@ -626,13 +632,12 @@ void SurfacePanelsTab::MovePanel(int by)
 SurfacePanelsDialog::SurfacePanelsDialog(CalculatorWindow* window) : QDialog(window)
 {
     setObjectName(QStringLiteral("SurfacePanelsDialog"));
-    setWindowTitle(tr("Úseky ploch"));
+    SetText(this, TextRole::WindowTitle, TR_TEXT("Úseky ploch"));
     auto* layout = new QVBoxLayout(this);
-    auto* note = new QLabel(
-        tr("Zadejte každou plochu od kořene ke konci jako úseky (lichoběžníky) jedné poloviny. "
-                       "Úkos náběžné hrany úseku je záporný, leží-li konec jeho náběžné hrany před začátkem. "
-                       "Plocha z jednoho úseku je ta, kterou zadávají pole okna."),
-        this);
+    auto* note = WithText(new QLabel(this),
+                          TR_TEXT("Zadejte každou plochu od kořene ke konci jako úseky (lichoběžníky) jedné poloviny. "
+                                  "Úkos náběžné hrany úseku je záporný, leží-li konec jeho náběžné hrany před začátkem. "
+                                  "Plocha z jednoho úseku je ta, kterou zadávají pole okna."));
     note->setObjectName(QStringLiteral("PanelsNote"));
     note->setWordWrap(true);
     // Room above the first line for the accent of its "Ú".
@@ -642,19 +647,32 @@ SurfacePanelsDialog::SurfacePanelsDialog(CalculatorWindow* window) : QDialog(win
     Tabs->setObjectName(QStringLiteral("SurfaceTabs"));
     for (const TLayoutSurface& s : LayoutDescription(window->Layout()).Surfaces) {
         auto* tab = new SurfacePanelsTab(window, s.Role, Tabs);
-        Tabs->addTab(tab, RoleName(s.Role, true));
+        Tabs->addTab(tab, QString());
+        SetText(tab, "tabText", [tabs = Tabs, tab, role = s.Role] { tabs->setTabText(tabs->indexOf(tab), RoleName(role, true)); });
         tabs_.push_back(tab);
     }
     layout->addWidget(Tabs, 1);
     auto* row = new QHBoxLayout;
     row->addStretch(1);
-    CloseButton = Button(QStringLiteral("CloseButton"), tr("&Zavřít"), this);
+    CloseButton = Button(QStringLiteral("CloseButton"), TR_TEXT("&Zavřít"), this);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
     row->addWidget(CloseButton);
     layout->addLayout(row);
     resize(860, 440);
     // Typing starts in the first surface's panels, not on the tabs.
     if (!tabs_.empty()) tabs_.front()->Table->setFocus();
+}
+
+void SurfacePanelsDialog::RetranslateTexts()
+{
+    ApplyTexts(this);
+    TextsRetranslated(this);
+}
+
+void SurfacePanelsDialog::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) Guarded([this] { RetranslateTexts(); });
 }
 
 SurfacePanelsTab* SurfacePanelsDialog::Tab(TSurfaceRole role) const
@@ -675,7 +693,7 @@ void SurfacePanelsDialog::Register()
     RegisterModelMenuEntries("surfacePanels", [](QMenu* menu, CalculatorWindow* window) {
         // Entering the model, apart from what is made of it.
         menu->addSeparator();
-        AddMenuAction(menu, "ActionSurfacePanels", tr("Ú&seky ploch…"), QKeySequence::UnknownKey,
+        AddMenuAction(menu, "ActionSurfacePanels", TR_TEXT("Ú&seky ploch…"), QKeySequence::UnknownKey,
                       [window] { Open(window); });
     });
 }

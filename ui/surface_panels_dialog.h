@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+#include "forms/window_texts.h"
 #include "model/model.h"
 #include "calc/surface.h"
 
@@ -130,7 +131,7 @@ private:
     void Load();
     void Apply();
     void Preview();
-    void Refuse(const QString& message);
+    void Refuse(const forms::TrText& message);
     void SetRow(int row, const model::PanelTexts& panel);
     void UpdateButtons();
 
@@ -152,6 +153,13 @@ public:
     QTabWidget* Tabs = nullptr;
     QPushButton* CloseButton = nullptr;
     SurfacePanelsTab* Tab(TSurfaceRole role) const;
+
+    // Sets every text of the dialog and its tabs again in the language the
+    // installed translations give (on a QEvent::LanguageChange).
+    void RetranslateTexts();
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     std::vector<SurfacePanelsTab*> tabs_;

@@ -144,6 +144,10 @@ private slots:
         QCOMPARE(common::TextFitFactor(&czech), 1.0);
         QCOMPARE(Places(&czech), designed);
         QCOMPARE(Unfit(&czech), QStringList());
+        // Taken now: the Czech window follows the translation installed next.
+        const int czechWidth = czech.width(), czechHeight = czech.height();
+        const QSize czechImage = czech.Image1->size();
+        const int czechImageY = czech.Image1->y(), czechShapeWidth = czech.Shape1->width();
 
         PseudoTranslator pseudo;
         QCoreApplication::installTranslator(&pseudo);
@@ -156,11 +160,42 @@ private slots:
         qInfo() << "widened by" << common::TextFitFactor(&longer);
         QCOMPARE(Unfit(&longer).join(QLatin1Char('|')), QString());
         // Widened, the picture as drawn: its pixels, its height, its row.
-        QVERIFY(longer.width() > czech.width());
-        QCOMPARE(longer.height(), czech.height());
-        QCOMPARE(longer.Image1->size(), czech.Image1->size());
-        QCOMPARE(longer.Image1->y(), czech.Image1->y());
-        QCOMPARE(longer.Shape1->width() > czech.Shape1->width(), true);
+        QVERIFY(longer.width() > czechWidth);
+        QCOMPARE(longer.height(), czechHeight);
+        QCOMPARE(longer.Image1->size(), czechImage);
+        QCOMPARE(longer.Image1->y(), czechImageY);
+        QCOMPARE(longer.Shape1->width() > czechShapeWidth, true);
+    }
+
+    // Turned English at run time, the launcher shows the texts (and the
+    // labels' places) of one built in English; turned back, the Czech ones.
+    void followsAChangeOfLanguage()
+    {
+        common::UseLanguage(lumavek::Language::Czech, {}, {});
+        const auto look = [](QWidget* w) {
+            const EnglishShown shown = LookEnglish(w);
+            return shown.texts + shown.places;
+        };
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral("hangarix_en"), QStringLiteral(HANGARIX_TEST_TRANSLATIONS_DIR)));
+        const auto deliver = [] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+            QCoreApplication::processEvents();
+        };
+        hangarix::TForm1 window;
+        window.show();
+        const QStringList czech = look(&window);
+        QCoreApplication::installTranslator(&translator);
+        deliver();
+        const QStringList switched = look(&window);
+        hangarix::TForm1 english;
+        english.show();
+        const QStringList built = look(&english);
+        QCoreApplication::removeTranslator(&translator);
+        deliver();
+        QVERIFY(switched != czech);
+        QCOMPARE(switched, built);
+        QCOMPARE(look(&window), czech);
     }
 };
 

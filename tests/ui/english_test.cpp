@@ -45,7 +45,8 @@ bool LooksCzech(const QString& text)
     static const QRegularExpression words(
         QStringLiteral("\\b(Soubor|Konec|Vynulovat|hloubka|VOP|SAT|Zadejte|Otevře|Uložit|Model se|pole)\\b"));
     // Short words that are whole texts of their own ("do" between two fields).
-    static const QStringList alone{QStringLiteral("do"), QStringLiteral("od"), QStringLiteral("za"), QStringLiteral("před")};
+    static const QStringList alone{QStringLiteral("do"), QStringLiteral("od"), QStringLiteral("za"), QStringLiteral("před"),
+                                   QStringLiteral("je"), QStringLiteral("je:")};
     return words.match(text).hasMatch() || alone.contains(text.trimmed());
 }
 
@@ -228,6 +229,9 @@ private slots:
         const bool czechLegible = ClippedTexts(czech.get()).isEmpty();
         QCOMPARE(CutLines(czech.get()), QStringList());
         QVERIFY(czechLegible || !kWindows[row].placed);
+        // Taken now: the Czech window follows the translation installed next.
+        const QStringList czechControls = ControlNames(czech.get(), kWindows[row].placed);
+        const QSize czechSize = czech->size();
         QVERIFY(English());
         QCOMPARE(common::ProgramLanguage(), Language::English);
         const std::unique_ptr<QWidget> window = kWindows[row].make();
@@ -239,8 +243,8 @@ private slots:
         if (czechLegible) QCOMPARE(ClippedTexts(window.get()).join(QLatin1Char('|')), QString());
         QCOMPARE(CutLines(window.get()), QStringList());
         // The same controls in the same places.
-        QCOMPARE(ControlNames(window.get(), kWindows[row].placed), ControlNames(czech.get(), kWindows[row].placed));
-        if (kWindows[row].placed) QCOMPARE(window->size(), czech->size());
+        QCOMPARE(ControlNames(window.get(), kWindows[row].placed), czechControls);
+        if (kWindows[row].placed) QCOMPARE(window->size(), czechSize);
     }
 
     void aThirdLongerIsStillLegible_data() { everyTextIsEnglish_data(); }
@@ -252,6 +256,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(czech.get()));
         QCOMPARE(ClippedShownTexts(czech.get()).join(QLatin1Char('|')), QString());
         QCOMPARE(common::TextFitFactor(czech.get()), 1.0);
+        // Taken now: the Czech window follows the translation installed next.
+        const auto czechArrangement = Arrangement(czech.get());
         PseudoTranslator pseudo;
         QCoreApplication::installTranslator(&pseudo);
         const std::unique_ptr<QWidget> window = kWindows[row].make();
@@ -259,9 +265,17 @@ private slots:
         const bool exposed = QTest::qWaitForWindowExposed(window.get());
         const QStringList clipped = ClippedShownTexts(window.get());
         const QStringList cut = CutLines(window.get());
+        // The Czech window, turned to the longer texts while it is open, is
+        // fitted to them as one built with them.
+        const QStringList switchedClipped = ClippedShownTexts(czech.get());
+        const double switchedFactor = common::TextFitFactor(czech.get());
         QCoreApplication::removeTranslator(&pseudo);
         QVERIFY(exposed);
         const double factor = common::TextFitFactor(window.get());
+        QCOMPARE(switchedClipped.join(QLatin1Char('|')), QString());
+        QCOMPARE(switchedFactor, factor);
+        // Turned back, it stands at its designed places again.
+        QTRY_COMPARE(common::TextFitFactor(czech.get()), 1.0);
         qInfo().noquote() << kWindows[row].name << "widened by" << factor;
         QCOMPARE(clipped.join(QLatin1Char('|')), QString());
         QCOMPARE(cut, QStringList());
@@ -269,7 +283,7 @@ private slots:
         // (margins, units, pictures), never rearranged: the same controls
         // from left to right in each parent, at the same heights.
         QVERIFY2(factor <= 1.5, qPrintable(QString::number(factor)));
-        if (kWindows[row].placed) QCOMPARE(Arrangement(window.get()), Arrangement(czech.get()));
+        if (kWindows[row].placed) QCOMPARE(Arrangement(window.get()), czechArrangement);
     }
 
     // In Czech the fit leaves every control where the window put it.
