@@ -147,13 +147,13 @@ TDetails FlyingWingDetailsOf(TFieldTexts texts, std::string_view sep, const TCha
 
 // In the order of TLayout.
 constexpr TLayoutDescription kDescriptions[] = {
-    {TLayout::Classic, "classic", "Klasická konstrukce", "classic layout", kClassicSpecs, kClassicSurfaces,
+    {TLayout::Classic, "classic", "Klasická konstrukce", "Conventional layout", kClassicSpecs, kClassicSurfaces,
      kClassicScalars, false, false, ClassicResult, ClassicDetailsOf},
-    {TLayout::Biplane, "biplane", "Dvouplošník", "biplane", kBiplaneSpecs, kBiplaneSurfaces, kBiplaneScalars, false,
+    {TLayout::Biplane, "biplane", "Dvouplošník", "Biplane", kBiplaneSpecs, kBiplaneSurfaces, kBiplaneScalars, false,
      false, BiplaneResult, BiplaneDetailsOf},
-    {TLayout::Canard, "canard", "Kachna", "canard", kCanardSpecs, kCanardSurfaces, kCanardScalars, false, true,
+    {TLayout::Canard, "canard", "Kachna", "Canard", kCanardSpecs, kCanardSurfaces, kCanardScalars, false, true,
      CanardResult, CanardDetailsOf},
-    {TLayout::FlyingWing, "flying-wing", "Samokřídlo", "flying wing", kFlyingWingSpecs, kFlyingWingSurfaces,
+    {TLayout::FlyingWing, "flying-wing", "Samokřídlo", "Flying wing", kFlyingWingSpecs, kFlyingWingSurfaces,
      kFlyingWingScalars, true, false, FlyingWingResult, FlyingWingDetailsOf},
 };
 

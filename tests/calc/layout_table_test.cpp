@@ -41,14 +41,14 @@ struct LayoutRow {
 const std::vector<LayoutRow>& Rows()
 {
     static const std::vector<LayoutRow> rows = {
-        {TLayout::Classic, "classic", "Klasická konstrukce", "classic layout",
+        {TLayout::Classic, "classic", "Klasická konstrukce", "Conventional layout",
          {TSurfaceRole::Wing, TSurfaceRole::Tailplane}, {"Lkv", "R"}, {"Xn", "Xnv"}, false, false},
-        {TLayout::Biplane, "biplane", "Dvouplošník", "biplane",
+        {TLayout::Biplane, "biplane", "Dvouplošník", "Biplane",
          {TSurfaceRole::UpperWing, TSurfaceRole::LowerWing, TSurfaceRole::Tailplane}, {"Lkv", "S", "R"},
          {"Xh", "Xd", "Xv", "S"}, false, false},
-        {TLayout::Canard, "canard", "Kachna", "canard", {TSurfaceRole::Wing, TSurfaceRole::Foreplane},
+        {TLayout::Canard, "canard", "Kachna", "Canard", {TSurfaceRole::Wing, TSurfaceRole::Foreplane},
          {"Lkv", "R"}, {"X", "Xv"}, false, true},
-        {TLayout::FlyingWing, "flying-wing", "Samokřídlo", "flying wing", {TSurfaceRole::Wing}, {"R"}, {"X"}, true,
+        {TLayout::FlyingWing, "flying-wing", "Samokřídlo", "Flying wing", {TSurfaceRole::Wing}, {"R"}, {"X"}, true,
          false},
     };
     return rows;

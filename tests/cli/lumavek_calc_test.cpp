@@ -146,21 +146,21 @@ TEST_F(CalcTest, TextForEachLayoutInEnglish)
     const TCanardResult canard = ComputeCanard(CanardInputFromTexts(CanardTexts(kCanard, "."), "."));
     ASSERT_LT(canard.CgPosition, 0);
     const std::string expected[] = {
-        "classic.lumavek: classic layout 'Artist'\n  L      1500\n",
+        "classic.lumavek: Conventional layout 'Artist'\n  L      1500\n",
         "  R      10.5\n  Result: CG " + NumberToText(classic.CgPosition, ".") + " mm from the wing's leading edge, " +
             NumberToText(classic.CgPercent, ".") + " % of the wing's root chord\n",
-        "biplane.lumavek: biplane\n",
+        "biplane.lumavek: Biplane\n",
         "  S      -25\n",
-        "canard.lumavek: canard\n",
+        "canard.lumavek: Canard\n",
         "  Result: CG " + NumberToText(-canard.CgPosition, ".") + " mm ahead of the wing's leading edge, " +
             NumberToText(canard.CgPercent, ".") + " % of the wing's root chord\n",
-        "final.lumavek: flying wing\n",
+        "final.lumavek: Flying wing\n",
         "  Aspect ratio 10, sweep angle 9.9°, no chart needed\n  x/bSAT 0.25 (aspect ratio 6 or more)\n"
         "  Result: CG 132.5 mm from the wing's leading edge, 53 % of the wing's root chord\n",
-        "read.lumavek: flying wing 'Delta'\n",
+        "read.lumavek: Flying wing 'Delta'\n",
         "  Aspect ratio 5.1, sweep angle 17.5°, chart 1\n  x/bSAT 0.236 (the stored chart reading)\n"
         "  Result: CG 125.93 mm from the wing's leading edge, 41.98 % of the wing's root chord\n",
-        "marker.lumavek: flying wing\n",
+        "marker.lumavek: Flying wing\n",
         " from the marker of your wing (the model has no stored chart reading)\n  Result from the marker: CG ",
     };
     std::size_t at = 0;
@@ -615,7 +615,7 @@ TEST_F(CalcTest, EveryFailingFileHasItsLineAndTheRestIsComputed)
               "missing.lumavek: The file does not exist.\n"
               "newer.lumavek: The model was saved by a newer version of the program (format 3).\n"
               "empty.lumavek: '' is not a valid floating point value.\n");
-    EXPECT_NE(text.out.find("good.lumavek: classic layout"), std::string::npos);
+    EXPECT_NE(text.out.find("good.lumavek: Conventional layout"), std::string::npos);
 
     const Outcome json = Run({"--json", "missing.lumavek", "good.lumavek", "newer.lumavek"}, "", "cs_CZ.UTF-8");
     EXPECT_EQ(json.status, 1);

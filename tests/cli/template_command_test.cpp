@@ -321,7 +321,7 @@ TEST(TemplateCommand, SheetsInTheLocalesLanguage)
         } else {
             EXPECT_FALSE(HasCzechLetter(text)) << text.toStdString();
             EXPECT_TRUE(text.contains(QStringLiteral("What the lines and colours mean:")));
-            EXPECT_TRUE(text.contains(QStringLiteral("CG ruler – Trainer (canard)")));
+            EXPECT_TRUE(text.contains(QStringLiteral("CG ruler – Trainer (Canard)")));
             EXPECT_TRUE(text.contains(QStringLiteral("Print at actual size (100 %)")));
         }
         // The helper's own message: the model's reader's words.

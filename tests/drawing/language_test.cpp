@@ -238,10 +238,10 @@ TEST(DrawingLanguage, EnglishWords)
 {
     const auto d = PlanformDrawing::FromModel(fixtures::Classic(), nullptr, kEnglish, QDate(2026, 12, 20));
     ASSERT_TRUE(d);
-    EXPECT_EQ(d->LayoutName(), QStringLiteral("classic layout"));
+    EXPECT_EQ(d->LayoutName(), QStringLiteral("Conventional layout"));
     EXPECT_EQ(d->Surfaces()[1].name, QStringLiteral("tailplane"));
     const QStringList title = d->TitleLines();
-    EXPECT_TRUE(title.contains(QStringLiteral("Layout: classic layout")));
+    EXPECT_TRUE(title.contains(QStringLiteral("Layout: Conventional layout")));
     EXPECT_TRUE(title.contains(QStringLiteral("CG band for a static margin of 5 to 15 % MAC: 93.36 to 115.05 mm")))
         << title.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(title.contains(QStringLiteral("Lumavek " LUMAVEK_VERSION ", 20 Dec 2026, scale 1:1, dimensions in mm "

@@ -346,7 +346,7 @@ private slots:
         QCOMPARE(drawn.Format().Lang, Language::English);
         QCOMPARE(QString::fromStdString(drawn.Format().Separator), forms::DecimalSeparator());
         const QStringList title = drawn.TitleLines();
-        QVERIFY2(title.contains(QStringLiteral("Layout: classic layout")), qPrintable(title.join(QLatin1Char('\n'))));
+        QVERIFY2(title.contains(QStringLiteral("Layout: Conventional layout")), qPrintable(title.join(QLatin1Char('\n'))));
         for (const QString& line : title)
             for (const QChar c : QStringLiteral("áčďéěíňóřšťúůýž„")) QVERIFY2(!line.contains(c), qPrintable(line));
         const QList<QPageSize> a4Printer{QPageSize(QPageSize::A4)};

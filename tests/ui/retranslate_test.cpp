@@ -73,7 +73,10 @@ QStringList AllTexts(QWidget* window)
         add(w, "toolTip", w->toolTip());
         if (auto* label = qobject_cast<QLabel*>(w)) {
             add(w, "text", label->text());
-            if (!label->text().isEmpty() && !w->objectName().isEmpty())
+            // Where a label of ours stands; Qt's own dialogs (a message box's
+            // label) size theirs by their own layout, which settles after a
+            // change of language in its own time.
+            if (!label->text().isEmpty() && !w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
                 add(w, "place", QStringLiteral("%1,%2 %3x%4").arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height()));
         }
         if (auto* box = qobject_cast<QGroupBox*>(w)) add(w, "title", box->title());
