@@ -13,8 +13,20 @@ if [ "${2:-}" = --into ]; then
   cp "$root"/translations/*.ts "$into"/
 fi
 cd "$root"
-# Each program's folders (translations/CMakeLists.txt names the same).
+# Each program's folders (translations/CMakeLists.txt names the same). The
+# small programs' window base and help in forms/ are theirs alone.
+kit=(forms/utility_window.h forms/utility_window.cpp forms/help_window.h forms/help_window.cpp)
+forms=()
+for f in forms/*.h forms/*.cpp; do
+  [[ " ${kit[*]} " == *" $f "* ]] || forms+=("$f")
+done
 "$lupdate" -silent -no-obsolete -locations none -source-language cs -target-language en -I "$root" \
-  ui app forms common drawing -ts "$into/lumavek_en.ts"
+  ui app "${forms[@]}" common drawing -ts "$into/lumavek_en.ts"
 "$lupdate" -silent -no-obsolete -locations none -source-language cs -target-language en -I "$root" \
   launcher common -ts "$into/hangarix_en.ts"
+"$lupdate" -silent -no-obsolete -locations none -source-language cs -target-language en -I "$root" \
+  forms common utility -ts "$into/utilities_en.ts"
+for program in kolinda merota sarvina; do
+  "$lupdate" -silent -no-obsolete -locations none -source-language cs -target-language en -I "$root" \
+    "$program" -ts "$into/${program}_en.ts"
+done
