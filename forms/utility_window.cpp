@@ -4,15 +4,22 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QTableWidget>
 #include <QLabel>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QtMath>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <limits>
 
@@ -41,19 +48,190 @@ QPoint LabelOrigin(const QLabel* label)
 
 // A label sized to its text as AddLabel sizes it: as wide as the line, and
 // grown around the ink that reaches beyond (accents, an overhanging letter).
-void FitLabel(QLabel* label, QPoint origin)
+// A label of a width of its own keeps it and grows only upwards and
+// downwards around its ink.
+void FitLabel(QLabel* label, QPoint origin, bool ownWidth)
 {
     const QFontMetrics metrics(label->font());
     const QString text = label->text();
-    const QRect designed(0, 0, qCeil(QFontMetricsF(label->font()).horizontalAdvance(text)), metrics.height());
+    const QRect designed(0, 0,
+                         ownWidth ? label->width() : qCeil(QFontMetricsF(label->font()).horizontalAdvance(text)),
+                         metrics.height());
     const QRect ink = metrics.tightBoundingRect(text).translated(0, metrics.ascent());
-    const QMargins grow(std::max(0, -ink.left()), std::max(0, -ink.top()),
-                        std::max(0, ink.right() - designed.right()), std::max(0, ink.bottom() - designed.bottom()));
+    QMargins grow(std::max(0, -ink.left()), std::max(0, -ink.top()),
+                  std::max(0, ink.right() - designed.right()), std::max(0, ink.bottom() - designed.bottom()));
+    if (ownWidth) grow = QMargins(0, grow.top(), 0, grow.bottom());
     label->setContentsMargins(grow);
     label->setGeometry(QRect(origin, designed.size()).marginsAdded(grow));
 }
 
+// ---- room for longer texts
+//
+// The windows are laid out by coordinates for their Czech texts. A text
+// that needs more room than it was laid out with (a longer translation)
+// widens its control; what stands to the right of it in the same row moves
+// right by as much, and the box around grows, up to the window. A window
+// whose texts fit is left exactly as it was laid out.
+
+bool Fixed(const QWidget* w) { return w->minimumWidth() == w->maximumWidth() && w->minimumWidth() > 0; }
+
+void SetWidth(QWidget* w, int width)
+{
+    if (Fixed(w)) w->setFixedWidth(width);
+    else if (w->minimumWidth() == w->maximumWidth()) w->setFixedWidth(width);
+    else w->resize(width, w->height());
+}
+
+bool SameRow(const QWidget* a, const QWidget* b) { return a->y() < b->y() + b->height() && b->y() < a->y() + a->height(); }
+
+QList<QWidget*> Placed(QWidget* parent)
+{
+    QList<QWidget*> placed;
+    for (QObject* o : parent->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && !w->objectName().startsWith(QLatin1String("qt_")))
+            placed << w;
+    return placed;
+}
+
+// The parent holds its children with the margin it was laid out with.
+void HoldChildren(QWidget* parent, int rightMargin, int oldWidth);
+
+// Widens w by dx: the controls to the right of it in its row move along.
+void Widen(QWidget* w, int dx)
+{
+    if (dx <= 0) return;
+    QWidget* parent = w->parentWidget();
+    const int edge = w->x() + w->width();
+    int rightmost = 0;
+    const QList<QWidget*> siblings = parent ? Placed(parent) : QList<QWidget*>{};
+    for (QWidget* s : siblings) rightmost = std::max(rightmost, s->x() + s->width());
+    SetWidth(w, w->width() + dx);
+    if (!parent) return;
+    for (QWidget* s : siblings)
+        if (s != w && s->x() >= edge - 1 && SameRow(s, w)) s->move(s->x() + dx, s->y());
+    HoldChildren(parent, parent->width() - rightmost, parent->width());
+}
+
+void HoldChildren(QWidget* parent, int rightMargin, int oldWidth)
+{
+    int rightmost = 0;
+    for (QWidget* s : Placed(parent)) rightmost = std::max(rightmost, s->x() + s->width());
+    const int needed = rightmost + std::max(0, rightMargin) - oldWidth;
+    if (needed <= 0) return;
+    if (parent->parentWidget() && !parent->parentWidget()->isWindow()) {
+        Widen(parent, needed);
+    } else {
+        // The client area: the window grows with it.
+        parent->setFixedWidth(parent->width() + needed);
+    }
+}
+
+int LabelNeeds(const QLabel* label)
+{
+    const QMargins m = label->contentsMargins();
+    // As far as the text's ink reaches, an overhanging last letter too.
+    const int ink = QFontMetrics(label->font()).tightBoundingRect(label->text()).right() + 1;
+    return std::max(qCeil(QFontMetricsF(label->font()).horizontalAdvance(label->text())), ink) + m.left() + m.right();
+}
+
+// One round: the first text short of room gets it. False when every text fits.
+template <class W>
+QList<W*> Own(QWidget* window)
+{
+    QList<W*> own;
+    for (W* w : window->findChildren<W*>())
+        if (w->window() == window) own << w;
+    return own;
+}
+
+bool GiveRoom(QWidget* window)
+{
+    for (QLabel* label : Own<QLabel>(window)) {
+        if (label->text().isEmpty() || label->wordWrap() || !label->isVisibleTo(window)) continue;
+        QWidget* parent = label->parentWidget();
+        if (Fixed(label) && LabelNeeds(label) > label->width()) {
+            Widen(label, LabelNeeds(label) - label->width());
+            return true;
+        }
+        // What follows the label in its row stands clear of its text.
+        int next = INT_MAX;
+        for (QWidget* s : Placed(parent))
+            if (s != label && s->x() > label->x() && SameRow(s, label) && s->isVisibleTo(window)) next = std::min(next, s->x());
+        const int textEnd = label->x() + label->contentsMargins().left() +
+                            qCeil(QFontMetricsF(label->font()).horizontalAdvance(label->text()));
+        if (next != INT_MAX && textEnd > next) {
+            for (QWidget* s : Placed(parent))
+                if (s != label && s->x() >= next && SameRow(s, label)) s->move(s->x() + textEnd - next + 2, s->y());
+            HoldChildren(parent, 0, parent->width());
+            return true;
+        }
+        if (textEnd > parent->width()) {
+            HoldChildren(parent, 0, parent->width());
+            return true;
+        }
+    }
+    for (QGroupBox* box : Own<QGroupBox>(window)) {
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        option.lineWidth = 1;
+        const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+        const int needed = title.left() + QFontMetrics(box->font()).horizontalAdvance(box->title().trimmed()) + 2;
+        if (!box->title().isEmpty() && needed > box->width()) {
+            Widen(box, needed - box->width());
+            return true;
+        }
+    }
+    for (QAbstractButton* b : Own<QAbstractButton>(window)) {
+        if (b->text().isEmpty() || !b->isVisibleTo(window)) continue;
+        if (b->sizeHint().width() > b->width()) {
+            Widen(b, b->sizeHint().width() - b->width());
+            return true;
+        }
+    }
+    for (QComboBox* combo : Own<QComboBox>(window))
+        if (combo->sizeHint().width() > combo->width()) {
+            Widen(combo, combo->sizeHint().width() - combo->width());
+            return true;
+        }
+    // A result too long for its field (a name, not a number).
+    for (QLineEdit* field : Own<QLineEdit>(window))
+        if (field->isReadOnly() && QFontMetrics(field->font()).horizontalAdvance(field->text()) + 6 > field->width()) {
+            Widen(field, QFontMetrics(field->font()).horizontalAdvance(field->text()) + 6 - field->width());
+            return true;
+        }
+    for (QTableWidget* table : Own<QTableWidget>(window)) {
+        // The table's own room beyond its columns comes first.
+        int slack = table->width() - 2 * table->frameWidth();
+        for (int c = 0; c < table->columnCount(); ++c) slack -= table->columnWidth(c);
+        int extra = 0;
+        const QFontMetrics cells(table->font());
+        for (int c = 0; c < table->columnCount(); ++c) {
+            int needed = table->horizontalHeader()->sectionSizeHint(c);
+            for (int r = 0; r < table->rowCount(); ++r)
+                if (QTableWidgetItem* item = table->item(r, c)) needed = std::max(needed, cells.horizontalAdvance(item->text()) + 6);
+            if (needed > table->columnWidth(c)) {
+                extra += needed - table->columnWidth(c);
+                table->setColumnWidth(c, needed);
+            }
+        }
+        if (extra > std::max(0, slack)) {
+            Widen(table, extra - std::max(0, slack));
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
+
+void UtilityWindow::FitTexts()
+{
+    // Each round gives one text its room; a window has a few hundred.
+    for (int round = 0; round < 1000 && GiveRoom(this); ++round) {
+    }
+}
 
 UtilityWindow::UtilityWindow(QString (*caption)(), QSize clientSize, QPoint position,
                              const command_line::Program& about, QStringList (*help)())
@@ -91,7 +269,10 @@ void UtilityWindow::RetranslateTexts()
 
 void UtilityWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange) RetranslateTexts();
+    if (event->type() == QEvent::LanguageChange) {
+        RetranslateTexts();
+        FitTexts();
+    }
     DescribedWindow::changeEvent(event);
 }
 
@@ -107,8 +288,8 @@ void UtilityWindow::SetText(QObject* control, const QString& text)
     if (auto* label = qobject_cast<QLabel*>(control)) {
         const QPoint origin = LabelOrigin(label);
         label->setText(text);
-        // A label given a width of its own keeps it.
-        if (label->minimumWidth() != label->maximumWidth()) FitLabel(label, origin);
+        // A label given a width of its own keeps it; a wrapped one is laid out by its area.
+        if (!label->wordWrap()) FitLabel(label, origin, label->minimumWidth() == label->maximumWidth());
     } else if (auto* box = qobject_cast<QGroupBox*>(control)) {
         box->setTitle(text);
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
@@ -131,6 +312,24 @@ QString UtilityWindow::CoreText(const utility::TMessage& message)
 {
     const QString wording = QCoreApplication::translate(message.Context, message.Wording);
     return QString::fromStdString(utility::Substitute(wording.toStdString(), message.Arguments));
+}
+
+QLabel* UtilityWindow::AddNotes(QWidget* parent, const QRect& geometry)
+{
+    auto* area = new QScrollArea(parent);
+    area->setObjectName(QStringLiteral("ScrollNotes"));
+    area->setGeometry(geometry);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidgetResizable(true);
+    area->viewport()->setAutoFillBackground(false);
+    auto* notes = new QLabel;
+    notes->setObjectName(QStringLiteral("LabelNotes"));
+    notes->setWordWrap(true);
+    notes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    area->setWidget(notes);
+    notes->setAutoFillBackground(false);
+    return notes;
 }
 
 void UtilityWindow::AddButtons(QPoint at, QSize size, int gap)
@@ -168,6 +367,8 @@ void UtilityWindow::Calculate()
         if (Tag(field) > 0 && !EntryFields().contains(field)) field->clear();
     try {
         Compute();
+        // The results' texts (names, notes) may need room of their own.
+        FitTexts();
     } catch (...) {
         ClearResults();
         for (QLineEdit* field : findChildren<QLineEdit*>())

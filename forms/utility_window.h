@@ -28,6 +28,7 @@ class QEvent;
 class QMenu;
 
 class QGroupBox;
+class QLabel;
 
 namespace forms {
 
@@ -62,6 +63,10 @@ public:
     // installed now: the kit's menus and buttons here, the derived window's
     // own after them.
     virtual void RetranslateTexts();
+    // Gives every text that needs more room than the window was laid out
+    // with its room: its control widens, and what stands to the right of it
+    // moves along (see GiveRoom). A window whose texts fit stays as it is.
+    void FitTexts();
 
     // A text of a core, in the window's language: a wording the core gives
     // as it is (a note, a name), or a message with its arguments.
@@ -89,6 +94,9 @@ protected:
     // colour, as the fields beside them; the group's caption alone keeps the
     // result colour.
     static void LabelsInWindowText(QGroupBox* group);
+    // The notes on the results ("LabelNotes"), wrapped, in a frameless area
+    // that scrolls when more notes come than its room holds.
+    QLabel* AddNotes(QWidget* parent, const QRect& geometry);
     // The three buttons, one below the other in the rectangle's column.
     void AddButtons(QPoint at, QSize size, int gap);
     // "Soubor": an entry before "Zavřít".

@@ -244,11 +244,7 @@ TKolindaWindow::TKolindaWindow()
 
     // ---- notes and buttons
     QGroupBox* notes = AddGroupBox(this, "GroupBox13", QString(), QRect(5, 456, 600, 118));
-    LabelNotes = new QLabel(notes);
-    LabelNotes->setObjectName(QStringLiteral("LabelNotes"));
-    LabelNotes->setGeometry(8, 22, 584, 90);
-    LabelNotes->setWordWrap(true);
-    LabelNotes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LabelNotes = AddNotes(notes, QRect(8, 22, 584, 90));
     AddButtons(QPoint(612, 484), QSize(175, 28), 4);
 
     SetTabOrder({EditNotation, EditBlades, RadioReading1, RadioReading2, EditFraction, EditMeasuredAngle,
@@ -259,6 +255,7 @@ TKolindaWindow::TKolindaWindow()
                  TableRules, EditSpread});
     SetDefaults();
     RetranslateTexts();
+    FitTexts();
 }
 
 void TKolindaWindow::RetranslateTexts()
@@ -370,6 +367,7 @@ void TKolindaWindow::NotationEdited()
         (notation.Likely == 1 && readings_.size() > 1 ? RadioReading2 : RadioReading1)->setChecked(true);
         if (notation.BladesGiven) EditBlades->setText(QString::number(readings_.front().Propeller.Blades));
     }
+    FitTexts();
 }
 
 void TKolindaWindow::ShowReadings()

@@ -189,11 +189,7 @@ TMerotaWindow::TMerotaWindow()
     for (int c = 0; c < 8; ++c) TablePairs->setColumnWidth(c, widths[c]);
 
     QGroupBox* notes = AddGroupBox(this, "GroupBox6", QString(), QRect(5, 498, 520, 70));
-    LabelNotes = new QLabel(notes);
-    LabelNotes->setObjectName(QStringLiteral("LabelNotes"));
-    LabelNotes->setGeometry(8, 24, 504, 42);
-    LabelNotes->setWordWrap(true);
-    LabelNotes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LabelNotes = AddNotes(notes, QRect(8, 24, 504, 42));
     AddButtons(QPoint(532, 500), QSize(183, 21), 3);
 
     SetTabOrder({EditKv, RadioCells, EditCells, RadioVolts, EditVoltage, EditLoadFactor, RadioTargetRpm,
@@ -202,6 +198,7 @@ TMerotaWindow::TMerotaWindow()
                  EditRatio, EditTorque, EditMotorRpm, EditTargetRpm, TablePairs});
     SetDefaults();
     RetranslateTexts();
+    FitTexts();
 }
 
 void TMerotaWindow::RetranslateTexts()

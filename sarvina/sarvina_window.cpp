@@ -274,11 +274,7 @@ TSarvinaWindow::TSarvinaWindow()
                LabelTotalLoading, EditTotalLoading, EditTotalLoadingOz, EditTotalCube, EditTotalBand);
 
     QGroupBox* notes = KeepText(AddGroupBox(this, "GroupBox7", QString(), QRect(5, 572, 560, 82)), QT_TR_NOOP("Poznámky k výsledkům"));
-    LabelNotes = new QLabel(notes);
-    LabelNotes->setObjectName(QStringLiteral("LabelNotes"));
-    LabelNotes->setGeometry(8, 24, 544, 54);
-    LabelNotes->setWordWrap(true);
-    LabelNotes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LabelNotes = AddNotes(notes, QRect(8, 24, 544, 54));
     AddButtons(QPoint(572, 576), QSize(188, 24), 3);
     AddFileAction(QStringLiteral("ActionOpen"), QString(), QKeySequence::Open, [this] {
         const QString path = QFileDialog::getOpenFileName(this, tr("Otevřít model"), QString(),
@@ -298,6 +294,7 @@ TSarvinaWindow::TSarvinaWindow()
 
     SetDefaults();
     RetranslateTexts();
+    FitTexts();
 }
 
 void TSarvinaWindow::RetranslateTexts()
@@ -357,8 +354,8 @@ void TSarvinaWindow::ClearResults()
     PlanView->Clear();
     LabelNotes->clear();
     shown_ = false;
-    LabelWingLoading->setText(tr("Na plochu křídla"));
-    LabelTotalLoading->setText(tr("Na celkovou nosnou plochu"));
+    SetText(LabelWingLoading, tr("Na plochu křídla"));
+    SetText(LabelTotalLoading, tr("Na celkovou nosnou plochu"));
     for (QLineEdit* field : findChildren<QLineEdit*>())
         if (forms::Tag(field) > 0 && !EntryFields().contains(field)) field->clear();
 }
@@ -451,7 +448,7 @@ void TSarvinaWindow::Compute()
         notes << tr("SAT leží %1 mm od osy modelu, její náběžná hrana %2 mm za náběžnou hranou kořene.")
                      .arg(Q(t.MacStation), Q(t.MacLe));
     if (res.HasMass) {
-        LabelWingLoading->setText(in.CountCovered || in.Planform == TPlanform::Area
+        SetText(LabelWingLoading, in.CountCovered || in.Planform == TPlanform::Area
                                       ? tr("Na plochu křídla %1 dm²").arg(Q(t.CountedArea))
                                       : tr("Na křídlo mimo trup %1 dm²").arg(Q(t.CountedArea)));
         ShowText(EditWingLoading, t.Wing.GramsPerDm2);
@@ -460,7 +457,7 @@ void TSarvinaWindow::Compute()
         EditWingBand->setText(CoreText("sarvina", t.Wing.Band));
         EditWingBand->setCursorPosition(0);
         if (res.HasTailplane) {
-            LabelTotalLoading->setText(tr("Na celkovou nosnou plochu %1 dm²").arg(Q(t.LiftingArea)));
+            SetText(LabelTotalLoading, tr("Na celkovou nosnou plochu %1 dm²").arg(Q(t.LiftingArea)));
             ShowText(EditTotalLoading, t.Total.GramsPerDm2);
             ShowText(EditTotalLoadingOz, t.Total.OuncesPerFt2);
             ShowText(EditTotalCube, t.Total.CubeLoading);
