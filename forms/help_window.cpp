@@ -14,8 +14,7 @@ namespace forms {
 
 HelpWindow::HelpWindow(QWidget* parent, std::function<QString()> caption, std::function<QStringList()> lines,
                        QSize size)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      caption_(std::move(caption)),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), caption_(std::move(caption)),
       lines_(std::move(lines))
 {
     setObjectName(QStringLiteral("HelpWindow"));

@@ -2,36 +2,36 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QStyle>
-#include <QStyleOptionGroupBox>
-#include <QTableWidget>
 #include <QLabel>
-#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QTableWidget>
 #include <QtMath>
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <limits>
 
+#include "common/language.h"
+#include "common/program_run.h"
 #include "forms/errors.h"
 #include "forms/fonts.h"
 #include "forms/help_window.h"
 #include "forms/menu_frame.h"
-#include "numbers/numbers.h"
 #include "forms/pictures.h"
-#include "common/language.h"
-#include "common/program_run.h"
 #include "forms/toolset_icon.h"
+#include "numbers/numbers.h"
 
 namespace forms {
 namespace {
@@ -54,12 +54,11 @@ void FitLabel(QLabel* label, QPoint origin, bool ownWidth)
 {
     const QFontMetrics metrics(label->font());
     const QString text = label->text();
-    const QRect designed(0, 0,
-                         ownWidth ? label->width() : qCeil(QFontMetricsF(label->font()).horizontalAdvance(text)),
+    const QRect designed(0, 0, ownWidth ? label->width() : qCeil(QFontMetricsF(label->font()).horizontalAdvance(text)),
                          metrics.height());
     const QRect ink = metrics.tightBoundingRect(text).translated(0, metrics.ascent());
-    QMargins grow(std::max(0, -ink.left()), std::max(0, -ink.top()),
-                  std::max(0, ink.right() - designed.right()), std::max(0, ink.bottom() - designed.bottom()));
+    QMargins grow(std::max(0, -ink.left()), std::max(0, -ink.top()), std::max(0, ink.right() - designed.right()),
+                  std::max(0, ink.bottom() - designed.bottom()));
     if (ownWidth) grow = QMargins(0, grow.top(), 0, grow.bottom());
     label->setContentsMargins(grow);
     label->setGeometry(QRect(origin, designed.size()).marginsAdded(grow));
@@ -75,25 +74,30 @@ void FitLabel(QLabel* label, QPoint origin, bool ownWidth)
 
 bool Fixed(const QWidget* w) { return w->minimumWidth() == w->maximumWidth() && w->minimumWidth() > 0; }
 
+// A control given a width of its own keeps it fixed, at the new width.
 void SetWidth(QWidget* w, int width)
 {
-    if (Fixed(w)) w->setFixedWidth(width);
-    else if (w->minimumWidth() == w->maximumWidth()) w->setFixedWidth(width);
+    if (w->minimumWidth() == w->maximumWidth()) w->setFixedWidth(width);
     else w->resize(width, w->height());
 }
 
-bool SameRow(const QWidget* a, const QWidget* b) { return a->y() < b->y() + b->height() && b->y() < a->y() + a->height(); }
+bool SameRow(const QWidget* a, const QWidget* b)
+{
+    return a->y() < b->y() + b->height() && b->y() < a->y() + a->height();
+}
 
 QList<QWidget*> Placed(QWidget* parent)
 {
     QList<QWidget*> placed;
     for (QObject* o : parent->children())
-        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && !w->objectName().startsWith(QLatin1String("qt_")))
+        if (auto* w = qobject_cast<QWidget*>(o);
+            w && !w->isWindow() && !w->objectName().startsWith(QLatin1String("qt_")))
             placed << w;
     return placed;
 }
 
-// The parent holds its children with the margin it was laid out with.
+// The parent (oldWidth wide) holds its children with the margin it had
+// beside them.
 void HoldChildren(QWidget* parent, int rightMargin, int oldWidth);
 
 // Widens w by dx: the controls to the right of it in its row move along.
@@ -134,7 +138,7 @@ int LabelNeeds(const QLabel* label)
     return std::max(qCeil(QFontMetricsF(label->font()).horizontalAdvance(label->text())), ink) + m.left() + m.right();
 }
 
-// One round: the first text short of room gets it. False when every text fits.
+// The window's own controls of a kind, not those of the dialogs it opened.
 template <class W>
 QList<W*> Own(QWidget* window)
 {
@@ -144,6 +148,7 @@ QList<W*> Own(QWidget* window)
     return own;
 }
 
+// One round: the first text short of room gets it. False when every text fits.
 bool GiveRoom(QWidget* window)
 {
     for (QLabel* label : Own<QLabel>(window)) {
@@ -156,13 +161,16 @@ bool GiveRoom(QWidget* window)
         // What follows the label in its row stands clear of its text.
         int next = INT_MAX;
         for (QWidget* s : Placed(parent))
-            if (s != label && s->x() > label->x() && SameRow(s, label) && s->isVisibleTo(window)) next = std::min(next, s->x());
-        const int textEnd = label->x() + label->contentsMargins().left() +
-                            qCeil(QFontMetricsF(label->font()).horizontalAdvance(label->text()));
+            if (s != label && s->x() > label->x() && SameRow(s, label) && s->isVisibleTo(window))
+                next = std::min(next, s->x());
+        const int textEnd = label->x() + label->contentsMargins().left()
+                            + qCeil(QFontMetricsF(label->font()).horizontalAdvance(label->text()));
         if (next != INT_MAX && textEnd > next) {
+            int rightmost = 0;
+            for (QWidget* s : Placed(parent)) rightmost = std::max(rightmost, s->x() + s->width());
             for (QWidget* s : Placed(parent))
                 if (s != label && s->x() >= next && SameRow(s, label)) s->move(s->x() + textEnd - next + 2, s->y());
-            HoldChildren(parent, 0, parent->width());
+            HoldChildren(parent, parent->width() - rightmost, parent->width());
             return true;
         }
         if (textEnd > parent->width()) {
@@ -210,7 +218,8 @@ bool GiveRoom(QWidget* window)
         for (int c = 0; c < table->columnCount(); ++c) {
             int needed = table->horizontalHeader()->sectionSizeHint(c);
             for (int r = 0; r < table->rowCount(); ++r)
-                if (QTableWidgetItem* item = table->item(r, c)) needed = std::max(needed, cells.horizontalAdvance(item->text()) + 6);
+                if (QTableWidgetItem* item = table->item(r, c))
+                    needed = std::max(needed, cells.horizontalAdvance(item->text()) + 6);
             if (needed > table->columnWidth(c)) {
                 extra += needed - table->columnWidth(c);
                 table->setColumnWidth(c, needed);
@@ -244,7 +253,8 @@ UtilityWindow::UtilityWindow(QString (*caption)(), QSize clientSize, QPoint posi
     connect(close_, &QAction::triggered, this, GuardedSlot([this] { close(); }));
     QMenu* menuHelp = AddMenu(MenuBar(), QStringLiteral("MenuHelp"), QString());
     AddMenuAction(menuHelp, QStringLiteral("ActionHowTo"), QString(), QKeySequence::UnknownKey, [this] { ShowHelp(); });
-    AddMenuAction(menuHelp, QStringLiteral("ActionAbout"), QString(), QKeySequence::UnknownKey, [this] { ShowAbout(); });
+    AddMenuAction(menuHelp, QStringLiteral("ActionAbout"), QString(), QKeySequence::UnknownKey,
+                  [this] { ShowAbout(); });
 }
 
 void UtilityWindow::RetranslateTexts()
@@ -339,8 +349,8 @@ void UtilityWindow::AddButtons(QPoint at, QSize size, int gap)
                         [this] { Calculate(); });
     Button2 = AddButton(QStringLiteral("Button2"), QString(), QRect(at + QPoint(0, step), size), UiFont(8),
                         [this] { Reset(); });
-    Button3 = AddButton(QStringLiteral("Button3"), QString(), QRect(at + QPoint(0, 2 * step), size),
-                        UiFont(10, true), [this] { close(); });
+    Button3 = AddButton(QStringLiteral("Button3"), QString(), QRect(at + QPoint(0, 2 * step), size), UiFont(10, true),
+                        [this] { close(); });
 }
 
 QAction* UtilityWindow::AddFileAction(const QString& name, const QString& text, QKeySequence::StandardKey shortcut,
@@ -420,11 +430,13 @@ bool UtilityWindow::IsEmpty(const QLineEdit* field) { return field->text().trimm
 double UtilityWindow::ReadNumber(QLineEdit* field, const QString& what) const
 {
     const QString text = field->text().trimmed();
+    //: %1 names the field as its window says it ("the propeller's rpm").
     if (text.isEmpty()) Refuse(field, tr("Zadejte %1.").arg(what));
     double value = 0;
     try {
         value = lumavek::TextToNumber(text.toStdString(), DecimalSeparator().toStdString());
     } catch (const lumavek::EConvertError&) {
+        //: %1 is the text typed, %2 names its field.
         Refuse(field, tr("Text „%1“ (%2) není číslo.").arg(text, what));
     } catch (const lumavek::EMathError&) {
         Refuse(field, tr("Číslo „%1“ (%2) je příliš velké.").arg(text, what));
@@ -437,6 +449,7 @@ int UtilityWindow::ReadWhole(QLineEdit* field, const QString& what) const
 {
     const double value = ReadNumber(field, what);
     if (value != std::floor(value) || value > std::numeric_limits<int>::max())
+        //: %1 names the field as its window says it ("the number of cells").
         Refuse(field, tr("Zadejte %1 jako celé číslo.").arg(what));
     return int(value);
 }
@@ -453,8 +466,7 @@ int RunUtility(int argc, char** argv, const UtilityRun& run)
 {
     return common::RunProgram(
         argc, argv,
-        {run.CommandLine,
-         [](QString* problem) { return ExecutableFolder(problem); },
+        {run.CommandLine, [](QString* problem) { return ExecutableFolder(problem); },
          [&run](int& count, char** values) { return std::make_unique<Application>(count, values, run.Identity); },
          [&run] {
              // Also the icon of the message boxes.

@@ -19,8 +19,8 @@
 #include <memory>
 
 #include "command_line/command_line.h"
-#include "forms/described_window.h"
 #include "forms/application.h"
+#include "forms/described_window.h"
 #include "utility/message.h"
 
 class QAction;
@@ -113,7 +113,9 @@ protected:
     // Refuses the field's text: the focus goes to the field, its text is
     // selected, and the message is thrown for the message box.
     [[noreturn]] void Refuse(QLineEdit* field, const QString& message) const;
-    // The number in a field; `what` names it in a message ("průměr vrtule").
+    // The number in a field; `what` names it in a message ("průměr vrtule"),
+    // translated as the window's own text: it stands in whole sentences of
+    // the kit ("Zadejte %1.") as their one argument.
     // Empty, no number, too large: refused.
     double ReadNumber(QLineEdit* field, const QString& what) const;
     // A whole number.

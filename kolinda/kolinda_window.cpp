@@ -49,7 +49,10 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-QString TKolindaWindow::Caption() { return tr("Kolinda %1 \"Přepočet rozměrů vrtule\"").arg(QStringLiteral(TOOLSET_VERSION)); }
+QString TKolindaWindow::Caption()
+{
+    return tr("Kolinda %1 \"Přepočet rozměrů vrtule\"").arg(QStringLiteral(TOOLSET_VERSION));
+}
 
 // Paragraphs start seven blanks in, their further lines five; the headings nine.
 QStringList TKolindaWindow::Help()

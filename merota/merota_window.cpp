@@ -53,7 +53,10 @@ QString Decimal(double value) { return Q(utility::ShowRounded(value, 2, 0, Separ
 
 }  // namespace
 
-QString TMerotaWindow::Caption() { return tr("Merota %1 \"Výpočet převodového poměru\"").arg(QStringLiteral(TOOLSET_VERSION)); }
+QString TMerotaWindow::Caption()
+{
+    return tr("Merota %1 \"Výpočet převodového poměru\"").arg(QStringLiteral(TOOLSET_VERSION));
+}
 
 QStringList TMerotaWindow::Help()
 {
@@ -249,7 +252,8 @@ void TMerotaWindow::RetranslateTexts()
     Speak(EditKv, tr("Konstanta motoru kv, ot./min/V"));
     Speak(EditCells, tr("Počet článků akumulátoru, 3,7 V na článek"));
     Speak(EditVoltage, tr("Napětí, V"));
-    Speak(EditLoadFactor, tr("Činitel zatížení"), tr("Otáčky pod zatížením jsou činitel × kv × napětí; obvykle 0,85."));
+    Speak(EditLoadFactor, tr("Činitel zatížení"),
+          tr("Otáčky pod zatížením jsou činitel × kv × napětí; obvykle 0,85."));
     Speak(EditPropellerRpm, tr("Otáčky vrtule, ot./min"));
     Speak(EditPitchSpeed, tr("Rychlost stoupání, km/h"));
     Speak(EditPitch, tr("Stoupání vrtule, in"));
@@ -362,10 +366,10 @@ void TMerotaWindow::Compute()
     for (int r = 0; r < int(t.Pairs.size()); ++r) {
         const TToothPairTexts& p = t.Pairs[std::size_t(r)];
         // The counts' common factor is a number, or the core's word for none.
-        const QString cells[] = {Q(p.Teeth),          Q(p.Ratio),
-                                 Q(p.Error),          res.Pairs[std::size_t(r)].CommonFactor > 1 ? Q(p.CommonFactor) : CoreText("merota", p.CommonFactor),
-                                 Q(p.CentreDistance), Q(p.PropellerRpm),
-                                 Q(p.PitchSpeed),     Q(p.TorqueMultiplier)};
+        const QString factor =
+            res.Pairs[std::size_t(r)].CommonFactor > 1 ? Q(p.CommonFactor) : CoreText("merota", p.CommonFactor);
+        const QString cells[] = {Q(p.Teeth),          Q(p.Ratio),        Q(p.Error),      factor,
+                                 Q(p.CentreDistance), Q(p.PropellerRpm), Q(p.PitchSpeed), Q(p.TorqueMultiplier)};
         for (int c = 0; c < 8; ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

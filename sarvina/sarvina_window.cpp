@@ -80,7 +80,10 @@ TSurface SurfaceOf(const lumavek::model::Model& m, std::string_view key, const s
 
 }  // namespace
 
-QString TSarvinaWindow::Caption() { return tr("Sarvina %1 \"Výpočet plochy křídla\"").arg(QStringLiteral(TOOLSET_VERSION)); }
+QString TSarvinaWindow::Caption()
+{
+    return tr("Sarvina %1 \"Výpočet plochy křídla\"").arg(QStringLiteral(TOOLSET_VERSION));
+}
 
 QStringList TSarvinaWindow::Help()
 {
@@ -150,7 +153,8 @@ TSarvinaWindow::TSarvinaWindow()
     const auto next = [&labels] { return QStringLiteral("Label%1").arg(++labels); };
 
     // ---- the wing
-    QGroupBox* wing = KeepText(AddGroupBox(this, "GroupBox1", QString(), QRect(5, 8, 420, 272)), QT_TR_NOOP("Křídlo po úsecích"));
+    QGroupBox* wing =
+        KeepText(AddGroupBox(this, "GroupBox1", QString(), QRect(5, 8, 420, 272)), QT_TR_NOOP("Křídlo po úsecích"));
     RadioPanels = radio(wing, "RadioPanels", QT_TR_NOOP("Úseky"), QRect(8, 18, 80, 19));
     RadioEllipse = radio(wing, "RadioEllipse", QT_TR_NOOP("Elipsa"), QRect(96, 18, 80, 19));
     RadioArea = radio(wing, "RadioArea", QT_TR_NOOP("Jen plocha"), QRect(184, 18, 100, 19));
@@ -174,14 +178,16 @@ TSarvinaWindow::TSarvinaWindow()
             unit(wing, next(), QStringLiteral("mm"), QPoint(384, y + 4));
         }
     }
-    QGroupBox* ellipse = KeepText(AddGroupBox(this, "GroupBox2", QString(), QRect(5, 286, 205, 72)), QT_TR_NOOP("Eliptické křídlo"));
+    QGroupBox* ellipse =
+        KeepText(AddGroupBox(this, "GroupBox2", QString(), QRect(5, 286, 205, 72)), QT_TR_NOOP("Eliptické křídlo"));
     label(ellipse, next(), QT_TR_NOOP("Rozpětí"), QPoint(8, 22));
     EditEllipseSpan = entry(ellipse, QStringLiteral("EditEllipseSpan"), QRect(110, 18, 60, 21));
     unit(ellipse, next(), QStringLiteral("mm"), QPoint(176, 22));
     label(ellipse, next(), QT_TR_NOOP("Hloubka u kořene"), QPoint(8, 46));
     EditEllipseRoot = entry(ellipse, QStringLiteral("EditEllipseRoot"), QRect(110, 42, 60, 21));
     unit(ellipse, next(), QStringLiteral("mm"), QPoint(176, 46));
-    QGroupBox* area = KeepText(AddGroupBox(this, "GroupBox3", QString(), QRect(215, 286, 210, 72)), QT_TR_NOOP("Známá plocha"));
+    QGroupBox* area =
+        KeepText(AddGroupBox(this, "GroupBox3", QString(), QRect(215, 286, 210, 72)), QT_TR_NOOP("Známá plocha"));
     label(area, next(), QT_TR_NOOP("Plocha"), QPoint(8, 22));
     EditArea = entry(area, QStringLiteral("EditArea"), QRect(70, 18, 60, 21));
     ComboAreaUnit = new QComboBox(area);
@@ -193,7 +199,8 @@ TSarvinaWindow::TSarvinaWindow()
     unit(area, next(), QStringLiteral("mm"), QPoint(136, 46));
 
     // ---- fuselage, tailplane, mass
-    QGroupBox* others = KeepText(AddGroupBox(this, "GroupBox4", QString(), QRect(430, 8, 330, 124)), QT_TR_NOOP("Trup, VOP a hmotnost"));
+    QGroupBox* others =
+        KeepText(AddGroupBox(this, "GroupBox4", QString(), QRect(430, 8, 330, 124)), QT_TR_NOOP("Trup, VOP a hmotnost"));
     label(others, next(), QT_TR_NOOP("Šířka trupu"), QPoint(8, 22));
     EditFuselageWidth = entry(others, QStringLiteral("EditFuselageWidth"), QRect(150, 18, 60, 21));
     unit(others, next(), QStringLiteral("mm"), QPoint(216, 22));
@@ -218,7 +225,8 @@ TSarvinaWindow::TSarvinaWindow()
     connect(ComboMassUnit, &QComboBox::currentIndexChanged, this, [this] { ClearResults(); });
 
     // ---- results
-    QGroupBox* results = KeepText(AddGroupBox(this, "GroupBox5", QString(), QRect(430, 138, 330, 238)), QT_TR_NOOP("Výsledek"));
+    QGroupBox* results =
+        KeepText(AddGroupBox(this, "GroupBox5", QString(), QRect(430, 138, 330, 238)), QT_TR_NOOP("Výsledek"));
     ColourResultGroup(results, {});
     const auto row = [&](int r, const char* caption, const char* name, const QString& unitText) {
         const int y = 20 + r * 24;
@@ -247,12 +255,14 @@ TSarvinaWindow::TSarvinaWindow()
     EditMacStation = row(8, QT_TR_NOOP("Poloha SAT od osy"), "EditMacStation", QStringLiteral("mm"));
     LabelsInWindowText(results);
 
-    QGroupBox* plan = KeepText(AddGroupBox(this, "GroupBox8", QString(), QRect(5, 382, 755, 104)), QT_TR_NOOP("Půdorys křídla"));
+    QGroupBox* plan =
+        KeepText(AddGroupBox(this, "GroupBox8", QString(), QRect(5, 382, 755, 104)), QT_TR_NOOP("Půdorys křídla"));
     PlanView = new TPlanView(plan);
     PlanView->setObjectName(QStringLiteral("PlanView"));
     PlanView->setGeometry(8, 20, 739, 78);
 
-    QGroupBox* loading = KeepText(AddGroupBox(this, "GroupBox6", QString(), QRect(5, 490, 755, 76)), QT_TR_NOOP("Zatížení"));
+    QGroupBox* loading =
+        KeepText(AddGroupBox(this, "GroupBox6", QString(), QRect(5, 490, 755, 76)), QT_TR_NOOP("Zatížení"));
     const auto loadingRow = [&](int r, const char* labelName, const char* g, const char* oz, const char* cube,
                                 const char* band, QLabel*& caption, QLineEdit*& gField, QLineEdit*& ozField,
                                 QLineEdit*& cubeField, QLineEdit*& bandField) {
@@ -273,7 +283,8 @@ TSarvinaWindow::TSarvinaWindow()
     loadingRow(1, "LabelTotalLoading", "EditTotalLoading", "EditTotalLoadingOz", "EditTotalCube", "EditTotalBand",
                LabelTotalLoading, EditTotalLoading, EditTotalLoadingOz, EditTotalCube, EditTotalBand);
 
-    QGroupBox* notes = KeepText(AddGroupBox(this, "GroupBox7", QString(), QRect(5, 572, 560, 82)), QT_TR_NOOP("Poznámky k výsledkům"));
+    QGroupBox* notes =
+        KeepText(AddGroupBox(this, "GroupBox7", QString(), QRect(5, 572, 560, 82)), QT_TR_NOOP("Poznámky k výsledkům"));
     LabelNotes = AddNotes(notes, QRect(8, 24, 544, 54));
     AddButtons(QPoint(572, 576), QSize(188, 24), 3);
     AddFileAction(QStringLiteral("ActionOpen"), QString(), QKeySequence::Open, [this] {

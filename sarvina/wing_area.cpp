@@ -19,10 +19,7 @@ namespace {
 
 constexpr Extended kMm2PerDm2 = 10000;
 
-[[noreturn]] void Refuse(TInput input, const char* wording)
-{
-    throw EInputError(input, -1, {"sarvina", wording, {}});
-}
+[[noreturn]] void Refuse(TInput input, const char* wording) { throw EInputError(input, -1, {"sarvina", wording, {}}); }
 // About a panel, %1 its number from 1.
 [[noreturn]] void Refuse(TInput input, const char* wording, std::size_t panel)
 {
@@ -34,20 +31,22 @@ void Check(const TWingInput& in)
     double span = 0;
     switch (in.Planform) {
     case TPlanform::Panels:
-        if (!(in.RootChord > 0)) Refuse(TInput::RootChord, QT_TRANSLATE_NOOP("sarvina", "Hloubka u kořene musí být větší než nula."));
+        if (!(in.RootChord > 0))
+            Refuse(TInput::RootChord, QT_TRANSLATE_NOOP("sarvina", "Hloubka u kořene musí být větší než nula."));
         if (in.Panels.empty())
             Refuse(TInput::PanelSpan, QT_TRANSLATE_NOOP("sarvina", "Křídlo musí mít alespoň jeden úsek."), 0);
         for (std::size_t i = 0; i < in.Panels.size(); ++i) {
             const TWingPanel& p = in.Panels[i];
             if (!(p.Span > 0))
-                Refuse(TInput::PanelSpan, QT_TRANSLATE_NOOP("sarvina", "Rozpětí úseku č. %1 musí být větší než nula."), i);
+                Refuse(TInput::PanelSpan, QT_TRANSLATE_NOOP("sarvina", "Rozpětí úseku č. %1 musí být větší než nula."),
+                       i);
             // Only the wing's tip may end in a point.
             if (i + 1 < in.Panels.size() && !(p.TipChord > 0))
                 Refuse(TInput::PanelTipChord,
                        QT_TRANSLATE_NOOP("sarvina", "Hloubka na konci úseku č. %1 musí být větší než nula."), i);
             if (p.TipChord < 0)
-                Refuse(TInput::PanelTipChord, QT_TRANSLATE_NOOP("sarvina", "Hloubka na konci úseku č. %1 nesmí být záporná."),
-                       i);
+                Refuse(TInput::PanelTipChord,
+                       QT_TRANSLATE_NOOP("sarvina", "Hloubka na konci úseku č. %1 nesmí být záporná."), i);
         }
         // The panels' spans add up in the evaluation rule like every sum.
         span = Calculate([&]<class X>(X) {
@@ -57,13 +56,15 @@ void Check(const TWingInput& in)
         });
         break;
     case TPlanform::Ellipse:
-        if (!(in.EllipseSpan > 0)) Refuse(TInput::Span, QT_TRANSLATE_NOOP("sarvina", "Rozpětí musí být větší než nula."));
+        if (!(in.EllipseSpan > 0))
+            Refuse(TInput::Span, QT_TRANSLATE_NOOP("sarvina", "Rozpětí musí být větší než nula."));
         if (!(in.EllipseRootChord > 0))
             Refuse(TInput::RootChord, QT_TRANSLATE_NOOP("sarvina", "Hloubka u kořene musí být větší než nula."));
         span = in.EllipseSpan;
         break;
     case TPlanform::Area:
-        if (!(in.Area > 0)) Refuse(TInput::Area, QT_TRANSLATE_NOOP("sarvina", "Plocha křídla musí být větší než nula."));
+        if (!(in.Area > 0))
+            Refuse(TInput::Area, QT_TRANSLATE_NOOP("sarvina", "Plocha křídla musí být větší než nula."));
         if (in.AreaSpan < 0) Refuse(TInput::Span, QT_TRANSLATE_NOOP("sarvina", "Rozpětí nesmí být záporné."));
         break;
     }
@@ -73,7 +74,8 @@ void Check(const TWingInput& in)
         if (!(in.FuselageWidth < span))
             Refuse(TInput::FuselageWidth, QT_TRANSLATE_NOOP("sarvina", "Trup musí být užší než rozpětí křídla."));
     }
-    if (in.TailplaneArea < 0) Refuse(TInput::TailplaneArea, QT_TRANSLATE_NOOP("sarvina", "Plocha VOP nesmí být záporná."));
+    if (in.TailplaneArea < 0)
+        Refuse(TInput::TailplaneArea, QT_TRANSLATE_NOOP("sarvina", "Plocha VOP nesmí být záporná."));
     if (in.Mass < 0) Refuse(TInput::Mass, QT_TRANSLATE_NOOP("sarvina", "Hmotnost nesmí být záporná."));
 }
 
@@ -182,18 +184,20 @@ TWingResult ComputeWing(const TWingInput& in)
     if (r.HasMass) {
         r.Wing = ComputeLoading(in.Mass, r.CountedArea);
         if (r.HasTailplane) r.Total = ComputeLoading(in.Mass, r.LiftingArea);
-        r.Notes.push_back({TWingNote::CubeBandsGuidance,
-                           QT_TRANSLATE_NOOP("sarvina", "Pásma krychlového zatížení jsou zkušenostní vodítko "
-                                                        "modelářů, ne fyzikální mez.")});
+        r.Notes.push_back(
+            {TWingNote::CubeBandsGuidance, QT_TRANSLATE_NOOP("sarvina",
+                                                             "Pásma krychlového zatížení jsou zkušenostní vodítko "
+                                                             "modelářů, ne fyzikální mez.")});
     }
     if (in.Planform == TPlanform::Ellipse)
-        r.Notes.push_back({TWingNote::EllipseQuarterChord,
-                           QT_TRANSLATE_NOOP("sarvina",
-                                             "Poloha SAT eliptického křídla předpokládá přímou čáru čtvrtin hloubek.")});
+        r.Notes.push_back(
+            {TWingNote::EllipseQuarterChord,
+             QT_TRANSLATE_NOOP("sarvina", "Poloha SAT eliptického křídla předpokládá přímou čáru čtvrtin hloubek.")});
     if (!in.CountCovered && in.Planform != TPlanform::Area)
         r.Notes.push_back({TWingNote::CoveredNotCounted,
-                           QT_TRANSLATE_NOOP("sarvina", "Zatížení se vztahuje jen na část křídla mimo trup; "
-                                                        "štíhlost, střední hloubka a SAT platí pro celé křídlo.")});
+                           QT_TRANSLATE_NOOP("sarvina",
+                                             "Zatížení se vztahuje jen na část křídla mimo trup; "
+                                             "štíhlost, střední hloubka a SAT platí pro celé křídlo.")});
     return r;
 }
 

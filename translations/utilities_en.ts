@@ -101,10 +101,12 @@ The program is part of the Hangarix toolset, from which you start it together wi
     </message>
     <message>
         <source>Zadejte %1.</source>
+        <extracomment>%1 names the field as its window says it (&quot;the propeller&apos;s rpm&quot;).</extracomment>
         <translation>Enter %1.</translation>
     </message>
     <message>
         <source>Text „%1“ (%2) není číslo.</source>
+        <extracomment>%1 is the text typed, %2 names its field.</extracomment>
         <translation>The text “%1” (%2) is not a number.</translation>
     </message>
     <message>
@@ -113,6 +115,7 @@ The program is part of the Hangarix toolset, from which you start it together wi
     </message>
     <message>
         <source>Zadejte %1 jako celé číslo.</source>
+        <extracomment>%1 names the field as its window says it (&quot;the number of cells&quot;).</extracomment>
         <translation>Enter %1 as a whole number.</translation>
     </message>
 </context>

@@ -104,12 +104,13 @@ QStringList CutTexts(QWidget* window)
     for (QLabel* label : window->findChildren<QLabel*>())
         if (label->wordWrap()) wrapped << label->objectName() + QStringLiteral(" \"");
     for (const QString& problem : ClippedTexts(window))
-        if (!std::any_of(wrapped.begin(), wrapped.end(), [&problem](const QString& w) { return problem.startsWith(w); }))
+        if (!std::any_of(wrapped.begin(), wrapped.end(),
+                         [&problem](const QString& w) { return problem.startsWith(w); }))
             cut << problem;
     const auto describe = [](QWidget* w, const QString& text) { return w->objectName() + QStringLiteral(": ") + text; };
     for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
-        if ((qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b)) && b->isVisible() &&
-            b->sizeHint().width() > b->width())
+        if ((qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b)) && b->isVisible()
+            && b->sizeHint().width() > b->width())
             cut << describe(b, b->text());
     for (QTableWidget* table : window->findChildren<QTableWidget*>()) {
         const QFontMetrics cells(table->font());
@@ -139,8 +140,7 @@ QStringList CutTexts(QWidget* window)
             cut << describe(label, label->text());
         if (label->wordWrap())
             for (const QString& word : label->text().split(QRegularExpression(QStringLiteral("\\s+"))))
-                if (QFontMetrics(label->font()).horizontalAdvance(word) > label->width())
-                    cut << describe(label, word);
+                if (QFontMetrics(label->font()).horizontalAdvance(word) > label->width()) cut << describe(label, word);
     }
     for (QPlainTextEdit* memo : window->findChildren<QPlainTextEdit*>()) {
         const QFontMetrics metrics(memo->font());
@@ -188,7 +188,10 @@ struct WindowRow {
 };
 
 const WindowRow kWindows[] = {
-    {"Kolinda", "kolinda", "1", [] { return std::make_unique<kolinda::TKolindaWindow>(); },
+    {"Kolinda",
+     "kolinda",
+     "1",
+     [] { return std::make_unique<kolinda::TKolindaWindow>(); },
      [](forms::UtilityWindow* w) {
          // A packed code: both readings, and the note on guessing.
          Set(w, "EditNotation", QStringLiteral("1047"));
@@ -199,16 +202,24 @@ const WindowRow kWindows[] = {
          Set(w, "EditNewPitch", QStringLiteral("6"));
          w->Calculate();
      },
-     "EditFraction", {792, 580}},
-    {"Merota", "merota", "2", [] { return std::make_unique<merota::TMerotaWindow>(); },
+     "EditFraction",
+     {792, 580}},
+    {"Merota",
+     "merota",
+     "2",
+     [] { return std::make_unique<merota::TMerotaWindow>(); },
      [](forms::UtilityWindow* w) {
          Set(w, "EditKv", QStringLiteral("1000"));
          Set(w, "EditPitchSpeed", QStringLiteral("60"));
          Set(w, "EditPitch", QStringLiteral("10"));
          w->Calculate();
      },
-     "EditKv", {720, 572}},
-    {"Sarvina", "sarvina", "3", [] { return std::make_unique<sarvina::TSarvinaWindow>(); },
+     "EditKv",
+     {720, 572}},
+    {"Sarvina",
+     "sarvina",
+     "3",
+     [] { return std::make_unique<sarvina::TSarvinaWindow>(); },
      [](forms::UtilityWindow* w) {
          Set(w, "EditRootChord", QStringLiteral("250"));
          Set(w, "EditPanelSpan1", QStringLiteral("2000"));
@@ -220,13 +231,15 @@ const WindowRow kWindows[] = {
          w->findChild<QCheckBox*>(QStringLiteral("CheckCovered"))->setChecked(false);
          w->Calculate();
      },
-     "EditRootChord", {765, 658}},
+     "EditRootChord",
+     {765, 658}},
 };
 
 bool English(const WindowRow& row)
 {
-    return common::UseLanguage(Language::English, {QString::fromLatin1(row.program), QStringLiteral("utilities")},
-                               QStringLiteral(LUMAVEK_TEST_READY_DIR "/%1/translations").arg(QLatin1String(row.folder)));
+    return common::UseLanguage(
+        Language::English, {QString::fromLatin1(row.program), QStringLiteral("utilities")},
+        QStringLiteral(LUMAVEK_TEST_READY_DIR "/%1/translations").arg(QLatin1String(row.folder)));
 }
 
 // What the window's refusal of an empty field says.
@@ -271,7 +284,8 @@ public:
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* source, const char* = nullptr, int n = -1) const override
     {
-        static const QList<QByteArray> ours{"kolinda", "merota", "sarvina", "forms::UtilityWindow", "forms::HelpWindow"};
+        static const QList<QByteArray> ours{"kolinda", "merota", "sarvina", "forms::UtilityWindow",
+                                            "forms::HelpWindow"};
         const QByteArray c(context);
         if (!source || !*source || !std::any_of(ours.begin(), ours.end(), [&c](const QByteArray& o) {
                 return c == o || c.startsWith(o + "::");
