@@ -214,12 +214,13 @@ bool GiveRoom(QWidget* window)
         int slack = table->width() - 2 * table->frameWidth();
         for (int c = 0; c < table->columnCount(); ++c) slack -= table->columnWidth(c);
         int extra = 0;
+        // A cell's margins, with a few pixels to spare for the screen's font.
         const QFontMetrics cells(table->font());
         for (int c = 0; c < table->columnCount(); ++c) {
             int needed = table->horizontalHeader()->sectionSizeHint(c);
             for (int r = 0; r < table->rowCount(); ++r)
                 if (QTableWidgetItem* item = table->item(r, c))
-                    needed = std::max(needed, cells.horizontalAdvance(item->text()) + 6);
+                    needed = std::max(needed, cells.horizontalAdvance(item->text()) + 10);
             if (needed > table->columnWidth(c)) {
                 extra += needed - table->columnWidth(c);
                 table->setColumnWidth(c, needed);

@@ -117,8 +117,9 @@ QStringList CutTexts(QWidget* window)
         for (int c = 0; c < table->columnCount(); ++c) {
             if (table->horizontalHeader()->sectionSizeHint(c) > table->columnWidth(c))
                 cut << describe(table, table->horizontalHeaderItem(c)->text());
-            // The cells' own margins.
-            const int room = table->columnWidth(c) - 6;
+            // The cells' own margins, with a few pixels to spare: the
+            // screen's font may set a text a little wider than the test's.
+            const int room = table->columnWidth(c) - 10;
             for (int r = 0; r < table->rowCount(); ++r)
                 if (QTableWidgetItem* item = table->item(r, c); item && cells.horizontalAdvance(item->text()) > room)
                     cut << describe(table, item->text());
