@@ -30,6 +30,7 @@
 #include "forms/help_window.h"
 #include "kolinda/kolinda_window.h"
 #include "merota/merota_window.h"
+#include "model/model.h"
 #include "sarvina/sarvina_window.h"
 #include "tests/ui/ui_test_support.h"
 
@@ -370,6 +371,32 @@ private slots:
             message = QString::fromUtf8(e.what());
         }
         QCOMPARE(message, QStringLiteral("The number of blades “7” must be 2, 3 or 4."));
+    }
+
+    // What Sarvina says about a model file it cannot take: the model
+    // reader's message and its own, in English.
+    void aModelMessageInEnglish()
+    {
+        QVERIFY(English(kWindows[2]));
+        sarvina::TSarvinaWindow w;
+        QString missing;
+        try {
+            w.OpenModelFile(QStringLiteral("/nonexistent/wing.lumavek"));
+        } catch (const std::exception& e) {
+            missing = QString::fromUtf8(e.what());
+        }
+        QVERIFY(missing.contains(QStringLiteral("wing.lumavek")));
+        QVERIFY2(!LooksCzech(missing), qPrintable(missing));
+        lumavek::model::Model biplane;
+        biplane.layout = lumavek::model::Layout::Biplane;
+        QString refused;
+        try {
+            w.TakeModel(biplane);
+        } catch (const std::exception& e) {
+            refused = QString::fromUtf8(e.what());
+        }
+        QCOMPARE(refused, QStringLiteral("The model is a biplane; the program calculates the area of one wing. Enter "
+                                         "the upper and the lower wing each on its own."));
     }
 
     void aRunningWindowChangesLanguage_data() { everyTextIsEnglish_data(); }
