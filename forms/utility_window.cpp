@@ -168,8 +168,10 @@ bool GiveRoom(QWidget* window)
         if (next != INT_MAX && textEnd > next) {
             int rightmost = 0;
             for (QWidget* s : Placed(parent)) rightmost = std::max(rightmost, s->x() + s->width());
+            // The column it starts moves as a whole, so that the fields
+            // below one another stay so.
             for (QWidget* s : Placed(parent))
-                if (s != label && s->x() >= next && SameRow(s, label)) s->move(s->x() + textEnd - next + 2, s->y());
+                if (s != label && s->x() >= next) s->move(s->x() + textEnd - next + 2, s->y());
             HoldChildren(parent, parent->width() - rightmost, parent->width());
             return true;
         }
