@@ -54,7 +54,10 @@ void FitLabel(QLabel* label, QPoint origin, bool ownWidth)
 {
     const QFontMetrics metrics(label->font());
     const QString text = label->text();
-    const QRect designed(0, 0, ownWidth ? label->width() : qCeil(QFontMetricsF(label->font()).horizontalAdvance(text)),
+    // A line that does not fit its rectangle is clipped to it, its accents
+    // above the letters too: a pixel to spare keeps it whole.
+    const QRect designed(0, 0,
+                         ownWidth ? label->width() : qCeil(QFontMetricsF(label->font()).horizontalAdvance(text)) + 1,
                          metrics.height());
     const QRect ink = metrics.tightBoundingRect(text).translated(0, metrics.ascent());
     QMargins grow(std::max(0, -ink.left()), std::max(0, -ink.top()), std::max(0, ink.right() - designed.right()),
