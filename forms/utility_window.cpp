@@ -55,10 +55,15 @@ void FitLabel(QLabel* label, QPoint origin, bool ownWidth)
     const QFontMetrics metrics(label->font());
     const QString text = label->text();
     // A line that does not fit its rectangle is clipped to it, its accents
-    // above the letters too: a pixel to spare keeps it whole.
+    // above the letters too: the rectangle holds the line as it is laid out
+    // (taller where a fallback font gives a letter, "β"), with a pixel to
+    // spare across.
+    const QRect line = metrics.boundingRect(QRect(0, 0, 100000, 1000), Qt::AlignLeft | Qt::AlignTop, text);
     const QRect designed(0, 0,
-                         ownWidth ? label->width() : qCeil(QFontMetricsF(label->font()).horizontalAdvance(text)) + 1,
-                         metrics.height());
+                         ownWidth
+                             ? label->width()
+                             : std::max(qCeil(QFontMetricsF(label->font()).horizontalAdvance(text)) + 1, line.width()),
+                         std::max(metrics.height(), line.height()));
     const QRect ink = metrics.tightBoundingRect(text).translated(0, metrics.ascent());
     QMargins grow(std::max(0, -ink.left()), std::max(0, -ink.top()), std::max(0, ink.right() - designed.right()),
                   std::max(0, ink.bottom() - designed.bottom()));

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -397,6 +398,47 @@ private slots:
         }
         QCOMPARE(refused, QStringLiteral("The model is a biplane; the program calculates the area of one wing. Enter "
                                          "the upper and the lower wing each on its own."));
+    }
+
+    // Every label draws all the ink of its text: a line that does not fit
+    // its rectangle is clipped to it, accents above the letters and all
+    // ("Úsek" drawn as "Usek"). The ink of the label's picture reaches as
+    // far as that of the text drawn freely in its font.
+    void labelsDrawAllTheirInk()
+    {
+        QFETCH(int, row);
+        const std::unique_ptr<forms::UtilityWindow> w = kWindows[row].make();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        // The rectangle the ink covers.
+        const auto inked = [](const QImage& image, QRgb background) {
+            QRect ink;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qGray(image.pixel(x, y)) < qGray(background) - 12) ink |= QRect(x, y, 1, 1);
+            return ink;
+        };
+        QStringList clipped;
+        for (QLabel* label : w->findChildren<QLabel*>()) {
+            if (label->text().isEmpty() || label->wordWrap() || !label->isVisible()) continue;
+            const QRgb background = label->palette().color(label->backgroundRole()).rgb();
+            QImage free(label->width() + 40, label->height() + 20, QImage::Format_ARGB32_Premultiplied);
+            free.fill(background);
+            QPainter painter(&free);
+            painter.setFont(label->font());
+            painter.setPen(label->palette().color(label->foregroundRole()));
+            painter.drawText(QPoint(20, 10 + QFontMetrics(label->font()).ascent()), label->text());
+            painter.end();
+            const QSize drawn = inked(label->grab().toImage(), background).size();
+            const QSize whole = inked(free, background).size();
+            if (drawn.width() < whole.width() || drawn.height() < whole.height()) clipped << label->text();
+        }
+        QCOMPARE(clipped.join(QLatin1Char('|')), QString());
+    }
+    void labelsDrawAllTheirInk_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < int(std::size(kWindows)); ++i) QTest::addRow("%s", kWindows[i].name) << i;
     }
 
     void aRunningWindowChangesLanguage_data() { everyTextIsEnglish_data(); }
