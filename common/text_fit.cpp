@@ -399,6 +399,8 @@ void FitTextsWhenShown(QWidget* window, QWidget* area) { MakeFit(window, area)->
 
 double FitToTexts(QWidget* window) { return MakeFit(window, nullptr)->Fit(); }
 
+void StopTextFit(QWidget* window) { delete FitOf(window); }
+
 double FitAgainIfFitted(QWidget* window)
 {
     TextFit* fit = FitOf(window);

@@ -64,6 +64,10 @@ void FitTextsWhenShown(QWidget* window, QWidget* area = nullptr);
 // Fits again the window's texts, after they changed (a retranslation); the
 // area is the one FitTextsWhenShown was given. Returns the factor applied.
 double FitToTexts(QWidget* window);
+// The window makes room for its texts by a rule of its own: no fit at its
+// first show nor after a retranslation.
+void StopTextFit(QWidget* window);
+
 // FitToTexts for a window FitTextsWhenShown was called for; a window laid
 // out by Qt's layouts (never set up for a fit) is left to them. Returns the
 // factor applied, 1 when there was nothing to fit.

@@ -1,5 +1,6 @@
 #include "forms/help_window.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -11,11 +12,12 @@
 
 namespace forms {
 
-HelpWindow::HelpWindow(QWidget* parent, const QString& caption, const QStringList& lines, QSize size)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+HelpWindow::HelpWindow(QWidget* parent, std::function<QString()> caption, std::function<QStringList()> lines,
+                       QSize size)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), caption_(std::move(caption)),
+      lines_(std::move(lines))
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(caption);
     setWindowIcon(parent ? parent->windowIcon() : WindowIcon());
     setFont(UiFont(8));
     setFixedSize(size);
@@ -27,7 +29,6 @@ HelpWindow::HelpWindow(QWidget* parent, const QString& caption, const QStringLis
     Memo1->setReadOnly(true);
     // The sheet takes the focus, so that the arrows and Page Up/Down scroll it.
     Memo1->setFocusPolicy(Qt::StrongFocus);
-    Memo1->setAccessibleName(QStringLiteral("Nápověda"));
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The lines are laid out with blanks; wrapping them would undo that.
@@ -36,14 +37,28 @@ HelpWindow::HelpWindow(QWidget* parent, const QString& caption, const QStringLis
     palette.setColor(QPalette::Base, QColor(255, 255, 213));
     palette.setColor(QPalette::Text, QColor(0, 0, 0));
     Memo1->setPalette(palette);
-    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1 = new QPushButton(this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry((size.width() - 75) / 2, size.height() - 34, 75, 25);
     connect(Button1, &QPushButton::clicked, this, GuardedSlot([this] { close(); }));
     setFocusProxy(Memo1);
+    RetranslateTexts();
     Memo1->setFocus(Qt::OtherFocusReason);
+}
+
+void HelpWindow::RetranslateTexts()
+{
+    setWindowTitle(caption_());
+    Memo1->setAccessibleName(tr("Nápověda"));
+    Memo1->setPlainText(lines_().join(QLatin1Char('\n')));
+    Button1->setText(tr("OK"));
+}
+
+void HelpWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) RetranslateTexts();
+    QDialog::changeEvent(event);
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent* event)

@@ -30,7 +30,9 @@ class TKolindaWindow : public forms::UtilityWindow {
 public:
     TKolindaWindow();
 
+    static QString Caption();
     static QStringList Help();
+    void RetranslateTexts() override;
 
     // The propeller.
     QLineEdit* EditNotation = nullptr;  // "10x6", "1047": any text, read by the notation
@@ -80,9 +82,13 @@ protected:
 private:
     // The notation's text changed: its readings offered anew.
     void NotationEdited();
+    // The readings' choices as the notation's text has them.
+    void ShowReadings();
     QLineEdit* FieldOf(TInput input) const;
     void ComputeAll();
     std::vector<TReading> readings_;
+    // Results stand for the entries as they are.
+    bool shown_ = false;
 };
 
 }  // namespace kolinda

@@ -8,45 +8,44 @@
 
 namespace kolinda {
 
-ENotationError::ENotationError(TNotationFault fault, const std::string& message)
-    : std::runtime_error(message), fault_(fault)
+ENotationError::ENotationError(TNotationFault fault, utility::TMessage message)
+    : std::runtime_error(utility::Czech(message)), fault_(fault), message_(std::move(message))
 {
 }
 
 namespace {
 
-std::string Quoted(std::string_view text) { return "„" + std::string(text) + "“"; }
+// The wording of each fault; %1 is the part of the text it is about.
+const char* Wording(TNotationFault fault)
+{
+    switch (fault) {
+    case TNotationFault::Empty: return QT_TRANSLATE_NOOP("kolinda", "Zadejte rozměr vrtule, například „10x6“ nebo „1047“.");
+    case TNotationFault::NoSeparator:
+        return QT_TRANSLATE_NOOP("kolinda", "V zápisu „%1“ chybí znak „x“ mezi průměrem a stoupáním.");
+    case TNotationFault::PackedDigits:
+        return QT_TRANSLATE_NOOP("kolinda", "Zkrácený zápis „%1“ musí mít čtyři číslice, například „1047“.");
+    case TNotationFault::TooManyParts:
+        return QT_TRANSLATE_NOOP(
+            "kolinda", "Zápis „%1“ má příliš mnoho částí; zapište průměr × stoupání, případně × počet listů.");
+    case TNotationFault::MissingDiameter: return QT_TRANSLATE_NOOP("kolinda", "Před znakem „x“ chybí průměr.");
+    case TNotationFault::MissingPitch: return QT_TRANSLATE_NOOP("kolinda", "Za znakem „x“ chybí stoupání.");
+    case TNotationFault::MissingBlades: return QT_TRANSLATE_NOOP("kolinda", "Za druhým znakem „x“ chybí počet listů.");
+    case TNotationFault::DiameterNotNumber: return QT_TRANSLATE_NOOP("kolinda", "Průměr „%1“ není číslo.");
+    case TNotationFault::PitchNotNumber: return QT_TRANSLATE_NOOP("kolinda", "Stoupání „%1“ není číslo.");
+    case TNotationFault::NumberTooLarge: return QT_TRANSLATE_NOOP("kolinda", "Číslo „%1“ je příliš velké.");
+    case TNotationFault::UnknownUnit:
+        return QT_TRANSLATE_NOOP("kolinda", "Jednotka „%1“ není známá; napište „in“, „mm“ nebo „cm“.");
+    case TNotationFault::UnitsDiffer: return QT_TRANSLATE_NOOP("kolinda", "Průměr a stoupání zapište ve stejné jednotce.");
+    case TNotationFault::BladesNotAllowed: return QT_TRANSLATE_NOOP("kolinda", "Počet listů „%1“ musí být 2, 3 nebo 4.");
+    case TNotationFault::DiameterNotPositive: return QT_TRANSLATE_NOOP("kolinda", "Průměr vrtule musí být větší než nula.");
+    case TNotationFault::PitchNotPositive: return QT_TRANSLATE_NOOP("kolinda", "Stoupání vrtule musí být větší než nula.");
+    }
+    return "";
+}
 
 [[noreturn]] void Fail(TNotationFault fault, std::string_view part = {})
 {
-    const std::string q = Quoted(part);
-    std::string message;
-    switch (fault) {
-    case TNotationFault::Empty: message = "Zadejte rozměr vrtule, například „10x6“ nebo „1047“."; break;
-    case TNotationFault::NoSeparator:
-        message = "V zápisu " + q + " chybí znak „x“ mezi průměrem a stoupáním.";
-        break;
-    case TNotationFault::PackedDigits:
-        message = "Zkrácený zápis " + q + " musí mít čtyři číslice, například „1047“.";
-        break;
-    case TNotationFault::TooManyParts:
-        message = "Zápis " + q + " má příliš mnoho částí; zapište průměr × stoupání, případně × počet listů.";
-        break;
-    case TNotationFault::MissingDiameter: message = "Před znakem „x“ chybí průměr."; break;
-    case TNotationFault::MissingPitch: message = "Za znakem „x“ chybí stoupání."; break;
-    case TNotationFault::MissingBlades: message = "Za druhým znakem „x“ chybí počet listů."; break;
-    case TNotationFault::DiameterNotNumber: message = "Průměr " + q + " není číslo."; break;
-    case TNotationFault::PitchNotNumber: message = "Stoupání " + q + " není číslo."; break;
-    case TNotationFault::NumberTooLarge: message = "Číslo " + q + " je příliš velké."; break;
-    case TNotationFault::UnknownUnit:
-        message = "Jednotka " + q + " není známá; napište „in“, „mm“ nebo „cm“.";
-        break;
-    case TNotationFault::UnitsDiffer: message = "Průměr a stoupání zapište ve stejné jednotce."; break;
-    case TNotationFault::BladesNotAllowed: message = "Počet listů " + q + " musí být 2, 3 nebo 4."; break;
-    case TNotationFault::DiameterNotPositive: message = "Průměr vrtule musí být větší než nula."; break;
-    case TNotationFault::PitchNotPositive: message = "Stoupání vrtule musí být větší než nula."; break;
-    }
-    throw ENotationError(fault, message);
+    throw ENotationError(fault, {"kolinda", Wording(fault), {std::string(part)}});
 }
 
 constexpr std::string_view kTimes = "\u00D7";
@@ -166,8 +165,8 @@ TNotation Packed(std::string_view digits)
     const bool tenths = Plausible(n.Readings[0].Propeller), whole = Plausible(n.Readings[1].Propeller);
     n.Likely = whole && !tenths ? 1 : 0;
     n.Notes.push_back({TNotationNote::PackedGuess,
-                       "Zkrácený zápis čtou výrobci dvojím způsobem. Program nabízí čtení podle obvyklého poměru "
-                       "stoupání k průměru; ověřte je v údajích výrobce."});
+                       QT_TRANSLATE_NOOP("kolinda", "Zkrácený zápis čtou výrobci dvojím způsobem. Program nabízí čtení podle obvyklého poměru "
+                       "stoupání k průměru; ověřte je v údajích výrobce.")});
     return n;
 }
 
@@ -227,9 +226,10 @@ TNotation ParsePropeller(std::string_view text)
 std::string ReadingName(TReadingKind kind)
 {
     switch (kind) {
-    case TReadingKind::Written: return "zapsaný rozměr";
-    case TReadingKind::PackedTenths: return "průměr i stoupání v desetinách palce";
-    case TReadingKind::PackedWhole: return "průměr v celých palcích, stoupání v desetinách";
+    case TReadingKind::Written: return QT_TRANSLATE_NOOP("kolinda", "zapsaný rozměr");
+    case TReadingKind::PackedTenths: return QT_TRANSLATE_NOOP("kolinda", "průměr i stoupání v desetinách palce");
+    case TReadingKind::PackedWhole:
+        return QT_TRANSLATE_NOOP("kolinda", "průměr v celých palcích, stoupání v desetinách");
     }
     return {};
 }

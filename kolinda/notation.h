@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "kolinda/propeller.h"
+#include "utility/message.h"
 #include "utility/note.h"
 
 namespace kolinda {
@@ -72,11 +73,14 @@ enum class TNotationFault {
 
 class ENotationError : public std::runtime_error {
 public:
-    ENotationError(TNotationFault fault, const std::string& message);
+    ENotationError(TNotationFault fault, utility::TMessage message);
     TNotationFault Fault() const noexcept { return fault_; }
+    // what() in Czech; this for the window's language.
+    const utility::TMessage& Message() const noexcept { return message_; }
 
 private:
     TNotationFault fault_;
+    utility::TMessage message_;
 };
 
 // Reads a propeller text. Both "," and "." are taken as the decimal mark:

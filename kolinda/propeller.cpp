@@ -11,32 +11,46 @@ using utility::Calculate;
 using utility::Extended;
 using utility::Store;
 
-EInputError::EInputError(TInput input, const std::string& message) : std::runtime_error(message), input_(input) {}
+EInputError::EInputError(TInput input, utility::TMessage message)
+    : std::runtime_error(utility::Czech(message)), input_(input), message_(std::move(message))
+{
+}
 
 namespace {
 
 constexpr Extended kMetresPerInch = utility::kMmPerInch / 1000;
 constexpr Extended kKmhPerMs = 3.6L;
 
-// The fields of one propeller: the first or the second of an input.
+[[noreturn]] void Refuse(TInput input, const char* wording) { throw EInputError(input, {"kolinda", wording, {}}); }
+
+// The fields of one propeller, the first or the second of an input, and
+// what is said about each.
 struct Fields {
     TInput Diameter, Pitch, Blades;
-    const char* Whose;  // "vrtule", "nové vrtule"
+    const char* DiameterNotPositive;
+    const char* PitchNotPositive;
+    const char* BladesNotAllowed;
 };
-constexpr Fields kFirst{TInput::Diameter, TInput::Pitch, TInput::Blades, "vrtule"};
-constexpr Fields kSecond{TInput::NewDiameter, TInput::NewPitch, TInput::NewBlades, "nové vrtule"};
+constexpr Fields kFirst{TInput::Diameter, TInput::Pitch, TInput::Blades,
+                        QT_TRANSLATE_NOOP("kolinda", "Průměr vrtule musí být větší než nula."),
+                        QT_TRANSLATE_NOOP("kolinda", "Stoupání vrtule musí být větší než nula."),
+                        QT_TRANSLATE_NOOP("kolinda", "Počet listů vrtule musí být 2, 3 nebo 4.")};
+constexpr Fields kSecond{TInput::NewDiameter, TInput::NewPitch, TInput::NewBlades,
+                         QT_TRANSLATE_NOOP("kolinda", "Průměr nové vrtule musí být větší než nula."),
+                         QT_TRANSLATE_NOOP("kolinda", "Stoupání nové vrtule musí být větší než nula."),
+                         QT_TRANSLATE_NOOP("kolinda", "Počet listů nové vrtule musí být 2, 3 nebo 4.")};
 
 void CheckDiameter(double d, const Fields& f)
 {
-    if (!(d > 0)) throw EInputError(f.Diameter, std::string("Průměr ") + f.Whose + " musí být větší než nula.");
+    if (!(d > 0)) Refuse(f.Diameter, f.DiameterNotPositive);
 }
 void CheckPitch(double h, const Fields& f)
 {
-    if (!(h > 0)) throw EInputError(f.Pitch, std::string("Stoupání ") + f.Whose + " musí být větší než nula.");
+    if (!(h > 0)) Refuse(f.Pitch, f.PitchNotPositive);
 }
 void CheckBlades(int b, const Fields& f)
 {
-    if (b < 2 || b > 4) throw EInputError(f.Blades, std::string("Počet listů ") + f.Whose + " musí být 2, 3 nebo 4.");
+    if (b < 2 || b > 4) Refuse(f.Blades, f.BladesNotAllowed);
 }
 void CheckPropeller(const TPropeller& p, const Fields& f)
 {
@@ -46,18 +60,18 @@ void CheckPropeller(const TPropeller& p, const Fields& f)
 }
 void CheckRpm(double rpm)
 {
-    if (!(rpm > 0)) throw EInputError(TInput::Rpm, "Otáčky musí být větší než nula.");
+    if (!(rpm > 0)) Refuse(TInput::Rpm, QT_TRANSLATE_NOOP("kolinda", "Otáčky musí být větší než nula."));
 }
 void CheckRadius(double r)
 {
-    if (!(r > 0)) throw EInputError(TInput::Radius, "Poloměr musí být větší než nula.");
+    if (!(r > 0)) Refuse(TInput::Radius, QT_TRANSLATE_NOOP("kolinda", "Poloměr musí být větší než nula."));
 }
 
 constexpr TRuleInfo kRuleInfo[] = {
-    {"D³·H", "Součinitel zatížení vrtule", 3, false},
-    {"D³·H·√(B−1)", "Součinitel zatížení s vlivem počtu listů", 3, true},
-    {"D⁴·H", "Výkon (P ∝ D⁴·H·n³)", 4, false},
-    {"D⁴·H·√(B−1)", "Výkon s vlivem počtu listů", 4, true},
+    {"D³·H", QT_TRANSLATE_NOOP("kolinda", "Součinitel zatížení vrtule"), 3, false},
+    {"D³·H·√(B−1)", QT_TRANSLATE_NOOP("kolinda", "Součinitel zatížení s vlivem počtu listů"), 3, true},
+    {"D⁴·H", QT_TRANSLATE_NOOP("kolinda", "Výkon (P ∝ D⁴·H·n³)"), 4, false},
+    {"D⁴·H·√(B−1)", QT_TRANSLATE_NOOP("kolinda", "Výkon s vlivem počtu listů"), 4, true},
 };
 
 // √(B−1) where the rule has it, 1 where it has not.
@@ -189,12 +203,15 @@ TEquivalentResult ComputeEquivalent(const TEquivalentInput& in)
     if (in.Solve != TUnknown::Blades) CheckBlades(in.Wanted.Blades, kSecond);
     TEquivalentResult res = Calculate([&]<class X>(X) { return EquivalentSteps<X>(in); });
     res.Notes.push_back({TEquivalentNote::RulesOfThumb,
-                         "Pravidla přepočtu jsou zkušenostní, ne fyzikální zákon: skutečné zatížení motoru závisí "
-                         "i na tvaru a profilu listů. Výsledek ověřte měřením proudu a otáček."});
+                         QT_TRANSLATE_NOOP("kolinda",
+                                           "Pravidla přepočtu jsou zkušenostní, ne fyzikální zákon: skutečné "
+                                           "zatížení motoru závisí i na tvaru a profilu listů. Výsledek ověřte "
+                                           "měřením proudu a otáček.")});
     if (in.Solve == TUnknown::Blades)
         res.Notes.push_back({TEquivalentNote::BladesNotWhole,
-                             "Vypočtený počet listů je jen míra zatížení; vrtule má celý počet listů, zvolte "
-                             "nejbližší a upravte průměr nebo stoupání."});
+                             QT_TRANSLATE_NOOP("kolinda",
+                                               "Vypočtený počet listů je jen míra zatížení; vrtule má celý počet "
+                                               "listů, zvolte nejbližší a upravte průměr nebo stoupání.")});
     return res;
 }
 
@@ -240,8 +257,9 @@ double RadiusAtFraction(double diameter, double fraction)
 {
     CheckDiameter(diameter, kFirst);
     if (!(fraction > 0 && fraction <= 1))
-        throw EInputError(TInput::RadiusFraction,
-                          "Místo měření musí ležet na listu: více než 0 % a nejvýše 100 % poloměru vrtule.");
+        Refuse(TInput::RadiusFraction,
+               QT_TRANSLATE_NOOP("kolinda",
+                                 "Místo měření musí ležet na listu: více než 0 % a nejvýše 100 % poloměru vrtule."));
     return Calculate([&]<class X>(X) { return Store(X(diameter) / 2 * fraction); });
 }
 
@@ -256,7 +274,8 @@ double BladeAngle(double pitch, double radius)
 
 double PitchOfAngle(double angle, double radius)
 {
-    if (!(angle > 0 && angle < 90)) throw EInputError(TInput::Angle, "Úhel listu musí být větší než 0° a menší než 90°.");
+    if (!(angle > 0 && angle < 90))
+        Refuse(TInput::Angle, QT_TRANSLATE_NOOP("kolinda", "Úhel listu musí být větší než 0° a menší než 90°."));
     CheckRadius(radius);
     return Calculate([&]<class X>(X) {
         return Store(X(2) * utility::kPi * radius * utility::Tan(X(angle) / utility::kDegreesPerRadian));
@@ -280,11 +299,13 @@ TSpeedResult ComputeSpeeds(const TSpeedInput& in)
         return r;
     });
     res.Notes.push_back({TSpeedNote::PitchSpeedTheoretical,
-                         "Rychlost stoupání je rychlost vrtule bez skluzu; model letí pomaleji."});
+                         QT_TRANSLATE_NOOP("kolinda",
+                                           "Rychlost stoupání je rychlost vrtule bez skluzu; model letí pomaleji.")});
     if (res.TipSpeedMs > kTipSpeedWarning)
         res.Notes.push_back({TSpeedNote::TipSpeedHigh,
-                             "Obvodová rychlost je vyšší než 180 m/s: vrtule bude hlučná a ztratí účinnost. "
-                             "Mez 180 m/s je zkušenostní, ne fyzikální."});
+                             QT_TRANSLATE_NOOP("kolinda",
+                                               "Obvodová rychlost je vyšší než 180 m/s: vrtule bude hlučná a ztratí "
+                                               "účinnost. Mez 180 m/s je zkušenostní, ne fyzikální.")});
     return res;
 }
 

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "utility/message.h"
 #include "utility/note.h"
 
 namespace kolinda {
@@ -33,11 +34,14 @@ enum class TInput { Diameter, Pitch, Blades, NewDiameter, NewPitch, NewBlades, R
 
 class EInputError : public std::runtime_error {
 public:
-    EInputError(TInput input, const std::string& message);
+    EInputError(TInput input, utility::TMessage message);
     TInput Input() const noexcept { return input_; }
+    // what() in Czech; this for the window's language.
+    const utility::TMessage& Message() const noexcept { return message_; }
 
 private:
     TInput input_;
+    utility::TMessage message_;
 };
 
 // ---------------------------------------------------------------- units

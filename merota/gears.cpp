@@ -12,7 +12,10 @@ using utility::Calculate;
 using utility::Extended;
 using utility::Store;
 
-EInputError::EInputError(TInput input, const std::string& message) : std::runtime_error(message), input_(input) {}
+EInputError::EInputError(TInput input, utility::TMessage message)
+    : std::runtime_error(utility::Czech(message)), input_(input), message_(std::move(message))
+{
+}
 
 namespace {
 
@@ -20,48 +23,66 @@ constexpr Extended kMetresPerInch = utility::kMmPerInch / 1000;
 constexpr Extended kKmhPerMs = 3.6L;
 constexpr Extended kCell = 3.7L;  // kCellVoltage, at extended precision
 
-void CheckPositive(double value, TInput input, const char* message)
+[[noreturn]] void Refuse(TInput input, const char* wording, std::vector<std::string> arguments = {})
 {
-    if (!(value > 0)) throw EInputError(input, message);
+    throw EInputError(input, {"merota", wording, std::move(arguments)});
 }
-void CheckFraction(double value, TInput input, const char* message)
+void CheckPositive(double value, TInput input, const char* wording)
 {
-    if (!(value > 0 && value <= 1)) throw EInputError(input, message);
+    if (!(value > 0)) Refuse(input, wording);
 }
-void CheckRange(const TToothRange& r, TInput min, TInput max, const std::string& gear)
+void CheckFraction(double value, TInput input, const char* wording)
 {
-    const std::string limits = "Počet zubů " + gear + " musí být od " + std::to_string(kMinTeeth) + " do " +
-                               std::to_string(kMaxTeeth) + ".";
-    if (r.Min < kMinTeeth || r.Min > kMaxTeeth) throw EInputError(min, limits);
-    if (r.Max < kMinTeeth || r.Max > kMaxTeeth) throw EInputError(max, limits);
-    if (r.Min > r.Max)
-        throw EInputError(max, "Největší počet zubů " + gear + " je menší než nejmenší; rozsah je prázdný.");
+    if (!(value > 0 && value <= 1)) Refuse(input, wording);
+}
+// What is said about one gear's range: its limits (%1 to %2) and a range
+// that holds nothing.
+struct RangeWordings {
+    const char* Limits;
+    const char* Empty;
+};
+void CheckRange(const TToothRange& r, TInput min, TInput max, const RangeWordings& w)
+{
+    const std::vector<std::string> limits{std::to_string(kMinTeeth), std::to_string(kMaxTeeth)};
+    if (r.Min < kMinTeeth || r.Min > kMaxTeeth) Refuse(min, w.Limits, limits);
+    if (r.Max < kMinTeeth || r.Max > kMaxTeeth) Refuse(max, w.Limits, limits);
+    if (r.Min > r.Max) Refuse(max, w.Empty);
 }
 
 void Check(const TGearInput& in)
 {
-    CheckPositive(in.Kv, TInput::Kv, "Konstanta motoru kv musí být větší než nula.");
+    CheckPositive(in.Kv, TInput::Kv, QT_TRANSLATE_NOOP("merota", "Konstanta motoru kv musí být větší než nula."));
     if (in.VoltageSource == TVoltageSource::Volts)
-        CheckPositive(in.Voltage, TInput::Voltage, "Napětí musí být větší než nula.");
+        CheckPositive(in.Voltage, TInput::Voltage, QT_TRANSLATE_NOOP("merota", "Napětí musí být větší než nula."));
     else if (in.Cells < 1)
-        throw EInputError(TInput::Cells, "Počet článků musí být alespoň 1.");
-    CheckFraction(in.LoadFactor, TInput::LoadFactor, "Činitel zatížení musí být větší než nula a nejvýše 1.");
+        Refuse(TInput::Cells, QT_TRANSLATE_NOOP("merota", "Počet článků musí být alespoň 1."));
+    CheckFraction(in.LoadFactor, TInput::LoadFactor,
+                  QT_TRANSLATE_NOOP("merota", "Činitel zatížení musí být větší než nula a nejvýše 1."));
     if (in.Target == TTarget::Rpm) {
-        CheckPositive(in.PropellerRpm, TInput::PropellerRpm, "Otáčky vrtule musí být větší než nula.");
+        CheckPositive(in.PropellerRpm, TInput::PropellerRpm,
+                      QT_TRANSLATE_NOOP("merota", "Otáčky vrtule musí být větší než nula."));
     } else {
-        CheckPositive(in.PitchSpeed, TInput::PitchSpeed, "Rychlost stoupání musí být větší než nula.");
-        CheckPositive(in.Pitch, TInput::Pitch, "Stoupání vrtule musí být větší než nula.");
+        CheckPositive(in.PitchSpeed, TInput::PitchSpeed,
+                      QT_TRANSLATE_NOOP("merota", "Rychlost stoupání musí být větší než nula."));
+        CheckPositive(in.Pitch, TInput::Pitch, QT_TRANSLATE_NOOP("merota", "Stoupání vrtule musí být větší než nula."));
     }
     if (in.ToothSize == TToothSize::Module)
-        CheckPositive(in.Module, TInput::Module, "Modul ozubení musí být větší než nula.");
+        CheckPositive(in.Module, TInput::Module, QT_TRANSLATE_NOOP("merota", "Modul ozubení musí být větší než nula."));
     else
-        CheckPositive(in.DiametralPitch, TInput::DiametralPitch, "Diametrální rozteč (DP) musí být větší než nula.");
-    CheckRange(in.Pinion, TInput::PinionMin, TInput::PinionMax, "pastorku");
-    CheckRange(in.Spur, TInput::SpurMin, TInput::SpurMax, "velkého kola");
-    CheckFraction(in.Efficiency, TInput::Efficiency, "Účinnost převodu musí být větší než nula a nejvýše 1.");
+        CheckPositive(in.DiametralPitch, TInput::DiametralPitch,
+                      QT_TRANSLATE_NOOP("merota", "Diametrální rozteč (DP) musí být větší než nula."));
+    CheckRange(in.Pinion, TInput::PinionMin, TInput::PinionMax,
+               {QT_TRANSLATE_NOOP("merota", "Počet zubů pastorku musí být od %1 do %2."),
+                QT_TRANSLATE_NOOP("merota", "Největší počet zubů pastorku je menší než nejmenší; rozsah je prázdný.")});
+    CheckRange(in.Spur, TInput::SpurMin, TInput::SpurMax,
+               {QT_TRANSLATE_NOOP("merota", "Počet zubů velkého kola musí být od %1 do %2."),
+                QT_TRANSLATE_NOOP("merota",
+                                  "Největší počet zubů velkého kola je menší než nejmenší; rozsah je prázdný.")});
+    CheckFraction(in.Efficiency, TInput::Efficiency,
+                  QT_TRANSLATE_NOOP("merota", "Účinnost převodu musí být větší než nula a nejvýše 1."));
     if (in.PairCount < 1 || in.PairCount > kMaxPairs)
-        throw EInputError(TInput::PairCount,
-                          "Počet nabízených dvojic musí být od 1 do " + std::to_string(kMaxPairs) + ".");
+        Refuse(TInput::PairCount, QT_TRANSLATE_NOOP("merota", "Počet nabízených dvojic musí být od 1 do %1."),
+               {std::to_string(kMaxPairs)});
 }
 
 int CeilDiv(int a, int b) { return (a + b - 1) / b; }
@@ -143,16 +164,19 @@ TGearResult ComputeGears(const TGearInput& in)
     Check(in);
     TGearResult r = Calculate([&]<class X>(X) { return GearSteps<X>(in); });
     r.Notes.push_back({TGearNote::LoadFactorRuleOfThumb,
-                       "Otáčky pod zatížením jsou odhad (činitel zatížení × kv × napětí); skutečné otáčky závisí na "
-                       "vrtuli, regulátoru a akumulátoru. Ověřte je otáčkoměrem."});
+                       QT_TRANSLATE_NOOP("merota",
+                                         "Otáčky pod zatížením jsou odhad (činitel zatížení × kv × napětí); skutečné "
+                                         "otáčky závisí na vrtuli, regulátoru a akumulátoru. Ověřte je otáčkoměrem.")});
     if (r.Ratio < 1)
         r.Notes.push_back({TGearNote::StepUp,
-                           "Převodový poměr je menší než 1: vrtule by se točila rychleji než motor (převod do "
-                           "rychla)."});
+                           QT_TRANSLATE_NOOP("merota",
+                                             "Převodový poměr je menší než 1: vrtule by se točila rychleji než motor "
+                                             "(převod do rychla).")});
     if (r.Pairs.size() < static_cast<std::size_t>(in.PairCount))
         r.Notes.push_back({TGearNote::FewerPairs,
-                           "Zadané rozsahy zubů dávají méně různých převodových poměrů, než kolik dvojic se má "
-                           "nabídnout."});
+                           QT_TRANSLATE_NOOP("merota",
+                                             "Zadané rozsahy zubů dávají méně různých převodových poměrů, než kolik "
+                                             "dvojic se má nabídnout.")});
     return r;
 }
 
@@ -172,7 +196,7 @@ TGearTexts ShowGears(const TGearResult& r, std::string_view sep)
         pt.Teeth = std::to_string(p.Pinion) + "/" + std::to_string(p.Spur);
         pt.Ratio = utility::ShowFixed(p.Ratio, 3, sep);
         pt.Error = utility::ShowSigned(p.ErrorPercent, 2, sep);
-        pt.CommonFactor = p.CommonFactor > 1 ? std::to_string(p.CommonFactor) : "žádný";
+        pt.CommonFactor = p.CommonFactor > 1 ? std::to_string(p.CommonFactor) : QT_TRANSLATE_NOOP("merota", "žádný");
         pt.CentreDistance = utility::ShowRounded(p.CentreDistance, 2, 1, sep);
         pt.CentreDistanceInches = utility::ShowFixed(p.CentreDistanceInches, 3, sep);
         pt.PropellerRpm = utility::ShowFixed(p.PropellerRpm, 0, sep);

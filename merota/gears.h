@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "utility/message.h"
 #include "utility/note.h"
 
 namespace merota {
@@ -62,11 +63,14 @@ enum class TInput {
 
 class EInputError : public std::runtime_error {
 public:
-    EInputError(TInput input, const std::string& message);
+    EInputError(TInput input, utility::TMessage message);
     TInput Input() const noexcept { return input_; }
+    // what() in Czech; this for the window's language.
+    const utility::TMessage& Message() const noexcept { return message_; }
 
 private:
     TInput input_;
+    utility::TMessage message_;
 };
 
 struct TToothPair {

@@ -34,7 +34,9 @@ class TMerotaWindow : public forms::UtilityWindow {
     Q_OBJECT
 public:
     TMerotaWindow();
+    static QString Caption();
     static QStringList Help();
+    void RetranslateTexts() override;
 
     QLineEdit* EditKv = nullptr;
     QRadioButton* RadioCells = nullptr;
@@ -70,6 +72,8 @@ protected:
 private:
     QLineEdit* FieldOf(TInput input) const;
     TGearInput ReadInput() const;
+    // Results stand for the entries as they are.
+    bool shown_ = false;
 };
 
 }  // namespace merota

@@ -2,6 +2,7 @@
 
 #include "numbers/numbers.h"
 #include "utility/evaluation.h"
+#include "utility/message.h"
 #include "utility/shown.h"
 
 namespace sarvina {
@@ -60,12 +61,12 @@ double MassInGrams(double mass, TMassUnit unit)
 std::string CubeBandName(TCubeBand band)
 {
     switch (band) {
-    case TCubeBand::Glider: return "větroň";
-    case TCubeBand::Trainer: return "cvičný model";
-    case TCubeBand::SportAerobatic: return "sportovní nebo akrobatický model";
-    case TCubeBand::SportScale: return "sportovní maketa";
-    case TCubeBand::Warbird: return "maketa bojového letounu";
-    case TCubeBand::Racer: return "závodní model";
+    case TCubeBand::Glider: return QT_TRANSLATE_NOOP("sarvina", "větroň");
+    case TCubeBand::Trainer: return QT_TRANSLATE_NOOP("sarvina", "cvičný model");
+    case TCubeBand::SportAerobatic: return QT_TRANSLATE_NOOP("sarvina", "sportovní nebo akrobatický model");
+    case TCubeBand::SportScale: return QT_TRANSLATE_NOOP("sarvina", "sportovní maketa");
+    case TCubeBand::Warbird: return QT_TRANSLATE_NOOP("sarvina", "maketa bojového letounu");
+    case TCubeBand::Racer: return QT_TRANSLATE_NOOP("sarvina", "závodní model");
     }
     return {};
 }

@@ -42,7 +42,9 @@ class TSarvinaWindow : public forms::UtilityWindow {
     Q_OBJECT
 public:
     TSarvinaWindow();
+    static QString Caption();
     static QStringList Help();
+    void RetranslateTexts() override;
 
     QRadioButton* RadioPanels = nullptr;
     QRadioButton* RadioEllipse = nullptr;
@@ -98,6 +100,8 @@ protected:
 private:
     void PlanformChosen();
     TWingInput ReadInput() const;
+    // Results stand for the entries as they are.
+    bool shown_ = false;
     QLineEdit* FieldOf(TInput input, int panel) const;
 };
 

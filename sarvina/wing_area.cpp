@@ -10,8 +10,8 @@ using utility::Calculate;
 using utility::Extended;
 using utility::Store;
 
-EInputError::EInputError(TInput input, int panel, const std::string& message)
-    : std::runtime_error(message), input_(input), panel_(panel)
+EInputError::EInputError(TInput input, int panel, utility::TMessage message)
+    : std::runtime_error(utility::Czech(message)), input_(input), panel_(panel), message_(std::move(message))
 {
 }
 
@@ -19,32 +19,34 @@ namespace {
 
 constexpr Extended kMm2PerDm2 = 10000;
 
-[[noreturn]] void Refuse(TInput input, const std::string& message, int panel = -1)
+[[noreturn]] void Refuse(TInput input, const char* wording) { throw EInputError(input, -1, {"sarvina", wording, {}}); }
+// About a panel, %1 its number from 1.
+[[noreturn]] void Refuse(TInput input, const char* wording, std::size_t panel)
 {
-    throw EInputError(input, panel, message);
+    throw EInputError(input, static_cast<int>(panel), {"sarvina", wording, {std::to_string(panel + 1)}});
 }
-
-std::string PanelNumber(std::size_t i) { return std::to_string(i + 1); }
 
 void Check(const TWingInput& in)
 {
     double span = 0;
     switch (in.Planform) {
     case TPlanform::Panels:
-        if (!(in.RootChord > 0)) Refuse(TInput::RootChord, "Hloubka u kořene musí být větší než nula.");
-        if (in.Panels.empty()) Refuse(TInput::PanelSpan, "Křídlo musí mít alespoň jeden úsek.", 0);
+        if (!(in.RootChord > 0))
+            Refuse(TInput::RootChord, QT_TRANSLATE_NOOP("sarvina", "Hloubka u kořene musí být větší než nula."));
+        if (in.Panels.empty())
+            Refuse(TInput::PanelSpan, QT_TRANSLATE_NOOP("sarvina", "Křídlo musí mít alespoň jeden úsek."), 0);
         for (std::size_t i = 0; i < in.Panels.size(); ++i) {
             const TWingPanel& p = in.Panels[i];
-            const int n = static_cast<int>(i);
             if (!(p.Span > 0))
-                Refuse(TInput::PanelSpan, "Rozpětí úseku č. " + PanelNumber(i) + " musí být větší než nula.", n);
+                Refuse(TInput::PanelSpan, QT_TRANSLATE_NOOP("sarvina", "Rozpětí úseku č. %1 musí být větší než nula."),
+                       i);
             // Only the wing's tip may end in a point.
             if (i + 1 < in.Panels.size() && !(p.TipChord > 0))
                 Refuse(TInput::PanelTipChord,
-                       "Hloubka na konci úseku č. " + PanelNumber(i) + " musí být větší než nula.", n);
+                       QT_TRANSLATE_NOOP("sarvina", "Hloubka na konci úseku č. %1 musí být větší než nula."), i);
             if (p.TipChord < 0)
-                Refuse(TInput::PanelTipChord, "Hloubka na konci úseku č. " + PanelNumber(i) + " nesmí být záporná.",
-                       n);
+                Refuse(TInput::PanelTipChord,
+                       QT_TRANSLATE_NOOP("sarvina", "Hloubka na konci úseku č. %1 nesmí být záporná."), i);
         }
         // The panels' spans add up in the evaluation rule like every sum.
         span = Calculate([&]<class X>(X) {
@@ -54,21 +56,27 @@ void Check(const TWingInput& in)
         });
         break;
     case TPlanform::Ellipse:
-        if (!(in.EllipseSpan > 0)) Refuse(TInput::Span, "Rozpětí musí být větší než nula.");
-        if (!(in.EllipseRootChord > 0)) Refuse(TInput::RootChord, "Hloubka u kořene musí být větší než nula.");
+        if (!(in.EllipseSpan > 0))
+            Refuse(TInput::Span, QT_TRANSLATE_NOOP("sarvina", "Rozpětí musí být větší než nula."));
+        if (!(in.EllipseRootChord > 0))
+            Refuse(TInput::RootChord, QT_TRANSLATE_NOOP("sarvina", "Hloubka u kořene musí být větší než nula."));
         span = in.EllipseSpan;
         break;
     case TPlanform::Area:
-        if (!(in.Area > 0)) Refuse(TInput::Area, "Plocha křídla musí být větší než nula.");
-        if (in.AreaSpan < 0) Refuse(TInput::Span, "Rozpětí nesmí být záporné.");
+        if (!(in.Area > 0))
+            Refuse(TInput::Area, QT_TRANSLATE_NOOP("sarvina", "Plocha křídla musí být větší než nula."));
+        if (in.AreaSpan < 0) Refuse(TInput::Span, QT_TRANSLATE_NOOP("sarvina", "Rozpětí nesmí být záporné."));
         break;
     }
     if (in.Planform != TPlanform::Area) {
-        if (in.FuselageWidth < 0) Refuse(TInput::FuselageWidth, "Šířka trupu nesmí být záporná.");
-        if (!(in.FuselageWidth < span)) Refuse(TInput::FuselageWidth, "Trup musí být užší než rozpětí křídla.");
+        if (in.FuselageWidth < 0)
+            Refuse(TInput::FuselageWidth, QT_TRANSLATE_NOOP("sarvina", "Šířka trupu nesmí být záporná."));
+        if (!(in.FuselageWidth < span))
+            Refuse(TInput::FuselageWidth, QT_TRANSLATE_NOOP("sarvina", "Trup musí být užší než rozpětí křídla."));
     }
-    if (in.TailplaneArea < 0) Refuse(TInput::TailplaneArea, "Plocha VOP nesmí být záporná.");
-    if (in.Mass < 0) Refuse(TInput::Mass, "Hmotnost nesmí být záporná.");
+    if (in.TailplaneArea < 0)
+        Refuse(TInput::TailplaneArea, QT_TRANSLATE_NOOP("sarvina", "Plocha VOP nesmí být záporná."));
+    if (in.Mass < 0) Refuse(TInput::Mass, QT_TRANSLATE_NOOP("sarvina", "Hmotnost nesmí být záporná."));
 }
 
 // The area, span, SAT and taper of the wing as given.
@@ -176,16 +184,20 @@ TWingResult ComputeWing(const TWingInput& in)
     if (r.HasMass) {
         r.Wing = ComputeLoading(in.Mass, r.CountedArea);
         if (r.HasTailplane) r.Total = ComputeLoading(in.Mass, r.LiftingArea);
-        r.Notes.push_back({TWingNote::CubeBandsGuidance,
-                           "Pásma krychlového zatížení jsou zkušenostní vodítko modelářů, ne fyzikální mez."});
+        r.Notes.push_back(
+            {TWingNote::CubeBandsGuidance, QT_TRANSLATE_NOOP("sarvina",
+                                                             "Pásma krychlového zatížení jsou zkušenostní vodítko "
+                                                             "modelářů, ne fyzikální mez.")});
     }
     if (in.Planform == TPlanform::Ellipse)
-        r.Notes.push_back({TWingNote::EllipseQuarterChord,
-                           "Poloha SAT eliptického křídla předpokládá přímou čáru čtvrtin hloubek."});
+        r.Notes.push_back(
+            {TWingNote::EllipseQuarterChord,
+             QT_TRANSLATE_NOOP("sarvina", "Poloha SAT eliptického křídla předpokládá přímou čáru čtvrtin hloubek.")});
     if (!in.CountCovered && in.Planform != TPlanform::Area)
         r.Notes.push_back({TWingNote::CoveredNotCounted,
-                           "Zatížení se vztahuje jen na část křídla mimo trup; štíhlost, střední hloubka a SAT "
-                           "platí pro celé křídlo."});
+                           QT_TRANSLATE_NOOP("sarvina",
+                                             "Zatížení se vztahuje jen na část křídla mimo trup; "
+                                             "štíhlost, střední hloubka a SAT platí pro celé křídlo.")});
     return r;
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "sarvina/loading.h"
+#include "utility/message.h"
 #include "utility/note.h"
 
 namespace sarvina {
@@ -55,13 +56,16 @@ enum class TInput { RootChord, PanelSpan, PanelTipChord, Span, Area, FuselageWid
 
 class EInputError : public std::runtime_error {
 public:
-    EInputError(TInput input, int panel, const std::string& message);
+    EInputError(TInput input, int panel, utility::TMessage message);
     TInput Input() const noexcept { return input_; }
     int Panel() const noexcept { return panel_; }  // from 0; -1 for inputs of no panel
+    // what() in Czech; this for the window's language.
+    const utility::TMessage& Message() const noexcept { return message_; }
 
 private:
     TInput input_;
     int panel_;
+    utility::TMessage message_;
 };
 
 enum class TWingNote {

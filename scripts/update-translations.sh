@@ -16,10 +16,16 @@ if [ "${2:-}" = --into ]; then
   cp "$root"/translations/*.ts "$into"/
 fi
 cd "$root"
-# Each program's folders (translations/CMakeLists.txt names the same).
+# Each program's folders (translations/CMakeLists.txt names the same). The
+# small programs' window base and help in forms/ are theirs alone.
+kit=(forms/utility_window.h forms/utility_window.cpp forms/help_window.h forms/help_window.cpp)
+forms=()
+for f in forms/*.h forms/*.cpp; do
+  [[ " ${kit[*]} " == *" $f "* ]] || forms+=("$f")
+done
 "$lupdate" -silent -no-obsolete -locations none -source-language cs -target-language en -I "$root" \
   -tr-function-alias tr+=TR_TEXT,translate+=TR_TEXT_IN \
-  ui app forms common drawing -ts "$into/lumavek_en.ts"
+  ui app "${forms[@]}" common drawing -ts "$into/lumavek_en.ts"
 "$lupdate" -silent -no-obsolete -locations none -source-language cs -target-language en -I "$root" \
   -tr-function-alias tr+=TR_TEXT,translate+=TR_TEXT_IN \
   launcher common -ts "$into/hangarix_en.ts"
@@ -28,4 +34,12 @@ cd "$root"
 # Czech file of just those texts.
 "$lupdate" -silent -no-obsolete -locations none -pluralonly -source-language cs -target-language cs -I "$root" \
   -tr-function-alias tr+=TR_TEXT,translate+=TR_TEXT_IN \
-  ui app forms common drawing -ts "$into/lumavek_cs.ts"
+  ui app "${forms[@]}" common drawing -ts "$into/lumavek_cs.ts"
+"$lupdate" -silent -no-obsolete -locations none -source-language cs -target-language en -I "$root" \
+  -tr-function-alias tr+=TR_TEXT,translate+=TR_TEXT_IN \
+  forms common utility -ts "$into/utilities_en.ts"
+for program in kolinda merota sarvina; do
+  "$lupdate" -silent -no-obsolete -locations none -source-language cs -target-language en -I "$root" \
+    -tr-function-alias tr+=TR_TEXT,translate+=TR_TEXT_IN \
+    "$program" -ts "$into/${program}_en.ts"
+done

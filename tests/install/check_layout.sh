@@ -32,6 +32,16 @@ fi
 [ -f "$app/translations/hangarix_en.qm" ] || fail "Hangarix has no English translation"
 [ -f "$app/4/translations/lumavek_en.qm" ] || [ ! -e "$ready/4/Lumavek" ] || fail "Lumavek has no English translation"
 [ -f "$app/4/translations/lumavek_cs.qm" ] || [ ! -e "$ready/4/Lumavek" ] || fail "Lumavek has no Czech plural forms"
+for small in Kolinda:1 Merota:2 Sarvina:3; do
+  name=${small%:*} folder=${small#*:}
+  [ -e "$ready/$folder/$name" ] || continue
+  for qm in "${name,,}_en.qm" utilities_en.qm; do
+    [ -f "$app/$folder/translations/$qm" ] || fail "$name has no $qm beside it"
+  done
+done
+# No translation lies anywhere but beside its program.
+stray=$(cd "$app" && find . -name '*.qm' | grep -vE '^\./([1-4]/)?translations/[a-z]+_(en|cs)\.qm$' || true)
+[ -z "$stray" ] || fail "translations outside the programs' folders: $stray"
 for program in "${programs[@]}"; do
   command=$root/bin/${program,,}
   [ -x "$command" ] || { fail "no command $command"; continue; }
