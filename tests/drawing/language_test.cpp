@@ -12,6 +12,7 @@
 
 #include "tests/drawing/drawing_fixtures.h"
 #include "tests/drawing/recording_device.h"
+#include "tests/support/czech_text.h"
 #include "drawing/planform_drawing.h"
 #include "drawing/sheet_plan.h"
 #include "drawing/template_output.h"
@@ -29,13 +30,10 @@ const TFormat kEnglish{Language::English, "."};
 // notation in both languages.
 bool LooksCzech(const QString& text)
 {
-    static const QString letters = QStringLiteral("áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ„");
-    for (const QChar c : text)
-        if (letters.contains(c)) return true;
     static const QRegularExpression words(QStringLiteral(
         "\\b(SAT|VOP|(?<!x/)bSAT|list|sloupec|doraz|osa|hrana|hloubka|rezerva|korekce|Model bez|Soubor|nelze|za|od|"
         "na|je|pro|nebo|se)\\b|(^|\\s)n\\. b\\."));
-    return words.match(text).hasMatch();
+    return lumavek::test::HasCzech(text, words);
 }
 
 TEST(DrawingLanguage, TheDetectorSeesCzech)

@@ -29,6 +29,7 @@
 #include "ui/form_klas.h"
 #include "common/language.h"
 #include "common/text_fit.h"
+#include "tests/support/czech_text.h"
 #include "tests/ui/ui_test_support.h"
 
 using namespace lumavek;
@@ -39,15 +40,12 @@ namespace {
 // Letters only Czech writes, and Czech words without them.
 bool LooksCzech(const QString& text)
 {
-    static const QString letters = QStringLiteral("áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ„");
-    for (const QChar c : text)
-        if (letters.contains(c)) return true;
     static const QRegularExpression words(
         QStringLiteral("\\b(Soubor|Konec|Vynulovat|hloubka|VOP|SAT|Zadejte|Otevře|Uložit|Model se|pole)\\b"));
     // Short words that are whole texts of their own ("do" between two fields).
     static const QStringList alone{QStringLiteral("do"), QStringLiteral("od"), QStringLiteral("za"), QStringLiteral("před"),
                                    QStringLiteral("je"), QStringLiteral("je:")};
-    return words.match(text).hasMatch() || alone.contains(text.trimmed());
+    return HasCzech(text, words) || alone.contains(text.trimmed());
 }
 
 // Every text of the window and its menus: captions, labels, buttons, menu

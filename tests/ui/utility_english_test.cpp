@@ -33,6 +33,7 @@
 #include "merota/merota_window.h"
 #include "model/model.h"
 #include "sarvina/sarvina_window.h"
+#include "tests/support/czech_text.h"
 #include "tests/ui/ui_test_support.h"
 
 using namespace lumavek;
@@ -45,13 +46,10 @@ namespace utility_english {
 // them.
 bool LooksCzech(const QString& text)
 {
-    static const QString letters = QStringLiteral("áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ„");
-    for (const QChar c : text)
-        if (letters.contains(c)) return true;
     static const QRegularExpression words(QStringLiteral(
         "\\b(Soubor|Vynulovat|Vrtule|vrtule|Elipsa|Plocha|plocha|Hloubka|hloubka|Trup|VOP|SAT|Pravidlo|Poloha|modul|"
         "nelze|nic|Zadejte|Kolik|Pastorek|kolo|zubů|tj|např|nebo|jako|je|na|od|do)\\b"));
-    return words.match(text).hasMatch();
+    return lumavek::test::HasCzech(text, words);
 }
 
 // Every text of the window: title, captions, labels, buttons, menus, what
