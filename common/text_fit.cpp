@@ -375,6 +375,9 @@ void PlaceLabel(QLabel* label, QPoint textAt, int width)
     int w = width > 0 ? width : qCeil(QFontMetricsF(label->font()).horizontalAdvance(text));
     const int line = metrics.boundingRect(QRect(0, 0, 0xffff, 0xffff), Qt::AlignLeft | Qt::AlignTop, text).width();
     if (width <= 0 && line > w && ink.top() < 0) w = line;
+    // A label of a designed width holds its line whole as well: the text
+    // stays where it starts, the label reaches as far as the line.
+    if (width > 0 && line > w) w = line;
     // The text stands where it was laid out; the label grows round its ink
     // (the accents above the ascent, an overhanging last letter), so that
     // no glyph is cut.

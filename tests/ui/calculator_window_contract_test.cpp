@@ -734,7 +734,13 @@ private slots:
             const bool margin = name == row.MarginUnit;
             QCOMPARE(label->text(), margin ? QStringLiteral("%bSAT") : QStringLiteral("mm"));
             const int textWidth = qCeil(QFontMetricsF(label->font()).horizontalAdvance(label->text()));
-            QCOMPARE(label->contentsRect().width(), margin ? 35 : textWidth);
+            // The margin's unit has the designed width, or the width of its
+            // line as laid out where that is wider: a label's text is
+            // clipped to its contents, the last letter's edge with it.
+            const int line = QFontMetrics(label->font())
+                                 .boundingRect(QRect(0, 0, 0xffff, 0xffff), Qt::AlignLeft | Qt::AlignTop, label->text())
+                                 .width();
+            QCOMPARE(label->contentsRect().width(), margin ? std::max(35, line) : textWidth);
         }
     }
 
