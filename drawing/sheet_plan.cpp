@@ -325,7 +325,12 @@ std::vector<LegendLine> Wrapped(const PlanformDrawing& d, double cx, double cy, 
     std::vector<LegendLine> rows;
     for (const LegendLine& l : LegendLines(d, cx, cy)) {
         const double room = width - 2 * kLegendPadding - LineIndent(l);
-        const QStringList words = l.text.split(QLatin1Char(' '));
+        // A per cent sign stays with what it is a per cent of ("% MAC").
+        QStringList words;
+        for (const QString& word : l.text.split(QLatin1Char(' '))) {
+            if (!words.isEmpty() && words.back() == QLatin1String("%")) words.back() += QLatin1Char(' ') + word;
+            else words << word;
+        }
         QString line;
         bool first = true;
         for (const QString& word : words) {

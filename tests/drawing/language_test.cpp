@@ -344,7 +344,12 @@ TEST_P(DrawingTextRoom, LegendHoldsItsLines)
             const QRectF frame(QPointF(20, 30), size);
             const auto texts = TextsOf([&](QPainter& p) { PaintLegend(p, *d, frame.topLeft(), 1, 1, width); });
             ASSERT_GT(texts.size(), 10u);
-            for (const RecordedText& t : texts) EXPECT_TRUE(Inside(t.box, frame.adjusted(1, 1, -1, -1))) << Describe(t);
+            for (const RecordedText& t : texts) {
+                EXPECT_TRUE(Inside(t.box, frame.adjusted(1, 1, -1, -1))) << Describe(t);
+                // A per cent sign is not parted from what it is a per cent of.
+                EXPECT_FALSE(t.text.startsWith(QStringLiteral("MAC")) || t.text.startsWith(QStringLiteral("bSAT")))
+                    << width << " " << Describe(t);
+            }
         }
     }
 }
