@@ -350,14 +350,10 @@ void PaintRulerStrip(QPainter& p, const PlanformDrawing& d, double pageWidth, do
     p.restore();
 }
 
-namespace {
-
 QString CannotWrite(const QString& path, const QString& reason, const TFormat& format)
 {
     return Said(format, C::FileCannotWrite, {ShownArg(path), ShownArg(reason)});
 }
-
-}  // namespace
 
 std::optional<QString> OutputFile(const QString& path, QString* error, const TFormat& format)
 {

@@ -74,6 +74,8 @@ int RulerSheets(const PlanformDrawing& drawing, double pageWidth, double pageHei
 // is followed only to a regular file of the user's own); nothing, with the
 // message in error, when nothing may be written there.
 std::optional<QString> OutputFile(const QString& path, QString* error, const TFormat& format);
+// The message of a file that could not be written at path, and why.
+QString CannotWrite(const QString& path, const QString& reason, const TFormat& format);
 
 // The most pixels a PNG is made of: 40 million, 160 MB in memory while it
 // is drawn (a 1,5 m model at 300 dpi would take 1,2 GB and seconds); a

@@ -856,6 +856,12 @@ bool DrawingWindow::ManySheetsConfirmed()
     return box.clickedButton() == print;
 }
 
+void DrawingWindow::PrintOn(QPrinter* printer, const std::function<void()>& paint)
+{
+    QString error;
+    if (!PaintToPrinter(printer, paint, &error, WindowFormat())) ShowError(error);
+}
+
 void DrawingWindow::Print()
 {
     if (Refused() || SheetsRefused() || !ManySheetsConfirmed()) return;
@@ -867,7 +873,7 @@ void DrawingWindow::Print()
     dialog.setWindowTitle(tr("Tisk šablony"));
     dialog.setMinMax(1, pages);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    if (dialog.exec() == QDialog::Accepted) PrintTemplate(&printer);
+    if (dialog.exec() == QDialog::Accepted) PrintOn(&printer, [this, &printer] { PrintTemplate(&printer); });
 }
 
 void DrawingWindow::PrintPreview()
@@ -890,7 +896,7 @@ void DrawingWindow::PrintRulerStrip()
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(tr("Tisk pravítka těžiště"));
-    if (dialog.exec() == QDialog::Accepted) PrintRuler(&printer);
+    if (dialog.exec() == QDialog::Accepted) PrintOn(&printer, [this, &printer] { PrintRuler(&printer); });
 }
 
 void DrawingWindow::EnterPrinterCorrection()
@@ -976,7 +982,7 @@ void DrawingWindow::PrintTestSheet(const QString& printerName)
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(tr("Tisk zkušebního listu"));
     if (dialog.exec() != QDialog::Accepted) return;
-    PaintTestSheetOn(&printer);
+    PrintOn(&printer, [this, &printer] { PaintTestSheetOn(&printer); });
 }
 
 void DrawingWindow::PaintTestSheetOn(QPrinter* printer)

@@ -9,6 +9,7 @@
 #include <QPointF>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "model/model.h"
@@ -140,6 +141,9 @@ public:
     // Paints the template onto a printer (or a preview's printer), true
     // scale, with the printer's correction.
     void PrintTemplate(QPrinter* printer);
+    // Paints on a printer the print dialog chose, its file when it prints
+    // to one written as every output is (PaintToPrinter).
+    void PrintOn(QPrinter* printer, const std::function<void()>& paint);
     void PrintRuler(QPrinter* printer);
 
     // The correction kept for a printer (in the settings, by the printer's name).

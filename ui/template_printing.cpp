@@ -1,10 +1,18 @@
 #include "ui/template_printing.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPageSize>
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
 
 namespace lumavek::ui {
 
@@ -138,6 +146,62 @@ drawing::Correction Calibrated(drawing::Correction kept, double measuredX, doubl
     // The print was made larger or smaller by the kept factor already: what
     // is still wrong multiplies it.
     return {kept.x * fresh.x, kept.y * fresh.y};
+}
+
+namespace {
+
+// The process's file creation mask, read without setting it where the
+// system tells it (setting it for a moment would hand another thread's new
+// file the wrong permissions).
+mode_t CreationMask()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (!line.startsWith("Umask:")) continue;
+            bool ok = false;
+            const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+            if (ok) return static_cast<mode_t>(mask);
+        }
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
+}  // namespace
+
+bool PaintToPrinter(QPrinter* printer, const std::function<void()>& paint, QString* error, const TFormat& format)
+{
+    const QString path = printer->outputFileName();
+    if (printer->outputFormat() != QPrinter::PdfFormat || path.isEmpty()) {
+        paint();
+        return true;
+    }
+    const std::optional<QString> target = drawing::OutputFile(path, error, format);
+    if (!target) return false;
+    const QFileInfo place(*target);
+    QTemporaryFile temporary(place.dir().filePath(QStringLiteral(".%1.XXXXXX").arg(place.fileName())));
+    if (!temporary.open()) {
+        if (error) *error = drawing::CannotWrite(path, temporary.errorString(), format);
+        return false;
+    }
+    temporary.close();
+    printer->setOutputFileName(temporary.fileName());
+    paint();
+    printer->setOutputFileName(path);
+    // Nothing painted: the painting said why, and the old file stays.
+    if (QFileInfo(temporary.fileName()).size() == 0) return true;
+    struct stat old {};
+    const mode_t mode = ::stat(QFile::encodeName(*target).constData(), &old) == 0 ? (old.st_mode & 07777)
+                                                                                     : (0666 & ~CreationMask());
+    const QByteArray from = QFile::encodeName(temporary.fileName());
+    if (::chmod(from.constData(), mode) != 0 || std::rename(from.constData(), QFile::encodeName(*target).constData()) != 0) {
+        if (error) *error = drawing::CannotWrite(path, QString::fromLocal8Bit(std::strerror(errno)), format);
+        return false;
+    }
+    temporary.setAutoRemove(false);
+    return true;
 }
 
 }  // namespace lumavek::ui

@@ -10,6 +10,7 @@
 #include <QPageSize>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "drawing/template_output.h"
@@ -46,6 +47,17 @@ double PrepareSheets(QPrinter* printer, drawing::Paper paper, bool landscape, QS
 // per sheet, fit to page, scaling) set back to one page per sheet at 100 %.
 QStringList TrueSizeOptions(QStringList options);
 void KeepTrueSize(QPrinter* printer);
+
+// Paints on the printer. A print dialog may have sent the sheets to a file
+// instead ("Print to file"), which Qt's printer would write in place,
+// through whatever stands at the path. That file is written as every other
+// output is: to a temporary file beside the place the path leads to
+// (output_path.h), renamed over it once the painting has ended, keeping the
+// old file's permissions. A refused place (a folder, a FIFO, a link in a
+// sticky folder) gets nothing, and a painting that put nothing on paper
+// (it was refused and said so) leaves the old file as it was. False with
+// the message in error (in the format) when the file could not be written.
+bool PaintToPrinter(QPrinter* printer, const std::function<void()>& paint, QString* error, const TFormat& format);
 
 // The sheets (0-based) the printer's page range asks for, of pages.
 std::vector<int> PagesToPrint(const QPrinter& printer, int pages);

@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -1103,6 +1104,90 @@ private slots:
         ui::DrawingWindow::SetPrinterCorrection(QStringLiteral("P"), drawing::Correction::FromMeasured(98, 102));
         QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
         common::settings::SetFolder(settings_->path());
+    }
+
+    // A print dialog's "Print to file": the file is put in place as every
+    // output is, never written through what stands at the path.
+    void printingToAFileWritesItAsEveryOutput_data()
+    {
+        QTest::addColumn<QString>("at");
+        QTest::addColumn<bool>("paints");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("an old file") << QStringLiteral("file") << true << true;
+        QTest::newRow("no file yet") << QStringLiteral("none") << true << true;
+        QTest::newRow("nothing painted") << QStringLiteral("file") << false << false;
+        QTest::newRow("a FIFO") << QStringLiteral("fifo") << true << false;
+        QTest::newRow("a folder") << QStringLiteral("folder") << true << false;
+        QTest::newRow("a link in a sticky folder") << QStringLiteral("sticky link") << true << false;
+    }
+    void printingToAFileWritesItAsEveryOutput()
+    {
+        QFETCH(QString, at);
+        QFETCH(bool, paints);
+        QFETCH(bool, written);
+        QTemporaryDir dir;
+        QString path = dir.filePath(QStringLiteral("sheets.pdf"));
+        const QString own = dir.filePath(QStringLiteral("own.pdf"));
+        const auto write = [](const QString& file, const QByteArray& bytes, int mode) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+            f.close();
+            QCOMPARE(::chmod(QFile::encodeName(file).constData(), mode), 0);
+        };
+        if (at == QLatin1String("file")) write(path, "old", 0640);
+        if (at == QLatin1String("fifo")) QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        if (at == QLatin1String("folder")) QVERIFY(QDir().mkdir(path));
+        if (at == QLatin1String("sticky link")) {
+            const QString shared = dir.filePath(QStringLiteral("shared"));
+            QVERIFY(QDir().mkdir(shared));
+            QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+            write(own, "mine", 0600);
+            path = QDir(shared).filePath(QStringLiteral("sheets.pdf"));
+            QVERIFY(QFile::link(own, path));
+        }
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        bool painted = false;
+        QString error;
+        const bool ok = ui::PaintToPrinter(&printer, [&] {
+            painted = true;
+            if (!paints) return;
+            QPainter p(&printer);
+            p.drawText(QPointF(100, 100), QStringLiteral("sheet"));
+        }, &error, CzechFormat());
+        QCOMPARE(printer.outputFileName(), path);
+        const bool refused = at == QLatin1String("fifo") || at == QLatin1String("folder") || at == QLatin1String("sticky link");
+        QCOMPARE(ok, !refused);
+        QCOMPARE(painted, !refused);
+        QCOMPARE(error.isEmpty(), !refused);
+        if (refused) QVERIFY2(error.contains(path), qPrintable(error));
+        // Nothing left beside it.
+        const QStringList left = QDir(QFileInfo(path).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QString& name : left) QVERIFY2(!name.startsWith(QLatin1Char('.')), qPrintable(name));
+        if (at == QLatin1String("fifo")) QVERIFY(!QFileInfo(path).isFile());
+        if (at == QLatin1String("sticky link")) {
+            QVERIFY(QFileInfo(path).isSymLink());
+            QFile f(own);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), QByteArray("mine"));
+        }
+        if (refused) return;
+        QFile f(path);
+        if (at == QLatin1String("none") && !written) {
+            QVERIFY(!f.exists());
+            return;
+        }
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QCOMPARE(bytes.startsWith("%PDF"), written);
+        if (!written) QCOMPARE(bytes, QByteArray("old"));
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        QCOMPARE(int(st.st_mode & 07777), at == QLatin1String("none") ? int(0666 & ~mask) : 0640);
     }
 };
 
