@@ -882,10 +882,13 @@ void DrawingWindow::PrintPreview()
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog preview(&printer, this);
     preview.setWindowTitle(tr("Náhled tisku šablony"));
+    // Printed from the preview, the sheets may go to a file too.
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) {
-        previewing_ = true;
-        PrintTemplate(p);
-        previewing_ = false;
+        PrintOn(p, [this, p] {
+            previewing_ = true;
+            PrintTemplate(p);
+            previewing_ = false;
+        });
     });
     preview.exec();
 }
