@@ -52,26 +52,6 @@ Error FromErrno(int number, const QString& path, const QString& fallback)
     }
 }
 
-// The process's umask, read without changing it where the system tells it.
-mode_t Umask()
-{
-    if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
-        char line[256];
-        unsigned mask = 0;
-        bool found = false;
-        while (std::fgets(line, sizeof line, status))
-            if (std::sscanf(line, "Umask: %o", &mask) == 1) {
-                found = true;
-                break;
-            }
-        std::fclose(status);
-        if (found) return static_cast<mode_t>(mask);
-    }
-    const mode_t mask = ::umask(022);
-    ::umask(mask);
-    return mask;
-}
-
 FileStamp StampOfBytes(QByteArrayView bytes)
 {
     return FileStamp{bytes.size(), QCryptographicHash::hash(bytes, QCryptographicHash::Sha256)};
@@ -170,7 +150,7 @@ std::optional<Error> Save(const QString& path, Model model, FileStamp* written)
         struct stat folder {};
         if (::stat(QFile::encodeName(Folder(path)).constData(), &folder) != 0 || !S_ISDIR(folder.st_mode))
             return SaveError(Error::Code::SaveFolderMissing, path, Shown(Folder(path)));
-        mode = 0666 & ~Umask();
+        mode = 0666 & ~CreationMask();
     }
 
     QSaveFile file(target);

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -109,6 +110,27 @@ std::string RefusalReason(const OutputPlace& place, Language lang)
                   : "The symbolic link in the file's place leads to no regular file of yours (" + link + ").";
     }
     return {};
+}
+
+// Read where the system tells it: setting the mask for a moment to learn
+// it would give another thread's new file the wrong permissions meanwhile.
+mode_t CreationMask()
+{
+    if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        unsigned mask = 0;
+        bool found = false;
+        while (std::fgets(line, sizeof line, status))
+            if (std::sscanf(line, "Umask: %o", &mask) == 1) {
+                found = true;
+                break;
+            }
+        std::fclose(status);
+        if (found) return static_cast<mode_t>(mask);
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
 }
 
 }  // namespace lumavek::model

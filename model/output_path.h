@@ -49,6 +49,10 @@ struct OutputPlace {
 // Looks at path (bytes as the system takes them) by the rule above.
 OutputPlace CheckOutputPath(const std::string& path);
 
+// The process's file creation mask (umask), which a new file's permissions
+// take off 0666; the mask itself is left as it is.
+mode_t CreationMask();
+
 // Why the place was refused, in one sentence; empty for None and Failed.
 std::string RefusalReason(const OutputPlace& place, Language language = Language::Czech);
 

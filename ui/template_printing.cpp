@@ -14,6 +14,8 @@
 #include <cstring>
 #include <sys/stat.h>
 
+#include "model/output_path.h"
+
 namespace lumavek::ui {
 
 namespace template_printing_impl {
@@ -148,29 +150,6 @@ drawing::Correction Calibrated(drawing::Correction kept, double measuredX, doubl
     return {kept.x * fresh.x, kept.y * fresh.y};
 }
 
-namespace {
-
-// The process's file creation mask, read without setting it where the
-// system tells it (setting it for a moment would hand another thread's new
-// file the wrong permissions).
-mode_t CreationMask()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (status.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& line : status.readAll().split('\n')) {
-            if (!line.startsWith("Umask:")) continue;
-            bool ok = false;
-            const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
-            if (ok) return static_cast<mode_t>(mask);
-        }
-    }
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return mask;
-}
-
-}  // namespace
-
 bool PaintToPrinter(QPrinter* printer, const std::function<void()>& paint, QString* error, const TFormat& format)
 {
     const QString path = printer->outputFileName();
@@ -194,7 +173,7 @@ bool PaintToPrinter(QPrinter* printer, const std::function<void()>& paint, QStri
     if (QFileInfo(temporary.fileName()).size() == 0) return true;
     struct stat old {};
     const mode_t mode = ::stat(QFile::encodeName(*target).constData(), &old) == 0 ? (old.st_mode & 07777)
-                                                                                     : (0666 & ~CreationMask());
+                                                                                     : (0666 & ~model::CreationMask());
     const QByteArray from = QFile::encodeName(temporary.fileName());
     if (::chmod(from.constData(), mode) != 0 || std::rename(from.constData(), QFile::encodeName(*target).constData()) != 0) {
         if (error) *error = drawing::CannotWrite(path, QString::fromLocal8Bit(std::strerror(errno)), format);
