@@ -48,26 +48,6 @@ bool LooksCzech(const QString& text)
     return HasCzech(text, words) || alone.contains(text.trimmed());
 }
 
-// Every text of the window and its menus: captions, labels, buttons, menu
-// entries, the title, and what screen readers are told.
-QStringList Texts(QWidget* window)
-{
-    QStringList texts{window->windowTitle()};
-    for (QWidget* w : window->findChildren<QWidget*>()) {
-        texts << w->accessibleName() << w->accessibleDescription() << w->toolTip();
-        if (auto* label = qobject_cast<QLabel*>(w)) texts << label->text();
-        if (auto* box = qobject_cast<QGroupBox*>(w)) texts << box->title();
-        if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) texts << memo->toPlainText().split(QLatin1Char('\n'));
-        if (auto* button = qobject_cast<QAbstractButton*>(w)) texts << button->text();
-        if (auto* menu = qobject_cast<QMenu*>(w)) {
-            texts << menu->title();
-            for (QAction* a : menu->actions()) texts << a->text();
-        }
-    }
-    texts.removeAll(QString());
-    return texts;
-}
-
 // The lines of a text view that does not wrap and is wider than its view.
 QStringList CutLines(QWidget* window)
 {
@@ -85,7 +65,7 @@ QStringList CutLines(QWidget* window)
 QStringList CzechTexts(QWidget* window)
 {
     QStringList czech;
-    for (const QString& t : Texts(window))
+    for (const QString& t : WindowTexts(window))
         if (LooksCzech(t)) czech << t;
     return czech;
 }

@@ -5,7 +5,9 @@
 #include "common/language.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -13,14 +15,18 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTableWidget>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
@@ -389,6 +395,33 @@ bool RegisterWindowTest(const WindowTest& test)
         const std::unique_ptr<QObject> object = test.Make();
         return RunUiTest(argc, argv, object.get());
     });
+}
+
+QStringList WindowTexts(QWidget* window)
+{
+    QStringList texts{window->windowTitle()};
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        texts << w->accessibleName() << w->accessibleDescription() << w->toolTip();
+        if (auto* label = qobject_cast<QLabel*>(w)) texts << label->text();
+        if (auto* box = qobject_cast<QGroupBox*>(w)) texts << box->title();
+        if (auto* field = qobject_cast<QLineEdit*>(w)) texts << field->text();
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) texts << memo->toPlainText().split(QLatin1Char('\n'));
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) texts << button->text();
+        if (auto* combo = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
+        if (auto* table = qobject_cast<QTableWidget*>(w)) {
+            for (int c = 0; c < table->columnCount(); ++c) texts << table->horizontalHeaderItem(c)->text();
+            for (int r = 0; r < table->rowCount(); ++r)
+                for (int c = 0; c < table->columnCount(); ++c)
+                    if (QTableWidgetItem* item = table->item(r, c)) texts << item->text() << item->toolTip();
+        }
+        if (auto* menu = qobject_cast<QMenu*>(w)) {
+            texts << menu->title();
+            for (QAction* a : menu->actions()) texts << a->text();
+        }
+    }
+    texts.removeAll(QString());
+    return texts;
 }
 
 }  // namespace lumavek::test

@@ -220,6 +220,11 @@ struct WindowTest {
 // Registers the class with the test program's runner (test_classes.h).
 bool RegisterWindowTest(const WindowTest& test);
 
+// Every text a window shows or says: its title, labels, group boxes, fields,
+// text views (line by line), buttons, combo items, table headers and cells,
+// menus and their entries, tooltips and what screen readers are told.
+QStringList WindowTexts(QWidget* window);
+
 }  // namespace lumavek::test
 
 #define LUMAVEK_UI_TEST_WITH_SETUP(TestClass, beforeApplication)                                        \

@@ -52,40 +52,10 @@ bool LooksCzech(const QString& text)
     return lumavek::test::HasCzech(text, words);
 }
 
-// Every text of the window: title, captions, labels, buttons, menus, what
-// screen readers are told, the fields' texts, the tables' headers and
-// cells, the lists' entries and the help's lines.
-QStringList Texts(QWidget* window)
-{
-    QStringList texts{window->windowTitle()};
-    for (QWidget* w : window->findChildren<QWidget*>()) {
-        texts << w->accessibleName() << w->accessibleDescription() << w->toolTip();
-        if (auto* label = qobject_cast<QLabel*>(w)) texts << label->text();
-        if (auto* box = qobject_cast<QGroupBox*>(w)) texts << box->title();
-        if (auto* field = qobject_cast<QLineEdit*>(w)) texts << field->text();
-        if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) texts << memo->toPlainText().split(QLatin1Char('\n'));
-        if (auto* button = qobject_cast<QAbstractButton*>(w)) texts << button->text();
-        if (auto* combo = qobject_cast<QComboBox*>(w))
-            for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
-        if (auto* table = qobject_cast<QTableWidget*>(w)) {
-            for (int c = 0; c < table->columnCount(); ++c) texts << table->horizontalHeaderItem(c)->text();
-            for (int r = 0; r < table->rowCount(); ++r)
-                for (int c = 0; c < table->columnCount(); ++c)
-                    if (QTableWidgetItem* item = table->item(r, c)) texts << item->text() << item->toolTip();
-        }
-        if (auto* menu = qobject_cast<QMenu*>(w)) {
-            texts << menu->title();
-            for (QAction* a : menu->actions()) texts << a->text();
-        }
-    }
-    texts.removeAll(QString());
-    return texts;
-}
-
 QStringList CzechTexts(QWidget* window)
 {
     QStringList czech;
-    for (const QString& t : Texts(window))
+    for (const QString& t : WindowTexts(window))
         if (LooksCzech(t)) czech << t;
     return czech;
 }
@@ -452,22 +422,22 @@ private slots:
         std::unique_ptr<forms::UtilityWindow> englishOwner;
         const std::unique_ptr<QWidget> englishHelp = Make(r, help, englishOwner);
         QWidget* english = help ? englishHelp.get() : englishOwner.get();
-        const QStringList englishTexts = Texts(english);
+        const QStringList englishTexts = WindowTexts(english);
         const QStringList englishPlaces = ControlNames(english, true);
         QVERIFY(common::UseLanguage(Language::Czech, {}, {}));
 
         std::unique_ptr<forms::UtilityWindow> owner;
         const std::unique_ptr<QWidget> runningHelp = Make(r, help, owner);
         QWidget* running = help ? runningHelp.get() : owner.get();
-        const QStringList czechTexts = Texts(running);
+        const QStringList czechTexts = WindowTexts(running);
         const QStringList czechPlaces = ControlNames(running, true);
         QVERIFY(English(r));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-        QCOMPARE(Texts(running), englishTexts);
+        QCOMPARE(WindowTexts(running), englishTexts);
         QCOMPARE(ControlNames(running, true), englishPlaces);
         QVERIFY(common::UseLanguage(Language::Czech, {}, {}));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-        QCOMPARE(Texts(running), czechTexts);
+        QCOMPARE(WindowTexts(running), czechTexts);
         QCOMPARE(ControlNames(running, true), czechPlaces);
     }
 
@@ -481,7 +451,7 @@ private slots:
         std::unique_ptr<forms::UtilityWindow> owner;
         const std::unique_ptr<QWidget> helpWindow = Make(kWindows[row], help, owner);
         QWidget* window = help ? helpWindow.get() : owner.get();
-        const QStringList longer = Texts(window);
+        const QStringList longer = WindowTexts(window);
         const QStringList cut = CutTexts(window);
         QCoreApplication::removeTranslator(&pseudo);
         // The translator reached the window, and the window made room.
